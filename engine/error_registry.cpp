@@ -1,0 +1,135 @@
+// Error numbers chosen by this engine (beyond the numbered errors of the run), with their texts.
+#include "engine/error_registry.hpp"
+
+#include <string>
+
+#include "engine/errors.hpp"
+#include "engine/output_unit.hpp"
+#include "engine/platform.hpp"
+
+namespace {
+
+constexpr Registered_Error kRegistry[] = {
+    {ERROR_INPUT_BAD_VALUE,
+     "A value of the input data file cannot be read as the number or text\n"
+     "its record expects:",
+     "Correct the value on the line named above (integers without a decimal\n"
+     "point, finite real numbers, lines of at most 256 characters).",
+     "The report and the run-message file hold the blocks read before the record."},
+    {ERROR_INPUT_PREMATURE_END,
+     "The input data file ends before the data it announces is complete:",
+     "Complete the block named above and close the input file with the line END.",
+     "The report and the run-message file hold the blocks read before the end."},
+    {ERROR_INPUT_CAPACITY,
+     "A count in the input data file is larger than the engine can hold:",
+     "Reduce the count to the limit named above.",
+     "Nothing of the block is stored past the count line."},
+    {ERROR_INPUT_INVALID_CODE,
+     "A code in the input data file is not one of the codes of its record:",
+     "Use one of the codes listed in the input description for this record.",
+     "The record is not stored."},
+    {ERROR_INPUT_NOT_SUPPORTED,
+     "The input data asks for an analysis that this engine does not perform:",
+     "Change the input as the text above says.",
+     "Nothing is analysed."},
+    {ERROR_INPUT_INCONSISTENT,
+     "Values of the input data file contradict each other:",
+     "Correct the input as the text above says.",
+     "Nothing is analysed."},
+    {ERROR_RUN_FILE_NOT_OPENED,
+     "A run file named in NAMES.DAT cannot be opened or created:",
+     "Check that the file exists (input) or that its folder exists and\n"
+     "can be written (report, plot and run-message files).",
+     "The run files that could be opened hold the start of the run and this block."},
+    {ERROR_RUN_FILE_NOT_WRITTEN,
+     "A run file could not be written completely (disk full or removed):",
+     "Free disk space or check the output folder, then run the analysis again.",
+     "The named file is incomplete; the result code is never a success."},
+    {ERROR_RUN_FILES_SAME_NAME,
+     "NAMES.DAT names the same file for two run files; the input file would\n"
+     "be overwritten before it is read:",
+     "Give the input, report, plot and run-message files four different names.",
+     "No output file is created or changed."},
+    {ERROR_MPHI_NAMES_NOT_READ,
+     "The file of moment-curvature file names cannot be opened or read:",
+     "Provide M_vs_EI_report_names.txt in the working folder, one file name per line.",
+     "The report and plot files are empty; the run-message file holds this block."},
+    {ERROR_INTERNAL,
+     "An internal error stopped the analysis.",
+     "Please report this run with its input file.",
+     "The run files hold what was written before the error and a dump line."},
+};
+
+void Write_Paragraph(Output_Unit* Unit, bool b_Stderr, std::string_view Lead,
+                     std::string_view Text) {
+  std::string Line;
+  bool b_First = true;
+  std::size_t i_Start = 0;
+  for (;;) {
+    const std::size_t i_End = Text.find('\n', i_Start);
+    const std::string_view Piece =
+        Text.substr(i_Start, i_End == std::string_view::npos ? std::string_view::npos
+                                                             : i_End - i_Start);
+    Line.assign(b_First ? Lead : std::string_view("          "));
+    Line.append(Piece);
+    if (Unit != nullptr) Unit->Line_Of(Line);
+    if (b_Stderr) Write_Standard_Error_Line(Line);
+    b_First = false;
+    if (i_End == std::string_view::npos) break;
+    i_Start = i_End + 1;
+  }
+}
+
+void Write_Block(const Registered_Error& Entry, std::string_view Detail, Output_Unit* Unit,
+                 bool b_Stderr) {
+  if (Unit != nullptr && !Unit->Is_Open()) Unit = nullptr;
+  if (Unit == nullptr && !b_Stderr) return;
+  const int n = Entry.i_Error_Number;
+  std::string Heading;
+  if (n < 200) {
+    Heading = "**** Input Data Error No. " + std::to_string(n - 100) + " ****";
+  } else if (n < 300) {
+    Heading = "**** Runtime Error No. " + std::to_string(n - 200) + " ****";
+  } else {
+    Heading = "**** Internal Error No. " + std::to_string(n) + " ****";
+  }
+  auto Put = [&](std::string_view Text) {
+    if (Unit != nullptr) Unit->Line_Of(Text);
+    if (b_Stderr) Write_Standard_Error_Line(Text);
+  };
+  Put("");
+  Put(Heading);
+  Put("");
+  Write_Paragraph(Unit, b_Stderr, "Problem:  ", Entry.Problem);
+  if (!Detail.empty()) {
+    std::string Line("          ");
+    Line.append(Detail);
+    Put(Line);
+  }
+  Put("");
+  Write_Paragraph(Unit, b_Stderr, "Solution: ", Entry.Solution);
+  Put("");
+}
+
+}  // namespace
+
+const Registered_Error* Find_Registered_Error(int n) {
+  for (const Registered_Error& Entry : kRegistry)
+    if (Entry.i_Error_Number == n) return &Entry;
+  return nullptr;
+}
+
+const Registered_Error* Registered_Errors_Begin() { return std::begin(kRegistry); }
+const Registered_Error* Registered_Errors_End() { return std::end(kRegistry); }
+
+void Raise_Registered_Error(int n, std::string_view Detail, Output_Unit* Unit_1,
+                            Output_Unit* Unit_2, bool b_To_Standard_Error) {
+  const Registered_Error* Entry = Find_Registered_Error(n);
+  if (Entry != nullptr) {
+    Write_Block(*Entry, Detail, Unit_1, b_To_Standard_Error);
+    Write_Block(*Entry, Detail, Unit_2, false);
+  }
+  char Code[9];
+  Make_Error_Code(n, Code);
+  Report_Error(Code, n);
+}

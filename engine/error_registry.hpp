@@ -1,0 +1,44 @@
+// Error numbers chosen by this engine (beyond the numbered errors of the run), with their texts.
+#pragma once
+
+#include <string_view>
+
+class Output_Unit;
+
+// Input errors of reading the input data file.
+constexpr int ERROR_INPUT_BAD_VALUE = 132;         // a value cannot be read as its type
+constexpr int ERROR_INPUT_PREMATURE_END = 133;     // the file ends inside a block or before END
+constexpr int ERROR_INPUT_CAPACITY = 134;          // a count above the capacity of its array
+constexpr int ERROR_INPUT_INVALID_CODE = 135;      // a code outside its table
+constexpr int ERROR_INPUT_NOT_SUPPORTED = 136;     // a combination the engine does not analyse
+constexpr int ERROR_INPUT_INCONSISTENT = 137;      // values that contradict each other
+
+// Runtime errors of the run files. Numbers are error numbers as stored in
+// i_Error_Number (200 + N for runtime error N, 100 + N for input error N).
+constexpr int ERROR_RUN_FILE_NOT_OPENED = 260;     // a run file cannot be opened or created
+constexpr int ERROR_RUN_FILE_NOT_WRITTEN = 261;    // a run file could not be written completely
+constexpr int ERROR_RUN_FILES_SAME_NAME = 262;     // NAMES.DAT names one file twice
+constexpr int ERROR_MPHI_NAMES_NOT_READ = 263;     // M_vs_EI_report_names.txt missing or unreadable
+constexpr int ERROR_INTERNAL = 999;                // internal error
+
+struct Registered_Error {
+  int i_Error_Number;                  // as stored in i_Error_Number
+  std::string_view Problem;            // may hold '\n' for continuation lines
+  std::string_view Solution;
+  std::string_view Left_Written;       // what the run files hold when it fires
+};
+
+// The entry of error number n, or nullptr when n is not one of ours.
+const Registered_Error* Find_Registered_Error(int n);
+
+// Every registered error, for tests and documentation.
+const Registered_Error* Registered_Errors_Begin();
+const Registered_Error* Registered_Errors_End();
+
+// Writes the message block of registered error n to `Unit` (skipped when the
+// unit is not open) and, when `b_To_Standard_Error`, to standard error: the
+// heading, "Problem:" with the registered text and `Detail` (for example the
+// file name) on its own continuation line, and "Solution:". Then calls
+// Report_Error with the usual code of n.
+void Raise_Registered_Error(int n, std::string_view Detail, Output_Unit* Unit_1,
+                            Output_Unit* Unit_2, bool b_To_Standard_Error);

@@ -1,0 +1,107 @@
+// Output units: the report, plot and run-message files, written a field at a time.
+#include "engine/output_unit.hpp"
+
+#include <algorithm>
+
+bool Output_Unit::Open(const std::string& Path, Decimal_Symbol Decimal_Mode) {
+  Close();
+  File_Path = Path;
+  Symbol = Decimal_Mode;
+  Line.clear();
+  i_Position = 0;
+  b_Failed = false;
+  File = std::fopen(Path.c_str(), "wb");
+  return File != nullptr;
+}
+
+void Output_Unit::Close() {
+  if (File == nullptr) return;
+  // A line left open at the close is written as a complete line.
+  if (!Line.empty()) End_Line();
+  if (std::fclose(File) != 0) b_Failed = true;
+  File = nullptr;
+}
+
+void Output_Unit::Reset() {
+  Close();
+  File_Path.clear();
+  Symbol = Decimal_Symbol::Point;
+  Line.clear();
+  i_Position = 0;
+  b_Failed = false;
+}
+
+void Output_Unit::Rewind() {
+  if (File == nullptr) return;
+  Line.clear();
+  i_Position = 0;
+  std::FILE* Reopened = std::freopen(File_Path.c_str(), "wb", File);
+  if (Reopened == nullptr) {
+    File = nullptr;
+    b_Failed = true;
+    return;
+  }
+  File = Reopened;
+}
+
+void Output_Unit::Place(std::string_view Text) {
+  if (File == nullptr) return;
+  if (Line.size() < i_Position) Line.append(i_Position - Line.size(), ' ');
+  const std::size_t i_Overlap = std::min(Text.size(), Line.size() - i_Position);
+  Line.replace(i_Position, i_Overlap, Text.data(), Text.size());
+  i_Position += Text.size();
+}
+
+Output_Unit& Output_Unit::A(std::string_view Text) {
+  Place(Text);
+  return *this;
+}
+
+Output_Unit& Output_Unit::A(std::string_view Text, int i_Width) {
+  Field.clear();
+  Append_Aw(Field, Text, i_Width);
+  Place(Field);
+  return *this;
+}
+
+Output_Unit& Output_Unit::I(long long i_Value, int i_Width) {
+  Field.clear();
+  Append_Iw(Field, i_Value, i_Width);
+  Place(Field);
+  return *this;
+}
+
+Output_Unit& Output_Unit::F(double rd_Value, int i_Width, int i_Digits) {
+  Field.clear();
+  Append_Fw_d(Field, rd_Value, i_Width, i_Digits, Symbol);
+  Place(Field);
+  return *this;
+}
+
+Output_Unit& Output_Unit::E(double rd_Value, int i_Width, int i_Digits) {
+  Field.clear();
+  Append_Ew_d(Field, rd_Value, i_Width, i_Digits, Symbol);
+  Place(Field);
+  return *this;
+}
+
+Output_Unit& Output_Unit::X(int n) {
+  if (n < 1) return *this;
+  Field.assign(static_cast<std::size_t>(n), ' ');
+  Place(Field);
+  return *this;
+}
+
+Output_Unit& Output_Unit::T(int i_Column) {
+  i_Position = i_Column < 1 ? 0 : static_cast<std::size_t>(i_Column - 1);
+  return *this;
+}
+
+Output_Unit& Output_Unit::End_Line() {
+  if (File == nullptr) return *this;
+  Line.push_back('\n');
+  if (std::fwrite(Line.data(), 1, Line.size(), File) != Line.size()) b_Failed = true;
+  Line.clear();
+  i_Position = 0;
+  return *this;
+}

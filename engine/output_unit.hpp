@@ -1,0 +1,66 @@
+// Output units: the report, plot and run-message files, written a field at a time.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "report/edit_descriptors.hpp"
+
+// A text output file with one open line. Each field is placed at the current
+// position of the open line (Tn moves it); End_Line writes the line with a
+// line feed. A write without End_Line leaves the line open for the next write,
+// so routines can build one line together. Lines are written with LF only.
+//
+// Writes to a unit that is not open are dropped. A failed write or close is
+// remembered (Has_Failed) so the run can never end as a success after it.
+class Output_Unit {
+ public:
+  Output_Unit() { Line.reserve(1024); }
+  Output_Unit(const Output_Unit&) = delete;
+  Output_Unit& operator=(const Output_Unit&) = delete;
+  ~Output_Unit() { Close(); }
+
+  // Creates or replaces the file. Returns false when it cannot be created.
+  bool Open(const std::string& Path, Decimal_Symbol Symbol);
+  // Writes any open line, then closes the file.
+  void Close();
+  // Closes the file and forgets its name and any failure, as at load time.
+  void Reset();
+  bool Is_Open() const { return File != nullptr; }
+  bool Has_Failed() const { return b_Failed; }
+  const std::string& Path() const { return File_Path; }
+  Decimal_Symbol Decimal() const { return Symbol; }
+
+  // Truncates the file to length 0 and drops the open line: what was written
+  // before is gone, and the file starts again at its first line.
+  void Rewind();
+
+  // Fields of the open line.
+  Output_Unit& A(std::string_view Text);                 // A
+  Output_Unit& A(std::string_view Text, int i_Width);    // Aw
+  Output_Unit& I(long long i_Value, int i_Width);        // Iw, I0
+  Output_Unit& F(double rd_Value, int i_Width, int i_Digits);  // Fw.d, F0.d
+  Output_Unit& E(double rd_Value, int i_Width, int i_Digits);  // Ew.d
+  Output_Unit& X(int n);                                 // nX: n blanks
+  Output_Unit& T(int i_Column);                          // Tn: continue at column n
+  Output_Unit& End_Line();                               // "/"
+
+  // Whole lines.
+  Output_Unit& Line_Of(std::string_view Text) { return A(Text).End_Line(); }
+  Output_Unit& Blank_Line() { return End_Line(); }
+
+  // Columns written so far on the open line.
+  int Open_Line_Length() const { return static_cast<int>(Line.size()); }
+
+ private:
+  void Place(std::string_view Field);
+
+  std::FILE* File = nullptr;
+  std::string File_Path;
+  Decimal_Symbol Symbol = Decimal_Symbol::Point;
+  std::string Line;      // the open line
+  std::size_t i_Position = 0;  // 0-based column of the next field
+  std::string Field;     // scratch for one formatted field
+  bool b_Failed = false;
+};

@@ -1,0 +1,102 @@
+// Platform layer: text files by name, file size, clock and calendar, standard error.
+#include "engine/platform.hpp"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+bool Text_Input_File::Open(const std::string& Path) {
+  Close();
+  File = std::fopen(Path.c_str(), "rb");
+  i_Line_Number = 0;
+  b_Last_Line_Cut = false;
+  b_Read_Error = false;
+  return File != nullptr;
+}
+
+void Text_Input_File::Close() {
+  if (File != nullptr) std::fclose(File);
+  File = nullptr;
+}
+
+bool Text_Input_File::Read_Line(std::string& Line) {
+  Line.clear();
+  b_Last_Line_Cut = false;
+  if (File == nullptr) return false;
+  Raw.clear();
+  bool b_Any = false;
+  for (;;) {
+    const int c = std::fgetc(File);
+    if (c == EOF) break;
+    b_Any = true;
+    if (c == '\n') break;
+    Raw.push_back(static_cast<char>(c));
+  }
+  if (std::ferror(File)) b_Read_Error = true;
+  if (!b_Any) return false;
+  ++i_Line_Number;
+  if (!Raw.empty() && Raw.back() == '\r') Raw.pop_back();
+  if (Raw.size() > std::size_t(MAX_LINE)) {
+    for (std::size_t i = MAX_LINE; i < Raw.size(); ++i)
+      if (Raw[i] != ' ') b_Last_Line_Cut = true;
+    Raw.resize(MAX_LINE);
+  }
+  Line = Raw;
+  return true;
+}
+
+long long File_Size_Bytes(const std::string& Path) {
+  std::error_code ec;
+  const auto n = std::filesystem::file_size(Path, ec);
+  if (ec) return -1;
+  return static_cast<long long>(n);
+}
+
+bool File_Exists(const std::string& Path) {
+  std::error_code ec;
+  return std::filesystem::exists(Path, ec);
+}
+
+bool Same_File(const std::string& Path_A, const std::string& Path_B) {
+  std::error_code ec;
+  if (std::filesystem::exists(Path_A, ec) && std::filesystem::exists(Path_B, ec)) {
+    const bool b_Same = std::filesystem::equivalent(Path_A, Path_B, ec);
+    if (!ec) return b_Same;
+  }
+  const auto a = std::filesystem::weakly_canonical(Path_A, ec);
+  if (ec) return Path_A == Path_B;
+  const auto b = std::filesystem::weakly_canonical(Path_B, ec);
+  if (ec) return Path_A == Path_B;
+  return a == b;
+}
+
+double Wall_Clock_Seconds() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+bool b_Date_Time_Fixed = false;
+Local_Date_Time Fixed_Date_Time{};
+}  // namespace
+
+void Set_Local_Date_Time_Override(const Local_Date_Time* Fixed) {
+  b_Date_Time_Fixed = Fixed != nullptr;
+  if (Fixed != nullptr) Fixed_Date_Time = *Fixed;
+}
+
+Local_Date_Time Current_Local_Date_Time() {
+  if (b_Date_Time_Fixed) return Fixed_Date_Time;
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+          parts.tm_hour, parts.tm_min, parts.tm_sec};
+}
+
+void Write_Standard_Error_Line(std::string_view Text) {
+  std::fwrite(Text.data(), 1, Text.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}

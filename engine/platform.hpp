@@ -1,0 +1,70 @@
+// Platform layer: text files by name, file size, clock and calendar, standard error.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// A text file read line by line. Every line loses one trailing carriage return
+// (files written on Windows read the same); a final line without a line end
+// still counts as a line.
+class Text_Input_File {
+ public:
+  static constexpr int MAX_LINE = 256;  // characters of a record
+
+  Text_Input_File() = default;
+  Text_Input_File(const Text_Input_File&) = delete;
+  Text_Input_File& operator=(const Text_Input_File&) = delete;
+  ~Text_Input_File() { Close(); }
+
+  bool Open(const std::string& Path);
+  void Close();
+  bool Is_Open() const { return File != nullptr; }
+
+  // Reads the next line into `Line`, cut to its first MAX_LINE characters.
+  // Returns false at the end of the file (Line is then empty).
+  bool Read_Line(std::string& Line);
+
+  // Number of the line last read, from 1; 0 before the first read.
+  int Line_Number() const { return i_Line_Number; }
+
+  // True when the line last read held characters other than blanks beyond
+  // column MAX_LINE.
+  bool Last_Line_Was_Cut() const { return b_Last_Line_Cut; }
+
+  // True when reading failed for a reason other than the end of the file.
+  bool Has_Read_Error() const { return b_Read_Error; }
+
+ private:
+  std::FILE* File = nullptr;
+  int i_Line_Number = 0;
+  bool b_Last_Line_Cut = false;
+  bool b_Read_Error = false;
+  std::string Raw;  // whole physical line before the cut; reused between reads
+};
+
+// Size of a file in bytes, or -1 when it cannot be found.
+long long File_Size_Bytes(const std::string& Path);
+
+bool File_Exists(const std::string& Path);
+
+// True when both names lead to the same file (the same existing file, or the
+// same absolute path for files not yet created).
+bool Same_File(const std::string& Path_A, const std::string& Path_B);
+
+// Wall-clock time in seconds, for run times.
+double Wall_Clock_Seconds();
+
+// Local date and time for the report header.
+struct Local_Date_Time {
+  int Year, Month, Day, Hour, Minute, Second;
+};
+Local_Date_Time Current_Local_Date_Time();
+
+// Tests fix the clock of the report header with this; nullptr restores the real one.
+void Set_Local_Date_Time_Override(const Local_Date_Time* Fixed);
+
+// One line to the process's standard error stream (used before the run files
+// are open, and for failures of the run files themselves).
+void Write_Standard_Error_Line(std::string_view Text);

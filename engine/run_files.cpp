@@ -1,0 +1,32 @@
+// The four run files of a call and the two files of file names.
+#include "engine/run_files.hpp"
+
+Run_File_Names_Record Run_File_Names;
+Moment_Curvature_File_Names_Record Moment_Curvature_File_Names;
+Run_Files_Record Run_Files;
+
+void Run_File_Names_Record::Reset() {
+  Input_File.Reset();
+  Report_File.Reset();
+  Plot_File.Reset();
+  Message_File.Reset();
+}
+
+void Moment_Curvature_File_Names_Record::Reset() {
+  i_Number_of_MPhi_Files = 0;
+  for (long i = 1; i <= MAX_MPHI_FILES; ++i) Name(i).Reset();
+}
+
+void Run_Files_Record::Close_All() {
+  Input.Close();
+  Report.Close();
+  Plot.Close();
+  Messages.Close();
+}
+
+void Run_Files_Record::Reset() {
+  Input.Close();
+  Report.Reset();
+  Plot.Reset();
+  Messages.Reset();
+}

@@ -1,0 +1,45 @@
+// Run state owned by the entry point: decimal mode, version, soil codes, times and flags.
+#include "engine/run_state.hpp"
+
+#include "engine/errors.hpp"
+#include "engine/pile_state.hpp"
+#include "engine/run_files.hpp"
+#include "input/input_model.hpp"
+
+Run_State_Record Run_State;
+
+void Run_State_Record::Reset() {
+  Decimal_Separator.Assign("POINT");
+  Version_Text.Assign(QUARN_VERSION_TEXT);
+  for (long i = 1; i <= SOIL_CODE_COUNT; ++i) Soil_Code_Table(i).Reset();
+  rd_Start_Time = 0.0;
+  rd_MPhi_End_Time = 0.0;
+  i_Section_Number = 0;
+  b_Stiffness_Matrix_Run = false;
+  ib_ComputeKmatrix_1T0F = 0;
+  b_UnitsConverted = false;
+  rd_Default_Soft_Clay_J = 0.5;
+  rd_Full_Pile_Length = 0.0;
+  i_Saved_PrintPYCurves = 0;
+}
+
+void Build_Soil_Code_Table() {
+  static constexpr const char* kCodes[SOIL_CODE_COUNT] = {
+      "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
+      "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
+      "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
+  for (int i = 1; i <= SOIL_CODE_COUNT; ++i) Run_State.Soil_Code_Table(i).Assign(kCodes[i - 1]);
+}
+
+void Reset_Run_State() {
+  // Every record of the engine, in one visible list. Nothing is carried from a
+  // previous call: a second call with the same files gives the same results.
+  i_Error_Number = 0;
+  Warning_Log.Reset();
+  Run_State.Reset();
+  Run_Files.Reset();
+  Run_File_Names.Reset();
+  Moment_Curvature_File_Names.Reset();
+  Reset_Input_Model();
+  Reset_Pile_State();
+}

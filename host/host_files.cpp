@@ -1,0 +1,88 @@
+// Files the command-line host prepares for a run: NAMES.DAT and the moment-curvature names.
+#include "host/host_files.hpp"
+
+#include <cstdio>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Same_Path(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+  return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
+}  // namespace
+
+bool Plan_Run_Paths(const fs::path& Input, const fs::path& Out_Dir, Host_Run_Paths& Paths,
+                    std::string& Error) {
+  std::error_code ec;
+  Paths.Input = fs::absolute(Input, ec).lexically_normal();
+  if (ec) {
+    Error = "cannot resolve the input file name " + Input.string();
+    return false;
+  }
+  Paths.Run_Folder = Out_Dir.empty() ? Paths.Input.parent_path() : fs::absolute(Out_Dir, ec).lexically_normal();
+  const std::string Stem = Paths.Input.stem().string();
+  Paths.Report = Paths.Run_Folder / (Stem + ".out");
+  Paths.Plot = Paths.Run_Folder / (Stem + ".plot");
+  Paths.Messages = Paths.Run_Folder / (Stem + ".msg");
+  for (const fs::path* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
+    if (Same_Path(*Output, Paths.Input)) {
+      Error = "the output file " + Output->string() +
+              " would replace the input file; rename the input or use --out DIR";
+      return false;
+    }
+  }
+  for (const char* Name : {"NAMES.DAT", "M_vs_EI_report_names.txt"}) {
+    if (Same_Path(Paths.Run_Folder / Name, Paths.Input)) {
+      Error = std::string("the input file must not be named ") + Name;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error) {
+  std::error_code ec;
+  fs::create_directories(Paths.Run_Folder, ec);
+  {
+    std::ofstream Names(Paths.Run_Folder / "NAMES.DAT", std::ios::binary | std::ios::trunc);
+    Names << Paths.Input.string() << '\n'
+          << Paths.Report.string() << '\n'
+          << Paths.Plot.string() << '\n'
+          << Paths.Messages.string() << '\n';
+    if (!Names.flush()) {
+      Error = "cannot write " + (Paths.Run_Folder / "NAMES.DAT").string();
+      return false;
+    }
+  }
+  std::ofstream Mphi(Paths.Run_Folder / "M_vs_EI_report_names.txt",
+                     std::ios::binary | std::ios::trunc);
+  const std::string Stem = Paths.Input.stem().string();
+  for (int i = 1; i <= 100; ++i) {
+    char Number[8];
+    std::snprintf(Number, sizeof Number, "%03d", i);
+    Mphi << (Paths.Run_Folder / (Stem + "_M_vs_EI_" + Number + ".txt")).string() << '\n';
+  }
+  if (!Mphi.flush()) {
+    Error = "cannot write " + (Paths.Run_Folder / "M_vs_EI_report_names.txt").string();
+    return false;
+  }
+  return true;
+}
+
+void Read_Names_File(const fs::path& Folder, Host_Run_Paths& Paths) {
+  Paths.Run_Folder = Folder;
+  std::ifstream Names(Folder / "NAMES.DAT", std::ios::binary);
+  fs::path* Targets[] = {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages};
+  std::string Line;
+  for (fs::path* Target : Targets) {
+    if (!std::getline(Names, Line)) break;
+    if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+    while (!Line.empty() && Line.back() == ' ') Line.pop_back();
+    *Target = Line;
+  }
+}

@@ -1,0 +1,86 @@
+// Shared tools of the block readers: keyword lines, value records, and their input errors.
+#include "input/block_reading.hpp"
+
+#include "engine/error_registry.hpp"
+#include "engine/run_files.hpp"
+
+namespace {
+
+void Raise_With_Detail(int n, std::string_view Detail) {
+  Raise_Registered_Error(n, Detail, &Run_Files.Messages, &Run_Files.Report, false);
+}
+
+std::string Record_Label(std::string_view Name, int i_Number) {
+  std::string Label(Name);
+  if (i_Number > 0) {
+    Label += ' ';
+    Label += std::to_string(i_Number);
+  }
+  return Label;
+}
+
+}  // namespace
+
+bool Read_Keyword_Line(std::string& Line, std::string_view Where) {
+  if (!Run_Files.Input.Read_Line(Line)) {
+    std::string Detail = "The file ends in ";
+    Detail += Where;
+    Detail += " after line ";
+    Detail += std::to_string(Run_Files.Input.Line_Number());
+    Detail += '.';
+    Raise_With_Detail(ERROR_INPUT_PREMATURE_END, Detail);
+    return false;
+  }
+  while (!Line.empty() && Line.back() == ' ') Line.pop_back();
+  return true;
+}
+
+Input_Record::Input_Record(std::string_view Record_Name, int i_Record_Number)
+    : Record(Run_Files.Input), Name(Record_Name), i_Number(i_Record_Number) {}
+
+Input_Record& Input_Record::Integer(int& i_Value) {
+  if (!b_Failed) Check(Record.Read_Integer(i_Value));
+  return *this;
+}
+
+Input_Record& Input_Record::Real(double& rd_Value) {
+  if (!b_Failed) Check(Record.Read_Real(rd_Value));
+  return *this;
+}
+
+void Input_Record::Check(List_Read_Status Status) {
+  if (Status == List_Read_Status::Ok || Status == List_Read_Status::Slash) return;
+  b_Failed = true;
+  std::string Detail = Record_Label(Name, i_Number);
+  if (Status == List_Read_Status::End_Of_File) {
+    Detail += ": the file ends before the record is complete.";
+    Raise_With_Detail(ERROR_INPUT_PREMATURE_END, Detail);
+    return;
+  }
+  Detail += ", line ";
+  Detail += std::to_string(Record.Line_Number());
+  if (Status == List_Read_Status::Line_Too_Long) {
+    Detail += ": the line is longer than 256 characters.";
+  } else {
+    Detail += ": \"";
+    Detail += Record.Last_Token();
+    Detail += "\" cannot be read.";
+  }
+  Raise_With_Detail(ERROR_INPUT_BAD_VALUE, Detail);
+}
+
+bool Check_Count(int i_Count, int i_Limit, std::string_view What) {
+  if (i_Count <= i_Limit) return true;
+  std::string Detail(What);
+  Detail += " = " + std::to_string(i_Count) + "; the limit is " + std::to_string(i_Limit) + ".";
+  Raise_With_Detail(ERROR_INPUT_CAPACITY, Detail);
+  return false;
+}
+
+void Raise_Invalid_Code(std::string_view What, int i_Number, int i_Code) {
+  std::string Detail = Record_Label(What, i_Number);
+  Detail += ": code " + std::to_string(i_Code) + " is not valid.";
+  Raise_With_Detail(ERROR_INPUT_INVALID_CODE, Detail);
+}
+
+void Raise_Input_Error(int n, std::string_view Detail) { Raise_With_Detail(n, Detail); }

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds and runs every test: once optimised, once with AddressSanitizer and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+jobs="$(nproc)"
+for preset in default asan; do
+  echo "=== build and test: $preset ==="
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done

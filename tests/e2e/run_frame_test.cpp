@@ -1,0 +1,227 @@
+// The run frame through QGO: name files, run files, tag, end step, result codes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/quarn.h"
+#include "tests/support/temp_run_folder.hpp"
+
+namespace {
+
+const char* const kMinimalInput =
+    "QUARNP9\n"
+    "TITLE\n"
+    "Run frame test\n\n\n\n\n"
+    "END\n";
+
+bool Contains(const std::string& Text, const std::string& Part) {
+  return Text.find(Part) != std::string::npos;
+}
+
+// Runs QGO and returns its result with what it wrote to standard error.
+int Run_Capturing_Stderr(int b, std::string& Stderr) {
+  testing::internal::CaptureStderr();
+  const int i_Result = QGO(0, b);
+  Stderr = testing::internal::GetCapturedStderr();
+  return i_Result;
+}
+
+TEST(RunFrame, NormalRunEndsNormallyInBothFiles) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(kMinimalInput);
+  EXPECT_EQ(QGO(0, 0), 0);
+  const std::string Messages = Folder.Read_File("run.msg");
+  EXPECT_TRUE(Contains(Messages,
+                       "Input of data begun\n\nReading of input data completed\n\n"));
+  EXPECT_TRUE(Contains(Messages, "Completed Analysis of All Pile Loading Cases\n"));
+  EXPECT_TRUE(Contains(Messages, "\nThe analysis ended normally. \n\n"));
+  EXPECT_TRUE(Contains(Folder.Read_File("run.out"), "\nThe analysis ended normally. \n\n"));
+  // Run times close the message file, with a decimal point and no leading blanks.
+  const auto Lines = Folder.Read_Lines("run.msg");
+  ASSERT_GE(Lines.size(), 2u);
+  EXPECT_EQ(Lines[Lines.size() - 2], "Runtime in moment-curvature computations = 0.000 seconds");
+  EXPECT_EQ(Lines.back().rfind("Total runtime for analysis               = ", 0), 0u);
+  EXPECT_EQ(Lines.back().substr(Lines.back().size() - 8), " seconds");
+}
+
+TEST(RunFrame, PlotFileHoldsTheRunRecordsWithTagsFromColumn105) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(kMinimalInput);
+  ASSERT_EQ(QGO(0, 2), 0);  // the plot file keeps points with the decimal comma
+  const auto Lines = Folder.Read_Lines("run.plot");
+  ASSERT_EQ(Lines.size(), 4u);
+  const std::string Pad104(104, ' ');
+  EXPECT_EQ(Lines[0], "    0    0    0" + Pad104.substr(15) +
+                          "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
+  EXPECT_EQ(Lines[1], "    0" + Pad104.substr(5) + "Line 2 : Total number of sections");
+  EXPECT_EQ(Lines[2], "    0    0    0" + Pad104.substr(15) +
+                          "Line 16: Number pushover steps computed, pushover BC type");
+  EXPECT_EQ(Lines[3], "    0  0.0000000E+00  0.0000000E+00" + Pad104.substr(35) +
+                          "Line 18: Number of buckling points computed, Vtop, Mtop");
+}
+
+TEST(RunFrame, DecimalCommaLeavesRunTimesWithAPoint) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(kMinimalInput);
+  ASSERT_EQ(QGO(0, 2), 0);
+  const std::string Messages = Folder.Read_File("run.msg");
+  EXPECT_TRUE(Contains(Messages, "Runtime in moment-curvature computations = 0.000 seconds"));
+}
+
+TEST(RunFrame, TwoCallsInOneProcessWriteIdenticalFiles) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(kMinimalInput);
+  ASSERT_EQ(QGO(0, 0), 0);
+  const std::string Report = Folder.Read_File("run.out");
+  const std::string Plot = Folder.Read_File("run.plot");
+  const std::string Messages = Without_Run_Times(Folder.Read_File("run.msg"));
+  ASSERT_EQ(QGO(0, 0), 0);
+  EXPECT_EQ(Folder.Read_File("run.out"), Report);
+  EXPECT_EQ(Folder.Read_File("run.plot"), Plot);
+  EXPECT_EQ(Without_Run_Times(Folder.Read_File("run.msg")), Messages);
+}
+
+TEST(RunFrame, MissingNamesFileIsRuntimeErrorTwoOnStandardError) {
+  Temp_Run_Folder Folder;
+  std::string Stderr;
+  EXPECT_EQ(Run_Capturing_Stderr(0, Stderr), 202);
+  EXPECT_TRUE(Contains(Stderr, "**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.\n"));
+  EXPECT_TRUE(Contains(Stderr, "Quarn ended prematurely due to runtime error number RUN00002"));
+}
+
+TEST(RunFrame, BlankOrMissingNamesAreRuntimeErrorSeventeen) {
+  struct Case {
+    const char* Names;
+    const char* Text;
+  };
+  const Case kCases[] = {
+      {"run.inp\nrun.out\nrun.plot\n",
+       "Run message filename information is corrupted. No analysis performed."},
+      {"run.inp\nrun.out\nrun.plot\n   \n",
+       "Run message filename information is corrupted. No analysis performed."},
+      {"\nrun.out\nrun.plot\nrun.msg\n",
+       "Input data filename information corrupted. No analysis was performed."},
+      {"run.inp\n\nrun.plot\nrun.msg\n",
+       "Output filename information is corrupted. No analysis was performed."},
+      {"run.inp\nrun.out\n\nrun.msg\n",
+       "Plot output filename information is corrupted. No analysis was performed."},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Names);
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(kMinimalInput);
+    Folder.Write_File("NAMES.DAT", c.Names);
+    std::string Stderr;
+    EXPECT_EQ(Run_Capturing_Stderr(0, Stderr), 217);
+    EXPECT_TRUE(Contains(Stderr, std::string("**** Runtime Error No. 17 ****\n\n") + c.Text));
+  }
+}
+
+TEST(RunFrame, NamesWrittenOnWindowsReadTheSame) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(kMinimalInput);
+  Folder.Write_File("NAMES.DAT", "run.inp\r\nrun.out\r\nrun.plot\r\nrun.msg\r\n");
+  EXPECT_EQ(QGO(0, 0), 0);
+  EXPECT_TRUE(Folder.Exists("run.msg"));
+}
+
+TEST(RunFrame, MissingInputFileIsAnErrorNamingTheFile) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(kMinimalInput);
+  Folder.Write_File("NAMES.DAT", "absent.inp\nrun.out\nrun.plot\nrun.msg\n");
+  std::string Stderr;
+  EXPECT_EQ(Run_Capturing_Stderr(0, Stderr), 260);
+  EXPECT_TRUE(Contains(Stderr, "absent.inp"));
+  const std::string Messages = Folder.Read_File("run.msg");
+  EXPECT_TRUE(Contains(Messages, "**** Runtime Error No. 60 ****"));
+  EXPECT_TRUE(Contains(Messages, "absent.inp"));
+  EXPECT_TRUE(Contains(Messages, "The analysis ended due to runtime error No. 60."));
+}
+
+TEST(RunFrame, OutputFolderMissingIsAnError) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(kMinimalInput);
+  Folder.Write_File("NAMES.DAT", "run.inp\nno_such_dir/run.out\nrun.plot\nrun.msg\n");
+  std::string Stderr;
+  EXPECT_EQ(Run_Capturing_Stderr(0, Stderr), 260);
+  EXPECT_TRUE(Contains(Stderr, "no_such_dir/run.out"));
+  EXPECT_TRUE(Contains(Folder.Read_File("run.msg"), "no_such_dir/run.out"));
+}
+
+TEST(RunFrame, InputNamedAsAnOutputIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* Names;
+  };
+  const Case kCases[] = {
+      {"run.inp\nrun.inp\nrun.plot\nrun.msg\n"},
+      {"run.inp\nrun.out\n./run.inp\nrun.msg\n"},
+      {"run.inp\nrun.out\nrun.plot\nrun.out\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Names);
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(kMinimalInput);
+    Folder.Write_File("NAMES.DAT", c.Names);
+    std::string Stderr;
+    EXPECT_EQ(Run_Capturing_Stderr(0, Stderr), 262);
+    EXPECT_EQ(Folder.Read_File("run.inp"), kMinimalInput);
+    EXPECT_FALSE(Folder.Exists("run.msg") && Folder.Read_File("run.msg").size() > 0);
+    EXPECT_TRUE(Contains(Stderr, "**** Runtime Error No. 62 ****"));
+  }
+}
+
+TEST(RunFrame, EmptyInputFileIsInputErrorTwentyFive) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run("");
+  EXPECT_EQ(QGO(0, 0), 125);
+  const std::string Messages = Folder.Read_File("run.msg");
+  EXPECT_TRUE(Contains(Messages,
+                       "\n\n**** Input Data Error No. 25 ****\n\n"
+                       "Size of the input data file is 0 bytes. No analysis could be performed.\n\n"));
+  EXPECT_TRUE(Contains(Messages, "\nThe analysis ended due to input error No. 25.\n\n"));
+  const std::string Report = Folder.Read_File("run.out");
+  EXPECT_TRUE(Contains(Report, "Quarn ended prematurely due to input error number INP00025\n"
+                               "\n**** Input Data Error No. 25 ****\n"));
+  EXPECT_TRUE(Contains(Report, "\nThe analysis ended due to input error No. 25.\n\n"));
+  EXPECT_FALSE(Contains(Messages, "Reading of input data completed"));
+}
+
+TEST(RunFrame, WrongTagReadsNothingButSaysWhy) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run("quarnp9\nTITLE\nnot read\n\n\n\n\nEND\n");
+  EXPECT_EQ(QGO(0, 0), 0);
+  const std::string Messages = Folder.Read_File("run.msg");
+  EXPECT_TRUE(Contains(Messages, "The first record of the input file is not the tag QUARNP9\n"
+                                 "Tag read: quarnp9\n"));
+  EXPECT_FALSE(Contains(Messages, "Input of data begun"));
+  EXPECT_TRUE(Contains(Messages, "Reading of input data completed"));
+}
+
+TEST(RunFrame, TagMayBeQuotedOrFollowedByOtherValues) {
+  for (const char* First : {"'QUARNP9'", "QUARNP9, 1, 2", "  \"QUARNP9\" x"}) {
+    SCOPED_TRACE(First);
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(std::string(First) + "\nEND\n");
+    EXPECT_EQ(QGO(0, 0), 0);
+    EXPECT_TRUE(Contains(Folder.Read_File("run.msg"), "Input of data begun"));
+  }
+}
+
+TEST(RunFrame, MomentCurvatureNamesFileMustExist) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(kMinimalInput);
+  std::filesystem::remove(Folder.Path() / "M_vs_EI_report_names.txt");
+  std::string Stderr;
+  EXPECT_EQ(Run_Capturing_Stderr(0, Stderr), 263);
+  EXPECT_TRUE(Contains(Folder.Read_File("run.msg"), "M_vs_EI_report_names.txt"));
+}
+
+TEST(RunFrame, MoreThanOneHundredMomentCurvatureNamesKeepTheFirstHundred) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(kMinimalInput, 103);
+  EXPECT_EQ(QGO(0, 0), 0);
+  EXPECT_TRUE(Contains(Folder.Read_File("run.msg"),
+                       "M_vs_EI_report_names.txt holds 103 names; the first 100 are used.\n"));
+}
+
+}  // namespace

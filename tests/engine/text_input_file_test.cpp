@@ -1,0 +1,141 @@
+// Tests of the line reader of text files: line ends, carriage returns, the 256-character cut.
+#include "engine/platform.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A text file under the temporary folder, removed at the end of the test.
+class Temp_Text_File {
+ public:
+  explicit Temp_Text_File(const std::string& Text) {
+    static std::atomic<int> i_Serial{0};
+    Path = std::filesystem::temp_directory_path() /
+           ("quarn_text_input_" + std::to_string(::getpid()) + "_" +
+            std::to_string(i_Serial++) + ".txt");
+    std::ofstream Out(Path, std::ios::binary);
+    Out << Text;
+  }
+  ~Temp_Text_File() {
+    std::error_code ec;
+    std::filesystem::remove(Path, ec);
+  }
+  std::string Name() const { return Path.string(); }
+
+ private:
+  std::filesystem::path Path;
+};
+
+struct Expected_Line {
+  std::string Text;
+  bool b_Cut;
+};
+
+struct Line_Case {
+  const char* Name;
+  std::string File_Text;
+  std::vector<Expected_Line> Lines;
+};
+
+const std::string k256(256, 'a');  // a line that fills the record exactly
+
+const Line_Case kLineCases[] = {
+    {"LF lines", "one\ntwo\n", {{"one", false}, {"two", false}}},
+    {"last line without a line end", "one\ntwo", {{"one", false}, {"two", false}}},
+    {"empty file", "", {}},
+    {"one empty line", "\n", {{"", false}}},
+    {"empty lines count", "\n\nx\n\n", {{"", false}, {"", false}, {"x", false}, {"", false}}},
+    {"blanks kept", "  a b  \n", {{"  a b  ", false}}},
+    {"CRLF lines", "one\r\ntwo\r\n", {{"one", false}, {"two", false}}},
+    {"CR only line", "\r\n", {{"", false}}},
+    {"one CR removed of two", "a\r\r\n", {{"a\r", false}}},
+    {"CR inside a line kept", "a\rb\n", {{"a\rb", false}}},
+    {"CR ending the last line", "a\r", {{"a", false}}},
+    {"mixed line ends", "a\r\nb\nc", {{"a", false}, {"b", false}, {"c", false}}},
+    {"exactly 256 characters", k256 + "\nz\n", {{k256, false}, {"z", false}}},
+    {"256 characters and CRLF", k256 + "\r\n", {{k256, false}}},
+    {"257 characters", k256 + "b\n", {{k256, true}}},
+    {"257 characters without a line end", k256 + "b", {{k256, true}}},
+    {"blanks beyond column 256", k256 + std::string(44, ' ') + "\n", {{k256, false}}},
+    {"blanks beyond column 256 and CRLF", k256 + "   \r\n", {{k256, false}}},
+    {"text after blanks beyond column 256", k256 + std::string(40, ' ') + "x\n", {{k256, true}}},
+    {"tab beyond column 256", k256 + "\t\n", {{k256, true}}},
+    {"300-character line then a short one",
+     k256 + std::string(44, 'c') + "\nnext\n",
+     {{k256, true}, {"next", false}}},
+    {"very long line", std::string(100000, 'x') + "\ny\n",
+     {{std::string(256, 'x'), true}, {"y", false}}},
+};
+
+TEST(TextInputFile, ReadsLinesTable) {
+  for (const Line_Case& c : kLineCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Text_File Temp(c.File_Text);
+    Text_Input_File File;
+    ASSERT_TRUE(File.Open(Temp.Name()));
+    EXPECT_EQ(File.Line_Number(), 0);
+    std::string Line = "stale";
+    int i_Line = 0;
+    for (const Expected_Line& Expected : c.Lines) {
+      ++i_Line;
+      SCOPED_TRACE(i_Line);
+      ASSERT_TRUE(File.Read_Line(Line));
+      EXPECT_EQ(Line, Expected.Text);
+      EXPECT_EQ(File.Line_Number(), i_Line);
+      EXPECT_EQ(File.Last_Line_Was_Cut(), Expected.b_Cut);
+    }
+    // The end of the file: no line, no cut, the count stays; and again.
+    for (int i = 0; i < 2; ++i) {
+      Line = "stale";
+      EXPECT_FALSE(File.Read_Line(Line));
+      EXPECT_EQ(Line, "");
+      EXPECT_FALSE(File.Last_Line_Was_Cut());
+      EXPECT_EQ(File.Line_Number(), i_Line);
+    }
+  }
+}
+
+TEST(TextInputFile, MissingFileReadsNothing) {
+  Text_Input_File File;
+  EXPECT_FALSE(File.Is_Open());
+  std::string Line = "stale";
+  EXPECT_FALSE(File.Read_Line(Line));
+  EXPECT_EQ(Line, "");
+  const std::string Missing =
+      (std::filesystem::temp_directory_path() / "quarn_no_such_folder" / "none.txt").string();
+  EXPECT_FALSE(File.Open(Missing));
+  EXPECT_FALSE(File.Is_Open());
+  EXPECT_FALSE(File.Read_Line(Line));
+}
+
+TEST(TextInputFile, ReopenStartsAgainFromTheFirstLine) {
+  Temp_Text_File First(k256 + "x\nsecond\n");
+  Temp_Text_File Second("other\n");
+  Text_Input_File File;
+  std::string Line;
+  ASSERT_TRUE(File.Open(First.Name()));
+  ASSERT_TRUE(File.Read_Line(Line));
+  EXPECT_TRUE(File.Last_Line_Was_Cut());
+  ASSERT_TRUE(File.Open(Second.Name()));
+  EXPECT_EQ(File.Line_Number(), 0);
+  EXPECT_FALSE(File.Last_Line_Was_Cut());
+  ASSERT_TRUE(File.Read_Line(Line));
+  EXPECT_EQ(Line, "other");
+  EXPECT_EQ(File.Line_Number(), 1);
+  File.Close();
+  EXPECT_FALSE(File.Is_Open());
+  ASSERT_TRUE(File.Open(First.Name()));
+  ASSERT_TRUE(File.Read_Line(Line));
+  ASSERT_TRUE(File.Read_Line(Line));
+  EXPECT_EQ(Line, "second");
+  EXPECT_EQ(File.Line_Number(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The command-line host: run folders, name files, printed paths and exit statuses.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/support/temp_run_folder.hpp"
+
+namespace {
+
+struct Host_Result {
+  int i_Exit;
+  std::string Output;
+};
+
+Host_Result Run_Host(const std::string& Arguments) {
+  const std::string Command = std::string(QUARN_HOST_PATH) + " " + Arguments + " 2>&1";
+  Host_Result Result{-1, ""};
+  FILE* Pipe = ::popen(Command.c_str(), "r");
+  if (Pipe == nullptr) return Result;
+  char Buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(Buffer, 1, sizeof Buffer, Pipe)) > 0) Result.Output.append(Buffer, n);
+  const int i_Status = ::pclose(Pipe);
+  Result.i_Exit = WIFEXITED(i_Status) ? WEXITSTATUS(i_Status) : -1;
+  return Result;
+}
+
+bool Contains(const std::string& Text, const std::string& Part) {
+  return Text.find(Part) != std::string::npos;
+}
+
+TEST(QuarnRun, HelpExplainsBothForms) {
+  const Host_Result r = Run_Host("--help");
+  EXPECT_EQ(r.i_Exit, 0);
+  EXPECT_TRUE(Contains(r.Output, "quarn-run FILE.inp [--comma] [--out DIR]"));
+  EXPECT_TRUE(Contains(r.Output, "quarn-run -C DIR"));
+}
+
+TEST(QuarnRun, ExitStatusFollowsTheResultCode) {
+  struct Case {
+    const char* Input;
+    int i_Exit;
+    const char* Result_Line;
+  };
+  const Case kCases[] = {
+      {"QUARNP9\nEND\n", 0, "QGO result: 0\n"},
+      {"", 2, "QGO result: 125\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Result_Line);
+    Temp_Run_Folder Folder;
+    Folder.Write_File("pile.inp", c.Input);
+    const Host_Result r = Run_Host((Folder.Path() / "pile.inp").string());
+    EXPECT_EQ(r.i_Exit, c.i_Exit) << r.Output;
+    EXPECT_TRUE(Contains(r.Output, c.Result_Line)) << r.Output;
+    EXPECT_TRUE(Contains(r.Output, (Folder.Path() / "pile.out").string()));
+    EXPECT_TRUE(Folder.Exists("pile.msg"));
+    EXPECT_TRUE(Folder.Exists("pile.plot"));
+    const auto Names = Folder.Read_Lines("NAMES.DAT");
+    ASSERT_EQ(Names.size(), 4u);
+    EXPECT_EQ(Names[0], (Folder.Path() / "pile.inp").string());
+    EXPECT_EQ(Folder.Read_Lines("M_vs_EI_report_names.txt").size(), 100u);
+    EXPECT_EQ(Folder.Read_File("pile.inp"), c.Input);
+  }
+}
+
+TEST(QuarnRun, OutFolderReceivesTheNameFilesAndResults) {
+  Temp_Run_Folder Folder;
+  Folder.Write_File("pile.inp", "QUARNP9\nEND\n");
+  const Host_Result r = Run_Host((Folder.Path() / "pile.inp").string() + " --comma --out " +
+                                 (Folder.Path() / "results").string());
+  EXPECT_EQ(r.i_Exit, 0) << r.Output;
+  EXPECT_TRUE(Folder.Exists("results/NAMES.DAT"));
+  EXPECT_TRUE(Folder.Exists("results/pile.out"));
+  EXPECT_FALSE(Folder.Exists("NAMES.DAT"));
+}
+
+TEST(QuarnRun, RunsOnAnExistingNamesFile) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run("QUARNP9\nEND\n");
+  const Host_Result r = Run_Host("-C " + Folder.Path().string());
+  EXPECT_EQ(r.i_Exit, 0) << r.Output;
+  EXPECT_TRUE(Contains(r.Output, "Report:       run.out\n"));
+  EXPECT_TRUE(Folder.Exists("run.out"));
+}
+
+TEST(QuarnRun, NeverOverwritesTheInputFile) {
+  Temp_Run_Folder Folder;
+  Folder.Write_File("pile.out", "QUARNP9\nEND\n");
+  const Host_Result r = Run_Host((Folder.Path() / "pile.out").string());
+  EXPECT_EQ(r.i_Exit, 4) << r.Output;
+  EXPECT_TRUE(Contains(r.Output, "would replace the input file"));
+  EXPECT_EQ(Folder.Read_File("pile.out"), "QUARNP9\nEND\n");
+}
+
+TEST(QuarnRun, MissingInputOrBadArgumentsFailToStart) {
+  Temp_Run_Folder Folder;
+  EXPECT_EQ(Run_Host((Folder.Path() / "absent.inp").string()).i_Exit, 4);
+  EXPECT_EQ(Run_Host("").i_Exit, 4);
+  EXPECT_EQ(Run_Host("--bogus x.inp").i_Exit, 4);
+}
+
+}  // namespace

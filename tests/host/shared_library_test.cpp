@@ -1,0 +1,57 @@
+// The shared library as a front end sees it: loaded by name, one exported symbol, QGO callable.
+#include <dlfcn.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tests/support/temp_run_folder.hpp"
+
+namespace {
+
+std::string Command_Output(const std::string& Command) {
+  std::string Out;
+  FILE* Pipe = ::popen(Command.c_str(), "r");
+  if (Pipe == nullptr) return Out;
+  char Buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(Buffer, 1, sizeof Buffer, Pipe)) > 0) Out.append(Buffer, n);
+  ::pclose(Pipe);
+  return Out;
+}
+
+TEST(SharedLibrary, ExportsOnlyQGO) {
+  const std::string Listing =
+      Command_Output(std::string("nm -D --defined-only ") + QUARN_LIBRARY_PATH);
+  std::set<std::string> Symbols;
+  std::istringstream Lines(Listing);
+  std::string Line;
+  while (std::getline(Lines, Line)) {
+    const std::size_t i_Space = Line.rfind(' ');
+    Symbols.insert(Line.substr(i_Space + 1));
+  }
+  EXPECT_EQ(Symbols, std::set<std::string>{"QGO"}) << Listing;
+}
+
+TEST(SharedLibrary, LoadsAndRunsLikeAFrontEnd) {
+  void* Handle = ::dlopen(QUARN_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(Handle, nullptr) << ::dlerror();
+  using Entry_Point = int (*)(int, int);
+  auto* QGO = reinterpret_cast<Entry_Point>(::dlsym(Handle, "QGO"));
+  ASSERT_NE(QGO, nullptr);
+  {
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run("QUARNP9\nEND\n");
+    EXPECT_EQ(QGO(0, 0), 0);
+    EXPECT_NE(Folder.Read_File("run.msg").find("The analysis ended normally. "),
+              std::string::npos);
+    Folder.Prepare_Run("");
+    EXPECT_EQ(QGO(7, 2), 125);
+  }
+  ::dlclose(Handle);
+}
+
+}  // namespace

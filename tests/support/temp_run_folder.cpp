@@ -1,0 +1,69 @@
+// Test support: a temporary run folder with NAMES.DAT, and helpers to read run files back.
+#include "tests/support/temp_run_folder.hpp"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+Temp_Run_Folder::Temp_Run_Folder() {
+  static std::atomic<int> i_Serial{0};
+  Previous = fs::current_path();
+  Folder = fs::temp_directory_path() /
+           ("quarn_test_" + std::to_string(::getpid()) + "_" + std::to_string(i_Serial++));
+  fs::remove_all(Folder);
+  fs::create_directories(Folder);
+  fs::current_path(Folder);
+}
+
+Temp_Run_Folder::~Temp_Run_Folder() {
+  std::error_code ec;
+  fs::current_path(Previous, ec);
+  fs::remove_all(Folder, ec);
+}
+
+void Temp_Run_Folder::Write_File(const std::string& Name, const std::string& Text) const {
+  std::ofstream out(Folder / Name, std::ios::binary);
+  out << Text;
+}
+
+void Temp_Run_Folder::Prepare_Run(const std::string& Input_Text, int Mphi_Names) const {
+  Write_File("NAMES.DAT", "run.inp\nrun.out\nrun.plot\nrun.msg\n");
+  std::string Names;
+  for (int i = 1; i <= Mphi_Names; ++i) Names += "run_mphi_" + std::to_string(i) + ".txt\n";
+  Write_File("M_vs_EI_report_names.txt", Names);
+  Write_File("run.inp", Input_Text);
+}
+
+std::string Temp_Run_Folder::Read_File(const std::string& Name) const {
+  std::ifstream in(Folder / Name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Temp_Run_Folder::Read_Lines(const std::string& Name) const {
+  std::vector<std::string> Lines;
+  std::istringstream in(Read_File(Name));
+  std::string Line;
+  while (std::getline(in, Line)) Lines.push_back(Line);
+  return Lines;
+}
+
+bool Temp_Run_Folder::Exists(const std::string& Name) const {
+  return fs::exists(Folder / Name);
+}
+
+std::string Without_Run_Times(const std::string& Message_Text) {
+  std::istringstream in(Message_Text);
+  std::string Line, Out;
+  while (std::getline(in, Line)) {
+    if (Line.rfind("Runtime in moment-curvature computations", 0) == 0) continue;
+    if (Line.rfind("Total runtime for analysis", 0) == 0) continue;
+    Out += Line;
+    Out += '\n';
+  }
+  return Out;
+}

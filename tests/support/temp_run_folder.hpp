@@ -1,0 +1,37 @@
+// Test support: a temporary run folder with NAMES.DAT, and helpers to read run files back.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// A fresh temporary folder that becomes the working directory for the life of
+// the object (QGO reads NAMES.DAT from the working directory); the previous
+// working directory is restored and the folder removed at the end.
+class Temp_Run_Folder {
+ public:
+  Temp_Run_Folder();
+  ~Temp_Run_Folder();
+  Temp_Run_Folder(const Temp_Run_Folder&) = delete;
+  Temp_Run_Folder& operator=(const Temp_Run_Folder&) = delete;
+
+  const std::filesystem::path& Path() const { return Folder; }
+
+  // Writes `Text` to the file `Name` inside the folder, byte for byte.
+  void Write_File(const std::string& Name, const std::string& Text) const;
+  // Writes NAMES.DAT naming run.inp, run.out, run.plot, run.msg and an
+  // M_vs_EI_report_names.txt of `Mphi_Names` numbered names; then the input file.
+  void Prepare_Run(const std::string& Input_Text, int Mphi_Names = 100) const;
+  // Whole contents of a file in the folder ("" when missing).
+  std::string Read_File(const std::string& Name) const;
+  std::vector<std::string> Read_Lines(const std::string& Name) const;
+  bool Exists(const std::string& Name) const;
+
+ private:
+  std::filesystem::path Folder;
+  std::filesystem::path Previous;
+};
+
+// The same text with the two run-time lines of a message file removed, so two
+// runs can be compared byte for byte.
+std::string Without_Run_Times(const std::string& Message_Text);
