@@ -1,7 +1,73 @@
-// Reader of the input data file: the keyword blocks after the tag record.
+// Reader of the input data file: the keyword blocks after the tag record, and their block readers.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 // Reads the keyword blocks of the open input data file (positioned after the
-// tag record) up to "END" into the input data model, then builds the list of
-// distinct axial thrusts. Sets i_Error_Number on an input error.
+// tag record) up to "END" into the input data model, checks the options that
+// only the whole file can settle, then builds the list of distinct axial
+// thrusts. Writes its progress lines to the run-message file. Sets
+// i_Error_Number on an input error: 199 (unrecognised keyword line), the
+// numbers of the block readers below, 132..137, and after "END" 137 (no valid
+// Units line; a nonlinear section without a ComputeEIOnly line), 155/156, 181,
+// 175 (pile increments, iterations limit, deflection limit of a lateral
+// analysis) and 136 (ComputeInteraction with ComputeEIOnly).
 void Read_Input_Data();
+
+// Writes the unrecognised-line block (report, then run-message file) showing
+// `Line` as a 256-character field, and raises input error 99 (199).
+void Raise_Unrecognized_Line(std::string_view Line);
+
+// ---- Block readers. Each reads the records of its block right after the
+// keyword line and returns at once after an error (i_Error_Number set).
+
+// TITLE: the next five lines into Problem_Title. 133 at end of file.
+void Read_Title();
+
+// OPTIONS up to "END OPTIONS": Analysis_Options and the multiplier count of
+// PY_Multiplier. Range errors 155, 156, 181, 175, 165..168; 199 for an unknown
+// interaction code; 132/133 for a value record that cannot be read.
+void Read_Analysis_Options();
+
+// Range tests of the OPTIONS limits, each with its own message block and
+// error number. True when the value is in range.
+bool Check_Number_Pile_Increments(int i_Increments);   // 40..500, else 155 / 156
+bool Check_Iterations_Limit(int i_Limit);               // 30..1000, else 181
+bool Check_Max_Deflection_Limit(double rd_Limit);       // above 0, else 175
+
+// LOADING: the load cases and, by UseDistributedLoading, the distributed-load
+// profiles (US depths scaled ft to in). 134 for counts above capacity, 135 for
+// a load type outside 1..5, 132/133.
+void Read_Pile_Head_Loads();
+
+// AXIAL THRUST LOADS: thrusts of bending-properties-only runs, sorted. 134, 132/133.
+void Read_Axial_Thrust_Loads();
+
+// Builds Axial_Thrust_List from the thrusts of load cases 1 .. count.
+void Build_Axial_Thrust_List();
+
+// Builds Axial_Thrust_List from any source of thrusts in lbs (US) or kN (SI):
+// scaled to kips in US units, sorted, exact repeats removed. At most
+// MAX_THRUSTS are taken (the readers never store more).
+void Build_Thrust_List_From(std::span<const double> Thrusts);
+
+// TIP SHEAR: Tip_Shear_Curve. 134, 132/133.
+void Read_Tip_Shear();
+// PILE BATTER AND SLOPE: two angles in degrees, stored in radians. 132/133.
+void Read_Batter_And_Slope();
+// GROUPEFF and GROUP EFFECT FACTORS: the count, and the points when
+// UsePYModifiers is set. 134, 132/133.
+void Read_PY_Multipliers();
+// SOIL MOVEMENTS: one profile (ONE) or one per load case (ALL); SI movements
+// mm to m. 153 for a count outside 2..100, 132/133.
+void Read_Soil_Movements();
+// DEPTHS OF PRINTED P-Y CURVES: read when PrintPYCurves is set, then sorted
+// and cleared of near-repeats. 134, 132/133.
+void Read_PY_Output_Depths();
+// FOUNDATION STIFFNESS: Stiffness_Matrix_Control. 134, 132/133.
+void Read_Foundation_Stiffness_Data();
+// PILE PUSHOVER ANALYSIS DATA (only when ComputePushover): Pushover_Control. 134, 132/133.
+void Read_Pushover_Data();
+// PILE BUCKLING ANALYSIS DATA (only when ComputePileBuckling): Buckling_Control. 134, 132/133.
+void Read_Buckling_Data();

@@ -1,17 +1,144 @@
-// Reader of the input data file: the keyword blocks after the tag record.
+// Reader of the input data file: keyword dispatch, TITLE, and the checks made after END.
 #include "input/input_reader.hpp"
 
 #include <string>
+#include <string_view>
 
+#include "engine/error_registry.hpp"
+#include "engine/errors.hpp"
 #include "engine/run_files.hpp"
+#include "input/block_reading.hpp"
+#include "input/input_model.hpp"
+#include "input/section_reader.hpp"
+#include "input/soil_reader.hpp"
+
+namespace {
+
+void Refuse_LRFD_Loads() {
+  Raise_Input_Error(ERROR_INPUT_NOT_SUPPORTED,
+                    "LRFD LOADS block: LRFD analyses are not available yet; give the loads "
+                    "in a LOADING block with UseLRFD NO.");
+}
+
+void Refuse_LRFD_Factors() {
+  Raise_Input_Error(ERROR_INPUT_NOT_SUPPORTED,
+                    "LRFD FACTORS AND CASES block: LRFD analyses are not available yet; give "
+                    "the loads in a LOADING block with UseLRFD NO.");
+}
+
+struct Keyword_Entry {
+  std::string_view Keyword;
+  void (*Read_Block)();
+};
+
+// Compared in this order; the first keyword equal to the whole line selects
+// the block. "END" is handled by the loop.
+const Keyword_Entry kKeywords[] = {
+    {"TITLE", Read_Title},
+    {"OPTIONS", Read_Analysis_Options},
+    {"SECTIONS", Read_Section_Data},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
+    {"SOIL LAYERS", Read_Soil_Layers},
+    {"TIP SHEAR", Read_Tip_Shear},
+    {"PILE BATTER AND SLOPE", Read_Batter_And_Slope},
+    {"GROUPEFF", Read_PY_Multipliers},
+    {"LRFD LOADS", Refuse_LRFD_Loads},
+    {"LRFD FACTORS AND CASES", Refuse_LRFD_Factors},
+    {"LOADING", Read_Pile_Head_Loads},
+    {"SOIL MOVEMENTS", Read_Soil_Movements},
+    {"GROUP EFFECT FACTORS", Read_PY_Multipliers},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths},
+    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness_Data},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data},
+    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
+};
+
+// Options that only the whole file settles, in this order: the unit system;
+// the limits of a lateral analysis (a missing limit line leaves 0, which fails
+// its range test); a section that needs the section analysis while no
+// ComputeEIOnly line chose one; the interaction option, which builds no list
+// of thrusts, together with a section analysis.
+void Check_Input_After_End() {
+  const Analysis_Options_Record& O = Analysis_Options;
+  if (O.IUNITS != UNITS_US && O.IUNITS != UNITS_SI) {
+    Raise_Input_Error(ERROR_INPUT_INCONSISTENT,
+                      "The OPTIONS block has no valid Units line: add \"Units USCS\" or "
+                      "\"Units SI\".");
+    return;
+  }
+  if (O.i_Analysis_Type != ANALYSIS_EI_ONLY) {
+    if (!Check_Number_Pile_Increments(O.NumberPileIncrements)) return;
+    if (!Check_Iterations_Limit(O.IterationsLimit)) return;
+    if (!Check_Max_Deflection_Limit(O.MaxDeflectionLimit)) return;
+  }
+  if (O.i_Analysis_Type != ANALYSIS_EI_ONLY && O.i_Analysis_Type != ANALYSIS_LATERAL) {
+    for (int s = 1; s <= Pile_Section.i_Number_of_Sections && s <= MAX_SECTIONS; ++s) {
+      if (!Section_Type_Needs_Section_Analysis(Pile_Section.Section(s).i_Section_Type)) continue;
+      Raise_Input_Error(
+          ERROR_INPUT_INCONSISTENT,
+          "Pile section " + std::to_string(s) +
+              " needs the nonlinear section analysis, but the OPTIONS block has no "
+              "ComputeEIOnly line: add \"ComputeEIOnly NO\".");
+      return;
+    }
+  }
+  if (O.ComputeInteraction &&
+      (O.i_Analysis_Type == ANALYSIS_EI_ONLY || O.i_Analysis_Type == ANALYSIS_LATERAL)) {
+    Raise_Input_Error(ERROR_INPUT_NOT_SUPPORTED,
+                      "ComputeInteraction YES cannot be combined with ComputeEIOnly YES or NO: "
+                      "the interaction option builds no list of axial thrusts for the section "
+                      "analysis.");
+  }
+}
+
+}  // namespace
+
+void Raise_Unrecognized_Line(std::string_view Line) {
+  Fixed_Text<Text_Input_File::MAX_LINE> Field;
+  Field.Assign(Line);
+  for (Output_Unit* Unit : {&Report(), &Messages()}) {
+    Write_Lines(*Unit, {"", "", "***** Input Error No. 99 *****", "",
+                        "The following line is unrecognized or is out-of-order", "",
+                        Field.View(), "", ""});
+  }
+  Report_Error("INP00099", 199);
+}
+
+void Read_Title() {
+  Messages().Line_Of("Reading title data");
+  for (int i = 1; i <= TITLE_LINES; ++i)
+    if (!Read_Text_Record(Problem_Title.Line(i), "TITLE block")) return;
+}
 
 void Read_Input_Data() {
   Messages().Line_Of("Input of data begun").Blank_Line();
-  // The keyword blocks are not read yet: the reader passes over the file up to
-  // its closing "END" line.
   std::string Line;
-  while (Run_Files.Input.Read_Line(Line)) {
-    while (!Line.empty() && Line.back() == ' ') Line.pop_back();
+  for (;;) {
+    if (!Read_Keyword_Line(Line, "the keyword blocks (the line END is missing)")) return;
     if (Line == "END") break;
+    const Keyword_Entry* Match = nullptr;
+    for (const Keyword_Entry& Entry : kKeywords) {
+      if (Line == Entry.Keyword) {
+        Match = &Entry;
+        break;
+      }
+    }
+    if (Match == nullptr) {
+      Raise_Unrecognized_Line(Line);
+      return;
+    }
+    Match->Read_Block();
+    if (i_Error_Number > 0) return;
   }
+
+  Check_Input_After_End();
+  if (i_Error_Number > 0) return;
+  // The interaction option analyses no section for a list of thrusts, and
+  // without a pile section there is nothing to analyse.
+  if (Analysis_Options.ComputeInteraction) return;
+  if (Pile_Section.i_Number_of_Sections < 1) return;
+  // The LRFD load groups are the source in LRFD runs; their block is refused
+  // above, so an LRFD run keeps an empty list here.
+  if (Analysis_Options.UseLRFD) return;
+  Build_Axial_Thrust_List();
 }

@@ -4,11 +4,97 @@
 Pile_Section_Record Pile_Section;
 Pile_Property_Profile_Record Pile_Property_Profile;
 
-void Pile_Section_Record::Reset() { i_Number_of_Sections = 0; }
+namespace {
+
+void Fill_Curves(User_Curve_Table& Table) {
+  for (long i = 1; i <= MAX_USER_CURVES; ++i) Table(i).Fill(0.0);
+}
+
+}  // namespace
+
+void Pile_Section_Data::Reset() {
+  SectionLength = 0.0;
+  SectionWidth = 0.0;
+  SectionDepth = 0.0;
+  SectionDiameter = 0.0;
+  CornerChamfer = 0.0;
+  SectionTopDepth = 0.0;
+  SectionBottomDepth = 0.0;
+  CasingYieldStress = 0.0;
+  CasingModulus = 0.0;
+  CasingThickness = 0.0;
+  CoreDiameter = 0.0;
+  CoreThickness = 0.0;
+  VoidDiameter = 0.0;
+  CoreYieldStress = 0.0;
+  CoreModulus = 0.0;
+  ElasticDepthTop = 0.0;
+  ElasticDepthBottom = 0.0;
+  FlangeThickness = 0.0;
+  WebThickness = 0.0;
+  ElasticModulus = 0.0;
+  ElasticWidthTop = 0.0;
+  ElasticWidthBottom = 0.0;
+  AreaTop = 0.0;
+  AreaBottom = 0.0;
+  InertiaTop = 0.0;
+  InertiaBottom = 0.0;
+  PlasticMomentTop = 0.0;
+  PlasticMomentBottom = 0.0;
+  ShearCapacity = 0.0;
+  ShearCapacityBottom = 0.0;
+  Fill_Curves(CurveEI);
+  Fill_Curves(CurveMoment);
+  Fill_Curves(CurveCurvature);
+  CurveThrust.Fill(0.0);
+  i_Section_Type = 0;
+  i_Elastic_Shape = 0;
+  i_Number_of_Curves = 0;
+  i_Curve_Points.Fill(0);
+  b_FillCoreWithConcrete = false;
+  b_PlasticMoment = false;
+  b_ShearCapacity = false;
+  b_Input_M_Curvature = false;
+  b_User_EI_Curves = false;
+  b_Input_M_EI = false;
+  b_Varying_Stiffness = false;
+}
+
+void Pile_Section_Record::Reset() {
+  i_Number_of_Sections = 0;
+  for (long k = 1; k <= MAX_SECTIONS; ++k) Section(k).Reset();
+}
 
 void Pile_Property_Profile_Record::Reset() {
-  i_Number_of_Points = 0;
+  i_Number_of_Profile_Points = 0;
+  Profile_Depth.Fill(0.0);
+  Profile_Width.Fill(0.0);
+  Profile_Pole_Diameter.Fill(0.0);
+  Profile_Inertia.Fill(0.0);
+  Profile_Modulus.Fill(0.0);
+  Profile_Area.Fill(0.0);
   PileLength = 0.0;
+}
+
+bool Section_Type_Needs_Section_Analysis(int i_Section_Type) {
+  switch (i_Section_Type) {
+    case SECTION_INPUT_VOID_CORE:
+    case SECTION_INPUT_M_CURVATURE:
+    case SECTION_RECTANGULAR_CONCRETE:
+    case SECTION_DRILLED_SHAFT:
+    case SECTION_CASED_SHAFT:
+    case SECTION_CASED_SHAFT_WITH_CORE:
+    case SECTION_ROUND_PRESTRESSED:
+    case SECTION_ROUND_PRESTRESSED_VOID:
+    case SECTION_SQUARE_PRESTRESSED:
+    case SECTION_SQUARE_PRESTRESSED_VOID:
+    case SECTION_OCTAGONAL_PRESTRESSED:
+    case SECTION_OCTAGONAL_PRESTRESSED_VOID:
+    case SECTION_USER_CURVES:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void Reset_Section_Records() {

@@ -4,22 +4,143 @@
 #include "engine/fixed_array.hpp"
 #include "engine/fixed_text.hpp"
 
-constexpr int MAX_SECTIONS = 20;      // pile sections
+constexpr int MAX_SECTIONS = 20;                    // pile sections
+constexpr int MAX_PROFILE_POINTS = 2 * MAX_SECTIONS; // top and bottom of every section
+constexpr int MAX_USER_CURVES = 100;                // user curves (axial thrusts) of a type-13 section
+constexpr int MAX_USER_CURVE_POINTS = 150;          // points of one user curve
 
-// Pile sections (the full section record is filled by the SECTIONS reader).
+// Section types as stored (the input codes -3 and -13 are stored as 3 and 13
+// with their flags).
+constexpr int SECTION_RECTANGULAR_CONCRETE = 0;
+constexpr int SECTION_DRILLED_SHAFT = 1;
+constexpr int SECTION_CASED_SHAFT = 2;
+constexpr int SECTION_CASED_SHAFT_WITH_CORE = 3;
+constexpr int SECTION_STEEL_PIPE = 4;
+constexpr int SECTION_ROUND_PRESTRESSED = 5;
+constexpr int SECTION_ROUND_PRESTRESSED_VOID = 6;
+constexpr int SECTION_SQUARE_PRESTRESSED = 7;
+constexpr int SECTION_SQUARE_PRESTRESSED_VOID = 8;
+constexpr int SECTION_OCTAGONAL_PRESTRESSED = 9;
+constexpr int SECTION_OCTAGONAL_PRESTRESSED_VOID = 10;
+constexpr int SECTION_ELASTIC = 11;
+constexpr int SECTION_ELASTIC_PLASTIC = 12;
+constexpr int SECTION_USER_CURVES = 13;
+constexpr int SECTION_MICROPILE = 14;
+// Input codes that stand for a stored type with a flag.
+constexpr int SECTION_INPUT_VOID_CORE = -3;         // type 3 with a void core
+constexpr int SECTION_INPUT_M_CURVATURE = -13;      // type 13 given as moment and curvature
+
+// Shapes of an elastic section (types 11 and 12).
+constexpr int SHAPE_RECTANGULAR = 1;
+constexpr int SHAPE_CIRCULAR = 2;
+constexpr int SHAPE_PIPE = 3;
+constexpr int SHAPE_H_STRONG_AXIS = 4;
+constexpr int SHAPE_H_WEAK_AXIS = 5;
+constexpr int SHAPE_EMBEDDED_POLE = 6;
+
+// The values of one user curve family of a type-13 section, curve i (one per
+// axial thrust) from 1, point j from 1: Column(i)(j).
+using User_Curve_Table =
+    Fixed_Array<Fixed_Array<double, 1, MAX_USER_CURVE_POINTS>, 1, MAX_USER_CURVES>;
+
+// One pile section. Lengths and depths in ft (US) or m (SI); dimensions in in
+// or m (SI input in mm is divided by 1000 while reading), areas in in2 or m2,
+// moments of inertia in in4 or m4; stresses and moduli in psi or kPa; forces in
+// lbs or kN; moments in in-lb or kN-m. A field that the section's type does not
+// read keeps the value it held.
+struct Pile_Section_Data {
+  double SectionLength;          // length along the pile; all types
+  double SectionWidth;           // width across the bending direction; type 0
+  double SectionDepth;           // depth in the bending direction; type 0
+  // Outside diameter or width: shaft (1, 13), casing (2, 3), pipe (4), pile
+  // (5, 6), pile width (7-10); a copy of SectionDepth for type 0; the drilled
+  // hole of elastic shape 6.
+  double SectionDiameter;
+  double CornerChamfer;          // corner chamfer of a square prestressed pile; 7, 8
+  double SectionTopDepth;        // depth of the section top below the pile head; 0, 12
+  double SectionBottomDepth;     // depth of the section bottom below the pile head; 0, 12
+  double CasingYieldStress;      // casing (2, 3) or pipe (4) yield stress
+  double CasingModulus;          // casing (2, 3) or pipe (4) elastic modulus
+  double CasingThickness;        // casing or pipe wall thickness; 2, 3, 4
+  double CoreDiameter;           // outside diameter of the steel core; 3
+  double CoreThickness;          // wall thickness of the steel core; 3
+  double VoidDiameter;           // void of a hollow prestressed pile; 6, 8, 10
+  double CoreYieldStress;        // yield stress of the core; 3
+  double CoreModulus;            // elastic modulus of the core; 3
+  // Elastic sections (11, 12): section depth (shape 1) or wall thickness
+  // (shape 3) at the top and bottom; H-section depth (shapes 4, 5, bottom = top).
+  double ElasticDepthTop;
+  double ElasticDepthBottom;
+  double FlangeThickness;        // H-section flange thickness; shapes 4, 5
+  double WebThickness;           // H-section web thickness; shapes 4, 5
+  double ElasticModulus;         // elastic modulus; 11, 12
+  // Width or diameter at the top and bottom (shapes 1-3), flange width (shapes
+  // 4, 5, bottom = top), pole diameter at the top and bottom (shape 6).
+  double ElasticWidthTop;
+  double ElasticWidthBottom;
+  double AreaTop;                // cross-sectional area at the top; 11, 12
+  double AreaBottom;             // at the bottom (= top for shapes 4, 5)
+  double InertiaTop;             // moment of inertia at the top; 11, 12
+  double InertiaBottom;          // at the bottom (= top for shapes 4, 5)
+  double PlasticMomentTop;       // plastic moment capacity at the top; 12
+  double PlasticMomentBottom;    // at the bottom (= top for shapes 4, 5); 12
+  double ShearCapacity;          // shear capacity (type 12: at the top); <= 0 none; all but 11
+  double ShearCapacityBottom;    // shear capacity at the bottom; 12
+  // User curves of type 13, curve i from 1, point j from 1, (i)(j): bending
+  // stiffness (lb-in2 / kN-m2), moment (in-lb / kN-m) and curvature (1/in / 1/m);
+  // one of EI and curvature is read, the other is moment / read value.
+  User_Curve_Table CurveEI;
+  User_Curve_Table CurveMoment;
+  User_Curve_Table CurveCurvature;
+  Fixed_Array<double, 1, MAX_USER_CURVES> CurveThrust;  // axial thrust of curve i, lbs / kN
+  int i_Section_Type;            // 0..13 as stored (14 is rejected while reading)
+  int i_Elastic_Shape;           // 1..6 (SHAPE_*); 11, 12
+  int i_Number_of_Curves;        // user curves read, 0..MAX_USER_CURVES; 13
+  Fixed_Array<int, 1, MAX_USER_CURVES> i_Curve_Points;  // points of curve i, 0..150
+  bool b_FillCoreWithConcrete;   // type 3: core filled (input 3) or void (input -3)
+  bool b_PlasticMoment;          // type 12: PlasticMomentTop > 0
+  bool b_ShearCapacity;          // ShearCapacity > 0; all but 11
+  bool b_Input_M_Curvature;      // type 13 given as moment and curvature (input -13)
+  bool b_User_EI_Curves;         // user curves exist (input 13 and -13)
+  bool b_Input_M_EI;             // type 13 given as moment and bending stiffness (input 13)
+  // Shapes 1, 2, 3 and 6 whose InertiaTop differs from InertiaBottom.
+  bool b_Varying_Stiffness;
+  void Reset();
+};
+
+// Pile sections, numbered from 1 at the pile head down.
 struct Pile_Section_Record {
-  int i_Number_of_Sections;      // sections read, 0..MAX_SECTIONS
+  int i_Number_of_Sections;                               // sections read, 0..MAX_SECTIONS
+  Fixed_Array<Pile_Section_Data, 1, MAX_SECTIONS> Section; // from 1
   void Reset();
 };
 extern Pile_Section_Record Pile_Section;
 
-// Pile property profile: top and bottom point of every section (filled by SECTIONS).
+// Pile property profile: point 2k - 1 at the top and point 2k at the bottom of
+// section k. The bending stiffness of the concrete and user-curve types is
+// left to the section analysis; their inertia and modulus columns stay as
+// they were.
 struct Pile_Property_Profile_Record {
-  int i_Number_of_Points;        // twice the number of sections
+  int i_Number_of_Profile_Points;                                // 2 x i_Number_of_Sections
+  Fixed_Array<double, 1, MAX_PROFILE_POINTS> Profile_Depth;        // ft / m below the pile head
+  Fixed_Array<double, 1, MAX_PROFILE_POINTS> Profile_Width;        // in / m, width for p-y curves
+  Fixed_Array<double, 1, MAX_PROFILE_POINTS> Profile_Pole_Diameter; // in / m, elastic shape 6
+  Fixed_Array<double, 1, MAX_PROFILE_POINTS> Profile_Inertia;      // in4 / m4
+  Fixed_Array<double, 1, MAX_PROFILE_POINTS> Profile_Modulus;      // psi / kPa
+  Fixed_Array<double, 1, MAX_PROFILE_POINTS> Profile_Area;         // in2 / m2
   double PileLength;             // sum of the section lengths, ft (US input) or m
   void Reset();
 };
 extern Pile_Property_Profile_Record Pile_Property_Profile;
+
+// True for the section types whose bending stiffness comes only from the
+// section analysis: the concrete types 0-3 and 5-10 and the user-curve type 13
+// (input codes -3 and -13 included). The property profile gives these types a
+// width but no moment of inertia or modulus, so without the section analysis
+// ("ComputeEIOnly NO") the pile would have no bending stiffness there. The
+// steel pipe (4) and the elastic types (11, 12) carry their own stiffness in
+// the profile; type 14 is rejected while reading and answers false.
+bool Section_Type_Needs_Section_Analysis(int i_Section_Type);
 
 // Clears the section records, as at the first call after loading.
 void Reset_Section_Records();

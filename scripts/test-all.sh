@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: once optimised, once with AddressSanitizer and UBSan.
+# Builds and runs every test: once optimised, once with AddressSanitizer and UBSan,
+# then fuzzes the input file reader for a bounded time (clang, libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,3 +11,7 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "=== build and test: fuzz ==="
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+ctest --preset fuzz

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/heap_allocations.hpp"
+#include "tests/support/temp_text_file.hpp"
+
 #include <atomic>
 #include <charconv>
 #include <cstdlib>
@@ -13,57 +16,9 @@
 #include <string>
 #include <unistd.h>
 
-// Heap allocations of the whole program, counted so a test can show that
-// reading values does not allocate once a record's buffers have grown.
-namespace {
-std::atomic<long> i_Heap_Allocations{0};
-
-void* Counted_Allocation(std::size_t n) {
-  ++i_Heap_Allocations;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return Counted_Allocation(n); }
-void* operator new[](std::size_t n) { return Counted_Allocation(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  ++i_Heap_Allocations;
-  return std::malloc(n == 0 ? 1 : n);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-  ++i_Heap_Allocations;
-  return std::malloc(n == 0 ? 1 : n);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
-// A text file under the temporary folder, removed at the end of the test.
-class Temp_Text_File {
- public:
-  explicit Temp_Text_File(const std::string& Text) {
-    static std::atomic<int> i_Serial{0};
-    Path = std::filesystem::temp_directory_path() /
-           ("quarn_list_directed_" + std::to_string(::getpid()) + "_" +
-            std::to_string(i_Serial++) + ".txt");
-    std::ofstream Out(Path, std::ios::binary);
-    Out << Text;
-  }
-  ~Temp_Text_File() {
-    std::error_code ec;
-    std::filesystem::remove(Path, ec);
-  }
-  std::string Name() const { return Path.string(); }
-
- private:
-  std::filesystem::path Path;
-};
 
 constexpr int UNSET_INTEGER = -7777;
 constexpr double UNSET_REAL = -7777.0;
@@ -386,7 +341,7 @@ TEST(ListDirectedRecord, ReadsWithoutHeapAllocationOnceBuffersHaveGrown) {
   Fixed_Text<16> Word;
   ASSERT_EQ(Record.Read_Text(Word), List_Read_Status::Ok);
 
-  const long i_Before = i_Heap_Allocations.load();
+  const long i_Before = Heap_Allocations();
   double rd_Value = 0.0;
   int i_Value = 0;
   int i_Reads = 0;
@@ -399,7 +354,7 @@ TEST(ListDirectedRecord, ReadsWithoutHeapAllocationOnceBuffersHaveGrown) {
     if (Status == List_Read_Status::End_Of_File) break;
     i_Reads += 3;
   }
-  const long i_After = i_Heap_Allocations.load();
+  const long i_After = Heap_Allocations();
   EXPECT_GT(i_Reads, 100);
   EXPECT_EQ(i_After - i_Before, 0);
 }

@@ -1,0 +1,320 @@
+// OPTIONS block: the switches and limits of a run, with the range tests of the limits.
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/errors.hpp"
+#include "engine/run_files.hpp"
+#include "input/block_reading.hpp"
+#include "input/input_model.hpp"
+#include "input/input_reader.hpp"
+
+namespace {
+
+constexpr int MIN_PILE_INCREMENTS = 40;
+constexpr int MAX_PILE_INCREMENTS = 500;
+constexpr int MIN_ITERATIONS = 30;
+constexpr int MAX_ITERATIONS = 1000;
+// Convergence tolerance bounds: in for US customary, m for SI.
+constexpr double MIN_TOLERANCE_US = 1.0e-20;
+constexpr double MAX_TOLERANCE_US = 0.1;
+constexpr double MIN_TOLERANCE_SI = 2.54e-22;
+constexpr double MAX_TOLERANCE_SI = 0.00254;
+
+constexpr int INTERACTION_CODE_LENGTH = 11;
+
+// The option line being applied, kept for the message of a bad interaction code.
+std::string_view Current_Line;
+
+// Reads the value record after an option line. The variable keeps its value
+// when a slash ends the record early.
+template <typename T>
+bool Read_Option_Value(std::string_view Option_Name, T& Value) {
+  std::string Name = "OPTIONS block, value of ";
+  Name += Option_Name;
+  Input_Record Record(Name);
+  if constexpr (std::is_same_v<T, int>) {
+    Record.Integer(Value);
+  } else {
+    Record.Real(Value);
+  }
+  return Record.Ok();
+}
+
+void Read_Number_Pile_Increments() {
+  int n = Analysis_Options.NumberPileIncrements;
+  if (!Read_Option_Value("NumberPileIncrements", n)) return;
+  if (!Check_Number_Pile_Increments(n)) return;
+  Analysis_Options.NumberPileIncrements = n;
+}
+
+void Read_Iterations_Limit() {
+  int n = Analysis_Options.IterationsLimit;
+  if (!Read_Option_Value("IterationsLimit", n)) return;
+  if (!Check_Iterations_Limit(n)) return;
+  Analysis_Options.IterationsLimit = n;
+}
+
+void Read_Max_Deflection_Limit() {
+  double rd_Limit = Analysis_Options.MaxDeflectionLimit;
+  if (!Read_Option_Value("MaxDeflectionLimit", rd_Limit)) return;
+  if (!Check_Max_Deflection_Limit(rd_Limit)) return;
+  Analysis_Options.MaxDeflectionLimit = rd_Limit;
+}
+
+void Raise_Tolerance_Error(int i_Error, std::string_view Text_1, std::string_view Text_2) {
+  const std::string Heading =
+      "**** Input Data Error No. " + std::to_string(i_Error - 100) + " ****";
+  for (Output_Unit* Unit : {&Messages(), &Report()})
+    Write_Lines(*Unit, {"", Heading, "", Text_1, Text_2, ""});
+  char Code[9];
+  Make_Error_Code(i_Error, Code);
+  Report_Error(Code, i_Error);
+}
+
+// The bounds depend on the unit system set by the lines before this one; with
+// no Units line yet the value is not tested.
+void Read_Convergence_Tolerance() {
+  double rd_Tolerance = Analysis_Options.ConvergenceTolerance;
+  if (!Read_Option_Value("ConvergenceTolerance", rd_Tolerance)) return;
+  constexpr std::string_view Advice_US =
+      "The recommended value for convergence tolerance is 0.00001 inches.";
+  constexpr std::string_view Advice_SI =
+      "The recommended value for convergence tolerance is 2.54E-7 meters.";
+  if (Analysis_Options.IUNITS == UNITS_US) {
+    if (rd_Tolerance < MIN_TOLERANCE_US) {
+      Raise_Tolerance_Error(
+          165, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
+          Advice_US);
+      return;
+    }
+    if (rd_Tolerance > MAX_TOLERANCE_US) {
+      Raise_Tolerance_Error(
+          166, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
+          Advice_US);
+      return;
+    }
+  } else if (Analysis_Options.IUNITS == UNITS_SI) {
+    if (rd_Tolerance < MIN_TOLERANCE_SI) {
+      Raise_Tolerance_Error(
+          167, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+          Advice_SI);
+      return;
+    }
+    if (rd_Tolerance > MAX_TOLERANCE_SI) {
+      Raise_Tolerance_Error(
+          168, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+          Advice_SI);
+      return;
+    }
+  }
+  Analysis_Options.ConvergenceTolerance = rd_Tolerance;
+}
+
+void Read_Number_Of_Cycles() {
+  Analysis_Options.Loading = true;
+  Read_Option_Value("number of cycles", Analysis_Options.rd_Number_of_Cycles);
+}
+
+void Read_Print_Increment() {
+  Analysis_Options.PrintSummaryOnly = false;
+  Analysis_Options.b_Print_Full_Report = true;
+  Read_Option_Value("PrintSummaryOnly NO (printing increment)",
+                    Analysis_Options.i_Print_Increment);
+}
+
+// The code is one text value; a slash or a blank record leaves it blank, which
+// matches no code.
+void Read_Interaction_Code() {
+  Analysis_Options.ComputeInteraction = true;
+  Fixed_Text<INTERACTION_CODE_LENGTH> Code;
+  Code.Reset();
+  Input_Record Record("OPTIONS block, interaction code");
+  Record.Text(Code);
+  if (!Record.Ok()) return;
+  constexpr std::string_view kCodes[] = {"AASHTO", "ACI318", "Eurocode2"};
+  for (int i = 0; i < 3; ++i) {
+    if (Code.Equals(kCodes[i])) {
+      Analysis_Options.i_Interaction_Code = i + 1;
+      return;
+    }
+  }
+  Report().Line_Of("INPUT ERROR - Unrecognized command for interaction code option");
+  Raise_Unrecognized_Line(Current_Line);
+}
+
+struct Option_Line {
+  std::string_view Text;
+  void (*Apply)();
+};
+
+// In the order of comparison; the first line that matches the whole input line applies.
+const Option_Line kOptionLines[] = {
+    {"Units USCS", [] { Analysis_Options.IUNITS = UNITS_US; }},
+    {"Units SI", [] { Analysis_Options.IUNITS = UNITS_SI; }},
+    {"UseLRFD YES", [] { Analysis_Options.UseLRFD = true; }},
+    {"UseLRFD NO",
+     [] {
+       Analysis_Options.UseLRFD = false;
+       Analysis_Options.UseLayeringCorrection = true;
+       Analysis_Options.UseinSoilsofSameType = false;
+     }},
+    {"UseLayeringCorrection YES", [] { Analysis_Options.UseLayeringCorrection = true; }},
+    {"UseLayeringCorrection NO", [] { Analysis_Options.UseLayeringCorrection = false; }},
+    {"UseinSoilsofSameType YES", [] { Analysis_Options.UseinSoilsofSameType = true; }},
+    {"UseinSoilsofSameType NO", [] { Analysis_Options.UseinSoilsofSameType = false; }},
+    {"ComputeEIOnly YES", [] { Analysis_Options.i_Analysis_Type = ANALYSIS_EI_ONLY; }},
+    {"ComputeEIOnly NO", [] { Analysis_Options.i_Analysis_Type = ANALYSIS_LATERAL; }},
+    {"Loading STATIC", [] { Analysis_Options.Loading = false; }},
+    {"Loading CYCLIC", Read_Number_Of_Cycles},
+    {"UsePYModifiers YES",
+     [] {
+       Analysis_Options.UsePYModifiers = true;
+       PY_Multiplier.i_Number_of_PY_Multipliers = 1;
+     }},
+    {"UsePYModifiers NO",
+     [] {
+       Analysis_Options.UsePYModifiers = false;
+       PY_Multiplier.i_Number_of_PY_Multipliers = 0;
+     }},
+    {"UseTipShear YES", [] { Analysis_Options.UseTipShear = true; }},
+    {"UseTipShear NO", [] { Analysis_Options.UseTipShear = false; }},
+    {"UseDistributedLoading ONE",
+     [] {
+       Analysis_Options.UseDistributedLoading_ONE = true;
+       Analysis_Options.UseDistributedLoading_ALL = false;
+     }},
+    {"UseDistributedLoading ALL",
+     [] {
+       Analysis_Options.UseDistributedLoading_ONE = false;
+       Analysis_Options.UseDistributedLoading_ALL = true;
+     }},
+    {"UseDistributedLoading NO",
+     [] {
+       Analysis_Options.UseDistributedLoading_ONE = false;
+       Analysis_Options.UseDistributedLoading_ALL = false;
+     }},
+    {"UseSoilMovement ONE",
+     [] {
+       Analysis_Options.UseSoilMovement_ONE = true;
+       Analysis_Options.UseSoilMovement_ALL = false;
+     }},
+    {"UseSoilMovement ALL",
+     [] {
+       Analysis_Options.UseSoilMovement_ONE = false;
+       Analysis_Options.UseSoilMovement_ALL = true;
+     }},
+    {"UseSoilMovement NO",
+     [] {
+       Analysis_Options.UseSoilMovement_ONE = false;
+       Analysis_Options.UseSoilMovement_ALL = false;
+     }},
+    {"ComputeKmatrix YES", [] { Analysis_Options.ComputeKmatrix = true; }},
+    {"ComputeKmatrix NO", [] { Analysis_Options.ComputeKmatrix = false; }},
+    {"ComputePushover YES", [] { Analysis_Options.ComputePushover = true; }},
+    {"ComputePushover NO", [] { Analysis_Options.ComputePushover = false; }},
+    {"ComputePileBuckling YES", [] { Analysis_Options.ComputePileBuckling = true; }},
+    {"ComputePileBuckling NO", [] { Analysis_Options.ComputePileBuckling = false; }},
+    {"NumberPileIncrements", Read_Number_Pile_Increments},
+    {"IterationsLimit", Read_Iterations_Limit},
+    {"MaxDeflectionLimit", Read_Max_Deflection_Limit},
+    {"ConvergenceTolerance", Read_Convergence_Tolerance},
+    {"PrintPYCurves YES",
+     [] {
+       Analysis_Options.PrintPYCurves = 1;
+       Analysis_Options.b_PrintPYCurves = true;
+     }},
+    {"PrintPYCurves NO",
+     [] {
+       Analysis_Options.PrintPYCurves = 0;
+       Analysis_Options.b_PrintPYCurves = false;
+     }},
+    {"PrintSummaryOnly YES",
+     [] {
+       Analysis_Options.PrintSummaryOnly = true;
+       Analysis_Options.b_Print_Full_Report = false;
+     }},
+    {"PrintSummaryOnly NO", Read_Print_Increment},
+    {"PrintNarrowReport YES", [] { Analysis_Options.PrintNarrowReport = true; }},
+    {"PrintNarrowReport NO", [] { Analysis_Options.PrintNarrowReport = false; }},
+    {"ComputeShearCapacity YES", [] { Analysis_Options.ComputeShearCapacity = true; }},
+    {"ComputeShearCapacity NO", [] { Analysis_Options.ComputeShearCapacity = false; }},
+    {"ComputeInteraction YES", Read_Interaction_Code},
+    {"ComputeInteraction NO", [] { Analysis_Options.ComputeInteraction = false; }},
+};
+
+}  // namespace
+
+bool Check_Number_Pile_Increments(int i_Increments) {
+  if (i_Increments < MIN_PILE_INCREMENTS) {
+    for (Output_Unit* Unit : {&Messages(), &Report()}) {
+      Write_Lines(*Unit, {"**** Input Data Error No. 55 ****", "",
+                          "Problem:  The number of pile increments is less than 40.", "",
+                          "Solution: Increase the number of pile increments to more than 40, "
+                          "preferably more than 100 increments."});
+    }
+    Report_Error("INP00055", 155);
+    return false;
+  }
+  if (i_Increments > MAX_PILE_INCREMENTS) {
+    for (Output_Unit* Unit : {&Messages(), &Report()}) {
+      Write_Lines(*Unit, {"**** Input Data Error No. 56 ****", "",
+                          "Problem:  The number of pile increments is more than 500.", "",
+                          "Solution: Limit the number of pile increments to 500 or less."});
+    }
+    Report_Error("INP00056", 156);
+    return false;
+  }
+  return true;
+}
+
+bool Check_Iterations_Limit(int i_Limit) {
+  if (i_Limit >= MIN_ITERATIONS && i_Limit <= MAX_ITERATIONS) return true;
+  Write_Lines(Report(), {"***** Input Data Error No. 81 *****", ""});
+  Report().A("Problem: Input value for iterations limit = ").I(i_Limit, 0)
+      .A(i_Limit < MIN_ITERATIONS ? " and is less than 30 iteractions"
+                                  : " and is more than 1,000 iteractions")
+      .End_Line();
+  Write_Lines(Report(),
+              {"Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""});
+  Report_Error("INP00081", 181);
+  return false;
+}
+
+bool Check_Max_Deflection_Limit(double rd_Limit) {
+  if (rd_Limit > 0.0) return true;
+  for (Output_Unit* Unit : {&Report(), &Messages()}) {
+    Write_Lines(*Unit, {"", "**** Input Data Error No. 75 ****", "",
+                        "Problem:  Input value for limiting pile deflection cannot be less than "
+                        "or equal to zero.",
+                        "Solution: Enter a value greater than zero. The recommended value is 100 "
+                        "inches or 2.54 meters.",
+                        ""});
+  }
+  Report_Error("INP00075", 175);
+  return false;
+}
+
+void Read_Analysis_Options() {
+  Messages().Line_Of("Reading analysis options");
+  std::string Line;
+  for (;;) {
+    if (!Read_Keyword_Line(Line, "OPTIONS block (END OPTIONS is missing)")) return;
+    if (Line == "END OPTIONS") return;
+    const Option_Line* Match = nullptr;
+    for (const Option_Line& Option : kOptionLines) {
+      if (Line == Option.Text) {
+        Match = &Option;
+        break;
+      }
+    }
+    if (Match == nullptr) {
+      // Stored files may carry lines of options that no longer exist.
+      Messages().A("Unrecognized option line ignored: ").A(Line).End_Line();
+      continue;
+    }
+    Current_Line = Line;
+    Match->Apply();
+    if (i_Error_Number > 0) return;
+  }
+}

@@ -1,0 +1,419 @@
+// Reader of the SECTIONS block: section records by type, elastic shapes, user curves, property profile.
+#include "input/section_reader.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/error_registry.hpp"
+#include "engine/errors.hpp"
+#include "engine/run_files.hpp"
+#include "input/block_reading.hpp"
+#include "input/input_model.hpp"
+#include "input/section_records.hpp"
+#include "input/section_sub_blocks.hpp"
+
+namespace {
+
+// SI dimensions are read in mm, areas in mm2 and moments of inertia in mm4, and
+// stored in m, m2 and m4. Lengths, stresses, moduli, forces, moments and user
+// curves are read in their stored units (divisor 1).
+constexpr double UNSCALED = 1.0;
+constexpr double MM_PER_M = 1000.0;
+constexpr double MM2_PER_M2 = 1.0e6;
+constexpr double MM4_PER_M4 = 1.0e12;
+
+// One value record of a section: the field it fills and its SI divisor.
+struct Section_Value {
+  double Pile_Section_Data::*Field;
+  std::string_view Name;
+  double rd_SI_Divisor;
+};
+using P = Pile_Section_Data;
+
+// Records after SectionLength and ShearCapacity, by section type.
+constexpr Section_Value kDiameter[] = {
+    {&P::SectionDiameter, "SectionDiameter", MM_PER_M}};
+constexpr Section_Value kRectangular[] = {
+    {&P::SectionDepth, "SectionDepth", MM_PER_M},
+    {&P::SectionWidth, "SectionWidth", MM_PER_M}};
+constexpr Section_Value kCasing[] = {
+    {&P::SectionDiameter, "SectionDiameter", MM_PER_M},
+    {&P::CasingThickness, "CasingThickness", MM_PER_M},
+    {&P::CasingYieldStress, "CasingYieldStress", UNSCALED},
+    {&P::CasingModulus, "CasingModulus", UNSCALED}};
+constexpr Section_Value kCore[] = {
+    {&P::CoreDiameter, "CoreDiameter", MM_PER_M},
+    {&P::CoreThickness, "CoreThickness", MM_PER_M},
+    {&P::CoreYieldStress, "CoreYieldStress", UNSCALED},
+    {&P::CoreModulus, "CoreModulus", UNSCALED}};
+constexpr Section_Value kVoid[] = {{&P::VoidDiameter, "VoidDiameter", MM_PER_M}};
+constexpr Section_Value kChamfer[] = {{&P::CornerChamfer, "CornerChamfer", MM_PER_M}};
+
+// Shape records of an elastic section after ElasticModulus (and the plastic
+// moments of type 12).
+constexpr Section_Value kShapeRectangularOrPipe[] = {
+    {&P::ElasticWidthTop, "ElasticWidthTop", MM_PER_M},
+    {&P::ElasticWidthBottom, "ElasticWidthBottom", MM_PER_M},
+    {&P::ElasticDepthTop, "ElasticDepthTop", MM_PER_M},
+    {&P::ElasticDepthBottom, "ElasticDepthBottom", MM_PER_M},
+    {&P::AreaTop, "AreaTop", MM2_PER_M2},
+    {&P::AreaBottom, "AreaBottom", MM2_PER_M2},
+    {&P::InertiaTop, "InertiaTop", MM4_PER_M4},
+    {&P::InertiaBottom, "InertiaBottom", MM4_PER_M4}};
+constexpr Section_Value kShapeCircular[] = {
+    {&P::ElasticWidthTop, "ElasticWidthTop", MM_PER_M},
+    {&P::ElasticWidthBottom, "ElasticWidthBottom", MM_PER_M},
+    {&P::AreaTop, "AreaTop", MM2_PER_M2},
+    {&P::AreaBottom, "AreaBottom", MM2_PER_M2},
+    {&P::InertiaTop, "InertiaTop", MM4_PER_M4},
+    {&P::InertiaBottom, "InertiaBottom", MM4_PER_M4}};
+// Flange and web thickness are millimetres in SI like every other dimension.
+constexpr Section_Value kShapeHPile[] = {
+    {&P::ElasticWidthTop, "ElasticWidthTop", MM_PER_M},
+    {&P::ElasticDepthTop, "ElasticDepthTop", MM_PER_M},
+    {&P::FlangeThickness, "FlangeThickness", MM_PER_M},
+    {&P::WebThickness, "WebThickness", MM_PER_M},
+    {&P::AreaTop, "AreaTop", MM2_PER_M2},
+    {&P::InertiaTop, "InertiaTop", MM4_PER_M4}};
+constexpr Section_Value kShapeEmbeddedPole[] = {
+    {&P::ElasticWidthTop, "ElasticWidthTop", MM_PER_M},
+    {&P::ElasticWidthBottom, "ElasticWidthBottom", MM_PER_M},
+    {&P::AreaTop, "AreaTop", MM2_PER_M2},
+    {&P::AreaBottom, "AreaBottom", MM2_PER_M2},
+    {&P::InertiaTop, "InertiaTop", MM4_PER_M4},
+    {&P::InertiaBottom, "InertiaBottom", MM4_PER_M4},
+    {&P::SectionDiameter, "SectionDiameter", MM_PER_M}};
+
+// "SECTIONS block, section 2, " followed by `What`.
+std::string Section_Label(int k, std::string_view What) {
+  std::string Label = "SECTIONS block, section " + std::to_string(k) + ", ";
+  Label += What;
+  return Label;
+}
+
+// One record of one value. False (with the error set) when it cannot be read.
+template <typename T>
+bool Read_Value(T& Value, int k, std::string_view What) {
+  const std::string Name = Section_Label(k, What);
+  Input_Record Record(Name);
+  if constexpr (std::is_same_v<T, int>) {
+    Record.Integer(Value);
+  } else {
+    Record.Real(Value);
+  }
+  return Record.Ok();
+}
+
+// The records of `Values` in order, one value each, scaled from mm in SI runs.
+bool Read_Values(Pile_Section_Data& S, int k, std::span<const Section_Value> Values) {
+  const bool b_SI = Analysis_Options.IUNITS == UNITS_SI;
+  for (const Section_Value& V : Values) {
+    if (!Read_Value(S.*V.Field, k, V.Name)) return false;
+    if (b_SI) S.*V.Field /= V.rd_SI_Divisor;
+  }
+  return true;
+}
+
+// SectionLength and ShearCapacity, the first two records of every type but 11.
+bool Read_Length_And_Shear(Pile_Section_Data& S, int k) {
+  if (!Read_Value(S.SectionLength, k, "SectionLength")) return false;
+  if (!Read_Value(S.ShearCapacity, k, "ShearCapacity")) return false;
+  S.b_ShearCapacity = S.ShearCapacity > 0.0;
+  return true;
+}
+
+bool Is_Section_Type_Code(int i_Code) {
+  return i_Code == SECTION_INPUT_VOID_CORE || i_Code == SECTION_INPUT_M_CURVATURE ||
+         (i_Code >= SECTION_RECTANGULAR_CONCRETE && i_Code <= SECTION_MICROPILE);
+}
+
+// Stores the type read; -3 and -13 become 3 and 13 with their flags.
+void Store_Section_Type(Pile_Section_Data& S, int i_Code) {
+  switch (i_Code) {
+    case SECTION_CASED_SHAFT_WITH_CORE:
+      S.b_FillCoreWithConcrete = true;
+      break;
+    case SECTION_INPUT_VOID_CORE:
+      S.b_FillCoreWithConcrete = false;
+      i_Code = SECTION_CASED_SHAFT_WITH_CORE;
+      break;
+    case SECTION_USER_CURVES:
+      S.b_User_EI_Curves = true;
+      S.b_Input_M_EI = true;
+      S.b_Input_M_Curvature = false;
+      break;
+    case SECTION_INPUT_M_CURVATURE:
+      S.b_User_EI_Curves = true;
+      S.b_Input_M_Curvature = true;
+      S.b_Input_M_EI = false;
+      i_Code = SECTION_USER_CURVES;
+      break;
+    default:
+      break;
+  }
+  S.i_Section_Type = i_Code;
+}
+
+// Input error 99: the section number read is not the running number k.
+void Report_Section_Out_Of_Order(int k, int i_Number) {
+  Report().Line_Of("SECTION DATA OUT-OF-ORDER").Blank_Line();
+  Report().A("Expecting section number ").I(k, 0).A(", but section number ").I(i_Number, 0)
+      .A(" was found").End_Line();
+  for (Output_Unit* Unit : {&Report(), &Messages()}) {
+    Write_Lines(*Unit, {"", "", "***** Input Error No. 99 *****", "",
+                        "The input line was unrecognized or is out-of-order", "", ""});
+  }
+  Report_Error("INP00099", 199);
+}
+
+// The shape records of an elastic section (type 11, or type 12 with its
+// plastic moments), from the shape code on.
+bool Read_Elastic_Shape(Pile_Section_Data& S, int k, bool b_Plastic) {
+  int i_Shape = 0;  // outside 1..6: a record ended by a slash is an invalid shape
+  if (!Read_Value(i_Shape, k, "i_Elastic_Shape")) return false;
+  if (i_Shape < SHAPE_RECTANGULAR || i_Shape > SHAPE_EMBEDDED_POLE) {
+    Raise_Invalid_Code("SECTIONS block, elastic shape of section", k, i_Shape);
+    return false;
+  }
+  S.i_Elastic_Shape = i_Shape;
+  if (!Read_Value(S.ElasticModulus, k, "ElasticModulus")) return false;
+  const bool b_H_Pile = i_Shape == SHAPE_H_STRONG_AXIS || i_Shape == SHAPE_H_WEAK_AXIS;
+  if (b_Plastic) {
+    if (!Read_Value(S.PlasticMomentTop, k, "PlasticMomentTop")) return false;
+    if (!b_H_Pile && !Read_Value(S.PlasticMomentBottom, k, "PlasticMomentBottom")) return false;
+  }
+  std::span<const Section_Value> Records;
+  switch (i_Shape) {
+    case SHAPE_RECTANGULAR:
+    case SHAPE_PIPE: Records = kShapeRectangularOrPipe; break;
+    case SHAPE_CIRCULAR: Records = kShapeCircular; break;
+    case SHAPE_EMBEDDED_POLE: Records = kShapeEmbeddedPole; break;
+    default: Records = kShapeHPile; break;
+  }
+  if (!Read_Values(S, k, Records)) return false;
+  if (b_H_Pile) {
+    // An H-pile has one cross-section over its length.
+    S.ElasticWidthBottom = S.ElasticWidthTop;
+    S.ElasticDepthBottom = S.ElasticDepthTop;
+    S.AreaBottom = S.AreaTop;
+    S.InertiaBottom = S.InertiaTop;
+    S.PlasticMomentBottom = S.PlasticMomentTop;
+  }
+  S.b_Varying_Stiffness = !b_H_Pile && S.InertiaTop != S.InertiaBottom;
+  if (b_Plastic) S.b_PlasticMoment = S.PlasticMomentTop > 0.0;
+  return true;
+}
+
+// The shape records of a type-12 section.
+bool Read_Elastic_Plastic_Section(Pile_Section_Data& S, int k) {
+  Messages().A("Reading elastic-plastic section properties for Section ").I(k, 0).End_Line();
+  return Read_Elastic_Shape(S, k, true);
+}
+
+// The user curves of a type-13 section: per curve its thrust, its point count
+// and (moment, EI) or (moment, curvature) records, one value per record.
+bool Read_User_Curves(Pile_Section_Data& S, int k) {
+  int i_Curves = 0;
+  if (!Read_Value(i_Curves, k, "i_Number_of_Curves")) return false;
+  if (!Check_Count(i_Curves, MAX_USER_CURVES, Section_Label(k, "number of user curves")))
+    return false;
+  if (i_Curves < 0) i_Curves = 0;
+  S.i_Number_of_Curves = i_Curves;
+  for (int i = 1; i <= i_Curves; ++i) {
+    const std::string Curve = "user curve " + std::to_string(i) + ", ";
+    if (!Read_Value(S.CurveThrust(i), k, Curve + "CurveThrust")) return false;
+    int i_Points = 0;
+    if (!Read_Value(i_Points, k, Curve + "i_Curve_Points")) return false;
+    if (!Check_Count(i_Points, MAX_USER_CURVE_POINTS, Section_Label(k, Curve + "number of points")))
+      return false;
+    if (i_Points < 0) i_Points = 0;
+    S.i_Curve_Points(i) = i_Points;
+    const std::string Moment_Name = Section_Label(k, Curve + "CurveMoment of point");
+    const std::string Second_Name = Section_Label(
+        k, Curve + (S.b_Input_M_EI ? "CurveEI of point" : "CurveCurvature of point"));
+    for (int j = 1; j <= i_Points; ++j) {
+      double& rd_Moment = S.CurveMoment(i)(j);
+      Input_Record Moment_Record(Moment_Name, j);
+      if (!Moment_Record.Real(rd_Moment).Ok()) return false;
+      if (S.b_Input_M_EI) {
+        Input_Record EI_Record(Second_Name, j);
+        if (!EI_Record.Real(S.CurveEI(i)(j)).Ok()) return false;
+        S.CurveCurvature(i)(j) = rd_Moment / S.CurveEI(i)(j);
+      } else {
+        Input_Record Curvature_Record(Second_Name, j);
+        if (!Curvature_Record.Real(S.CurveCurvature(i)(j)).Ok()) return false;
+        S.CurveEI(i)(j) = rd_Moment / S.CurveCurvature(i)(j);
+      }
+    }
+  }
+  return true;
+}
+
+// The records of section k after its type, by type.
+bool Read_Type_Records(Pile_Section_Data& S, int k) {
+  switch (S.i_Section_Type) {
+    case SECTION_RECTANGULAR_CONCRETE:
+      if (!Read_Length_And_Shear(S, k) || !Read_Values(S, k, kRectangular)) return false;
+      S.SectionDiameter = S.SectionDepth;
+      return true;
+    case SECTION_DRILLED_SHAFT:
+    case SECTION_ROUND_PRESTRESSED:
+    case SECTION_OCTAGONAL_PRESTRESSED:
+      return Read_Length_And_Shear(S, k) && Read_Values(S, k, kDiameter);
+    case SECTION_CASED_SHAFT:
+    case SECTION_STEEL_PIPE:
+      return Read_Length_And_Shear(S, k) && Read_Values(S, k, kCasing);
+    case SECTION_CASED_SHAFT_WITH_CORE:
+      return Read_Length_And_Shear(S, k) && Read_Values(S, k, kCasing) &&
+             Read_Values(S, k, kCore);
+    case SECTION_ROUND_PRESTRESSED_VOID:
+    case SECTION_OCTAGONAL_PRESTRESSED_VOID:
+      return Read_Length_And_Shear(S, k) && Read_Values(S, k, kDiameter) &&
+             Read_Values(S, k, kVoid);
+    case SECTION_SQUARE_PRESTRESSED:
+      return Read_Length_And_Shear(S, k) && Read_Values(S, k, kDiameter) &&
+             Read_Values(S, k, kChamfer);
+    case SECTION_SQUARE_PRESTRESSED_VOID:
+      return Read_Length_And_Shear(S, k) && Read_Values(S, k, kDiameter) &&
+             Read_Values(S, k, kVoid) && Read_Values(S, k, kChamfer);
+    case SECTION_ELASTIC:
+      // No shear capacity: both shear fields keep what they held.
+      if (!Read_Value(S.SectionLength, k, "SectionLength")) return false;
+      Messages().A("Reading elastic section properties for Section ").I(k, 0).End_Line();
+      return Read_Elastic_Shape(S, k, false);
+    case SECTION_ELASTIC_PLASTIC:
+      if (!Read_Length_And_Shear(S, k)) return false;
+      if (!Read_Value(S.ShearCapacityBottom, k, "ShearCapacityBottom")) return false;
+      return Read_Elastic_Plastic_Section(S, k);
+    case SECTION_USER_CURVES:
+      return Read_Length_And_Shear(S, k) && Read_Values(S, k, kDiameter) &&
+             Read_User_Curves(S, k);
+    default:
+      return false;
+  }
+}
+
+// The concrete, rebar and strand sub-blocks of the concrete types.
+void Read_Sub_Blocks(const Pile_Section_Data& S, int k) {
+  const int t = S.i_Section_Type;
+  if (t >= SECTION_RECTANGULAR_CONCRETE && t <= SECTION_CASED_SHAFT_WITH_CORE) {
+    Read_Concrete_Properties(k);
+    if (i_Error_Number > 0) return;
+    Read_Rebar_Data(k);
+  } else if (t >= SECTION_ROUND_PRESTRESSED && t <= SECTION_OCTAGONAL_PRESTRESSED_VOID) {
+    Read_Concrete_Properties(k);
+    if (i_Error_Number > 0) return;
+    Read_Prestressing_Strands(k);
+  }
+}
+
+// Adds section k below the sections above it: its depths, and the width,
+// stiffness and area columns that its type defines.
+void Add_To_Profile(Pile_Section_Data& S, int k) {
+  Pile_Property_Profile_Record& Profile = Pile_Property_Profile;
+  Profile.PileLength += S.SectionLength;
+  const int i_Top = 2 * k - 1;
+  const int i_Bottom = 2 * k;
+  Profile.Profile_Depth(i_Bottom) = Profile.PileLength;
+  Profile.Profile_Depth(i_Top) = Profile.PileLength - S.SectionLength;
+  auto Set_Both = [&](Fixed_Array<double, 1, MAX_PROFILE_POINTS>& Column, double rd_Value) {
+    Column(i_Top) = rd_Value;
+    Column(i_Bottom) = rd_Value;
+  };
+  const int t = S.i_Section_Type;
+  if (t == SECTION_RECTANGULAR_CONCRETE) {
+    Set_Both(Profile.Profile_Width, S.SectionWidth);
+  } else if ((t >= SECTION_DRILLED_SHAFT && t <= SECTION_OCTAGONAL_PRESTRESSED_VOID) ||
+             t == SECTION_USER_CURVES) {
+    Set_Both(Profile.Profile_Width, S.SectionDiameter);
+  }
+  if (t == SECTION_STEEL_PIPE) {
+    const double D = S.SectionDiameter;
+    const double d = D - 2.0 * S.CasingThickness;  // inside diameter
+    constexpr double pi = std::numbers::pi;
+    Set_Both(Profile.Profile_Inertia, pi / 64.0 * (std::pow(D, 4) - std::pow(d, 4)));
+    Set_Both(Profile.Profile_Area, pi / 4.0 * (D * D - d * d));
+    Set_Both(Profile.Profile_Modulus, S.CasingModulus);
+  }
+  if (t == SECTION_ELASTIC || t == SECTION_ELASTIC_PLASTIC) {
+    Profile.Profile_Inertia(i_Top) = S.InertiaTop;
+    Profile.Profile_Inertia(i_Bottom) = S.InertiaBottom;
+    Set_Both(Profile.Profile_Modulus, S.ElasticModulus);
+    Profile.Profile_Area(i_Top) = S.AreaTop;
+    Profile.Profile_Area(i_Bottom) = S.AreaBottom;
+    switch (S.i_Elastic_Shape) {
+      case SHAPE_H_STRONG_AXIS:
+        Set_Both(Profile.Profile_Width, S.ElasticWidthTop);  // flange width
+        break;
+      case SHAPE_H_WEAK_AXIS:
+        Set_Both(Profile.Profile_Width, S.ElasticDepthTop);  // section depth
+        break;
+      case SHAPE_EMBEDDED_POLE:
+        Set_Both(Profile.Profile_Width, S.SectionDiameter);  // drilled hole
+        Profile.Profile_Pole_Diameter(i_Top) = S.ElasticWidthTop;
+        Profile.Profile_Pole_Diameter(i_Bottom) = S.ElasticWidthBottom;
+        break;
+      default:
+        Profile.Profile_Width(i_Top) = S.ElasticWidthTop;
+        Profile.Profile_Width(i_Bottom) = S.ElasticWidthBottom;
+        break;
+    }
+  }
+  if (t == SECTION_RECTANGULAR_CONCRETE || t == SECTION_ELASTIC_PLASTIC) {
+    S.SectionTopDepth = Profile.PileLength - S.SectionLength;
+    S.SectionBottomDepth = Profile.PileLength;
+  }
+}
+
+// Section k: its number, type, records, sub-blocks and profile points.
+void Read_One_Section(int k) {
+  Messages().A("Reading section properties for Section ").I(k, 0).End_Line();
+  int i_Number = 0;  // a record ended by a slash fails the order check
+  if (!Read_Value(i_Number, k, "section number")) return;
+  if (i_Number != k) {
+    Report_Section_Out_Of_Order(k, i_Number);
+    return;
+  }
+  int i_Code = -1;  // outside the table: a record ended by a slash is an invalid type
+  if (!Read_Value(i_Code, k, "i_Section_Type")) return;
+  if (!Is_Section_Type_Code(i_Code)) {
+    Raise_Invalid_Code("SECTIONS block, section type of section", k, i_Code);
+    return;
+  }
+  if (i_Code == SECTION_MICROPILE) {
+    // A micropile would add neither length nor profile points, and the rest
+    // of the run expects every section to have both.
+    Raise_Input_Error(ERROR_INPUT_NOT_SUPPORTED,
+                      "Section " + std::to_string(k) +
+                          ": section type 14 (micropile) is not supported.");
+    return;
+  }
+  Pile_Section_Data& S = Pile_Section.Section(k);
+  Store_Section_Type(S, i_Code);
+  if (!Read_Type_Records(S, k)) return;
+  Read_Sub_Blocks(S, k);
+  if (i_Error_Number > 0) return;
+  Add_To_Profile(S, k);
+}
+
+}  // namespace
+
+void Read_Section_Data() {
+  int i_Sections = 0;
+  Input_Record Count_Record("SECTIONS block, number of sections");
+  if (!Count_Record.Integer(i_Sections).Ok()) return;
+  if (!Check_Count(i_Sections, MAX_SECTIONS, "SECTIONS block, number of sections")) return;
+  if (i_Sections < 0) i_Sections = 0;  // no section is read; the count is stored as 0
+  Pile_Section.i_Number_of_Sections = i_Sections;
+  Pile_Property_Profile.PileLength = 0.0;
+  Pile_Property_Profile.Profile_Depth(1) = 0.0;
+  Pile_Property_Profile.i_Number_of_Profile_Points = 2 * i_Sections;
+  for (int k = 1; k <= i_Sections; ++k) {
+    Read_One_Section(k);
+    if (i_Error_Number > 0) return;
+  }
+}

@@ -1,0 +1,238 @@
+// Reader of the SOIL LAYERS block: layer records, property records by soil code, user p-y curves.
+#include "input/soil_reader.hpp"
+
+#include <charconv>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/error_registry.hpp"
+#include "engine/errors.hpp"
+#include "engine/run_files.hpp"
+#include "engine/run_state.hpp"
+#include "input/block_reading.hpp"
+#include "input/soil_records.hpp"
+
+namespace {
+
+using Real_Column = Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_Layer_Record::*;
+using Integer_Column = Fixed_Array<int, 1, MAX_SOIL_POINTS> Soil_Layer_Record::*;
+
+// One value of a property record: a real point column, an integer point
+// column, or (neither) the layer's modulus Soil_k_Top / Soil_k_Bottom.
+struct Soil_Value {
+  Real_Column Real;
+  Integer_Column Integer;
+};
+using S = Soil_Layer_Record;
+constexpr Soil_Value UNIT_WEIGHT{&S::Soil_Unit_Weight, nullptr};
+constexpr Soil_Value STRENGTH{&S::Soil_Strength, nullptr};
+constexpr Soil_Value PHI{&S::Soil_Phi, nullptr};
+constexpr Soil_Value EPS50{&S::Soil_Eps50, nullptr};
+constexpr Soil_Value J{&S::Soil_J, nullptr};
+constexpr Soil_Value LAYER_K{nullptr, nullptr};
+constexpr Soil_Value RQD{&S::Soil_RQD, nullptr};
+constexpr Soil_Value K_RM{&S::Soil_k_rm, nullptr};
+constexpr Soil_Value SPT_N{&S::Soil_SPT_N, nullptr};
+constexpr Soil_Value RESIDUAL{&S::Soil_Residual_Strength, nullptr};
+constexpr Soil_Value FIELD_TEST{nullptr, &S::i_Field_Test_Type};
+constexpr Soil_Value QC{&S::Soil_qc, nullptr};
+constexpr Soil_Value E_DMT{&S::Soil_E_DMT, nullptr};
+constexpr Soil_Value E_PMT{&S::Soil_E_PMT, nullptr};
+constexpr Soil_Value QU_ROCK{&S::Soil_qu_Rock, nullptr};
+constexpr Soil_Value ROCK_TYPE{nullptr, &S::i_Rock_Type};
+constexpr Soil_Value POISSON{&S::Soil_Poisson, nullptr};
+constexpr Soil_Value GSI{&S::Soil_GSI, nullptr};
+constexpr Soil_Value E_INTACT{&S::Soil_Ei, nullptr};
+constexpr Soil_Value E_MASS{&S::Soil_Em, nullptr};
+constexpr Soil_Value K_ELASTIC{&S::Soil_k_Elastic, nullptr};
+
+// The values of the top record and of the bottom record of a layer, in order.
+constexpr Soil_Value kClay[] = {UNIT_WEIGHT, STRENGTH, EPS50};
+constexpr Soil_Value kClayWithJ[] = {UNIT_WEIGHT, STRENGTH, EPS50, J};
+constexpr Soil_Value kClayWithK[] = {UNIT_WEIGHT, STRENGTH, EPS50, LAYER_K};
+constexpr Soil_Value kSand[] = {UNIT_WEIGHT, PHI, LAYER_K};
+constexpr Soil_Value kLiquefiedSand[] = {UNIT_WEIGHT};
+constexpr Soil_Value kHybridLiquefied[] = {UNIT_WEIGHT, SPT_N, RESIDUAL, EPS50};
+constexpr Soil_Value kWeakRock[] = {UNIT_WEIGHT, STRENGTH, LAYER_K, RQD, K_RM};
+constexpr Soil_Value kVuggyLimestone[] = {UNIT_WEIGHT, STRENGTH};
+constexpr Soil_Value kPiedmont[] = {UNIT_WEIGHT, FIELD_TEST, SPT_N, QC, E_DMT, E_PMT};
+constexpr Soil_Value kMassiveRock[] = {UNIT_WEIGHT, QU_ROCK, ROCK_TYPE, POISSON,
+                                       GSI,         E_INTACT, E_MASS};
+constexpr Soil_Value kLoess[] = {UNIT_WEIGHT, QC};
+constexpr Soil_Value kCementedSilt[] = {UNIT_WEIGHT, STRENGTH, PHI, EPS50, LAYER_K};
+constexpr Soil_Value kElasticSubgrade[] = {UNIT_WEIGHT, K_ELASTIC};
+
+// Property records by the name that Soil_Code_Table gives a code. "User p-y"
+// reads its curves instead; "Frz Soil" reads nothing.
+struct Code_Records {
+  std::string_view Name;
+  std::span<const Soil_Value> Values;
+};
+constexpr Code_Records kCodeRecords[] = {
+    {"SoftClay", kClay},          {"SoftClyJ", kClayWithJ},
+    {"StfClyBW", kClayWithK},     {"StfClyAW", kClay},
+    {"StfClyAK", kClayWithK},     {"Sand", kSand},
+    {"API Sand", kSand},          {"Liq Sand", kLiquefiedSand},
+    {"HyLiqSnd", kHybridLiquefied}, {"WeakRock", kWeakRock},
+    {"Vuggy LS", kVuggyLimestone}, {"Piedmont", kPiedmont},
+    {"MassRock", kMassiveRock},   {"KS Loess", kLoess},
+    {"Cem Silt", kCementedSilt},  {"Elast SG", kElasticSubgrade},
+    {"User p-y", {}},             {"Frz Soil", {}},
+};
+constexpr std::string_view USER_PY_NAME = "User p-y";
+
+// The entry of the code's name, or nullptr when the table does not name it.
+const Code_Records* Find_Code_Records(int i_Code) {
+  const Fixed_Text<SOIL_CODE_LENGTH>& Name = Run_State.Soil_Code_Table(i_Code);
+  for (const Code_Records& Entry : kCodeRecords)
+    if (Name.Equals(Entry.Name)) return &Entry;
+  return nullptr;
+}
+
+// A depth in its shortest exact form, for error texts.
+std::string Depth_Text(double rd_Depth) {
+  char Buffer[32];
+  const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, rd_Depth);
+  return std::string(Buffer, Result.ptr);
+}
+
+// Input error 61: layer 1 has its top above the pile head and its bottom not below it.
+void Report_Top_Layer_Error() {
+  for (Output_Unit* Unit : {&Report(), &Messages()}) {
+    Write_Lines(
+        *Unit,
+        {"", "**** INPUT ERROR NO. 61 ****", "",
+         "There is an error in the definition of the depth range for the top soil layer.",
+         "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ",
+         "          This may cause the algorithm  for layering correction to p-y curves to ",
+         "          generate incorrect p-y curves for layers below the top layer.",
+         "Solution: The top soil layer must extend from the ground surface to below the pile head. ",
+         "          Soil layer 1 must be defined so that the vertical effective stress at the pile ",
+         "          head is correctly generated with the correct vertical thickness for the top layer. ",
+         "          One way to correct the input data is to combine the upper soil layers into a single ",
+         "          layer with an effective unit weight that results in the correct effective stress ",
+         "          at the pile head and to extend the upper layer to just below the top of the pile.",
+         ""});
+  }
+  Report_Error("INP00061", 161);
+}
+
+// The layer depths read must go down the pile: a bottom above its top, or a
+// top above the bottom of the layer before, is input error 137.
+bool Check_Layer_Depths(int L, double rd_Top, double rd_Bottom) {
+  const std::string Layer = "SOIL LAYERS block, layer " + std::to_string(L) + ": ";
+  if (rd_Bottom < rd_Top) {
+    Raise_Input_Error(ERROR_INPUT_INCONSISTENT,
+                      Layer + "the bottom depth " + Depth_Text(rd_Bottom) +
+                          " lies above the top depth " + Depth_Text(rd_Top) + ".");
+    return false;
+  }
+  if (L > 1 && rd_Top < Soil_Layer.XLayerBottom(L - 1)) {
+    Raise_Input_Error(ERROR_INPUT_INCONSISTENT,
+                      Layer + "the top depth " + Depth_Text(rd_Top) +
+                          " lies above the bottom depth " +
+                          Depth_Text(Soil_Layer.XLayerBottom(L - 1)) + " of layer " +
+                          std::to_string(L - 1) + ".");
+    return false;
+  }
+  return true;
+}
+
+// The top (point 2L - 1) or bottom (point 2L) property record of layer L.
+bool Read_Property_Record(int L, bool b_Top, std::span<const Soil_Value> Values) {
+  const int j = b_Top ? 2 * L - 1 : 2 * L;
+  Input_Record Record(b_Top ? "SOIL LAYERS block, top properties of layer"
+                            : "SOIL LAYERS block, bottom properties of layer",
+                      L);
+  for (const Soil_Value& V : Values) {
+    if (V.Real != nullptr) {
+      Record.Real((Soil_Layer.*V.Real)(j));
+    } else if (V.Integer != nullptr) {
+      Record.Integer((Soil_Layer.*V.Integer)(j));
+    } else {
+      Record.Real(b_Top ? Soil_Layer.Soil_k_Top(L) : Soil_Layer.Soil_k_Bottom(L));
+    }
+  }
+  return Record.Ok();
+}
+
+// The top (curve 2L - 1) or bottom (curve 2L) p-y curve of a "User p-y" layer:
+// the record (unit weight, point count), then one record (y, p) per point.
+bool Read_User_Curve(int L, bool b_Top) {
+  const int j = b_Top ? 2 * L - 1 : 2 * L;
+  User_PY_Curve.rd_Curve_Depth(j) = b_Top ? Soil_Layer.XLayerTop(L) : Soil_Layer.XLayerBottom(L);
+  const std::string Curve = "SOIL LAYERS block, layer " + std::to_string(L) +
+                            (b_Top ? ", top p-y curve" : ", bottom p-y curve");
+  int i_Points = 0;  // a record ended by a slash reads no point
+  Input_Record Head(Curve);
+  if (!Head.Real(Soil_Layer.Soil_Unit_Weight(j)).Integer(i_Points).Ok()) return false;
+  if (!Check_Count(i_Points, MAX_USER_PY_POINTS, Curve + ", number of points")) return false;
+  if (i_Points < 0) i_Points = 0;
+  User_PY_Curve.i_Number_of_Points(j) = i_Points;
+  const std::string Point = Curve + ", point";
+  for (int k = 1; k <= i_Points; ++k) {
+    Input_Record Record(Point, k);
+    if (!Record.Real(User_PY_Curve.rd_Y(j)(k)).Real(User_PY_Curve.rd_P(j)(k)).Ok()) return false;
+  }
+  return true;
+}
+
+// Layer L: its layer record, checks, and its property records.
+bool Read_Layer(int L) {
+  int i_Code = 0;  // outside 1..18: a record ended by a slash is an invalid code
+  double rd_Top = 0.0;
+  double rd_Bottom = 0.0;
+  Input_Record Record("SOIL LAYERS block, layer record of layer", L);
+  if (!Record.Integer(i_Code).Real(rd_Top).Real(rd_Bottom).Ok()) return false;
+  if (L == 1 && rd_Top < 0.0 && rd_Bottom <= 0.0) {
+    Report_Top_Layer_Error();
+    return false;
+  }
+  const Code_Records* Records =
+      i_Code >= 1 && i_Code <= SOIL_CODES_IN_USE ? Find_Code_Records(i_Code) : nullptr;
+  if (Records == nullptr) {
+    Raise_Invalid_Code("SOIL LAYERS block, soil code of layer", L, i_Code);
+    return false;
+  }
+  if (!Check_Layer_Depths(L, rd_Top, rd_Bottom)) return false;
+  Soil_Layer.i_SoilLayer_py_Type(L) = i_Code;
+  Soil_Layer.XLayerTop(L) = rd_Top;
+  Soil_Layer.XLayerBottom(L) = rd_Bottom;
+
+  if (Records->Name == USER_PY_NAME) {
+    if (!Read_User_Curve(L, true) || !Read_User_Curve(L, false)) return false;
+  } else if (!Records->Values.empty()) {
+    if (!Read_Property_Record(L, true, Records->Values)) return false;
+    if (!Read_Property_Record(L, false, Records->Values)) return false;
+  }
+  if (i_Code == SOIL_MASSIVE_ROCK) {
+    // A massive-rock layer has one rock type and one GSI: those of its top.
+    Soil_Layer.i_Rock_Type(2 * L) = Soil_Layer.i_Rock_Type(2 * L - 1);
+    Soil_Layer.Soil_GSI(2 * L) = Soil_Layer.Soil_GSI(2 * L - 1);
+  }
+  Soil_Layer.XSoilPoint(2 * L - 1) = rd_Top;
+  Soil_Layer.XSoilPoint(2 * L) = rd_Bottom;
+  Soil_Layer.XUnitWeightPoint(2 * L - 1) = rd_Top;
+  Soil_Layer.XUnitWeightPoint(2 * L) = rd_Bottom;
+  return true;
+}
+
+}  // namespace
+
+void Read_Soil_Layers() {
+  Messages().Line_Of("Reading soil layering data");
+  int i_Layers = 0;
+  Input_Record Count_Record("SOIL LAYERS block, number of layers");
+  if (!Count_Record.Integer(i_Layers).Ok()) return;
+  if (!Check_Count(i_Layers, MAX_LAYERS, "SOIL LAYERS block, number of layers")) return;
+  int i_Points = 0;
+  for (int L = 1; L <= i_Layers; ++L) {
+    if (!Read_Layer(L)) return;
+    i_Points += 2;
+  }
+  Soil_Layer.i_Number_of_Soil_Points = i_Points;
+  Soil_Layer.i_Number_of_Unit_Weight_Points = i_Points;
+  Soil_Layer.i_Number_of_Layers = i_Points / 2;
+  Soil_Layer.XGroundSurface = Soil_Layer.XLayerTop(1);
+}

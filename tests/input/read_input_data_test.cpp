@@ -1,0 +1,327 @@
+// Tests of the keyword dispatch, TITLE, the end of the file and the checks made after END.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/quarn.h"
+#include "input/input_model.hpp"
+#include "tests/input/reader_fixture.hpp"
+
+namespace {
+
+const std::string kTitle = "TITLE\nline 1\nline 2\nline 3\nline 4\nline 5\n";
+
+// A steel pipe and an elastic section carry their own bending stiffness; a
+// section of user curves needs the section analysis.
+const std::string kUserCurveSection =
+    "SECTIONS\n1\n1\n13\n50.0\n0.0\n24.0\n1\n100.0\n2\n1000.0\n1.0e9\n2000.0\n1.0e9\n";
+const std::string kPipeSection =
+    "SECTIONS\n1\n1\n4\n50.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n";
+const std::string kElasticSection =
+    "SECTIONS\n1\n1\n11\n50.0\n2\n29000000.0\n24.0\n24.0\n37.7\n37.7\n2500.0\n2500.0\n";
+
+std::string Padded_256(const std::string& Line) { return Line + std::string(256 - Line.size(), ' '); }
+
+// The unrecognised-line block as the report and the message file show it.
+std::string Unrecognized_Block(const std::string& Line) {
+  return "\n\n***** Input Error No. 99 *****\n\n"
+         "The following line is unrecognized or is out-of-order\n\n" +
+         Padded_256(Line) + "\n\n\n";
+}
+
+struct Keyword_Case {
+  const char* Name;
+  std::string Line;
+  int i_Expected_Error;
+};
+
+TEST(ReadInputData, KeywordMatchesTheWholeLineUpToTrailingBlanks) {
+  const Keyword_Case kCases[] = {
+      {"trailing blanks", "TITLE   ", 0},
+      {"leading blank", " TITLE", 199},
+      {"lower case", "title", 199},
+      {"tab after", "TITLE\t", 199},
+      {"empty line", "", 199},
+      {"keyword with text after", "TITLE 2", 199},
+  };
+  for (const Keyword_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Reader_Fixture Run(c.Line + "\na\nb\nc\nd\ne\n" + kOptionsUS + "END\n");
+    EXPECT_EQ(Run.Read_All(), c.i_Expected_Error);
+    if (c.i_Expected_Error == 0) continue;
+    const std::string Block = Unrecognized_Block(c.Line);
+    EXPECT_TRUE(Contains(Run.Report_Text(),
+                         Block + "\n\nQuarn ended prematurely due to input error number INP00099\n"));
+    EXPECT_TRUE(Contains(Run.Message_Text(), "Input of data begun\n\n" + Block));
+  }
+}
+
+TEST(ReadInputData, UnrecognizedLineEndsTheRunWithInputError99) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run("QUARNP9\n" + std::string(kOptionsUS) + "LOADING CASES\nEND\n");
+  EXPECT_EQ(QGO(0, 0), 199);
+  const std::string Messages = Folder.Read_File("run.msg");
+  EXPECT_TRUE(Contains(Messages, "Reading analysis options\n" + Unrecognized_Block("LOADING CASES") +
+                                     "\nThe analysis ended due to input error No. 99.\n"));
+  EXPECT_FALSE(Contains(Messages, "Reading of input data completed"));
+  const std::string Report = Folder.Read_File("run.out");
+  EXPECT_TRUE(Contains(Report, Unrecognized_Block("LOADING CASES")));
+  EXPECT_TRUE(Contains(Report, "Quarn ended prematurely due to input error number INP00099\n"));
+}
+
+TEST(ReadInputData, TitleTakesTheNextFiveLinesWhole) {
+  Reader_Fixture Run("TITLE\n  Pile A, leading blanks kept\nsecond\n\nfourth  \n'fifth'\n" +
+                     std::string(kOptionsUS) + "END\n");
+  ASSERT_EQ(Run.Read_All(), 0);
+  EXPECT_EQ(Problem_Title.Line(1).Trimmed(), "  Pile A, leading blanks kept");
+  EXPECT_EQ(Problem_Title.Line(2).Trimmed(), "second");
+  EXPECT_TRUE(Problem_Title.Line(3).Is_Blank());
+  EXPECT_EQ(Problem_Title.Line(4).Trimmed(), "fourth");
+  EXPECT_EQ(Problem_Title.Line(5).Trimmed(), "'fifth'");
+}
+
+TEST(ReadInputData, ShortTitleSwallowsTheNextKeyword) {
+  // The fifth title line is "OPTIONS", so its first option line is read as a keyword.
+  Reader_Fixture Run("TITLE\na\nb\nc\nd\n" + std::string(kOptionsUS) + "END\n");
+  EXPECT_EQ(Run.Read_All(), 199);
+  EXPECT_EQ(Problem_Title.Line(5).Trimmed(), "OPTIONS");
+  EXPECT_TRUE(Contains(Run.Report_Text(), Padded_256("Units USCS")));
+}
+
+TEST(ReadInputData, LinesAfterEndAreNeverRead) {
+  Reader_Fixture Run(kTitle + kOptionsUS + "END\nnot a keyword\nLOADING\nx\n");
+  EXPECT_EQ(Run.Read_All(), 0);
+  EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 0);
+}
+
+struct Premature_End_Case {
+  const char* Name;
+  std::string Text;
+  const char* Detail;
+};
+
+TEST(ReadInputData, FileEndingEarlyIsPrematureEndNamingWhere) {
+  const Premature_End_Case kCases[] = {
+      {"no END line", kTitle + kOptionsUS,
+       "The file ends in the keyword blocks (the line END is missing) after line 16."},
+      {"inside TITLE", "TITLE\na\nb\n", "The file ends in TITLE block after line 3."},
+      {"OPTIONS not closed", "OPTIONS\nUnits SI\nEND\n",
+       "The file ends in OPTIONS block (END OPTIONS is missing) after line 3."},
+      {"inside a load case", std::string(kOptionsUS) + "LOADING\n2\n1 1 100.0 0.0 0.0 1\n2 1 ",
+       "LOADING block, case 2: the file ends before the record is complete."},
+  };
+  for (const Premature_End_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Reader_Fixture Run(c.Text);
+    EXPECT_EQ(Run.Read_All(), 133);
+    const std::string Messages = Run.Message_Text();
+    EXPECT_TRUE(Contains(Messages, "**** Input Data Error No. 33 ****"));
+    EXPECT_TRUE(Contains(Messages, std::string("          ") + c.Detail + "\n")) << Messages;
+  }
+}
+
+TEST(ReadInputData, PrematureEndThroughQgoGivesResult133) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run("QUARNP9\n" + kTitle);
+  EXPECT_EQ(QGO(0, 0), 133);
+  const std::string Report = Folder.Read_File("run.out");
+  EXPECT_TRUE(Contains(Report, "**** Input Data Error No. 33 ****"));
+  EXPECT_TRUE(Contains(Report, "The file ends in the keyword blocks (the line END is missing) "
+                               "after line 7."));
+  EXPECT_TRUE(Contains(Folder.Read_File("run.msg"),
+                       "The analysis ended due to input error No. 33.\n"));
+}
+
+TEST(ReadInputData, LrfdBlocksAreAnsweredAsNotSupported) {
+  for (const char* Keyword : {"LRFD LOADS", "LRFD FACTORS AND CASES"}) {
+    SCOPED_TRACE(Keyword);
+    Reader_Fixture Run(std::string(kOptionsUS) + Keyword + "\n1\nEND\n");
+    EXPECT_EQ(Run.Read_All(), 136);
+    const std::string Report = Run.Report_Text();
+    EXPECT_TRUE(Contains(Report, "**** Input Data Error No. 36 ****"));
+    EXPECT_TRUE(Contains(Report, std::string("          ") + Keyword + " block: "));
+  }
+}
+
+TEST(ReadInputData, BothMultiplierKeywordsFillOneStoreAndTheLaterWins) {
+  Reader_Fixture Run(
+      "OPTIONS\nUnits USCS\nUsePYModifiers YES\nComputeEIOnly YES\nEND OPTIONS\n"
+      "GROUPEFF\n2\n1 0.0 0.8 1.0\n2 10.0 0.7 1.0\n"
+      "GROUP EFFECT FACTORS\n1\n1 5.0 0.5 1.5\nEND\n");
+  ASSERT_EQ(Run.Read_All(), 0);
+  EXPECT_EQ(PY_Multiplier.i_Number_of_PY_Multipliers, 1);
+  EXPECT_EQ(PY_Multiplier.rd_PY_Multiplier_Depth(1), 5.0);
+  EXPECT_EQ(PY_Multiplier.rd_p_Multiplier(1), 0.5);
+  EXPECT_EQ(PY_Multiplier.rd_y_Multiplier(1), 1.5);
+  EXPECT_EQ(PY_Multiplier.rd_PY_Multiplier_Depth(2), 10.0);  // untouched by the later block
+}
+
+TEST(ReadInputData, ProgressLinesFollowTheBlocksInFileOrder) {
+  Reader_Fixture Run(kTitle +
+                     "OPTIONS\nUnits USCS\nComputeEIOnly YES\nUsePYModifiers YES\n"
+                     "PrintPYCurves YES\nEND OPTIONS\n"
+                     "AXIAL THRUST LOADS\n1\n1 100.0\n"
+                     "TIP SHEAR\n1\n1 0.1 10.0\n"
+                     "PILE BATTER AND SLOPE\n0.0\n0.0\n"
+                     "GROUPEFF\n1\n1 0.0 1.0 1.0\n"
+                     "LOADING\n1\n1 1 0.0 0.0 0.0 1\n"
+                     "DEPTHS OF PRINTED P-Y CURVES\n1\n1 5.0\n"
+                     "FOUNDATION STIFFNESS\n0\n10\n0\n"
+                     "END\n");
+  ASSERT_EQ(Run.Read_All(), 0);
+  EXPECT_EQ(Run.Message_Text(),
+            "Input of data begun\n\n"
+            "Reading title data\n"
+            "Reading analysis options\n"
+            "Reading axial thrust force data for EI-only computations\n"
+            "Reading tip shear data\n"
+            "Reading pile batter and ground slope angles\n"
+            "Reading p-y multiplier data\n"
+            "Reading pile head loading data\n"
+            "Reading p-y output depths and optional y-values data\n");
+}
+
+struct After_End_Case {
+  const char* Name;
+  std::string Text;
+  int i_Expected_Error;
+  const char* Text_Shown;  // a line of the report, "" for none
+};
+
+TEST(ReadInputData, ChecksAfterEndSettleTheWholeFile) {
+  const std::string Lateral_Limits =
+      "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n";
+  const After_End_Case kCases[] = {
+      {"no OPTIONS block", "END\n", 137,
+       "          The OPTIONS block has no valid Units line: add \"Units USCS\" or \"Units SI\"."},
+      {"Units line misspelt", "OPTIONS\nUnits US\n" + Lateral_Limits + "END OPTIONS\nEND\n", 137,
+       "          The OPTIONS block has no valid Units line: add \"Units USCS\" or \"Units SI\"."},
+      {"lateral without increments", "OPTIONS\nUnits USCS\nEND OPTIONS\nEND\n", 155,
+       "Problem:  The number of pile increments is less than 40."},
+      {"lateral without iterations limit",
+       "OPTIONS\nUnits SI\nNumberPileIncrements\n100\nEND OPTIONS\nEND\n", 181,
+       "Problem: Input value for iterations limit = 0 and is less than 30 iteractions"},
+      {"lateral without deflection limit",
+       "OPTIONS\nUnits SI\nNumberPileIncrements\n100\nIterationsLimit\n50\nEND OPTIONS\nEND\n", 175,
+       "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero."},
+      {"EI only needs no lateral limits", "OPTIONS\nUnits SI\nComputeEIOnly YES\nEND OPTIONS\nEND\n",
+       0, ""},
+      {"user-curve section without ComputeEIOnly",
+       "OPTIONS\nUnits USCS\n" + Lateral_Limits + "END OPTIONS\n" + kUserCurveSection + "END\n",
+       137,
+       "          Pile section 1 needs the nonlinear section analysis, but the OPTIONS block has no "
+       "ComputeEIOnly line: add \"ComputeEIOnly NO\"."},
+      {"pipe section without ComputeEIOnly",
+       "OPTIONS\nUnits USCS\n" + Lateral_Limits + "END OPTIONS\n" + kPipeSection + "END\n", 0, ""},
+      {"elastic section without ComputeEIOnly",
+       "OPTIONS\nUnits USCS\n" + Lateral_Limits + "END OPTIONS\n" + kElasticSection + "END\n", 0, ""},
+      {"interaction with ComputeEIOnly NO",
+       "OPTIONS\nUnits USCS\nComputeEIOnly NO\nComputeInteraction YES\nAASHTO\n" + Lateral_Limits +
+           "END OPTIONS\nEND\n",
+       136,
+       "          ComputeInteraction YES cannot be combined with ComputeEIOnly YES or NO: the "
+       "interaction option builds no list of axial thrusts for the section analysis."},
+      {"interaction with ComputeEIOnly YES",
+       "OPTIONS\nUnits USCS\nComputeEIOnly YES\nComputeInteraction YES\nACI318\nEND OPTIONS\nEND\n",
+       136, ""},
+      {"interaction without ComputeEIOnly",
+       "OPTIONS\nUnits USCS\nComputeInteraction YES\nEurocode2\n" + Lateral_Limits +
+           "END OPTIONS\nEND\n",
+       0, ""},
+      {"the Units check comes first", "OPTIONS\nComputeEIOnly NO\nEND OPTIONS\nEND\n", 137, ""},
+  };
+  for (const After_End_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Reader_Fixture Run(c.Text);
+    EXPECT_EQ(Run.Read_All(), c.i_Expected_Error);
+    if (*c.Text_Shown != '\0') {
+      const std::string Report = Run.Report_Text();
+      EXPECT_TRUE(Contains(Report, std::string(c.Text_Shown) + "\n")) << Report;
+    }
+  }
+}
+
+struct Qgo_Case {
+  const char* Name;
+  std::string Text;       // after the tag
+  int i_Result;
+  const char* Shown;      // a text of the error block in the report and the message file
+};
+
+TEST(ReadInputData, ErrorsOfTheWholeFileEndTheRunWithTheirResultCodes) {
+  const std::string Limits =
+      "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n";
+  const Qgo_Case kCases[] = {
+      {"no Units line", kTitle + "END\n", 137, "The OPTIONS block has no valid Units line"},
+      {"no increments", "OPTIONS\nUnits USCS\nEND OPTIONS\nEND\n", 155,
+       "**** Input Data Error No. 55 ****\n\n"
+       "Problem:  The number of pile increments is less than 40.\n"},
+      {"no deflection limit",
+       "OPTIONS\nUnits SI\nNumberPileIncrements\n40\nIterationsLimit\n30\nEND OPTIONS\nEND\n", 175,
+       "**** Input Data Error No. 75 ****"},
+      {"user curves without ComputeEIOnly",
+       "OPTIONS\nUnits USCS\n" + Limits + "END OPTIONS\n" + kUserCurveSection + "END\n", 137,
+       "add \"ComputeEIOnly NO\"."},
+      {"interaction with a section analysis",
+       "OPTIONS\nUnits USCS\nComputeEIOnly YES\nComputeInteraction YES\nAASHTO\nEND OPTIONS\nEND\n",
+       136, "ComputeInteraction YES cannot be combined with ComputeEIOnly YES or NO"},
+      {"LRFD LOADS", std::string(kOptionsUS) + "LRFD LOADS\n1\nEND\n", 136,
+       "LRFD LOADS block: LRFD analyses are not available yet"},
+  };
+  for (const Qgo_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run("QUARNP9\n" + c.Text);
+    EXPECT_EQ(QGO(0, 0), c.i_Result);
+    const std::string End_Line =
+        "The analysis ended due to input error No. " + std::to_string(c.i_Result - 100) + ".\n";
+    for (const char* File : {"run.msg", "run.out"}) {
+      SCOPED_TRACE(File);
+      const std::string Text = Folder.Read_File(File);
+      EXPECT_TRUE(Contains(Text, c.Shown)) << Text;
+      EXPECT_TRUE(Contains(Text, End_Line));
+    }
+  }
+}
+
+struct Thrust_List_Case {
+  const char* Name;
+  std::string Text;
+  int i_Expected_Count;
+  double rd_First;
+};
+
+TEST(ReadInputData, ThrustListIsBuiltAfterEndOnlyWithASectionAndWithoutInteraction) {
+  const std::string Loading = "LOADING\n2\n1 1 100.0 0.0 50000.0 1\n2 1 200.0 0.0 20000.0 1\n";
+  const Thrust_List_Case kCases[] = {
+      {"section and load cases", std::string(kOptionsUS) + kPipeSection + Loading + "END\n", 2,
+       20.0},
+      {"no section", std::string(kOptionsUS) + Loading + "END\n", 0, 0.0},
+      {"interaction option",
+       "OPTIONS\nUnits USCS\nComputeInteraction YES\nAASHTO\n"
+       "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n1.0\n"
+       "END OPTIONS\n" + kElasticSection + Loading + "END\n",
+       0, 0.0},
+      {"LRFD run", "OPTIONS\nUnits USCS\nComputeEIOnly YES\nUseLRFD YES\nEND OPTIONS\n" +
+                       kPipeSection + Loading + "END\n",
+       0, 0.0},
+  };
+  for (const Thrust_List_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Reader_Fixture Run(c.Text);
+    ASSERT_EQ(Run.Read_All(), 0) << Run.Report_Text();
+    EXPECT_EQ(Axial_Thrust_List.i_Number_of_Axial_Thrusts, c.i_Expected_Count);
+    EXPECT_EQ(Axial_Thrust_List.rd_Axial_Thrust_List(1), c.rd_First);
+  }
+}
+
+TEST(ReadInputData, MinimalLateralInputReachesReadingCompleted) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run("QUARNP9\n" + kTitle + kOptionsUS + "END\n");
+  const int i_Result = QGO(0, 0);
+  EXPECT_LT(i_Result, 100);
+  EXPECT_TRUE(Contains(Folder.Read_File("run.msg"),
+                       "Reading analysis options\nReading of input data completed\n\n"));
+}
+
+}  // namespace

@@ -1,0 +1,311 @@
+// Tests of the OPTIONS block: option lines, their order, range tests and their texts.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/quarn.h"
+#include "input/input_model.hpp"
+#include "tests/input/reader_fixture.hpp"
+
+namespace {
+
+// Reads the open input file as the lines of an OPTIONS block after its keyword line.
+int Read_Options() {
+  Read_Analysis_Options();
+  return i_Error_Number;
+}
+
+struct Option_Case {
+  const char* Lines;
+  std::function<bool()> Holds;
+};
+
+TEST(ReadOptions, EachOptionLineSetsItsFields) {
+  const Analysis_Options_Record& O = Analysis_Options;
+  const Option_Case kCases[] = {
+      {"Units USCS", [&] { return O.IUNITS == 1; }},
+      {"Units SI", [&] { return O.IUNITS == 2; }},
+      {"UseLRFD YES", [&] { return O.UseLRFD; }},
+      {"UseLRFD NO", [&] { return !O.UseLRFD && O.UseLayeringCorrection && !O.UseinSoilsofSameType; }},
+      {"UseLayeringCorrection YES", [&] { return O.UseLayeringCorrection; }},
+      {"UseinSoilsofSameType YES", [&] { return O.UseinSoilsofSameType; }},
+      {"ComputeEIOnly YES", [&] { return O.i_Analysis_Type == 2; }},
+      {"ComputeEIOnly NO", [&] { return O.i_Analysis_Type == 3; }},
+      {"Loading CYCLIC\n100", [&] { return O.Loading && O.rd_Number_of_Cycles == 100.0; }},
+      {"Loading CYCLIC\n20\nLoading STATIC", [&] { return !O.Loading; }},
+      {"UsePYModifiers YES",
+       [&] { return O.UsePYModifiers && PY_Multiplier.i_Number_of_PY_Multipliers == 1; }},
+      {"UsePYModifiers YES\nUsePYModifiers NO",
+       [&] { return !O.UsePYModifiers && PY_Multiplier.i_Number_of_PY_Multipliers == 0; }},
+      {"UseTipShear YES", [&] { return O.UseTipShear; }},
+      {"UseDistributedLoading ONE",
+       [&] { return O.UseDistributedLoading_ONE && !O.UseDistributedLoading_ALL; }},
+      {"UseDistributedLoading ONE\nUseDistributedLoading ALL",
+       [&] { return !O.UseDistributedLoading_ONE && O.UseDistributedLoading_ALL; }},
+      {"UseDistributedLoading ALL\nUseDistributedLoading NO",
+       [&] { return !O.UseDistributedLoading_ONE && !O.UseDistributedLoading_ALL; }},
+      {"UseSoilMovement ONE", [&] { return O.UseSoilMovement_ONE && !O.UseSoilMovement_ALL; }},
+      {"UseSoilMovement ONE\nUseSoilMovement ALL",
+       [&] { return !O.UseSoilMovement_ONE && O.UseSoilMovement_ALL; }},
+      {"UseSoilMovement ALL\nUseSoilMovement NO",
+       [&] { return !O.UseSoilMovement_ONE && !O.UseSoilMovement_ALL; }},
+      {"ComputeKmatrix YES", [&] { return O.ComputeKmatrix; }},
+      {"ComputePushover YES", [&] { return O.ComputePushover; }},
+      {"ComputePileBuckling YES", [&] { return O.ComputePileBuckling; }},
+      {"ComputePileBuckling YES\nComputePileBuckling NO", [&] { return !O.ComputePileBuckling; }},
+      {"NumberPileIncrements\n250", [&] { return O.NumberPileIncrements == 250; }},
+      {"IterationsLimit\n  75  ", [&] { return O.IterationsLimit == 75; }},
+      {"MaxDeflectionLimit\n2.5D1", [&] { return O.MaxDeflectionLimit == 25.0; }},
+      {"ConvergenceTolerance\n1.0E-5", [&] { return O.ConvergenceTolerance == 1.0e-5; }},
+      {"PrintPYCurves YES", [&] { return O.PrintPYCurves == 1 && O.b_PrintPYCurves; }},
+      {"PrintPYCurves YES\nPrintPYCurves NO", [&] { return O.PrintPYCurves == 0 && !O.b_PrintPYCurves; }},
+      {"PrintSummaryOnly YES", [&] { return O.PrintSummaryOnly && !O.b_Print_Full_Report; }},
+      {"PrintSummaryOnly YES\nPrintSummaryOnly NO\n5",
+       [&] { return !O.PrintSummaryOnly && O.b_Print_Full_Report && O.i_Print_Increment == 5; }},
+      {"PrintNarrowReport YES", [&] { return O.PrintNarrowReport; }},
+      {"ComputeShearCapacity YES", [&] { return O.ComputeShearCapacity; }},
+      {"ComputeInteraction YES\nAASHTO", [&] { return O.ComputeInteraction && O.i_Interaction_Code == 1; }},
+      {"ComputeInteraction YES\nACI318", [&] { return O.i_Interaction_Code == 2; }},
+      {"ComputeInteraction YES\n'Eurocode2'", [&] { return O.i_Interaction_Code == 3; }},
+      {"ComputeInteraction YES\nAASHTO\nComputeInteraction NO", [&] { return !O.ComputeInteraction; }},
+  };
+  for (const Option_Case& c : kCases) {
+    SCOPED_TRACE(c.Lines);
+    Reader_Fixture Run(std::string(c.Lines) + "\nEND OPTIONS\nnext line\n");
+    ASSERT_EQ(Read_Options(), 0);
+    EXPECT_TRUE(c.Holds());
+  }
+}
+
+TEST(ReadOptions, StartUpValuesStayWhenTheBlockIsEmpty) {
+  Reader_Fixture Run("END OPTIONS\n");
+  ASSERT_EQ(Read_Options(), 0);
+  EXPECT_EQ(Analysis_Options.IUNITS, 0);
+  EXPECT_EQ(Analysis_Options.i_Analysis_Type, 0);
+  EXPECT_FALSE(Analysis_Options.PrintSummaryOnly);
+  EXPECT_TRUE(Analysis_Options.b_Print_Full_Report);
+  EXPECT_FALSE(Analysis_Options.Loading);
+  EXPECT_EQ(Run.Message_Text(), "Reading analysis options\n");
+}
+
+TEST(ReadOptions, UseLrfdNoOverridesOnlyTheLayeringLinesBeforeIt) {
+  {
+    Reader_Fixture Run("UseLRFD NO\nUseLayeringCorrection NO\nUseinSoilsofSameType YES\nEND OPTIONS\n");
+    ASSERT_EQ(Read_Options(), 0);
+    EXPECT_FALSE(Analysis_Options.UseLayeringCorrection);
+    EXPECT_TRUE(Analysis_Options.UseinSoilsofSameType);
+  }
+  {
+    Reader_Fixture Run("UseLayeringCorrection NO\nUseinSoilsofSameType YES\nUseLRFD NO\nEND OPTIONS\n");
+    ASSERT_EQ(Read_Options(), 0);
+    EXPECT_TRUE(Analysis_Options.UseLayeringCorrection);
+    EXPECT_FALSE(Analysis_Options.UseinSoilsofSameType);
+  }
+}
+
+struct Range_Case {
+  const char* Lines;
+  int i_Expected_Error;
+};
+
+TEST(ReadOptions, RangeTestsAcceptTheBoundsAndRejectBeyond) {
+  const Range_Case kCases[] = {
+      {"NumberPileIncrements\n40", 0},
+      {"NumberPileIncrements\n500", 0},
+      {"NumberPileIncrements\n39", 155},
+      {"NumberPileIncrements\n501", 156},
+      {"NumberPileIncrements\n-5", 155},
+      {"IterationsLimit\n30", 0},
+      {"IterationsLimit\n1000", 0},
+      {"IterationsLimit\n29", 181},
+      {"IterationsLimit\n1001", 181},
+      {"MaxDeflectionLimit\n0", 175},
+      {"MaxDeflectionLimit\n-1.0", 175},
+      {"MaxDeflectionLimit\n1.0E-30", 0},
+      {"Units USCS\nConvergenceTolerance\n1.0E-15", 0},
+      {"Units USCS\nConvergenceTolerance\n1.0E-20", 0},
+      {"Units USCS\nConvergenceTolerance\n9.9E-21", 165},
+      {"Units USCS\nConvergenceTolerance\n0.1", 0},
+      {"Units USCS\nConvergenceTolerance\n0.11", 166},
+      {"Units SI\nConvergenceTolerance\n2.54E-22", 0},
+      {"Units SI\nConvergenceTolerance\n2.5E-22", 167},
+      {"Units SI\nConvergenceTolerance\n0.00254", 0},
+      {"Units SI\nConvergenceTolerance\n0.003", 168},
+      {"Units SI\nConvergenceTolerance\n0.05", 168},       // fine in inches, not in metres
+      {"ConvergenceTolerance\n5.0\nUnits USCS", 0},        // no Units line before it: not tested
+      {"ConvergenceTolerance\n-1.0", 0},
+  };
+  for (const Range_Case& c : kCases) {
+    SCOPED_TRACE(c.Lines);
+    Reader_Fixture Run(std::string(c.Lines) + "\nEND OPTIONS\n");
+    EXPECT_EQ(Read_Options(), c.i_Expected_Error);
+  }
+}
+
+TEST(ReadOptions, ValueBeyondItsRangeIsNotStored) {
+  Reader_Fixture Run("NumberPileIncrements\n100\nNumberPileIncrements\n501\nEND OPTIONS\n");
+  EXPECT_EQ(Read_Options(), 156);
+  EXPECT_EQ(Analysis_Options.NumberPileIncrements, 100);
+}
+
+struct Error_Text_Case {
+  const char* Lines;
+  const char* Block;        // as written to the files named below
+  bool b_In_Messages;
+  bool b_In_Report;
+};
+
+TEST(ReadOptions, RangeErrorsWriteTheirBlocks) {
+  const Error_Text_Case kCases[] = {
+      {"NumberPileIncrements\n39",
+       "**** Input Data Error No. 55 ****\n\n"
+       "Problem:  The number of pile increments is less than 40.\n\n"
+       "Solution: Increase the number of pile increments to more than 40, preferably more than "
+       "100 increments.\n",
+       true, true},
+      {"NumberPileIncrements\n501",
+       "**** Input Data Error No. 56 ****\n\n"
+       "Problem:  The number of pile increments is more than 500.\n\n"
+       "Solution: Limit the number of pile increments to 500 or less.\n",
+       true, true},
+      {"IterationsLimit\n29",
+       "***** Input Data Error No. 81 *****\n\n"
+       "Problem: Input value for iterations limit = 29 and is less than 30 iteractions\n"
+       "Solution:  Correct input value to be between 30 and 1000 iterations.\n\n\n",
+       false, true},
+      {"IterationsLimit\n1001",
+       "***** Input Data Error No. 81 *****\n\n"
+       "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions\n"
+       "Solution:  Correct input value to be between 30 and 1000 iterations.\n\n\n",
+       false, true},
+      {"MaxDeflectionLimit\n0.0",
+       "\n**** Input Data Error No. 75 ****\n\n"
+       "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.\n"
+       "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 "
+       "meters.\n\n",
+       true, true},
+      {"Units USCS\nConvergenceTolerance\n1.0E-25",
+       "\n**** Input Data Error No. 65 ****\n\n"
+       "Input value for convergence tolerance is too small (less than 1E-10 inches).\n"
+       "The recommended value for convergence tolerance is 0.00001 inches.\n\n",
+       true, true},
+      {"Units USCS\nConvergenceTolerance\n1.0",
+       "\n**** Input Data Error No. 66 ****\n\n"
+       "Input value for convergence tolerance is too large (more than 0.1 inches). \n"
+       "The recommended value for convergence tolerance is 0.00001 inches.\n\n",
+       true, true},
+      {"Units SI\nConvergenceTolerance\n0.0",
+       "\n**** Input Data Error No. 67 ****\n\n"
+       "Input value for convergence tolerance is too small (less than 2.5E-12 meters). \n"
+       "The recommended value for convergence tolerance is 2.54E-7 meters.\n\n",
+       true, true},
+      {"Units SI\nConvergenceTolerance\n1.0",
+       "\n**** Input Data Error No. 68 ****\n\n"
+       "Input value of convergence tolerance too large (more than 2.54E-3 meters). \n"
+       "The recommended value for convergence tolerance is 2.54E-7 meters.\n\n",
+       true, true},
+  };
+  for (const Error_Text_Case& c : kCases) {
+    SCOPED_TRACE(c.Lines);
+    Reader_Fixture Run(std::string(c.Lines) + "\nEND OPTIONS\n");
+    EXPECT_GT(Read_Options(), 0);
+    const std::string Report = Run.Report_Text();
+    EXPECT_EQ(Contains(Report, std::string(c.Block) + "\n\nQuarn ended prematurely due to input "
+                                                      "error number INP000"),
+              c.b_In_Report)
+        << Report;
+    EXPECT_EQ(Contains(Run.Message_Text(), c.Block), c.b_In_Messages);
+  }
+}
+
+TEST(ReadOptions, UnknownInteractionCodeIsError99ShowingTheOptionLine) {
+  Reader_Fixture Run("ComputeInteraction YES\naci318\nEND OPTIONS\n");
+  EXPECT_EQ(Read_Options(), 199);
+  const std::string Block =
+      "\n\n***** Input Error No. 99 *****\n\n"
+      "The following line is unrecognized or is out-of-order\n\n"
+      "ComputeInteraction YES" + std::string(256 - 22, ' ') + "\n\n\n";
+  EXPECT_TRUE(Contains(Run.Report_Text(),
+                       "INPUT ERROR - Unrecognized command for interaction code option\n" + Block));
+  const std::string Messages = Run.Message_Text();
+  EXPECT_TRUE(Contains(Messages, Block));
+  EXPECT_FALSE(Contains(Messages, "INPUT ERROR - Unrecognized command"));
+}
+
+TEST(ReadOptions, UnrecognizedLinesAreSkippedWithAMessageAndNoWarning) {
+  Reader_Fixture Run("Units  USCS\nunits si\nEND\nUseOldSolver YES\n Units SI\nEND OPTIONS\n");
+  ASSERT_EQ(Read_Options(), 0);
+  EXPECT_EQ(Analysis_Options.IUNITS, 0);
+  EXPECT_EQ(Warning_Log.i_Warning_Indicator, 0);
+  EXPECT_EQ(Run.Message_Text(),
+            "Reading analysis options\n"
+            "Unrecognized option line ignored: Units  USCS\n"
+            "Unrecognized option line ignored: units si\n"
+            "Unrecognized option line ignored: END\n"
+            "Unrecognized option line ignored: UseOldSolver YES\n"
+            "Unrecognized option line ignored:  Units SI\n");
+}
+
+struct Bad_Value_Case {
+  const char* Lines;
+  const char* Detail;
+};
+
+TEST(ReadOptions, ValueThatCannotBeReadIsBadValueNamingTheOptionAndLine) {
+  const Bad_Value_Case kCases[] = {
+      {"NumberPileIncrements\n100.0",
+       "OPTIONS block, value of NumberPileIncrements, line 2: \"100.0\" cannot be read."},
+      {"Units USCS\nIterationsLimit\n3000000000",
+       "OPTIONS block, value of IterationsLimit, line 3: \"3000000000\" cannot be read."},
+      {"MaxDeflectionLimit\nNaN", "OPTIONS block, value of MaxDeflectionLimit, line 2: \"NaN\" cannot be read."},
+      {"ConvergenceTolerance\n\nInf",
+       "OPTIONS block, value of ConvergenceTolerance, line 3: \"Inf\" cannot be read."},
+      {"Loading CYCLIC", "OPTIONS block, value of number of cycles, line 2: \"END\" cannot be read."},
+  };
+  for (const Bad_Value_Case& c : kCases) {
+    SCOPED_TRACE(c.Lines);
+    Reader_Fixture Run(std::string(c.Lines) + "\nEND OPTIONS\n");
+    EXPECT_EQ(Read_Options(), 132);
+    EXPECT_TRUE(Contains(Run.Message_Text(), std::string("          ") + c.Detail + "\n"))
+        << Run.Message_Text();
+  }
+}
+
+struct Qgo_Case {
+  const char* Lines;
+  int i_Result;
+  const char* Text;       // a line of the block
+  bool b_In_Messages;
+};
+
+TEST(ReadOptions, EveryOptionsErrorEndsTheRunWithItsResultCode) {
+  const Qgo_Case kCases[] = {
+      {"NumberPileIncrements\n39", 155, "Problem:  The number of pile increments is less than 40.", true},
+      {"NumberPileIncrements\n501", 156, "Problem:  The number of pile increments is more than 500.", true},
+      {"IterationsLimit\n5000", 181, "and is more than 1,000 iteractions", false},
+      {"MaxDeflectionLimit\n-2", 175, "**** Input Data Error No. 75 ****", true},
+      {"Units USCS\nConvergenceTolerance\n0", 165, "**** Input Data Error No. 65 ****", true},
+      {"Units USCS\nConvergenceTolerance\n1", 166, "**** Input Data Error No. 66 ****", true},
+      {"Units SI\nConvergenceTolerance\n0", 167, "**** Input Data Error No. 67 ****", true},
+      {"Units SI\nConvergenceTolerance\n1", 168, "**** Input Data Error No. 68 ****", true},
+      {"ComputeInteraction YES\nACI", 199, "***** Input Error No. 99 *****", true},
+      {"NumberPileIncrements\n1e2", 132, "**** Input Data Error No. 32 ****", true},
+  };
+  for (const Qgo_Case& c : kCases) {
+    SCOPED_TRACE(c.Lines);
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(std::string("QUARNP9\nOPTIONS\n") + c.Lines + "\nEND OPTIONS\nEND\n");
+    EXPECT_EQ(QGO(0, 0), c.i_Result);
+    const std::string End_Line =
+        "The analysis ended due to input error No. " + std::to_string(c.i_Result - 100) + ".\n";
+    const std::string Report = Folder.Read_File("run.out");
+    const std::string Messages = Folder.Read_File("run.msg");
+    EXPECT_TRUE(Contains(Report, c.Text));
+    EXPECT_TRUE(Contains(Report, End_Line));
+    EXPECT_EQ(Contains(Messages, c.Text), c.b_In_Messages);
+    EXPECT_TRUE(Contains(Messages, End_Line));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,392 @@
+// Tests of the SOIL LAYERS block reader: every soil code, point columns, user p-y curves, input errors.
+#include "input/soil_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/error_registry.hpp"
+#include "engine/quarn.h"
+#include "input/soil_records.hpp"
+#include "tests/input/block_input_fixture.hpp"
+
+using namespace block_input_fixture;
+
+namespace {
+
+Soil_Layer_Record& Soil() { return Soil_Layer; }
+
+struct Expect {
+  const char* Field;
+  double (*Get)();
+  double Value;
+};
+
+// A layer of the code under test as layer 2 (points 3 and 4), below a frozen
+// layer 1 that reads no record: a value stored at the layer's number instead
+// of its point, or at the wrong point, shows.
+struct Soil_Case {
+  int i_Code;
+  const char* Records;  // the records after the layer record "code 5.0 12.0"
+  std::vector<Expect> Expected;
+};
+
+const std::vector<Soil_Case> kSoilCodes = {
+    {1, "110 500 0.02\n115 700 0.01\n",
+     {{"unit weight top", [] { return Soil().Soil_Unit_Weight(3); }, 110},
+      {"unit weight bottom", [] { return Soil().Soil_Unit_Weight(4); }, 115},
+      {"strength top", [] { return Soil().Soil_Strength(3); }, 500},
+      {"strength bottom", [] { return Soil().Soil_Strength(4); }, 700},
+      {"eps50 top", [] { return Soil().Soil_Eps50(3); }, 0.02},
+      {"eps50 bottom", [] { return Soil().Soil_Eps50(4); }, 0.01}}},
+    {2, "110 500 0.02 0.5\n115 700 0.01 0.25\n",
+     {{"unit weight bottom", [] { return Soil().Soil_Unit_Weight(4); }, 115},
+      {"strength top", [] { return Soil().Soil_Strength(3); }, 500},
+      {"eps50 bottom", [] { return Soil().Soil_Eps50(4); }, 0.01},
+      {"J top", [] { return Soil().Soil_J(3); }, 0.5},
+      {"J bottom", [] { return Soil().Soil_J(4); }, 0.25}}},
+    {3, "120 2000 0.007 1000\n125 3000 0.005 2000\n",
+     {{"unit weight top", [] { return Soil().Soil_Unit_Weight(3); }, 120},
+      {"strength bottom", [] { return Soil().Soil_Strength(4); }, 3000},
+      {"eps50 top", [] { return Soil().Soil_Eps50(3); }, 0.007},
+      {"k top", [] { return Soil().Soil_k_Top(2); }, 1000},
+      {"k bottom", [] { return Soil().Soil_k_Bottom(2); }, 2000}}},
+    {4, "120 2000 0.007\n125 3000 0.005\n",
+     {{"unit weight bottom", [] { return Soil().Soil_Unit_Weight(4); }, 125},
+      {"strength top", [] { return Soil().Soil_Strength(3); }, 2000},
+      {"eps50 bottom", [] { return Soil().Soil_Eps50(4); }, 0.005}}},
+    {5, "120 2000 0.007 500\n125 3000 0.005 800\n",
+     {{"strength top", [] { return Soil().Soil_Strength(3); }, 2000},
+      {"eps50 bottom", [] { return Soil().Soil_Eps50(4); }, 0.005},
+      {"k top", [] { return Soil().Soil_k_Top(2); }, 500},
+      {"k bottom", [] { return Soil().Soil_k_Bottom(2); }, 800}}},
+    {6, "115 32 90\n118 35 125\n",
+     {{"unit weight top", [] { return Soil().Soil_Unit_Weight(3); }, 115},
+      {"phi top", [] { return Soil().Soil_Phi(3); }, 32},
+      {"phi bottom", [] { return Soil().Soil_Phi(4); }, 35},
+      {"k top", [] { return Soil().Soil_k_Top(2); }, 90},
+      {"k bottom", [] { return Soil().Soil_k_Bottom(2); }, 125}}},
+    {7, "62 30 25\n64 33 60\n",
+     {{"unit weight bottom", [] { return Soil().Soil_Unit_Weight(4); }, 64},
+      {"phi top", [] { return Soil().Soil_Phi(3); }, 30},
+      {"k top", [] { return Soil().Soil_k_Top(2); }, 25},
+      {"k bottom", [] { return Soil().Soil_k_Bottom(2); }, 60}}},
+    {8, "55\n57.5\n",
+     {{"unit weight top", [] { return Soil().Soil_Unit_Weight(3); }, 55},
+      {"unit weight bottom", [] { return Soil().Soil_Unit_Weight(4); }, 57.5}}},
+    {9, "58 12 0 0.02\n60 15 250 0.015\n",
+     {{"unit weight top", [] { return Soil().Soil_Unit_Weight(3); }, 58},
+      {"SPT top", [] { return Soil().Soil_SPT_N(3); }, 12},
+      {"SPT bottom", [] { return Soil().Soil_SPT_N(4); }, 15},
+      {"residual top", [] { return Soil().Soil_Residual_Strength(3); }, 0},
+      {"residual bottom", [] { return Soil().Soil_Residual_Strength(4); }, 250},
+      {"eps50 bottom", [] { return Soil().Soil_Eps50(4); }, 0.015}}},
+    // Rock strengths are kept exactly as written.
+    {10, "140 1234.5678 70000 25 0.0005\n145 2345.6789 90000 40 0.0002\n",
+     {{"unit weight top", [] { return Soil().Soil_Unit_Weight(3); }, 140},
+      {"qu top", [] { return Soil().Soil_Strength(3); }, 1234.5678},
+      {"qu bottom", [] { return Soil().Soil_Strength(4); }, 2345.6789},
+      {"Eir top", [] { return Soil().Soil_k_Top(2); }, 70000},
+      {"Eir bottom", [] { return Soil().Soil_k_Bottom(2); }, 90000},
+      {"RQD top", [] { return Soil().Soil_RQD(3); }, 25},
+      {"RQD bottom", [] { return Soil().Soil_RQD(4); }, 40},
+      {"k_rm top", [] { return Soil().Soil_k_rm(3); }, 0.0005},
+      {"k_rm bottom", [] { return Soil().Soil_k_rm(4); }, 0.0002}}},
+    {11, "150 2468.1357\n152 3579.2468\n",
+     {{"unit weight bottom", [] { return Soil().Soil_Unit_Weight(4); }, 152},
+      {"qu top", [] { return Soil().Soil_Strength(3); }, 2468.1357},
+      {"qu bottom", [] { return Soil().Soil_Strength(4); }, 3579.2468}}},
+    {12, "120 2 14 150 3000 2500\n122 3 18 180 3500 2800\n",
+     {{"unit weight top", [] { return Soil().Soil_Unit_Weight(3); }, 120},
+      {"field test top", [] { return double(Soil().i_Field_Test_Type(3)); }, 2},
+      {"field test bottom", [] { return double(Soil().i_Field_Test_Type(4)); }, 3},
+      {"SPT top", [] { return Soil().Soil_SPT_N(3); }, 14},
+      {"qc bottom", [] { return Soil().Soil_qc(4); }, 180},
+      {"E_DMT top", [] { return Soil().Soil_E_DMT(3); }, 3000},
+      {"E_PMT bottom", [] { return Soil().Soil_E_PMT(4); }, 2800}}},
+    // The bottom record's rock type (9) and GSI (55) give way to the top's.
+    {13, "160 5000 7 0.25 60 2.0e6 1.0e6\n165 6000 9 0.3 55 2.5e6 1.2e6\n",
+     {{"unit weight bottom", [] { return Soil().Soil_Unit_Weight(4); }, 165},
+      {"qu top", [] { return Soil().Soil_qu_Rock(3); }, 5000},
+      {"qu bottom", [] { return Soil().Soil_qu_Rock(4); }, 6000},
+      {"rock type top", [] { return double(Soil().i_Rock_Type(3)); }, 7},
+      {"rock type bottom", [] { return double(Soil().i_Rock_Type(4)); }, 7},
+      {"Poisson top", [] { return Soil().Soil_Poisson(3); }, 0.25},
+      {"Poisson bottom", [] { return Soil().Soil_Poisson(4); }, 0.3},
+      {"GSI top", [] { return Soil().Soil_GSI(3); }, 60},
+      {"GSI bottom", [] { return Soil().Soil_GSI(4); }, 60},
+      {"Ei bottom", [] { return Soil().Soil_Ei(4); }, 2.5e6},
+      {"Em top", [] { return Soil().Soil_Em(3); }, 1.0e6},
+      {"Em bottom", [] { return Soil().Soil_Em(4); }, 1.2e6}}},
+    {14, "100 250\n102 300\n",
+     {{"unit weight top", [] { return Soil().Soil_Unit_Weight(3); }, 100},
+      {"qc top", [] { return Soil().Soil_qc(3); }, 250},
+      {"qc bottom", [] { return Soil().Soil_qc(4); }, 300}}},
+    {15, "125 400 28 0.005 300\n128 600 31 0.004 450\n",
+     {{"unit weight bottom", [] { return Soil().Soil_Unit_Weight(4); }, 128},
+      {"strength top", [] { return Soil().Soil_Strength(3); }, 400},
+      {"phi bottom", [] { return Soil().Soil_Phi(4); }, 31},
+      {"eps50 top", [] { return Soil().Soil_Eps50(3); }, 0.005},
+      {"k top", [] { return Soil().Soil_k_Top(2); }, 300},
+      {"k bottom", [] { return Soil().Soil_k_Bottom(2); }, 450}}},
+    {16, "110 150\n112 175\n",
+     {{"unit weight top", [] { return Soil().Soil_Unit_Weight(3); }, 110},
+      {"k elastic top", [] { return Soil().Soil_k_Elastic(3); }, 150},
+      {"k elastic bottom", [] { return Soil().Soil_k_Elastic(4); }, 175}}},
+    {17, "120 3\n0 0\n0.1 50\n0.5 120\n125 2\n0 0\n1.0 300\n",
+     {{"unit weight top", [] { return Soil().Soil_Unit_Weight(3); }, 120},
+      {"unit weight bottom", [] { return Soil().Soil_Unit_Weight(4); }, 125},
+      {"top curve depth", [] { return User_PY_Curve.rd_Curve_Depth(3); }, 5.0},
+      {"bottom curve depth", [] { return User_PY_Curve.rd_Curve_Depth(4); }, 12.0},
+      {"top curve points", [] { return double(User_PY_Curve.i_Number_of_Points(3)); }, 3},
+      {"bottom curve points", [] { return double(User_PY_Curve.i_Number_of_Points(4)); }, 2},
+      {"top y 2", [] { return User_PY_Curve.rd_Y(3)(2); }, 0.1},
+      {"top p 2", [] { return User_PY_Curve.rd_P(3)(2); }, 50},
+      {"top y 3", [] { return User_PY_Curve.rd_Y(3)(3); }, 0.5},
+      {"top p 3", [] { return User_PY_Curve.rd_P(3)(3); }, 120},
+      {"bottom y 2", [] { return User_PY_Curve.rd_Y(4)(2); }, 1.0},
+      {"bottom p 2", [] { return User_PY_Curve.rd_P(4)(2); }, 300}}},
+    // No record; the unit weight is not set.
+    {18, "", {{"unit weight top", [] { return Soil().Soil_Unit_Weight(3); }, 0}}},
+};
+
+TEST(ReadSoilLayers, EachSoilCodeStoresTheValuesWritten) {
+  for (const Soil_Case& c : kSoilCodes) {
+    SCOPED_TRACE("soil code " + std::to_string(c.i_Code));
+    Block_Input Input("SOIL LAYERS\n2\n18 0.0 5.0\n" + std::to_string(c.i_Code) + " 5.0 12.0\n" +
+                      c.Records + "END\n");
+    Read_Soil_Layers();
+    ASSERT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(Soil().i_Number_of_Layers, 2);
+    EXPECT_EQ(Soil().i_Number_of_Soil_Points, 4);
+    EXPECT_EQ(Soil().i_Number_of_Unit_Weight_Points, 4);
+    EXPECT_EQ(Soil().i_SoilLayer_py_Type(1), 18);
+    EXPECT_EQ(Soil().i_SoilLayer_py_Type(2), c.i_Code);
+    EXPECT_DOUBLE_EQ(Soil().XLayerTop(2), 5.0);
+    EXPECT_DOUBLE_EQ(Soil().XLayerBottom(2), 12.0);
+    const double kPointDepth[] = {0.0, 5.0, 5.0, 12.0};
+    for (int j = 1; j <= 4; ++j) {
+      EXPECT_DOUBLE_EQ(Soil().XSoilPoint(j), kPointDepth[j - 1]) << "point " << j;
+      EXPECT_DOUBLE_EQ(Soil().XUnitWeightPoint(j), kPointDepth[j - 1]) << "point " << j;
+    }
+    for (const Expect& e : c.Expected) {
+      SCOPED_TRACE(e.Field);
+      EXPECT_DOUBLE_EQ(e.Get(), e.Value);
+    }
+    EXPECT_EQ(Input.Next_Line(), "END");
+  }
+}
+
+TEST(ReadSoilLayers, ThreeLayersFillPointsInOrder) {
+  // Ground surface 2 ft below the pile head; layers of codes 1, 6 and 10.
+  Block_Input Input(
+      "SOIL LAYERS\n3\n"
+      "1 2.0 10.0\n110 500 0.02\n112 600 0.02\n"
+      "6 10.0 25.0\n115 32 90\n118 35 125\n"
+      "10 25.0 40.0\n140 1000 70000 25 0.0005\n145 1200 90000 40 0.0002\n"
+      "END\n");
+  Read_Soil_Layers();
+  ASSERT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(Soil().i_Number_of_Layers, 3);
+  EXPECT_EQ(Soil().i_Number_of_Soil_Points, 6);
+  EXPECT_DOUBLE_EQ(Soil().XGroundSurface, 2.0);
+  const double kDepth[] = {2, 10, 10, 25, 25, 40};
+  const double kUnitWeight[] = {110, 112, 115, 118, 140, 145};
+  for (int j = 1; j <= 6; ++j) {
+    SCOPED_TRACE("point " + std::to_string(j));
+    EXPECT_DOUBLE_EQ(Soil().XSoilPoint(j), kDepth[j - 1]);
+    EXPECT_DOUBLE_EQ(Soil().Soil_Unit_Weight(j), kUnitWeight[j - 1]);
+  }
+  EXPECT_DOUBLE_EQ(Soil().Soil_k_Top(2), 90);
+  EXPECT_DOUBLE_EQ(Soil().Soil_k_Bottom(2), 125);
+  EXPECT_DOUBLE_EQ(Soil().Soil_k_Top(3), 70000);
+  EXPECT_EQ(Input.Next_Line(), "END");
+  EXPECT_TRUE(Contains(Input.Message_Text(), "Reading soil layering data\n"));
+}
+
+TEST(ReadSoilLayers, UserCurveWithNoTopPointsReadsItsBottomRecordNext) {
+  Block_Input Input("SOIL LAYERS\n1\n17 0 10\n120 0\n125 1\n0.2 40\nEND\n");
+  Read_Soil_Layers();
+  ASSERT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(User_PY_Curve.i_Number_of_Points(1), 0);
+  EXPECT_EQ(User_PY_Curve.i_Number_of_Points(2), 1);
+  EXPECT_DOUBLE_EQ(Soil().Soil_Unit_Weight(2), 125);
+  EXPECT_DOUBLE_EQ(User_PY_Curve.rd_Y(2)(1), 0.2);
+  EXPECT_DOUBLE_EQ(User_PY_Curve.rd_P(2)(1), 40);
+  EXPECT_EQ(Input.Next_Line(), "END");
+}
+
+TEST(ReadSoilLayers, CountAtOrBelowZeroReadsNoLayer) {
+  for (const char* Count : {"0", "-1"}) {
+    SCOPED_TRACE(Count);
+    Block_Input Input(std::string("SOIL LAYERS\n") + Count + "\nEND\n");
+    Read_Soil_Layers();
+    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(Soil().i_Number_of_Layers, 0);
+    EXPECT_EQ(Soil().i_Number_of_Soil_Points, 0);
+    EXPECT_EQ(Soil().i_Number_of_Unit_Weight_Points, 0);
+    EXPECT_EQ(Input.Next_Line(), "END");
+  }
+}
+
+TEST(ReadSoilLayers, LayerOneAboveThePileHeadIsInputError61) {
+  Block_Input Input("SOIL LAYERS\n1\n1 -2.0 0.0\n110 500 0.02\n110 500 0.02\n");
+  Read_Soil_Layers();
+  EXPECT_EQ(i_Error_Number, 161);
+  EXPECT_EQ(Soil().i_Number_of_Layers, 0);
+  const std::string Block =
+      "\n**** INPUT ERROR NO. 61 ****\n\n"
+      "There is an error in the definition of the depth range for the top soil layer.\n"
+      "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. \n"
+      "          This may cause the algorithm  for layering correction to p-y curves to \n"
+      "          generate incorrect p-y curves for layers below the top layer.\n"
+      "Solution: The top soil layer must extend from the ground surface to below the pile "
+      "head. \n"
+      "          Soil layer 1 must be defined so that the vertical effective stress at the "
+      "pile \n"
+      "          head is correctly generated with the correct vertical thickness for the top "
+      "layer. \n"
+      "          One way to correct the input data is to combine the upper soil layers into a "
+      "single \n"
+      "          layer with an effective unit weight that results in the correct effective "
+      "stress \n"
+      "          at the pile head and to extend the upper layer to just below the top of the "
+      "pile.\n\n";
+  const std::string Report = Input.Report_Text();
+  EXPECT_EQ(Report.find(Block), 0u) << Report;
+  EXPECT_TRUE(Contains(Report, "Quarn ended prematurely due to input error number INP00061"));
+  EXPECT_EQ(Input.Message_Text(), "Reading soil layering data\n" + Block);
+}
+
+struct Error_Case {
+  const char* Name;
+  const char* Input;  // after the keyword line
+  int i_Error;
+  const char* Detail;
+};
+
+const Error_Case kErrors[] = {
+    {"too many layers", "41\n", ERROR_INPUT_CAPACITY,
+     "SOIL LAYERS block, number of layers = 41; the limit is 40."},
+    {"soil code 0", "1\n0 0 10\n", ERROR_INPUT_INVALID_CODE,
+     "SOIL LAYERS block, soil code of layer 1: code 0 is not valid."},
+    {"soil code 19", "2\n1 0 10\n110 500 0.02\n110 500 0.02\n19 10 20\n",
+     ERROR_INPUT_INVALID_CODE, "SOIL LAYERS block, soil code of layer 2: code 19 is not valid."},
+    {"layer record ended by a slash", "1\n/\n", ERROR_INPUT_INVALID_CODE,
+     "SOIL LAYERS block, soil code of layer 1: code 0 is not valid."},
+    {"bottom above top", "1\n18 5.0 3.5\n", ERROR_INPUT_INCONSISTENT,
+     "SOIL LAYERS block, layer 1: the bottom depth 3.5 lies above the top depth 5."},
+    {"top 0, bottom -1 (not error 61)", "1\n18 0 -1\n", ERROR_INPUT_INCONSISTENT,
+     "SOIL LAYERS block, layer 1: the bottom depth -1 lies above the top depth 0."},
+    {"layer starting above the one before ends", "2\n18 0 10\n18 8.25 20\n",
+     ERROR_INPUT_INCONSISTENT,
+     "SOIL LAYERS block, layer 2: the top depth 8.25 lies above the bottom depth 10 of layer 1."},
+    {"51 user p-y points", "1\n17 0 10\n120 51\n", ERROR_INPUT_CAPACITY,
+     "SOIL LAYERS block, layer 1, top p-y curve, number of points = 51; the limit is 50."},
+    {"bad user p-y point", "1\n17 0 10\n120 2\n0 0\n0.1 5O\n", ERROR_INPUT_BAD_VALUE,
+     "SOIL LAYERS block, layer 1, top p-y curve, point 2, line 6: \"5O\" cannot be read."},
+    {"bad property value", "1\n1 0 10\n110 abc 0.02\n", ERROR_INPUT_BAD_VALUE,
+     "SOIL LAYERS block, top properties of layer 1, line 4: \"abc\" cannot be read."},
+    {"rock type written as a real", "1\n13 0 10\n160 5000 7.0 0.25 60 2e6 1e6\n",
+     ERROR_INPUT_BAD_VALUE,
+     "SOIL LAYERS block, top properties of layer 1, line 4: \"7.0\" cannot be read."},
+    {"file ends inside a layer", "1\n1 0 10\n110 500 0.02\n", ERROR_INPUT_PREMATURE_END,
+     "SOIL LAYERS block, bottom properties of layer 1: the file ends before the record is "
+     "complete."},
+};
+
+TEST(ReadSoilLayers, EachInputErrorNamesItsRecord) {
+  for (const Error_Case& c : kErrors) {
+    SCOPED_TRACE(c.Name);
+    Block_Input Input(std::string("SOIL LAYERS\n") + c.Input);
+    Read_Soil_Layers();
+    EXPECT_EQ(i_Error_Number, c.i_Error);
+    EXPECT_EQ(Soil().i_Number_of_Layers, 0);  // counts are set only at the end
+    const std::string Messages = Input.Message_Text();
+    EXPECT_TRUE(Contains(Messages, Detail_Line(c.Detail))) << Messages;
+    EXPECT_TRUE(Contains(Input.Report_Text(), Detail_Line(c.Detail)));
+  }
+}
+
+TEST(ReadSoilLayers, RejectedLayerRecordIsNotStored) {
+  Block_Input Input("SOIL LAYERS\n2\n18 0 10\n19 10 20\n");
+  Read_Soil_Layers();
+  EXPECT_EQ(i_Error_Number, ERROR_INPUT_INVALID_CODE);
+  EXPECT_EQ(Soil().i_SoilLayer_py_Type(2), 0);
+  EXPECT_DOUBLE_EQ(Soil().XLayerTop(2), 0.0);
+  EXPECT_DOUBLE_EQ(Soil().XLayerBottom(2), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+struct Run_Error_Case {
+  const char* Name;
+  const char* Layers;  // the SOIL LAYERS block and what follows it
+  int i_Result;
+  const char* Detail;  // "" for input error 61, which has its own block
+};
+
+const Run_Error_Case kRunErrors[] = {
+    {"too many layers", "SOIL LAYERS\n50\nEND\n", ERROR_INPUT_CAPACITY,
+     "SOIL LAYERS block, number of layers = 50; the limit is 40."},
+    {"invalid soil code", "SOIL LAYERS\n1\n20 0 10\nEND\n", ERROR_INPUT_INVALID_CODE,
+     "SOIL LAYERS block, soil code of layer 1: code 20 is not valid."},
+    {"bottom above top", "SOIL LAYERS\n1\n8 10 2\n55\n55\nEND\n", ERROR_INPUT_INCONSISTENT,
+     "SOIL LAYERS block, layer 1: the bottom depth 2 lies above the top depth 10."},
+    {"layers overlap", "SOIL LAYERS\n2\n8 0 10\n55\n55\n8 9.5 20\n55\n55\nEND\n",
+     ERROR_INPUT_INCONSISTENT,
+     "SOIL LAYERS block, layer 2: the top depth 9.5 lies above the bottom depth 10 of layer 1."},
+    {"too many p-y points", "SOIL LAYERS\n1\n17 0 10\n120 2\n0 0\n1 10\n120 60\nEND\n",
+     ERROR_INPUT_CAPACITY,
+     "SOIL LAYERS block, layer 1, bottom p-y curve, number of points = 60; the limit is 50."},
+    {"bad value", "SOIL LAYERS\n1\n16 0 10\n110 1.5E+999\n", ERROR_INPUT_BAD_VALUE,
+     "SOIL LAYERS block, top properties of layer 1, line 8: \"1.5E+999\" cannot be read."},
+    {"file ends", "SOIL LAYERS\n1\n16 0 10\n110 150\n", ERROR_INPUT_PREMATURE_END,
+     "SOIL LAYERS block, bottom properties of layer 1: the file ends before the record is "
+     "complete."},
+    {"top layer above the pile head", "SOIL LAYERS\n1\n8 -3 -1\n55\n55\nEND\n", 161, ""},
+};
+
+TEST(ReadSoilLayersThroughQGO, InputErrorsEndTheRunWithTheirNumber) {
+  for (const Run_Error_Case& c : kRunErrors) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(std::string("QUARNP9\nOPTIONS\nUnits USCS\nEND OPTIONS\n") + c.Layers);
+    EXPECT_EQ(QGO(0, 0), c.i_Result);
+    const std::string Messages = Folder.Read_File("run.msg");
+    const std::string Report = Folder.Read_File("run.out");
+    const std::string Code = "INP000" + std::to_string(c.i_Result - 100);
+    EXPECT_TRUE(Contains(Report, "Quarn ended prematurely due to input error number " + Code));
+    EXPECT_TRUE(Contains(Messages, "Reading soil layering data\n"));
+    EXPECT_FALSE(Contains(Messages, "Reading of input data completed"));
+    const std::string Expected =
+        *c.Detail != '\0' ? Detail_Line(c.Detail) : std::string("**** INPUT ERROR NO. 61 ****");
+    EXPECT_TRUE(Contains(Messages, Expected)) << Messages;
+    EXPECT_TRUE(Contains(Report, Expected)) << Report;
+  }
+}
+
+TEST(ReadSoilLayersThroughQGO, LayersAreReadIntoTheModel) {
+  // SI input is not converted: the model keeps the values written.
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(
+      "QUARNP9\nOPTIONS\nUnits SI\nComputeEIOnly NO\nNumberPileIncrements\n100\n"
+      "IterationsLimit\n100\nMaxDeflectionLimit\n2.54\nEND OPTIONS\n"
+      "SOIL LAYERS\n2\n1 0.5 5\n18 25 0.02\n18 35 0.02\n"
+      "11 5 25\n22 4000\n23 5000\nEND\n");
+  QGO(0, 0);
+  EXPECT_TRUE(Contains(Folder.Read_File("run.msg"),
+                       "Reading analysis options\n"
+                       "Reading soil layering data\n"
+                       "Reading of input data completed\n"));
+  EXPECT_EQ(Soil().i_Number_of_Layers, 2);
+  EXPECT_DOUBLE_EQ(Soil().XGroundSurface, 0.5);
+  EXPECT_DOUBLE_EQ(Soil().XSoilPoint(3), 5);
+  EXPECT_DOUBLE_EQ(Soil().Soil_Strength(4), 5000);
+  EXPECT_DOUBLE_EQ(Soil().Soil_Unit_Weight(2), 18);
+}
+
+}  // namespace
