@@ -54,6 +54,28 @@ constexpr Registered_Error kRegistry[] = {
      "The file of moment-curvature file names cannot be opened or read:",
      "Provide M_vs_EI_report_names.txt in the working folder, one file name per line.",
      "The report and plot files are empty; the run-message file holds this block."},
+    {ERROR_SOLVER_NODE_COUNT,
+     "The pile model has a node count or an increment length that the\n"
+     "finite-difference solution cannot use (41 to 501 nodes, increment above 0):",
+     "Divide the pile into 40 to 500 increments (NumberPileIncrements) and\n"
+     "give it a positive length.",
+     "The deflections of the previous solution pass are left in place."},
+    {ERROR_SOLVER_HEAD_CONDITION,
+     "The pile-head condition of the solution is not one of the types 1 to 5:",
+     "Give every load case a pile-head condition type from 1 (shear and moment)\n"
+     "to 5 (deflection and slope).",
+     "The case is not solved; the deflections of the previous solution pass are\n"
+     "left in place."},
+    {ERROR_TOO_MANY_CASES,
+     "There are more load cases than the per-case result tables hold (100):",
+     "Split the load cases into several runs of at most 100 cases.",
+     "No load case is analysed."},
+    {ERROR_NO_AXIAL_THRUST,
+     "No axial thrust could be analysed for the nonlinear bending stiffness, so\n"
+     "the pile sections have no moment-curvature table to use:",
+     "Check the axial thrusts of the load cases against the axial capacities of\n"
+     "the pile sections printed in the report.",
+     "No load case is analysed."},
     {ERROR_INTERNAL,
      "An internal error stopped the analysis.",
      "Please report this run with its input file.",

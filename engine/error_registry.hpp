@@ -19,6 +19,11 @@ constexpr int ERROR_RUN_FILE_NOT_OPENED = 260;     // a run file cannot be opene
 constexpr int ERROR_RUN_FILE_NOT_WRITTEN = 261;    // a run file could not be written completely
 constexpr int ERROR_RUN_FILES_SAME_NAME = 262;     // NAMES.DAT names one file twice
 constexpr int ERROR_MPHI_NAMES_NOT_READ = 263;     // M_vs_EI_report_names.txt missing or unreadable
+// Runtime errors of the pile solution.
+constexpr int ERROR_SOLVER_NODE_COUNT = 264;       // node count or increment length unusable
+constexpr int ERROR_SOLVER_HEAD_CONDITION = 265;   // pile-head condition type outside 1..5
+constexpr int ERROR_TOO_MANY_CASES = 266;          // more load cases than the result tables hold
+constexpr int ERROR_NO_AXIAL_THRUST = 267;         // nonlinear EI with no analysed axial thrust
 constexpr int ERROR_INTERNAL = 999;                // internal error
 
 struct Registered_Error {

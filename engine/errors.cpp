@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/error_registry.hpp"
+#include "engine/pile_solution.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/platform.hpp"
 #include "engine/report_lines.hpp"

@@ -8,6 +8,7 @@
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/load_case_loop.hpp"
+#include "engine/nodal_model.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/platform.hpp"
 #include "engine/report_lines.hpp"
@@ -258,9 +259,10 @@ void Run_Bending_Properties_Only() {
 void Run_Lateral_Analysis() {
   Make_Soil_Profile_Contiguous();
   Write_Plot_Line_2();
-  Place_Pile_Nodes();
+  Place_Pile_Nodes(Pile_Property_Profile.PileLength, Analysis_Options.NumberPileIncrements);
+  if (i_Error_Number > 0) return;
   if (Analysis_Options.i_Analysis_Type == ANALYSIS_LATERAL) {
-    Assign_Nodes_To_Sections();
+    Assign_Nodes_To_Sections(Pile_Nodes.i_Number_of_Nodes);
     if (i_Error_Number > 0) return;
     for (int s = 1; s <= Pile_Section.i_Number_of_Sections && s <= MAX_SECTIONS; ++s) {
       Run_State.i_Section_Number = s;

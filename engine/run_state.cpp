@@ -5,6 +5,9 @@
 #include "engine/pile_state.hpp"
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
+#include "input/unit_labels.hpp"
+#include "soil/layering_correction.hpp"
+#include "soil/soil_state.hpp"
 
 Run_State_Record Run_State;
 
@@ -41,5 +44,8 @@ void Reset_Run_State() {
   Run_File_Names.Reset();
   Moment_Curvature_File_Names.Reset();
   Reset_Input_Model();
+  Unit_Labels.Reset();
   Reset_Pile_State();
+  Soil_Run_State.Reset();
+  Layering_Correction.Reset();
 }

@@ -8,10 +8,18 @@
 
 namespace {
 
+// The least input that reads without error: a title, the unit system and the
+// limits a lateral analysis needs; no pile, soil or load case.
 const char* const kMinimalInput =
     "QUARNP9\n"
     "TITLE\n"
     "Run frame test\n\n\n\n\n"
+    "OPTIONS\n"
+    "Units USCS\n"
+    "NumberPileIncrements\n100\n"
+    "IterationsLimit\n100\n"
+    "MaxDeflectionLimit\n100.0\n"
+    "END OPTIONS\n"
     "END\n";
 
 bool Contains(const std::string& Text, const std::string& Part) {
@@ -31,8 +39,8 @@ TEST(RunFrame, NormalRunEndsNormallyInBothFiles) {
   Folder.Prepare_Run(kMinimalInput);
   EXPECT_EQ(QGO(0, 0), 0);
   const std::string Messages = Folder.Read_File("run.msg");
-  EXPECT_TRUE(Contains(Messages,
-                       "Input of data begun\n\nReading of input data completed\n\n"));
+  EXPECT_TRUE(Contains(Messages, "Input of data begun\n\nReading title data\n"
+                                 "Reading analysis options\nReading of input data completed\n\n"));
   EXPECT_TRUE(Contains(Messages, "Completed Analysis of All Pile Loading Cases\n"));
   EXPECT_TRUE(Contains(Messages, "\nThe analysis ended normally. \n\n"));
   EXPECT_TRUE(Contains(Folder.Read_File("run.out"), "\nThe analysis ended normally. \n\n"));
@@ -44,6 +52,36 @@ TEST(RunFrame, NormalRunEndsNormallyInBothFiles) {
   EXPECT_EQ(Lines.back().substr(Lines.back().size() - 8), " seconds");
 }
 
+TEST(RunFrame, BendingPropertiesOnlyAnalysesEverySectionAndNoLoadCase) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(
+      "QUARNP9\nTITLE\nEI only\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n"
+      "SECTIONS\n2\n1\n4\n30.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+      "2\n4\n30.0\n0.0\n24.0\n0.375\n36000.0\n29000000.0\nEND\n");
+  ASSERT_EQ(QGO(0, 0), 0) << Folder.Read_File("run.msg");
+  const std::string Messages = Folder.Read_File("run.msg");
+  EXPECT_TRUE(Contains(Messages,
+                       "Start computing nonlinear bending stiffness of EI only section 1\n"
+                       "Completed computing nonlinear bending stiffness of EI only section 1\n\n"
+                       "Start computing nonlinear bending stiffness of EI only section 2\n"
+                       "Completed computing nonlinear bending stiffness of EI only section 2\n\n"));
+  EXPECT_FALSE(Contains(Messages, "Computing lateral response"));
+  const std::string Report = Folder.Read_File("run.out");
+  const std::string Dashes(80, '-');
+  EXPECT_TRUE(Contains(Report, "\n" + Dashes + "\n" + std::string(5, ' ') +
+                                   "Computations of Nominal Moment Capacity and Nonlinear "
+                                   "Bending Stiffness\n" + Dashes + "\n\n"
+                                   "Axial thrust force values were determined from pile-head "
+                                   "loading conditions\n\n"
+                                   "Number of Pile Sections Analyzed = 2\n\n"
+                                   "Pile Section No. 1:\n-------------------\n"));
+  EXPECT_TRUE(Contains(Report, "Pile Section No. 2:\n-------------------\n"));
+  const auto Plot = Folder.Read_Lines("run.plot");
+  ASSERT_EQ(Plot.size(), 2u);  // no load case, no pushover or buckling record
+  EXPECT_EQ(Plot[0].substr(0, 15), "    2    1    0");
+  EXPECT_EQ(Plot[1].substr(0, 5), "    2");
+}
+
 TEST(RunFrame, PlotFileHoldsTheRunRecordsWithTagsFromColumn105) {
   Temp_Run_Folder Folder;
   Folder.Prepare_Run(kMinimalInput);
@@ -51,7 +89,7 @@ TEST(RunFrame, PlotFileHoldsTheRunRecordsWithTagsFromColumn105) {
   const auto Lines = Folder.Read_Lines("run.plot");
   ASSERT_EQ(Lines.size(), 4u);
   const std::string Pad104(104, ' ');
-  EXPECT_EQ(Lines[0], "    0    0    0" + Pad104.substr(15) +
+  EXPECT_EQ(Lines[0], "    0    1    0" + Pad104.substr(15) +
                           "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
   EXPECT_EQ(Lines[1], "    0" + Pad104.substr(5) + "Line 2 : Total number of sections");
   EXPECT_EQ(Lines[2], "    0    0    0" + Pad104.substr(15) +
@@ -201,7 +239,7 @@ TEST(RunFrame, TagMayBeQuotedOrFollowedByOtherValues) {
   for (const char* First : {"'QUARNP9'", "QUARNP9, 1, 2", "  \"QUARNP9\" x"}) {
     SCOPED_TRACE(First);
     Temp_Run_Folder Folder;
-    Folder.Prepare_Run(std::string(First) + "\nEND\n");
+    Folder.Prepare_Run(std::string(First) + std::string(kMinimalInput).substr(7));
     EXPECT_EQ(QGO(0, 0), 0);
     EXPECT_TRUE(Contains(Folder.Read_File("run.msg"), "Input of data begun"));
   }

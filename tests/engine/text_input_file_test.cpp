@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_text_file.hpp"
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -12,26 +14,6 @@
 
 namespace {
 
-// A text file under the temporary folder, removed at the end of the test.
-class Temp_Text_File {
- public:
-  explicit Temp_Text_File(const std::string& Text) {
-    static std::atomic<int> i_Serial{0};
-    Path = std::filesystem::temp_directory_path() /
-           ("quarn_text_input_" + std::to_string(::getpid()) + "_" +
-            std::to_string(i_Serial++) + ".txt");
-    std::ofstream Out(Path, std::ios::binary);
-    Out << Text;
-  }
-  ~Temp_Text_File() {
-    std::error_code ec;
-    std::filesystem::remove(Path, ec);
-  }
-  std::string Name() const { return Path.string(); }
-
- private:
-  std::filesystem::path Path;
-};
 
 struct Expected_Line {
   std::string Text;

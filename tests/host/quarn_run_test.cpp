@@ -10,6 +10,11 @@
 
 namespace {
 
+// The least input that reads without error.
+const char* const kValidInput =
+    "QUARNP9\nOPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+    "MaxDeflectionLimit\n100.0\nEND OPTIONS\nEND\n";
+
 struct Host_Result {
   int i_Exit;
   std::string Output;
@@ -46,7 +51,7 @@ TEST(QuarnRun, ExitStatusFollowsTheResultCode) {
     const char* Result_Line;
   };
   const Case kCases[] = {
-      {"QUARNP9\nEND\n", 0, "QGO result: 0\n"},
+      {kValidInput, 0, "QGO result: 0\n"},
       {"", 2, "QGO result: 125\n"},
   };
   for (const Case& c : kCases) {
@@ -69,7 +74,7 @@ TEST(QuarnRun, ExitStatusFollowsTheResultCode) {
 
 TEST(QuarnRun, OutFolderReceivesTheNameFilesAndResults) {
   Temp_Run_Folder Folder;
-  Folder.Write_File("pile.inp", "QUARNP9\nEND\n");
+  Folder.Write_File("pile.inp", kValidInput);
   const Host_Result r = Run_Host((Folder.Path() / "pile.inp").string() + " --comma --out " +
                                  (Folder.Path() / "results").string());
   EXPECT_EQ(r.i_Exit, 0) << r.Output;
@@ -80,7 +85,7 @@ TEST(QuarnRun, OutFolderReceivesTheNameFilesAndResults) {
 
 TEST(QuarnRun, RunsOnAnExistingNamesFile) {
   Temp_Run_Folder Folder;
-  Folder.Prepare_Run("QUARNP9\nEND\n");
+  Folder.Prepare_Run(kValidInput);
   const Host_Result r = Run_Host("-C " + Folder.Path().string());
   EXPECT_EQ(r.i_Exit, 0) << r.Output;
   EXPECT_TRUE(Contains(r.Output, "Report:       run.out\n"));
@@ -89,11 +94,11 @@ TEST(QuarnRun, RunsOnAnExistingNamesFile) {
 
 TEST(QuarnRun, NeverOverwritesTheInputFile) {
   Temp_Run_Folder Folder;
-  Folder.Write_File("pile.out", "QUARNP9\nEND\n");
+  Folder.Write_File("pile.out", kValidInput);
   const Host_Result r = Run_Host((Folder.Path() / "pile.out").string());
   EXPECT_EQ(r.i_Exit, 4) << r.Output;
   EXPECT_TRUE(Contains(r.Output, "would replace the input file"));
-  EXPECT_EQ(Folder.Read_File("pile.out"), "QUARNP9\nEND\n");
+  EXPECT_EQ(Folder.Read_File("pile.out"), kValidInput);
 }
 
 TEST(QuarnRun, MissingInputOrBadArgumentsFailToStart) {

@@ -1,0 +1,205 @@
+// Nodal model: node placement, and the sections, soil layers and soil movement of the nodes.
+#include "engine/nodal_model.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "engine/error_registry.hpp"
+#include "engine/errors.hpp"
+#include "engine/pile_state.hpp"
+#include "engine/run_files.hpp"
+#include "input/input_model.hpp"
+
+void Place_Pile_Nodes(double rd_Pile_Length, int i_Increments) {
+  Pile_Nodes_Record& P = Pile_Nodes;
+  if (i_Increments < MIN_PILE_INCREMENTS || i_Increments > MAX_PILE_INCREMENTS) {
+    // The difference equations index up to two nodes past the ends and assume
+    // at least 41 nodes. The input checks the count when a case will be
+    // solved; a model without one (a file that was not read) gets no nodes,
+    // and the solution refuses a node count it cannot take.
+    P.i_Number_of_Nodes = 0;
+    P.rd_Increment_Length = 0.0;
+    return;
+  }
+  const int n = i_Increments + 1;
+  const double h = rd_Pile_Length / i_Increments;
+  const double rd_Cos_Batter = std::cos(Pile_Batter_And_Slope.rd_Pile_Batter_Angle);
+  P.i_Number_of_Nodes = n;
+  P.rd_Increment_Length = h;
+  for (int i = 1; i <= n; ++i) {
+    P.X(i) = (i - 1) * h;
+    P.Z(i) = P.X(i) * rd_Cos_Batter;
+  }
+  if (P.X(n) != rd_Pile_Length) P.X(n) = rd_Pile_Length;
+}
+
+void Interpolate_Soil_Movement(int n, int p) {
+  if (p < 0 || p + 1 > MAX_PROFILES) return;
+  const Soil_Movement_Profile_Record& M = Soil_Movement_Profile;
+  const auto& D = M.rd_Soil_Movement_Depth(p + 1);
+  const auto& Movement = M.rd_Soil_Movement(p + 1);
+  int N = M.i_Number_of_Soil_Movement_Points(p + 1);
+  if (N > MAX_SOIL_MOVEMENT_POINTS) N = MAX_SOIL_MOVEMENT_POINTS;
+  if (N < 2) return;
+  if (n > MAX_NODES) n = MAX_NODES;
+  int j = 2;  // moves only forward: the node depths ascend
+  for (int i = 1; i <= n; ++i) {
+    const double x = Pile_Nodes.X(i);
+    if (x < D(1) || x > D(N)) {
+      Pile_Nodes.sm(i) = 0.0;
+      continue;
+    }
+    while (j < N && D(j) < x) ++j;
+    const double dD = D(j) - D(j - 1);
+    if (std::fabs(dD) < 1.0e-5) {
+      Pile_Nodes.sm(i) = (Movement(j - 1) + Movement(j)) / 2.0;
+    } else {
+      Pile_Nodes.sm(i) =
+          Movement(j - 1) + (x - D(j - 1)) * (Movement(j) - Movement(j - 1)) / dD;
+    }
+  }
+}
+
+void Assign_Nodes_To_Sections(int n) {
+  Pile_Nodes_Record& P = Pile_Nodes;
+  const Pile_Property_Profile_Record& Profile = Pile_Property_Profile;
+  if (n > MAX_NODES) n = MAX_NODES;
+  int S = Pile_Section.i_Number_of_Sections;
+  if (S > MAX_SECTIONS) S = MAX_SECTIONS;
+  if (S <= 1) {
+    P.i_Node_Section.Fill(1);
+    P.i_Section_First_Node(1) = 1;
+    P.i_Section_Last_Node(1) = n;
+    return;
+  }
+  P.i_Node_Section(1) = 1;
+  for (int i = 2; i <= n; ++i) {
+    // A node in no section (a gap in the profile, or below its last point)
+    // continues the section above it rather than keeping a value of an
+    // earlier model. Where sections overlap the last match wins.
+    int i_Section = P.i_Node_Section(i - 1);
+    for (int s = 1; s <= S; ++s) {
+      if (Profile.Profile_Depth(2 * s - 1) < P.X(i) && P.X(i) <= Profile.Profile_Depth(2 * s)) {
+        i_Section = s;
+      }
+    }
+    P.i_Node_Section(i) = i_Section;
+  }
+  P.i_Section_First_Node(1) = 1;
+  P.i_Section_Last_Node(S) = n;
+  for (int s = 2; s <= S; ++s) {
+    for (int j = 1; j <= n; ++j) {
+      if (P.i_Node_Section(j) == s) {
+        P.i_Section_First_Node(s) = j;
+        break;
+      }
+    }
+  }
+  if (n < 3) return;
+  for (int s = 1; s <= S - 1; ++s) {
+    for (int j = 2; j <= n - 1; ++j) {
+      if (P.i_Node_Section(j) == s && P.i_Node_Section(j + 1) != s) {
+        P.i_Section_Last_Node(s) = j;
+        break;
+      }
+    }
+  }
+}
+
+namespace {
+
+void Write_Layer_Range_Diagnostic(bool b_Output_Depths, int n, int L, int k, int J,
+                                  int i_Layers) {
+  Output_Unit& Out = Report();
+  if (b_Output_Depths) {
+    Out.Line_Of("ERROR 3 in computing i_BottomNodeInLayer in subroutine "
+                "Assign_PY_Output_Depths_To_Layers");
+    Out.A("Num_Nodes_To_Assign = ").I(n, 0).End_Line();
+    Out.A("ILAYER              = ").I(L, 0).End_Line();
+    Out.A("KLAYER              = ").I(k, 0).End_Line();
+    Out.A("Jlayer              = ").I(J, 0).End_Line();
+  } else {
+    Out.Line_Of("ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers");
+    Out.A("Num_Nodes_To_Assign = ").I(n, 0).End_Line();
+    Out.A("i_layer             = ").I(L, 0).End_Line();
+    Out.A("k_layer             = ").I(k, 0).End_Line();
+    Out.A("JLastLayer          = ").I(J, 0).End_Line();
+  }
+  Out.A("i_Number_of_Layers  = ").I(i_Layers, 0).End_Line();
+}
+
+// The layer ranges of positions 1 .. n (nodes, or p-y output depths) with
+// ascending vertical depths Z(1 .. n). A position exactly on a layer boundary
+// is the first of the lower layer.
+void Assign_Positions_To_Layers(int n, bool b_Output_Depths) {
+  Pile_Nodes_Record& P = Pile_Nodes;
+  const Soil_Layer_Record& Soil = Soil_Layer;
+  P.i_TopNodeInLayer.Fill(0);
+  P.i_BottomNodeInLayer.Fill(0);
+  int i_Layers = Soil.i_Number_of_Layers;
+  if (i_Layers > MAX_LAYERS) i_Layers = MAX_LAYERS;
+  if (n > MAX_NODES) n = MAX_NODES;
+  if (i_Layers <= 0 || n < 1) return;
+
+  const double Z_Deepest = P.Z(n);
+  int i_Last_Holding = 0;         // last layer that holds a position
+  int i_Stop = i_Layers + 1;      // layer at which the walk stopped
+  for (int L = 1; L <= i_Layers; ++L) {
+    int i = 1;
+    while (i <= n && P.Z(i) < Soil.XLayerTop(L)) ++i;
+    if (i > n) {
+      // No position at or below the layer top: the nodes give the layer the
+      // tip node; output depths give it none.
+      if (b_Output_Depths) continue;
+      i = n;
+    }
+    if (P.Z(i) > Soil.XLayerBottom(L)) continue;  // the layer lies between two positions
+    P.i_TopNodeInLayer(L) = i;
+    i_Last_Holding = L;
+    if (Soil.XLayerBottom(L) >= Z_Deepest) {
+      i_Stop = L;
+      break;
+    }
+  }
+  const int J = b_Output_Depths ? i_Stop : i_Last_Holding;
+  if (J == 0) return;
+  P.i_BottomNodeInLayer(J) = n;
+
+  for (int L = 1; L <= J - 1; ++L) {
+    if (P.i_TopNodeInLayer(L) == 0) continue;
+    int k = L + 1;
+    while (k <= i_Layers && P.i_TopNodeInLayer(k) == 0) ++k;
+    P.i_BottomNodeInLayer(L) = P.i_TopNodeInLayer(k) - 1;
+    if (P.i_BottomNodeInLayer(L) == -1) {
+      Write_Layer_Range_Diagnostic(b_Output_Depths, n, L, k, J, i_Layers);
+    }
+  }
+  if (b_Output_Depths) return;
+
+  int i_Nodes = P.i_Number_of_Nodes;
+  if (i_Nodes > MAX_NODES) i_Nodes = MAX_NODES;
+  for (int L = 1; L <= i_Layers; ++L) {
+    const int i_First = P.i_TopNodeInLayer(L) > 1 ? P.i_TopNodeInLayer(L) : 1;
+    const int i_Last = P.i_BottomNodeInLayer(L) < i_Nodes ? P.i_BottomNodeInLayer(L) : i_Nodes;
+    if (P.i_TopNodeInLayer(L) > P.i_BottomNodeInLayer(L)) continue;
+    for (int j = i_First; j <= i_Last; ++j) P.i_Node_Layer(j) = L;
+  }
+}
+
+}  // namespace
+
+void Assign_Nodes_To_Layers(int Num_Nodes_To_Assign) {
+  Assign_Positions_To_Layers(Num_Nodes_To_Assign, false);
+}
+
+void Assign_PY_Output_Depths_To_Layers(int Num_Nodes_To_Assign) {
+  Assign_Positions_To_Layers(Num_Nodes_To_Assign, true);
+}
+
+int fn_Node_at_Depth_X(double x) {
+  const double rd_Tolerance = Pile_Nodes.rd_Increment_Length / 1000.0;
+  for (int i = 1; i <= MAX_NODES; ++i) {
+    if (std::fabs(Pile_Nodes.X(i) - x) < rd_Tolerance) return i;
+  }
+  return 0;
+}

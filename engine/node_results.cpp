@@ -1,0 +1,97 @@
+// Nodal results of a solution: moment, slope, shear and combined stress of one node.
+#include "engine/node_results.hpp"
+
+#include <cmath>
+
+#include "engine/fixed_array.hpp"
+#include "engine/pile_properties.hpp"
+#include "engine/pile_solution.hpp"
+#include "engine/pile_state.hpp"
+#include "input/section_records.hpp"
+
+namespace {
+
+// Combined axial and bending stress |P|/A + |M| c/I at depth X, psi or kPa;
+// 0 when the section has no area or no inertia. c is half the width, or half
+// the pole diameter of an embedded pole (the hole diameter is the p-y width).
+double Combined_Stress(int i, double P, double M) {
+  Get_Pile_Properties_at_Depth_X(Pile_Nodes.X(i));
+  const Pile_Properties_at_Depth_Record& Props = Pile_Properties_at_Depth;
+  if (Props.rd_Inertia == 0.0 || Props.rd_Area == 0.0) return 0.0;
+  double c = Props.rd_Width / 2.0;
+  const int s = Pile_Nodes.i_Node_Section(i);
+  if (s >= 1 && s <= Pile_Section.i_Number_of_Sections) {
+    const Pile_Section_Data& Section = Pile_Section.Section(s);
+    const bool b_Elastic = Section.i_Section_Type == SECTION_ELASTIC ||
+                           Section.i_Section_Type == SECTION_ELASTIC_PLASTIC;
+    if (b_Elastic && Section.i_Elastic_Shape == SHAPE_EMBEDDED_POLE)
+      c = Props.rd_Pole_Diameter / 2.0;
+  }
+  return std::fabs(P) / Props.rd_Area + std::fabs(M) * c / Props.rd_Inertia;
+}
+
+}  // namespace
+
+void Compute_Node_Results(int i) {
+  const int n = Pile_Nodes.i_Number_of_Nodes;
+  if (i < 1 || i > n) {
+    Report_Index_Out_Of_Range(i, 1, n);
+    return;
+  }
+  const double h = Pile_Nodes.rd_Increment_Length;
+  const double h2 = h * h;
+  auto& EI = Node_Bending_Stiffness.EI;
+  if (i <= 2) EI(2) = EI(1);
+  const auto& Y = Node_Results.Y;
+  Pile_Head_Condition_Record& BC = Pile_Head_Condition;
+  const double P = BC.rd_Axial_Thrust;
+
+  double M = 0.0;
+  double V = 0.0;
+  double S = 0.0;
+  if (i == n) {
+    // Zero moment at the tip; the shear is what the tip-shear curve gave.
+    M = 0.0;
+    V = BC.rd_Tip_Shear;
+    S = (Y(n) - Y(n - 1)) / h;
+  } else if (i == 1) {
+    M = EI(1) * (Y(0) - 2.0 * Y(1) + Y(2)) / h2;
+    if (BC.i_Type_BC == HEAD_DEFLECTION_AND_SLOPE) {
+      // The slope is given; the shear comes from a one-sided second-order
+      // difference of the moments of nodes 1 to 3.
+      S = BC.rd_Head_Slope;
+      const double M2 = EI(2) * (Y(1) - 2.0 * Y(2) + Y(3)) / h2;
+      const double M3 = EI(3) * (Y(2) - 2.0 * Y(3) + Y(4)) / h2;
+      V = (4.0 * M2 - 3.0 * M - M3) / (2.0 * h) + P * S;
+    } else {
+      S = (Y(2) - Y(0)) / (2.0 * h);
+      V = EI(1) * (Y(3) - 2.0 * Y(2) + 2.0 * Y(0) - Y(-1)) / (2.0 * h2 * h) + P * S;
+    }
+    Node_Results.rd_Head_Slope = S;
+    const int i_Type = BC.i_Type_BC;
+    if (i_Type == HEAD_DEFLECTION_AND_MOMENT || i_Type == HEAD_DEFLECTION_AND_SLOPE)
+      BC.rd_Head_Shear = V;
+    if (i_Type == HEAD_SHEAR_AND_SLOPE || i_Type == HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS ||
+        i_Type == HEAD_DEFLECTION_AND_SLOPE)
+      BC.rd_Head_Moment = M;
+  } else {
+    M = EI(i) * (Y(i - 1) - 2.0 * Y(i) + Y(i + 1)) / h2;
+    S = (Y(i + 1) - Y(i - 1)) / (2.0 * h);
+    // Central difference of the moment; at node n - 1 it reaches Y(n + 1).
+    const double M_Below = EI(i + 1) * (Y(i) - 2.0 * Y(i + 1) + Y(i + 2)) / h2;
+    V = (M_Below - Node_Results.Moment(i - 1)) / (2.0 * h) + P * S;
+  }
+
+  Node_Results.Moment(i) = M;
+  Node_Results.Moment_Copy(i) = M;
+  Node_Results.Shear(i) = V;
+  Node_Results.Slope(i) = S;
+  Node_Results.rd_Moment = M;
+  Node_Results.rd_Shear = V;
+  Node_Results.rd_Slope = S;
+
+  const double rd_Stress = Combined_Stress(i, P, M);
+  Node_Results.rd_Stress = rd_Stress;
+  if (std::fabs(rd_Stress) > std::fabs(Node_Results.rd_Max_Stress))
+    Node_Results.rd_Max_Stress = rd_Stress;
+}

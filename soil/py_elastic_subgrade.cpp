@@ -1,0 +1,81 @@
+// Elastic subgrade p-y criterion: a linear spring whose modulus k varies linearly with depth through the layer.
+#include <string>
+
+#include "engine/error_registry.hpp"
+#include "input/block_reading.hpp"
+#include "input/soil_records.hpp"
+#include "report/edit_descriptors.hpp"
+#include "soil/py_criteria.hpp"
+#include "soil/py_frame.hpp"
+
+namespace {
+
+constexpr PY_Plot_Texts kPlotTexts = {
+    "elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ",
+    "elastic subgrade p-y curve depth (m), no. p-y points on curve no. ",
+    "): y(in), p(lb/in), for elastic subgrade",
+    "): y(m),  p(kN/m),  for elastic subgrade",
+};
+
+// Report deflections: 0 to 0.2 b in steps of 0.0125 b.
+constexpr double REPORT_Y_STEP = 0.0125;  // fraction of the pile width
+
+// k at vertical depth z (pci / kN/m3): the line through the layer's two soil
+// points, extended outside them. A layer whose points share a depth holds no
+// node; it takes its top value.
+double Subgrade_Modulus(int L, double z) {
+  const double zt = Soil_Layer.XSoilPoint(2 * L - 1);
+  const double zb = Soil_Layer.XSoilPoint(2 * L);
+  const double kt = Soil_Layer.Soil_k_Elastic(2 * L - 1);
+  const double kb = Soil_Layer.Soil_k_Elastic(2 * L);
+  if (zb == zt) return kt;
+  return kt + (z - zt) * (kb - kt) / (zb - zt);
+}
+
+// A spring cannot pull the pile towards the load: a negative k is an input
+// fault, not a modulus.
+void Report_Negative_Modulus(const PY_Point& P, double k) {
+  const bool b_US = PY_Run_Is_US();
+  std::string Detail = "Soil layer " + std::to_string(P.L) + " (Elast SG): its subgrade moduli give k = ";
+  Detail += Format_F(k, 0, 3);
+  Detail += b_US ? " pci at " : " kN/m3 at ";
+  Detail += Format_F(b_US ? P.z / 12.0 : P.z, 0, 3);
+  Detail += b_US ? " ft" : " m";
+  Detail += " below the pile head; k must not be negative.";
+  Raise_Input_Error(ERROR_INPUT_INCONSISTENT, Detail);
+}
+
+void Write_Report_Block(const PY_Point& P, double k) {
+  Write_PY_Title("p-y Curve for Elastic Subgrade");
+  Write_PY_Integer_Line("Soil Layer Number", P.L, 10);
+  Write_PY_Depth_Lines(P);
+  Write_PY_Value_Line("Pile diameter", P.b, 12, 3, PY_Unit("in", "m"));
+  Write_PY_Value_Line("Elastic subgrade modulus", k, 12, 3, PY_Unit("pci", "kN/m3"));
+  Write_PY_Multiplier_Lines(P, 5);
+  PY_Curve_Points Curve;
+  for (int j = 1; j <= PY_CURVE_POINTS; ++j) {
+    Curve.y(j) = (j - 1) * REPORT_Y_STEP * P.b;
+    Curve.p(j) = k * P.b * Curve.y(j);
+  }
+  Write_PY_Curve(P, kPlotTexts, Curve);
+}
+
+}  // namespace
+
+void Compute_PY_Elastic_Subgrade(int L) {
+  Walk_PY_Layer(L, false, [L](PY_Point& P) {
+    Take_Multipliers(P);
+    Take_Pile_Properties(P);
+    const double k = Subgrade_Modulus(L, P.z);
+    if (k < 0.0) {
+      Report_Negative_Modulus(P, k);
+      return;
+    }
+    if (P.Mode == PY_Mode::Solve) {
+      // The spring is linear: Es does not depend on the deflection.
+      Store_Soil_Modulus(P, P.pmult * k * P.b / P.ymult);
+      return;
+    }
+    Write_Report_Block(P, k);
+  });
+}

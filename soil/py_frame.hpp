@@ -1,0 +1,177 @@
+// Shared frame of the p-y criteria: node walk, solve/report mode, soil-force term, report lines and curve printing.
+#pragma once
+
+#include <string_view>
+
+#include "engine/errors.hpp"
+#include "engine/fixed_array.hpp"
+#include "engine/pile_solution.hpp"
+#include "soil/soil_state.hpp"
+
+// A criterion routine is one function of the layer number and one entry of
+// PY_Criterion_Table (soil/py_dispatch.hpp). It walks its layer with
+// Walk_PY_Layer and, per point, either stores a modulus (solve mode) or writes
+// a report block and its curve (report mode):
+//
+//   void Compute_PY_Example(int L) {
+//     Walk_PY_Layer(L, false, [&](PY_Point& P) {
+//       Take_Pile_Properties(P);
+//       Take_Multipliers(P);
+//       const double k = ...;                       // the criterion's own values
+//       if (P.Mode == PY_Mode::Solve) {
+//         Store_Soil_Modulus(P, P.pmult * k * P.b / P.ymult);
+//         return;
+//       }
+//       Write_PY_Title("p-y Curve for ...");
+//       ...parameter lines...
+//       PY_Curve_Points Curve;  ...fill y and p...
+//       Write_PY_Curve(P, kExamplePlotTexts, Curve);
+//     });
+//   }
+
+enum class PY_Mode {
+  Solve,   // write Es (and the soil-force term) of every node of the layer
+  Report,  // print the p-y curve of every output depth of the layer
+};
+
+// Report mode when PrintPYCurves is non-zero, solve mode otherwise.
+PY_Mode Current_PY_Mode();
+
+// One place a criterion evaluates: a node in solve mode, an output depth (and
+// one slope direction) in report mode. Depths in in (US) or m (SI).
+struct PY_Point {
+  int L;                  // soil layer, from 1
+  int i;                  // node number (solve) or output-depth number (report)
+  PY_Mode Mode;
+  // Slope direction in report mode of a sloping-ground criterion: 1 "(+)" or
+  // 2 "(-)"; 0 otherwise. b_Two_Directions: the curve is one of a (+)/(-) pair.
+  int i_Direction;
+  bool b_Two_Directions;
+  double x;                      // depth along the pile axis: pile properties, loads
+  double z;                      // vertical depth below the pile head: soil values
+  double rd_Depth_Below_Ground;  // z - XGroundSurface
+  double b;                      // pile width; set by Take_Pile_Properties
+  double pmult;                  // p-multiplier at z; set by Take_Multipliers
+  double ymult;                  // y-multiplier at z; set by Take_Multipliers
+};
+
+// Fills the positions of point i of layer L (x, z, depth below ground); b and
+// the multipliers start at 0 and 1.
+void Begin_PY_Point(int L, int i, PY_Mode Mode, int i_Direction, bool b_Two_Directions,
+                    PY_Point& P);
+
+// Walks the current layer range (Pile_Solution_State.i_Layer_First_Node ..
+// i_Layer_Last_Node, ascending; nothing when the last is below the first) and
+// calls Evaluate_Point for each point. In report mode a sloping-ground
+// criterion is called once per slope direction d = 1 ..
+// i_Number_Of_Slope_Directions, with i_Slope_Direction := d. Stops at once when
+// i_Error_Number is positive after a call; what earlier points wrote stays.
+template <typename Evaluate>
+void Walk_PY_Layer(int L, bool b_Sloping_Ground, Evaluate&& Evaluate_Point) {
+  const PY_Mode Mode = Current_PY_Mode();
+  int i_Directions = 1;
+  bool b_Two = false;
+  if (Mode == PY_Mode::Report && b_Sloping_Ground) {
+    b_Two = Soil_Run_State.i_Number_Of_Slope_Directions == 2;
+    i_Directions = b_Two ? 2 : 1;
+  }
+  const int i_First = Pile_Solution_State.i_Layer_First_Node;
+  const int i_Last = Pile_Solution_State.i_Layer_Last_Node;
+  for (int i = i_First; i <= i_Last; ++i) {
+    for (int d = 1; d <= i_Directions; ++d) {
+      int i_Direction = 0;
+      if (Mode == PY_Mode::Report && b_Sloping_Ground) {
+        Soil_Run_State.i_Slope_Direction = d;
+        i_Direction = d;
+      }
+      PY_Point P;
+      Begin_PY_Point(L, i, Mode, i_Direction, b_Two, P);
+      Evaluate_Point(P);
+      if (i_Error_Number > 0) return;
+    }
+  }
+}
+
+// Pile properties at x (Get_Pile_Properties_at_Depth_X); P.b and
+// Soil_Run_State.rd_Pile_Diameter := the width. No error.
+void Take_Pile_Properties(PY_Point& P);
+
+// P.pmult and P.ymult at z. No error.
+void Take_Multipliers(PY_Point& P);
+
+// Depth that enters the ultimate resistance of the equivalent-depth criteria:
+// the depth below ground in layer 1 and below a counted rock layer; in deeper
+// layers the equivalent depth of the layer top (rd_Equivalent_Top, below the
+// ground) plus the depth below the layer top. When layer 1 or 2 ends above the
+// pile head (bottom below rd_Above_Head_Bound, such as -1e-8), z -
+// XLayerTop(1) whatever the count. The criterion applies its own limits after.
+double Resistance_Depth(const PY_Point& P, double rd_Equivalent_Top, double rd_Above_Head_Bound);
+
+// Solve mode. The relative deflection |Y(i) - sm(i)| / ymult.
+double Relative_Deflection(const PY_Point& P);
+
+// Solve mode. Es(i) := rd_Es; with soil movement (UseSoilMovement ONE or ALL)
+// also Soil_Force(i) := Distributed_Load(i) + sm(i) Es(i), so the load the
+// caller set at the node (conventional or factored) is kept. Without soil
+// movement Soil_Force stays as the caller set it.
+void Store_Soil_Modulus(const PY_Point& P, double rd_Es);
+
+// Solve mode, for the criteria that never write the soil-force term.
+void Store_Soil_Modulus_Only(const PY_Point& P, double rd_Es);
+
+// ---- Report mode: the report block ----
+
+// The text of a unit system: US customary for IUNITS 1, SI otherwise.
+std::string_view PY_Unit(std::string_view US, std::string_view SI);
+bool PY_Run_Is_US();
+
+// Two empty lines, the title, one empty line.
+void Write_PY_Title(std::string_view Title);
+
+// Parameter lines: the label from column 1, "= " at column 56, the value, and
+// for a non-empty unit one blank and the unit.
+void Write_PY_Integer_Line(std::string_view Label, int i_Value, int i_Width);
+void Write_PY_Value_Line(std::string_view Label, double rd_Value, int i_Width, int i_Digits,
+                         std::string_view Unit = {});
+
+// A depth in F12.3: feet (internal inches / 12) with "ft" in US runs, metres
+// with "m" in SI runs.
+void Write_PY_Depth_Line(std::string_view Label, double rd_Depth);
+
+// The three depth lines of every block: "Depth of top of Layer L below pile
+// head", "Depth of p-y curve below pile head", "Depth of p-y curve below ground
+// surface".
+void Write_PY_Depth_Lines(const PY_Point& P);
+
+// "p-multiplier" and "y-multiplier" in F12.d, no unit.
+void Write_PY_Multiplier_Lines(const PY_Point& P, int i_Digits);
+
+// ---- Report mode: the curve ----
+
+constexpr int PY_CURVE_POINTS = 17;
+
+// The 17 report deflections of a curve and the criterion's p at each, before
+// the multipliers (y in in / m, p in lb/in / kN/m).
+struct PY_Curve_Points {
+  Fixed_Array<double, 1, PY_CURVE_POINTS> y;
+  Fixed_Array<double, 1, PY_CURVE_POINTS> p;
+};
+
+// The criterion's texts of its plot records.
+struct PY_Plot_Texts {
+  // "Line 7" tag after "Line 7:  " (and "(+) " / "(-) " for a pair), before
+  // the curve number, e.g. "elastic subgrade p-y curve depth (in) , no. p-y
+  // points on curve no. ".
+  std::string_view Line7_US;
+  std::string_view Line7_SI;
+  // "Line 8" tag after "Line 8(" and the point number, e.g. "): y(in),
+  // p(lb/in), for elastic subgrade".
+  std::string_view Line8_US;
+  std::string_view Line8_SI;
+};
+
+// Writes the curve of point P: the "Line 7" plot record (output depth as
+// stored, 17 points, the direction for a pair, the tag and the curve number i,
+// or 2(i - 1) + d for a pair), the table header of the run's units, then per
+// point j the row ymult y_j, pmult p_j and its "Line 8" record.
+void Write_PY_Curve(const PY_Point& P, const PY_Plot_Texts& Texts, const PY_Curve_Points& Curve);

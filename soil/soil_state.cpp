@@ -1,0 +1,14 @@
+// Soil-side run state: the single instance and its reset.
+#include "soil/soil_state.hpp"
+
+Soil_Run_State_Record Soil_Run_State;
+
+void Soil_Run_State_Record::Reset() {
+  i_Rock_Layer_Count = 0;
+  b_Below_Rock_Layer.Fill(false);
+  i_Slope_Direction = 0;
+  i_Number_Of_Slope_Directions = 1;
+  rd_Pile_Diameter = 0.0;
+  b_AtNode = false;
+  rd_Report_Depth.Fill(0.0);
+}

@@ -1,0 +1,222 @@
+// p-y dispatch and frame: table order, the pass over the layers, rock bookkeeping, unsupported criteria, slope directions.
+#include "soil/py_dispatch.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "soil/py_frame.hpp"
+#include "tests/soil/soil_fixture.hpp"
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kStartModulus = 50000.0;  // what the case set-up leaves at a node
+
+class PYDispatch : public Soil_Test {
+ protected:
+  // Pile of 480 in in 40 increments (h = 12 in), 12 in wide; constant k =
+  // 100 pci in every elastic layer, so their nodes get Es = 1200.
+  void Build(std::initializer_list<Test_Layer> Layers) {
+    Set_Layers(Layers);
+    for (int j = 1; j <= Soil_Layer.i_Number_of_Soil_Points; ++j) Soil_Layer.Soil_k_Elastic(j) = 100.0;
+    Set_Pile(480.0, 40, 12.0, 12.0);
+    for (int i = 1; i <= 41; ++i) Node_Soil_Springs.Es(i) = kStartModulus;
+  }
+  static double Es_At_Depth(double z) { return Node_Soil_Springs.Es(static_cast<int>(z / 12.0) + 1); }
+};
+
+TEST(PYCriterionTable, HoldsTheSeventeenCodesInTestOrder) {
+  struct Expected_Entry {
+    const char* Code;
+    bool b_Rock;
+  };
+  const Expected_Entry kOrder[PY_CRITERION_COUNT] = {
+      {"SoftClay", false}, {"SoftClyJ", false}, {"StfClyBW", false}, {"StfClyAW", false},
+      {"StfClyAK", false}, {"Sand", false},     {"API Sand", false}, {"Liq Sand", false},
+      {"HyLiqSnd", false}, {"Cem Silt", false}, {"User p-y", false}, {"WeakRock", true},
+      {"Vuggy LS", true},  {"MassRock", true},  {"KS Loess", false}, {"Piedmont", true},
+      {"Elast SG", true}};
+  for (int k = 0; k < PY_CRITERION_COUNT; ++k) {
+    SCOPED_TRACE(kOrder[k].Code);
+    EXPECT_EQ(PY_Criterion_Table[k].Soil_Code, kOrder[k].Code);
+    EXPECT_EQ(PY_Criterion_Table[k].b_Counts_As_Rock, kOrder[k].b_Rock);
+    const PY_Criterion Expected = std::string(kOrder[k].Code) == "Elast SG"
+                                      ? Compute_PY_Elastic_Subgrade
+                                      : Report_Unsupported_PY_Criterion;
+    EXPECT_EQ(PY_Criterion_Table[k].Routine, Expected);
+  }
+}
+
+TEST_F(PYDispatch, EveryCodeButFrozenSoilFindsItsCriterion) {
+  for (int i_Code = 1; i_Code <= SOIL_CODE_COUNT; ++i_Code) {
+    SCOPED_TRACE(i_Code);
+    Soil_Layer.i_SoilLayer_py_Type(1) = i_Code;
+    const PY_Criterion_Entry* Entry = Find_PY_Criterion(1);
+    if (i_Code >= SOIL_FROZEN) {
+      EXPECT_EQ(Entry, nullptr);  // "Frz Soil" and the spare codes
+      continue;
+    }
+    ASSERT_NE(Entry, nullptr);
+    EXPECT_TRUE(Run_State.Soil_Code_Table(i_Code).Equals(Entry->Soil_Code));
+  }
+  EXPECT_EQ(i_Error_Number, 0);
+}
+
+TEST_F(PYDispatch, PassSkipsFrozenSoilAndFlagsLayersBelowRock) {
+  Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 120.0},
+         {SOIL_FROZEN, 120.0, 240.0},
+         {SOIL_ELASTIC_SUBGRADE, 240.0, 480.0}});
+  Soil_Run_State.i_Rock_Layer_Count = 7;  // left by an earlier pass
+  Compute_All_Layer_PY_Curves(1);
+  ASSERT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(Es_At_Depth(0.0), 1200.0);
+  EXPECT_EQ(Es_At_Depth(108.0), 1200.0);
+  EXPECT_EQ(Es_At_Depth(120.0), kStartModulus);  // frozen soil keeps its modulus
+  EXPECT_EQ(Es_At_Depth(228.0), kStartModulus);
+  EXPECT_EQ(Es_At_Depth(240.0), 1200.0);
+  EXPECT_EQ(Es_At_Depth(480.0), 1200.0);
+  EXPECT_EQ(Soil_Run_State.i_Rock_Layer_Count, 2);
+  EXPECT_FALSE(Soil_Run_State.b_Below_Rock_Layer(1));
+  EXPECT_FALSE(Soil_Run_State.b_Below_Rock_Layer(2));  // no criterion ran
+  EXPECT_TRUE(Soil_Run_State.b_Below_Rock_Layer(3));
+  EXPECT_EQ(Soil_Run_State.i_Slope_Direction, 0);
+  EXPECT_EQ(Soil_Run_State.i_Number_Of_Slope_Directions, 1);
+}
+
+TEST_F(PYDispatch, LayerBetweenTwoNodesIsSkipped) {
+  Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 100.0},
+         {SOIL_SOFT_CLAY, 100.0, 105.0},  // nodes at 96 and 108 in
+         {SOIL_ELASTIC_SUBGRADE, 105.0, 480.0}});
+  Compute_All_Layer_PY_Curves(1);
+  EXPECT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(Es_At_Depth(96.0), 1200.0);
+  EXPECT_EQ(Es_At_Depth(108.0), 1200.0);
+  EXPECT_FALSE(Soil_Run_State.b_Below_Rock_Layer(2));
+  EXPECT_TRUE(Soil_Run_State.b_Below_Rock_Layer(3));
+}
+
+TEST_F(PYDispatch, UnsupportedCriterionStopsThePassWithInputError136) {
+  Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 120.0},
+         {SOIL_SOFT_CLAY, 120.0, 240.0},
+         {SOIL_FROZEN, 240.0, 360.0},
+         {SOIL_ELASTIC_SUBGRADE, 360.0, 480.0}});
+  Node_Soil_Springs.Es(25) = kNaN;  // 288 in, frozen soil
+  Compute_All_Layer_PY_Curves(1);
+  EXPECT_EQ(i_Error_Number, 136);
+  EXPECT_EQ(Es_At_Depth(108.0), 1200.0);          // written before the error
+  EXPECT_EQ(Es_At_Depth(360.0), kStartModulus);   // later layers not evaluated
+  EXPECT_TRUE(std::isnan(Node_Soil_Springs.Es(25)));  // no clean-up after an error
+  const std::string Text = Report_Text();
+  EXPECT_NE(Text.find("Soil layer 2 has soil code \"SoftClay\": its p-y criterion is not supported"),
+            std::string::npos);
+  EXPECT_NE(Message_Text().find("**** Input Data Error No. 36 ****"), std::string::npos);
+}
+
+TEST_F(PYDispatch, EveryCriterionNotBuiltNamesItsCode) {
+  for (const PY_Criterion_Entry& Entry : PY_Criterion_Table) {
+    if (Entry.Routine != Report_Unsupported_PY_Criterion) continue;
+    SCOPED_TRACE(std::string(Entry.Soil_Code));
+    int i_Code = 1;
+    while (!Run_State.Soil_Code_Table(i_Code).Equals(Entry.Soil_Code)) ++i_Code;
+    i_Error_Number = 0;
+    Build({{i_Code, 0.0, 480.0}});
+    Compute_All_Layer_PY_Curves(1);
+    EXPECT_EQ(i_Error_Number, 136);
+  }
+  const std::string Text = Report_Text();
+  for (const char* Code : {"\"SoftClay\"", "\"API Sand\"", "\"User p-y\"", "\"Piedmont\""})
+    EXPECT_NE(Text.find(Code), std::string::npos) << Code;
+}
+
+TEST_F(PYDispatch, FirstPassClearsModuliThatAreNotANumber) {
+  Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 120.0}, {SOIL_FROZEN, 120.0, 480.0}});
+  Node_Soil_Springs.Es(30) = kNaN;
+  Compute_All_Layer_PY_Curves(2);
+  EXPECT_TRUE(std::isnan(Node_Soil_Springs.Es(30)));
+  Compute_All_Layer_PY_Curves(1);
+  EXPECT_EQ(Node_Soil_Springs.Es(30), 0.0);
+  EXPECT_EQ(Node_Soil_Springs.Es(31), kStartModulus);
+}
+
+TEST_F(PYDispatch, RockPrePassRunsOnlyVuggyLimestoneAndMassiveRock) {
+  Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 120.0}, {SOIL_MASSIVE_ROCK, 120.0, 480.0}});
+  Compute_Rock_Layer_Pre_Pass();
+  EXPECT_EQ(i_Error_Number, 136);
+  EXPECT_EQ(Es_At_Depth(0.0), kStartModulus);  // the elastic layer waits for the pass
+  EXPECT_NE(Report_Text().find("\"MassRock\""), std::string::npos);
+}
+
+TEST_F(PYDispatch, ElasticLayersAloneNeedNoPrePass) {
+  Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 480.0}});
+  Compute_Rock_Layer_Pre_Pass();
+  EXPECT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(Soil_Run_State.i_Rock_Layer_Count, 0);
+  EXPECT_EQ(Es_At_Depth(240.0), kStartModulus);
+}
+
+// A sloping-ground criterion in report mode draws a (+) and a (-) curve per
+// output depth, numbered 2 (i - 1) + d.
+TEST_F(PYDispatch, ReportWalkGivesEachDirectionItsCurve) {
+  Set_Layers({{SOIL_SOFT_CLAY, 0.0, 480.0}});
+  Analysis_Options.PrintPYCurves = 1;
+  Soil_Run_State.i_Number_Of_Slope_Directions = 2;
+  for (int i = 1; i <= 2; ++i) {
+    PY_Output_Depth.rd_PY_Output_Depth(i) = 12.0 * i;
+    Soil_Run_State.rd_Report_Depth(i) = 12.0 * i;
+  }
+  Pile_Solution_State.i_Layer_First_Node = 1;
+  Pile_Solution_State.i_Layer_Last_Node = 2;
+  constexpr PY_Plot_Texts kTexts = {"Test curve (in), no. ", "Test curve (m), no. ", ") test",
+                                    ") test"};
+  std::vector<std::pair<int, int>> Visits;
+  Walk_PY_Layer(1, true, [&](PY_Point& P) {
+    Visits.emplace_back(P.i, Soil_Run_State.i_Slope_Direction);
+    EXPECT_EQ(P.Mode, PY_Mode::Report);
+    EXPECT_EQ(P.z, 12.0 * P.i);
+    PY_Curve_Points Curve;
+    for (int j = 1; j <= PY_CURVE_POINTS; ++j) Curve.y(j) = Curve.p(j) = 0.0;
+    Write_PY_Curve(P, kTexts, Curve);
+  });
+  const std::vector<std::pair<int, int>> kExpected = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
+  EXPECT_EQ(Visits, kExpected);
+  std::vector<std::string> Line7;
+  for (const std::string& Line : Split_Lines(Plot_Text()))
+    if (Line.find("Line 7:") != std::string::npos) Line7.push_back(Line);
+  ASSERT_EQ(Line7.size(), 4u);
+  const std::string kGap(79, ' ');
+  EXPECT_EQ(Line7[0], "  0.1200000E+02   17    1" + kGap + "Line 7:  (+) Test curve (in), no. 1");
+  EXPECT_EQ(Line7[1], "  0.1200000E+02   17    2" + kGap + "Line 7:  (-) Test curve (in), no. 2");
+  EXPECT_EQ(Line7[3], "  0.2400000E+02   17    2" + kGap + "Line 7:  (-) Test curve (in), no. 4");
+}
+
+TEST_F(PYDispatch, ResistanceDepthChoosesEquivalentOrTrueDepth) {
+  Set_Layers({{SOIL_SOFT_CLAY, 24.0, 120.0}, {SOIL_SAND, 120.0, 480.0}});
+  PY_Point P{};
+  P.z = 180.0;
+  P.rd_Depth_Below_Ground = 156.0;
+  struct Case {
+    int L, i_Rock_Count;
+    double rd_Layer_1_Bottom, Expected;
+    const char* Name;
+  };
+  const Case kCases[] = {
+      {1, 0, 120.0, 156.0, "layer 1: depth below ground"},
+      {2, 0, 120.0, 40.0 + 60.0, "equivalent top 40 + 60 below the layer top"},
+      {2, 1, 120.0, 156.0, "below a rock layer: true depth"},
+      {2, 0, -1.0, 180.0 - 24.0, "layer 1 above the pile head"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    P.L = c.L;
+    Soil_Run_State.i_Rock_Layer_Count = c.i_Rock_Count;
+    Soil_Layer.XLayerBottom(1) = c.rd_Layer_1_Bottom;
+    EXPECT_DOUBLE_EQ(Resistance_Depth(P, 40.0, -1e-8), c.Expected);
+  }
+}
+
+}  // namespace

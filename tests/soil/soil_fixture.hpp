@@ -1,0 +1,118 @@
+// Test fixture of the soil tests: a clean engine, open run files and a small soil profile and pile.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/errors.hpp"
+#include "engine/nodal_model.hpp"
+#include "engine/pile_solution.hpp"
+#include "engine/pile_state.hpp"
+#include "engine/run_files.hpp"
+#include "engine/run_state.hpp"
+#include "input/input_model.hpp"
+#include "input/soil_records.hpp"
+#include "input/unit_labels.hpp"
+#include "soil/soil_state.hpp"
+#include "tests/support/temp_run_folder.hpp"
+
+struct Test_Layer {
+  int i_Code;     // SOIL_*
+  double Top;     // in (US) or m, below the pile head
+  double Bottom;
+};
+
+class Soil_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_Run_State();
+    Soil_Run_State.Reset();
+    Build_Soil_Code_Table();
+    Analysis_Options.IUNITS = UNITS_US;
+    Set_Unit_Labels(UNITS_US);
+    ASSERT_TRUE(Run_Files.Report.Open((Folder.Path() / "run.out").string(), Decimal_Symbol::Point));
+    ASSERT_TRUE(Run_Files.Plot.Open((Folder.Path() / "run.plot").string(), Decimal_Symbol::Point));
+    ASSERT_TRUE(Run_Files.Messages.Open((Folder.Path() / "run.msg").string(), Decimal_Symbol::Point));
+  }
+
+  void TearDown() override {
+    Run_Files.Close_All();
+    Reset_Run_State();
+    Soil_Run_State.Reset();
+  }
+
+  // A contiguous profile in the units of computation: layer L from its top to
+  // its bottom, points 2L - 1 and 2L at those depths, the ground at the top of
+  // layer 1. Unit-weight points follow the soil points.
+  static void Set_Layers(std::initializer_list<Test_Layer> Layers) {
+    int L = 0;
+    for (const Test_Layer& Layer : Layers) {
+      ++L;
+      Soil_Layer.i_SoilLayer_py_Type(L) = Layer.i_Code;
+      Soil_Layer.XLayerTop(L) = Layer.Top;
+      Soil_Layer.XLayerBottom(L) = Layer.Bottom;
+      Soil_Layer.XSoilPoint(2 * L - 1) = Layer.Top;
+      Soil_Layer.XSoilPoint(2 * L) = Layer.Bottom;
+      Soil_Layer.XUnitWeightPoint(2 * L - 1) = Layer.Top;
+      Soil_Layer.XUnitWeightPoint(2 * L) = Layer.Bottom;
+    }
+    Soil_Layer.i_Number_of_Layers = L;
+    Soil_Layer.i_Number_of_Soil_Points = 2 * L;
+    Soil_Layer.i_Number_of_Unit_Weight_Points = 2 * L;
+    Soil_Layer.XGroundSurface = Soil_Layer.XLayerTop(1);
+  }
+
+  // Point values of one column, from point 1.
+  template <typename Column>
+  static void Set_Points(Column& Values, std::initializer_list<double> Points) {
+    int j = 0;
+    for (double v : Points) Values(++j) = v;
+  }
+
+  // One pile section of length rd_Length whose width runs linearly from
+  // rd_Width_Top to rd_Width_Bottom; the nodes of i_Increments increments
+  // assigned to the layers.
+  static void Set_Pile(double rd_Length, int i_Increments, double rd_Width_Top,
+                       double rd_Width_Bottom) {
+    Pile_Section.i_Number_of_Sections = 1;
+    Pile_Property_Profile.i_Number_of_Profile_Points = 2;
+    Pile_Property_Profile.Profile_Depth(1) = 0.0;
+    Pile_Property_Profile.Profile_Depth(2) = rd_Length;
+    Pile_Property_Profile.Profile_Width(1) = rd_Width_Top;
+    Pile_Property_Profile.Profile_Width(2) = rd_Width_Bottom;
+    Pile_Property_Profile.PileLength = rd_Length;
+    Place_Pile_Nodes(rd_Length, i_Increments);
+    Assign_Nodes_To_Layers(Pile_Nodes.i_Number_of_Nodes);
+  }
+
+  std::string Report_Text() {
+    Run_Files.Report.Close();
+    return Folder.Read_File("run.out");
+  }
+  std::string Plot_Text() {
+    Run_Files.Plot.Close();
+    return Folder.Read_File("run.plot");
+  }
+  std::string Message_Text() {
+    Run_Files.Messages.Close();
+    return Folder.Read_File("run.msg");
+  }
+
+  Temp_Run_Folder Folder;
+};
+
+// The lines of a text, without their line ends.
+inline std::vector<std::string> Split_Lines(const std::string& Text) {
+  std::vector<std::string> Lines;
+  std::size_t i_Start = 0;
+  while (i_Start < Text.size()) {
+    std::size_t i_End = Text.find('\n', i_Start);
+    if (i_End == std::string::npos) i_End = Text.size();
+    Lines.push_back(Text.substr(i_Start, i_End - i_Start));
+    i_Start = i_End + 1;
+  }
+  return Lines;
+}
