@@ -18,6 +18,7 @@
 #include "engine/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
+#include "report/plot_records.hpp"
 #include "report/report_services.hpp"
 #include "section/section_services.hpp"
 #include "soil/layering_correction.hpp"
@@ -357,7 +358,7 @@ void Finish_Converged_Case(int c, int k) {
   if (c == 1) {
     Analysis_Options.PrintPYCurves = Run_State.i_Saved_PrintPYCurves;
     if (Analysis_Options.PrintPYCurves == 0) {
-      Plot().A("    0").T(105).A("Line 6 : number of output p-y curves").End_Line();
+      Plot_Record().I5(0).Tag("Line 6 : number of output p-y curves").End();
     } else {
       Compute_Output_PY_Curves();
     }
@@ -373,12 +374,12 @@ void Finish_Converged_Case(int c, int k) {
       Analyze_Deflection_vs_Pile_Length(c);
       if (i_Error_Number > 0) return;
     } else {
-      Plot().A("    0").T(105).A("Line 11: Num. points on Ytop vs. Length curve for load case ")
-          .I(c, 0).End_Line();
+      Plot_Record().I5(0).Tag("Line 11: Num. points on Ytop vs. Length curve for load case ")
+          .Tag_Number(c).End();
     }
   } else {
-    Plot().A("    0").T(105).A("Line 11: Num. points on Ytop vs. Length curve for LRFD load case ")
-        .I(c, 0).End_Line();
+    Plot_Record().I5(0).Tag("Line 11: Num. points on Ytop vs. Length curve for LRFD load case ")
+        .Tag_Number(c).End();
   }
   Messages().Blank_Line().A("Completed Analysis for Load Case ").I(c, 0).End_Line();
   Messages().Blank_Line();

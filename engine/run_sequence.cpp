@@ -18,6 +18,7 @@
 #include "input/input_reader.hpp"
 #include "input/list_directed.hpp"
 #include "input/unit_labels.hpp"
+#include "report/plot_records.hpp"
 #include "report/report_services.hpp"
 #include "section/section_services.hpp"
 
@@ -221,8 +222,7 @@ void Write_Thrust_Source_Line() {
 }
 
 void Write_Plot_Line_2() {
-  Plot().I(Pile_Section.i_Number_of_Sections, 5).T(105).A("Line 2 : Total number of sections")
-      .End_Line();
+  Plot_Record().I5(Pile_Section.i_Number_of_Sections).Tag("Line 2 : Total number of sections").End();
 }
 
 void Write_Section_Analysis_Heading() {
@@ -306,14 +306,14 @@ void Run_Lateral_Analysis() {
   if (Analysis_Options.ComputePushover) {
     Run_Pushover_Analysis();
   } else {
-    Plot().I(0, 5).I(0, 5).I(0, 5).T(105)
-        .A("Line 16: Number pushover steps computed, pushover BC type").End_Line();
+    Plot_Record().I5(0).I5(0).I5(0)
+        .Tag("Line 16: Number pushover steps computed, pushover BC type").End();
   }
   if (Analysis_Options.ComputePileBuckling) {
     Run_Pile_Buckling_Analysis();
   } else {
-    Plot().I(0, 5).E(0.0, 15, 7).E(0.0, 15, 7).T(105)
-        .A("Line 18: Number of buckling points computed, Vtop, Mtop").End_Line();
+    Plot_Record().I5(0).E15(0.0).E15(0.0)
+        .Tag("Line 18: Number of buckling points computed, Vtop, Mtop").End();
   }
 }
 
@@ -341,9 +341,9 @@ void Run_Steps(int b) {
   Set_Unit_Labels(Analysis_Options.IUNITS);
   Report().Rewind();
   Run_State.ib_ComputeKmatrix_1T0F = Analysis_Options.ComputeKmatrix ? 1 : 0;
-  Plot().I(Analysis_Options.i_Analysis_Type, 5).I(Analysis_Options.IUNITS, 5)
-      .I(Run_State.ib_ComputeKmatrix_1T0F, 5).T(105)
-      .A("Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F").End_Line();
+  Plot_Record().I5(Analysis_Options.i_Analysis_Type).I5(Analysis_Options.IUNITS)
+      .I5(Run_State.ib_ComputeKmatrix_1T0F)
+      .Tag("Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F").End();
   Make_Soil_Profile_Contiguous();
 
   Print_Input_Data();

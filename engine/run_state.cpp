@@ -6,6 +6,7 @@
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
+#include "report/results_records.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/soil_state.hpp"
 
@@ -48,4 +49,5 @@ void Reset_Run_State() {
   Reset_Pile_State();
   Soil_Run_State.Reset();
   Layering_Correction.Reset();
+  Reset_Results_Records();
 }

@@ -1,0 +1,27 @@
+// What the results report reads of an LRFD load combination: its factored pile-head loads and its name.
+#pragma once
+
+#include <string_view>
+
+// The pile-head loads of LRFD combination c as the load-case loop applies
+// them (shear and moment, condition type 1), in lbs and in-lbs (US) or kN and
+// kN-m (SI), and the combination's name with its trailing blanks.
+struct LRFD_Case_Loads {
+  double rd_Factored_Shear;
+  double rd_Factored_Moment;
+  double rd_Factored_Axial_Thrust;
+  std::string_view Name;
+};
+
+constexpr int LRFD_NAME_LENGTH = 256;  // characters of a combination name
+
+// The loads and name of combination c (from 1). The LRFD load groups and
+// combinations are not read yet, so no combination exists: every c gives zero
+// loads and a blank name of LRFD_NAME_LENGTH characters.
+LRFD_Case_Loads Get_LRFD_Case_Loads(int c);
+
+// The report section "LRFD Performance by Load Case Combination" (performance
+// tables and the summary of the governing combination), written after the
+// summary of pile-head responses of an LRFD run. Writes nothing until the
+// LRFD combinations are read.
+void Write_LRFD_Performance_Section();
