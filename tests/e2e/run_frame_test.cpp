@@ -4,23 +4,12 @@
 #include <string>
 
 #include "engine/quarn.h"
+#include "engine/platform.hpp"
+#include "tests/support/minimal_input.hpp"
 #include "tests/support/temp_run_folder.hpp"
 
 namespace {
 
-// The least input that reads without error: a title, the unit system and the
-// limits a lateral analysis needs; no pile, soil or load case.
-const char* const kMinimalInput =
-    "QUARNP9\n"
-    "TITLE\n"
-    "Run frame test\n\n\n\n\n"
-    "OPTIONS\n"
-    "Units USCS\n"
-    "NumberPileIncrements\n100\n"
-    "IterationsLimit\n100\n"
-    "MaxDeflectionLimit\n100.0\n"
-    "END OPTIONS\n"
-    "END\n";
 
 bool Contains(const std::string& Text, const std::string& Part) {
   return Text.find(Part) != std::string::npos;
@@ -40,7 +29,8 @@ TEST(RunFrame, NormalRunEndsNormallyInBothFiles) {
   EXPECT_EQ(QGO(0, 0), 0);
   const std::string Messages = Folder.Read_File("run.msg");
   EXPECT_TRUE(Contains(Messages, "Input of data begun\n\nReading title data\n"
-                                 "Reading analysis options\nReading of input data completed\n\n"));
+                                 "Reading analysis options\n"));
+  EXPECT_TRUE(Contains(Messages, "Reading soil layering data\nReading of input data completed\n\n"));
   EXPECT_TRUE(Contains(Messages, "Completed Analysis of All Pile Loading Cases\n"));
   EXPECT_TRUE(Contains(Messages, "\nThe analysis ended normally. \n\n"));
   EXPECT_TRUE(Contains(Folder.Read_File("run.out"), "\nThe analysis ended normally. \n\n"));
@@ -60,11 +50,17 @@ TEST(RunFrame, BendingPropertiesOnlyAnalysesEverySectionAndNoLoadCase) {
       "2\n4\n30.0\n0.0\n24.0\n0.375\n36000.0\n29000000.0\nEND\n");
   ASSERT_EQ(QGO(0, 0), 0) << Folder.Read_File("run.msg");
   const std::string Messages = Folder.Read_File("run.msg");
-  EXPECT_TRUE(Contains(Messages,
-                       "Start computing nonlinear bending stiffness of EI only section 1\n"
-                       "Completed computing nonlinear bending stiffness of EI only section 1\n\n"
-                       "Start computing nonlinear bending stiffness of EI only section 2\n"
-                       "Completed computing nonlinear bending stiffness of EI only section 2\n\n"));
+  // The progress lines of each section, in order.
+  std::size_t i_At = 0;
+  for (const char* Line :
+       {"Start computing nonlinear bending stiffness of EI only section 1\n",
+        "Completed computing nonlinear bending stiffness of EI only section 1\n\n",
+        "Start computing nonlinear bending stiffness of EI only section 2\n",
+        "Completed computing nonlinear bending stiffness of EI only section 2\n\n"}) {
+    SCOPED_TRACE(Line);
+    i_At = Messages.find(Line, i_At);
+    ASSERT_NE(i_At, std::string::npos);
+  }
   EXPECT_FALSE(Contains(Messages, "Computing lateral response"));
   const std::string Report = Folder.Read_File("run.out");
   const std::string Dashes(80, '-');
@@ -91,7 +87,7 @@ TEST(RunFrame, PlotFileHoldsTheRunRecordsWithTagsFromColumn105) {
   const std::string Pad104(104, ' ');
   EXPECT_EQ(Lines[0], "    0    1    0" + Pad104.substr(15) +
                           "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
-  EXPECT_EQ(Lines[1], "    0" + Pad104.substr(5) + "Line 2 : Total number of sections");
+  EXPECT_EQ(Lines[1], "    1" + Pad104.substr(5) + "Line 2 : Total number of sections");
   EXPECT_EQ(Lines[2], "    0    0    0" + Pad104.substr(15) +
                           "Line 16: Number pushover steps computed, pushover BC type");
   EXPECT_EQ(Lines[3], "    0  0.0000000E+00  0.0000000E+00" + Pad104.substr(35) +
@@ -107,6 +103,8 @@ TEST(RunFrame, DecimalCommaLeavesRunTimesWithAPoint) {
 }
 
 TEST(RunFrame, TwoCallsInOneProcessWriteIdenticalFiles) {
+  const Local_Date_Time Fixed{2026, 12, 12, 10, 30, 0};
+  Set_Local_Date_Time_Override(&Fixed);
   Temp_Run_Folder Folder;
   Folder.Prepare_Run(kMinimalInput);
   ASSERT_EQ(QGO(0, 0), 0);
@@ -117,6 +115,7 @@ TEST(RunFrame, TwoCallsInOneProcessWriteIdenticalFiles) {
   EXPECT_EQ(Folder.Read_File("run.out"), Report);
   EXPECT_EQ(Folder.Read_File("run.plot"), Plot);
   EXPECT_EQ(Without_Run_Times(Folder.Read_File("run.msg")), Messages);
+  Set_Local_Date_Time_Override(nullptr);
 }
 
 TEST(RunFrame, MissingNamesFileIsRuntimeErrorTwoOnStandardError) {
@@ -227,7 +226,8 @@ TEST(RunFrame, EmptyInputFileIsInputErrorTwentyFive) {
 TEST(RunFrame, WrongTagReadsNothingButSaysWhy) {
   Temp_Run_Folder Folder;
   Folder.Prepare_Run("quarnp9\nTITLE\nnot read\n\n\n\n\nEND\n");
-  EXPECT_EQ(QGO(0, 0), 0);
+  // The run goes on with the empty model, whose echo finds no pile.
+  EXPECT_EQ(QGO(0, 0), 117);
   const std::string Messages = Folder.Read_File("run.msg");
   EXPECT_TRUE(Contains(Messages, "The first record of the input file is not the tag QUARNP9\n"
                                  "Tag read: quarnp9\n"));

@@ -6,14 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/minimal_input.hpp"
 #include "tests/support/temp_run_folder.hpp"
 
 namespace {
 
-// The least input that reads without error.
-const char* const kValidInput =
-    "QUARNP9\nOPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
-    "MaxDeflectionLimit\n100.0\nEND OPTIONS\nEND\n";
 
 struct Host_Result {
   int i_Exit;
@@ -51,7 +48,7 @@ TEST(QuarnRun, ExitStatusFollowsTheResultCode) {
     const char* Result_Line;
   };
   const Case kCases[] = {
-      {kValidInput, 0, "QGO result: 0\n"},
+      {kMinimalInput, 0, "QGO result: 0\n"},
       {"", 2, "QGO result: 125\n"},
   };
   for (const Case& c : kCases) {
@@ -74,7 +71,7 @@ TEST(QuarnRun, ExitStatusFollowsTheResultCode) {
 
 TEST(QuarnRun, OutFolderReceivesTheNameFilesAndResults) {
   Temp_Run_Folder Folder;
-  Folder.Write_File("pile.inp", kValidInput);
+  Folder.Write_File("pile.inp", kMinimalInput);
   const Host_Result r = Run_Host((Folder.Path() / "pile.inp").string() + " --comma --out " +
                                  (Folder.Path() / "results").string());
   EXPECT_EQ(r.i_Exit, 0) << r.Output;
@@ -85,7 +82,7 @@ TEST(QuarnRun, OutFolderReceivesTheNameFilesAndResults) {
 
 TEST(QuarnRun, RunsOnAnExistingNamesFile) {
   Temp_Run_Folder Folder;
-  Folder.Prepare_Run(kValidInput);
+  Folder.Prepare_Run(kMinimalInput);
   const Host_Result r = Run_Host("-C " + Folder.Path().string());
   EXPECT_EQ(r.i_Exit, 0) << r.Output;
   EXPECT_TRUE(Contains(r.Output, "Report:       run.out\n"));
@@ -94,11 +91,11 @@ TEST(QuarnRun, RunsOnAnExistingNamesFile) {
 
 TEST(QuarnRun, NeverOverwritesTheInputFile) {
   Temp_Run_Folder Folder;
-  Folder.Write_File("pile.out", kValidInput);
+  Folder.Write_File("pile.out", kMinimalInput);
   const Host_Result r = Run_Host((Folder.Path() / "pile.out").string());
   EXPECT_EQ(r.i_Exit, 4) << r.Output;
   EXPECT_TRUE(Contains(r.Output, "would replace the input file"));
-  EXPECT_EQ(Folder.Read_File("pile.out"), kValidInput);
+  EXPECT_EQ(Folder.Read_File("pile.out"), kMinimalInput);
 }
 
 TEST(QuarnRun, MissingInputOrBadArgumentsFailToStart) {

@@ -8,14 +8,11 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/minimal_input.hpp"
 #include "tests/support/temp_run_folder.hpp"
 
 namespace {
 
-// The least input that reads without error.
-const char* const kValidInput =
-    "QUARNP9\nOPTIONS\nUnits USCS\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
-    "MaxDeflectionLimit\n100.0\nEND OPTIONS\nEND\n";
 
 std::string Command_Output(const std::string& Command) {
   std::string Out;
@@ -49,7 +46,7 @@ TEST(SharedLibrary, LoadsAndRunsLikeAFrontEnd) {
   ASSERT_NE(QGO, nullptr);
   {
     Temp_Run_Folder Folder;
-    Folder.Prepare_Run(kValidInput);
+    Folder.Prepare_Run(kMinimalInput);
     EXPECT_EQ(QGO(0, 0), 0);
     EXPECT_NE(Folder.Read_File("run.msg").find("The analysis ended normally. "),
               std::string::npos);

@@ -318,8 +318,7 @@ TEST(ReadInputData, ThrustListIsBuiltAfterEndOnlyWithASectionAndWithoutInteracti
 TEST(ReadInputData, MinimalLateralInputReachesReadingCompleted) {
   Temp_Run_Folder Folder;
   Folder.Prepare_Run("QUARNP9\n" + kTitle + kOptionsUS + "END\n");
-  const int i_Result = QGO(0, 0);
-  EXPECT_LT(i_Result, 100);
+  QGO(0, 0);  // the echo then finds no pile: only the reading is checked here
   EXPECT_TRUE(Contains(Folder.Read_File("run.msg"),
                        "Reading analysis options\nReading of input data completed\n\n"));
 }
