@@ -9,10 +9,45 @@
 // report mode (PrintPYCurves set) it prints one p-y curve per output depth.
 using PY_Criterion = void (*)(int L);
 
+// "SoftClay": Matlock's soft-clay curves, static or cyclic, with the run's
+// default J, the transition depth, sloping ground and the equivalent depth.
+// Records warnings -3041/-3042 (high strength). Errors: input error 12 (no
+// strength at a node after the first of the layer), 137 (effective slope of
+// 45 degrees or more), runtime errors 33/34 (modulus not a number), 237 (no
+// default epsilon-50 class).
+void Compute_PY_Soft_Clay(int L);
+
+// "SoftClyJ": the soft-clay curves with the J of the soil profile and the
+// equivalent depth through the whole layer. Warnings -3041/-3042; errors:
+// input errors 71 and 137, runtime errors 35/36, 238.
+void Compute_PY_Soft_Clay_With_J(int L);
+
+// "Sand": the sand curves of Reese et al., static or cyclic, with sloping
+// ground and the default k of the friction angle. Records warning -302
+// (friction angle outside 20..48 degrees). Errors: input errors 8 (no
+// friction angle) and 9 (slope steeper than the friction angle), runtime
+// errors 31/32 (modulus not a number) and 13 (default k in generic units).
+void Compute_PY_Reese_Sand(int L);
+
+// "API Sand": p = A pu tanh(k x y / (A pu)), static or cyclic, with sloping
+// ground and the default k. Records warning -303 (friction angle outside
+// 20..48 degrees). Errors: input errors 1 (no friction angle at a node after
+// the first of the layer) and 2 (slope steeper than the friction angle),
+// runtime error 13.
+void Compute_PY_API_Sand(int L);
+
 // "Elast SG": a linear spring whose subgrade modulus k varies linearly through
 // the layer; Es = pmult k b / ymult. A k below 0 at a point raises input error
 // 137 naming the layer and the depth.
 void Compute_PY_Elastic_Subgrade(int L);
+
+// "User p-y": the layer's top and bottom input curves, interpolated at the
+// deflection and then linearly in vertical depth between the two curves'
+// depths (p = 0 outside them). Es = pmult p / (ymult y); below y = 1e-14 the
+// interpolated secant to the curves' second points. A curve with fewer than
+// two points, a first y other than 0 or deflections that do not ascend
+// strictly raises input error 137 naming the layer and the curve.
+void Compute_PY_User_Input(int L);
 
 // Stands for every criterion this engine does not analyse yet: raises input
 // error 136 naming the layer and its soil code, so the run stops cleanly.

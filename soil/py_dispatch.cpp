@@ -14,17 +14,17 @@
 #include "soil/soil_state.hpp"
 
 const std::array<PY_Criterion_Entry, PY_CRITERION_COUNT> PY_Criterion_Table = {{
-    {"SoftClay", Report_Unsupported_PY_Criterion, false},
-    {"SoftClyJ", Report_Unsupported_PY_Criterion, false},
+    {"SoftClay", Compute_PY_Soft_Clay, false},
+    {"SoftClyJ", Compute_PY_Soft_Clay_With_J, false},
     {"StfClyBW", Report_Unsupported_PY_Criterion, false},
     {"StfClyAW", Report_Unsupported_PY_Criterion, false},
     {"StfClyAK", Report_Unsupported_PY_Criterion, false},
-    {"Sand", Report_Unsupported_PY_Criterion, false},
-    {"API Sand", Report_Unsupported_PY_Criterion, false},
+    {"Sand", Compute_PY_Reese_Sand, false},
+    {"API Sand", Compute_PY_API_Sand, false},
     {"Liq Sand", Report_Unsupported_PY_Criterion, false},
     {"HyLiqSnd", Report_Unsupported_PY_Criterion, false},
     {"Cem Silt", Report_Unsupported_PY_Criterion, false},
-    {"User p-y", Report_Unsupported_PY_Criterion, false},
+    {"User p-y", Compute_PY_User_Input, false},
     {"WeakRock", Report_Unsupported_PY_Criterion, true},
     {"Vuggy LS", Report_Unsupported_PY_Criterion, true},
     {"MassRock", Report_Unsupported_PY_Criterion, true},

@@ -7,6 +7,7 @@
 #include "report/edit_descriptors.hpp"
 #include "soil/py_criteria.hpp"
 #include "soil/py_frame.hpp"
+#include "soil/soil_values.hpp"
 
 namespace {
 
@@ -24,12 +25,8 @@ constexpr double REPORT_Y_STEP = 0.0125;  // fraction of the pile width
 // points, extended outside them. A layer whose points share a depth holds no
 // node; it takes its top value.
 double Subgrade_Modulus(int L, double z) {
-  const double zt = Soil_Layer.XSoilPoint(2 * L - 1);
-  const double zb = Soil_Layer.XSoilPoint(2 * L);
-  const double kt = Soil_Layer.Soil_k_Elastic(2 * L - 1);
-  const double kb = Soil_Layer.Soil_k_Elastic(2 * L);
-  if (zb == zt) return kt;
-  return kt + (z - zt) * (kb - kt) / (zb - zt);
+  return Interpolate_Linear(z, Soil_Layer.XSoilPoint(2 * L - 1), Soil_Layer.XSoilPoint(2 * L),
+                            Soil_Layer.Soil_k_Elastic(2 * L - 1), Soil_Layer.Soil_k_Elastic(2 * L));
 }
 
 // A spring cannot pull the pile towards the load: a negative k is an input

@@ -1,14 +1,21 @@
 // Shared frame of the p-y criteria: point positions, soil-force term, parameter lines and the 17-point curve.
 #include "soil/py_frame.hpp"
 
-#include <cmath>
+#include "report/plot_records.hpp"
 
+#include <cmath>
+#include <string>
+
+#include "engine/error_registry.hpp"
 #include "engine/pile_properties.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/report_lines.hpp"
 #include "engine/run_files.hpp"
+#include "engine/run_state.hpp"
+#include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
+#include "report/edit_descriptors.hpp"
 #include "soil/soil_values.hpp"
 
 namespace {
@@ -22,6 +29,34 @@ void Begin_Parameter_Line(std::string_view Label) {
 void End_Parameter_Line(std::string_view Unit) {
   if (!Unit.empty()) Report().X(1).A(Unit);
   Report().End_Line();
+}
+
+// The "Line 7" plot record of point P.
+void Write_PY_Line7_Record(const PY_Point& P, const PY_Plot_Texts& Texts) {
+  Plot_Record Record;
+  Record.E15(PY_Output_Depth.rd_PY_Output_Depth(P.i)).I5(PY_CURVE_POINTS);
+  int i_Curve = P.i;
+  if (P.b_Two_Directions) {
+    Record.I5(P.i_Direction);
+    i_Curve = 2 * (P.i - 1) + P.i_Direction;
+  }
+  Record.Tag("Line 7:  ");
+  if (P.b_Two_Directions) Record.Tag(P.i_Direction == 1 ? "(+) " : "(-) ");
+  Record.Tag(PY_Run_Is_US() ? Texts.Line7_US : Texts.Line7_SI).Tag_Number(i_Curve);
+  Record.End();
+}
+
+// Per point j the report row and the "Line 8" record.
+void Write_PY_Curve_Rows(const PY_Point& P, const PY_Plot_Texts& Texts,
+                         const PY_Curve_Points& Curve) {
+  const bool b_US = PY_Run_Is_US();
+  for (int j = 1; j <= PY_CURVE_POINTS; ++j) {
+    const double rd_Y = P.ymult * Curve.y(j);
+    const double rd_P = P.pmult * Curve.p(j);
+    Write_PY_Table_Row(rd_Y, rd_P);
+    Plot_Record().E15(rd_Y).E15(rd_P).Tag("Line 8(").Tag_Number(j)
+        .Tag(b_US ? Texts.Line8_US : Texts.Line8_SI).End();
+  }
 }
 
 }  // namespace
@@ -98,10 +133,11 @@ void Write_PY_Title(std::string_view Title) {
   Out.Blank_Line();
 }
 
-void Write_PY_Integer_Line(std::string_view Label, int i_Value, int i_Width) {
+void Write_PY_Integer_Line(std::string_view Label, int i_Value, int i_Width,
+                           std::string_view Unit) {
   Begin_Parameter_Line(Label);
   Report().I(i_Value, i_Width);
-  End_Parameter_Line({});
+  End_Parameter_Line(Unit);
 }
 
 void Write_PY_Value_Line(std::string_view Label, double rd_Value, int i_Width, int i_Digits,
@@ -134,25 +170,78 @@ void Write_PY_Multiplier_Lines(const PY_Point& P, int i_Digits) {
   Write_PY_Value_Line("y-multiplier", P.ymult, 12, i_Digits);
 }
 
-void Write_PY_Curve(const PY_Point& P, const PY_Plot_Texts& Texts, const PY_Curve_Points& Curve) {
-  const bool b_US = PY_Run_Is_US();
-  Output_Unit& Plot_File = Plot();
-  Plot_File.E(PY_Output_Depth.rd_PY_Output_Depth(P.i), 15, 7).I(PY_CURVE_POINTS, 5);
-  int i_Curve = P.i;
-  if (P.b_Two_Directions) {
-    Plot_File.I(P.i_Direction, 5);
-    i_Curve = 2 * (P.i - 1) + P.i_Direction;
+void Write_PY_Width_Line(std::string_view Label, double b) {
+  if (PY_Run_Is_US()) {
+    Write_PY_Value_Line(Label, b, 12, 3, "in");
+  } else {
+    Write_PY_Value_Line(Label, b * 1000.0, 12, 3, "mm");
   }
-  Plot_File.T(105).A("Line 7:  ");
-  if (P.b_Two_Directions) Plot_File.A(P.i_Direction == 1 ? "(+) " : "(-) ");
-  Plot_File.A(b_US ? Texts.Line7_US : Texts.Line7_SI).I(i_Curve, 0).End_Line();
+}
 
+void Write_PY_Slope_Angle_Lines() {
+  constexpr double DEGREES_PER_RADIAN = 180.0 / 3.141592653589793;
+  const Pile_Batter_And_Slope_Record& S = Pile_Batter_And_Slope;
+  Write_PY_Value_Line("Ground slope angle", S.rd_Ground_Slope_Angle * DEGREES_PER_RADIAN, 12, 3,
+                      "degrees");
+  Write_PY_Value_Line("Pile batter angle", S.rd_Pile_Batter_Angle * DEGREES_PER_RADIAN, 12, 3,
+                      "degrees");
+  Write_PY_Value_Line("Effective slope angle", S.rd_Slope_Minus_Batter * DEGREES_PER_RADIAN, 12,
+                      3, "degrees");
+}
+
+void Write_PY_Direction_Line(const PY_Point& P) {
+  if (!P.b_Two_Directions) return;
+  Report().A("Direction of movement").T(PY_VALUE_COLUMN)
+      .A(P.i_Direction == 1 ? "=     Positive" : "=     Negative").End_Line();
+}
+
+void Write_PY_Depth_And_Slope_Lines(const PY_Point& P, double rd_Equivalent_Depth) {
+  Write_PY_Integer_Line("Soil Layer Number", P.L, 12);
+  Write_PY_Depth_Lines(P);
+  Write_PY_Depth_Line("Equiv. depth of p-y curve below ground surface", rd_Equivalent_Depth);
+  Write_PY_Slope_Angle_Lines();
+  Write_PY_Direction_Line(P);
+}
+
+double Solution_Deflection_at_Depth(double z) {
+  const int n = Pile_Nodes.i_Number_of_Nodes;
+  // Vertical spacing of the solution nodes: node k lies at (k - 1) h cos(batter).
+  const double rd_Spacing =
+      Pile_Nodes.rd_Increment_Length * std::cos(Pile_Batter_And_Slope.rd_Pile_Batter_Angle);
+  if (n < 2 || !(rd_Spacing > 0.0)) return Node_Results.Y(1);
+  double s = z / rd_Spacing;  // node intervals below the head
+  if (!(s > 0.0)) return Node_Results.Y(1);
+  if (s >= n - 1) return Node_Results.Y(n);
+  const int k = static_cast<int>(s) + 1;  // upper node of the bracketing pair
+  const double rd_Fraction = s - (k - 1);
+  return Node_Results.Y(k) + rd_Fraction * (Node_Results.Y(k + 1) - Node_Results.Y(k));
+}
+
+double PY_Direction_Value(const PY_Point& P) {
+  if (P.Mode == PY_Mode::Solve) return Node_Results.Y(P.i);
+  if (P.b_Two_Directions) return P.i_Direction == 1 ? 1.0 : -1.0;
+  return Solution_Deflection_at_Depth(P.z);
+}
+
+bool Clay_Sloping_Ground_Factors(int L, double& rd_Same, double& rd_Opposite) {
+  const double t = std::fabs(Pile_Batter_And_Slope.rd_Slope_Minus_Batter);
+  rd_Same = 1.0 / (1.0 + std::tan(t));
+  rd_Opposite = 0.70710678119 * std::cos(t) / std::cos(0.7853981633974483 + t);
+  // At 45 degrees the angle converted to radians leaves 1 - tan t near 1e-16,
+  // so the bound sits well above rounding.
+  if (1.0 - std::tan(t) > 1.0e-10) return true;
+  std::string Detail = "Soil layer " + std::to_string(L) + " (";
+  Detail += Run_State.Soil_Code_Table(Soil_Layer.i_SoilLayer_py_Type(L)).Trimmed();
+  Detail += "): the effective slope angle (ground slope minus pile batter) of ";
+  Detail += Format_F(t * 180.0 / 3.141592653589793, 0, 3);
+  Detail += " degrees gives a clay sloping-ground factor 1/(1 - tan) that is not finite and "
+            "positive; it must be below 45 degrees.";
+  Raise_Input_Error(ERROR_INPUT_INCONSISTENT, Detail);
+  return false;
+}
+
+void Write_PY_Curve(const PY_Point& P, const PY_Plot_Texts& Texts, const PY_Curve_Points& Curve) {
+  Write_PY_Line7_Record(P, Texts);
   Write_PY_Table_Header(Analysis_Options.IUNITS);
-  for (int j = 1; j <= PY_CURVE_POINTS; ++j) {
-    const double rd_Y = P.ymult * Curve.y(j);
-    const double rd_P = P.pmult * Curve.p(j);
-    Write_PY_Table_Row(rd_Y, rd_P);
-    Plot_File.E(rd_Y, 15, 7).E(rd_P, 15, 7).T(105).A("Line 8(").I(j, 0)
-        .A(b_US ? Texts.Line8_US : Texts.Line8_SI).End_Line();
-  }
+  Write_PY_Curve_Rows(P, Texts, Curve);
 }

@@ -28,6 +28,9 @@
 //       Write_PY_Curve(P, kExamplePlotTexts, Curve);
 //     });
 //   }
+//
+// A criterion that first evaluates each point into a record of its own walks
+// with Walk_PY_Layer_Points instead.
 
 enum class PY_Mode {
   Solve,   // write Es (and the soil-force term) of every node of the layer
@@ -99,6 +102,27 @@ void Take_Pile_Properties(PY_Point& P);
 // P.pmult and P.ymult at z. No error.
 void Take_Multipliers(PY_Point& P);
 
+// The walk of a criterion that evaluates each point into a record of its own
+// (Point_Values) before it stores or reports: Take_Pile_Properties,
+// Take_Multipliers, then Evaluate_Point(P, S), false when an error stops the
+// layer; then Store_Modulus(P, S) in solve mode or Write_Report_Block(P, S) in
+// report mode.
+template <typename Point_Values, typename Evaluate, typename Store, typename Write>
+void Walk_PY_Layer_Points(int L, bool b_Sloping_Ground, Evaluate&& Evaluate_Point,
+                          Store&& Store_Modulus, Write&& Write_Report_Block) {
+  Walk_PY_Layer(L, b_Sloping_Ground, [&](PY_Point& P) {
+    Take_Pile_Properties(P);
+    Take_Multipliers(P);
+    Point_Values S;
+    if (!Evaluate_Point(P, S)) return;
+    if (P.Mode == PY_Mode::Solve) {
+      Store_Modulus(P, S);
+    } else {
+      Write_Report_Block(P, S);
+    }
+  });
+}
+
 // Depth that enters the ultimate resistance of the equivalent-depth criteria:
 // the depth below ground in layer 1 and below a counted rock layer; in deeper
 // layers the equivalent depth of the layer top (rd_Equivalent_Top, below the
@@ -130,7 +154,8 @@ void Write_PY_Title(std::string_view Title);
 
 // Parameter lines: the label from column 1, "= " at column 56, the value, and
 // for a non-empty unit one blank and the unit.
-void Write_PY_Integer_Line(std::string_view Label, int i_Value, int i_Width);
+void Write_PY_Integer_Line(std::string_view Label, int i_Value, int i_Width,
+                           std::string_view Unit = {});
 void Write_PY_Value_Line(std::string_view Label, double rd_Value, int i_Width, int i_Digits,
                          std::string_view Unit = {});
 
@@ -145,6 +170,49 @@ void Write_PY_Depth_Lines(const PY_Point& P);
 
 // "p-multiplier" and "y-multiplier" in F12.d, no unit.
 void Write_PY_Multiplier_Lines(const PY_Point& P, int i_Digits);
+
+// A pile width in F12.3: inches with "in" in US runs, millimetres (m x 1000)
+// with "mm" in SI runs.
+void Write_PY_Width_Line(std::string_view Label, double b);
+
+// "Ground slope angle", "Pile batter angle" and "Effective slope angle"
+// (ground slope minus batter) in degrees, F12.3.
+void Write_PY_Slope_Angle_Lines();
+
+// "Direction of movement" with "=     Positive" (direction 1) or
+// "=     Negative" (direction 2) at column 56; nothing unless the curve is one
+// of a (+)/(-) pair.
+void Write_PY_Direction_Line(const PY_Point& P);
+
+// The opening lines of a sloping-ground block with the equivalent depth, after
+// its title: "Soil Layer Number" (I12), the three depth lines, "Equiv. depth
+// of p-y curve below ground surface" (rd_Equivalent_Depth), the slope angle
+// lines and the direction line.
+void Write_PY_Depth_And_Slope_Lines(const PY_Point& P, double rd_Equivalent_Depth);
+
+// ---- Sloping ground ----
+
+// Deflection of the last solution at vertical depth z (in / m), linear
+// between the two solution nodes that bracket z and clamped to the pile. It
+// uses the solution's own node spacing (increment length and batter), so it
+// holds in report mode too, where the node depth arrays carry the output
+// depths.
+double Solution_Deflection_at_Depth(double z);
+
+// The sense in which a sloping-ground criterion takes the pile movement at P:
+// the deflection Y(i) of the last solution in solve mode; +1 or -1 for the
+// (+) and (-) curve of a pair in report mode; otherwise the solution's
+// deflection at the output depth.
+double PY_Direction_Value(const PY_Point& P);
+
+// Sloping-ground factors of the clay criteria on an effective slope theta
+// (ground slope minus batter, radians), t = |theta|: rd_Same = 1/(1 + tan t)
+// for movement in the sense of the slope and rd_Opposite =
+// 0.70710678119 cos t / cos(pi/4 + t), which is 1/(1 - tan t), against it.
+// The second is infinite at 45 degrees and negative beyond: when
+// 1 - tan t <= 1e-10 the routine raises input error 137 naming layer L and
+// returns false.
+bool Clay_Sloping_Ground_Factors(int L, double& rd_Same, double& rd_Opposite);
 
 // ---- Report mode: the curve ----
 
@@ -170,8 +238,10 @@ struct PY_Plot_Texts {
   std::string_view Line8_SI;
 };
 
-// Writes the curve of point P: the "Line 7" plot record (output depth as
-// stored, 17 points, the direction for a pair, the tag and the curve number i,
-// or 2(i - 1) + d for a pair), the table header of the run's units, then per
-// point j the row ymult y_j, pmult p_j and its "Line 8" record.
+// Writes the curve of point P. To the plot file: the "Line 7" record (output
+// depth as stored, 17 points, the direction for a pair, the tag and the curve
+// number i, or 2(i - 1) + d for a pair), then per point j the "Line 8" record
+// of ymult y_j and pmult p_j. To the report: the table header of the run's
+// units, then the same values as rows. The two files take separate lines, so
+// a block calls this where its table starts, whatever it wrote before.
 void Write_PY_Curve(const PY_Point& P, const PY_Plot_Texts& Texts, const PY_Curve_Points& Curve);

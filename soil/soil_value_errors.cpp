@@ -55,6 +55,16 @@ class Dump_Line {
   Output_Unit& Out;
 };
 
+// The lines of runtime error 30 that both strength functions print alike:
+// the class numbers, the point index and the tip flag.
+void Dump_Search_Lines(Output_Unit& Out, const Interface_Failure& f) {
+  Dump_Line(Out).Text("cohesionless           = ").Integer(2);
+  Dump_Line(Out).Text("cohesive               = ").Integer(1);
+  Dump_Line(Out).Text("JBOT index             = ").Integer(f.JBOT)
+      .Text(" = index number of strength value below depth in question");
+  Dump_Line(Out).Text("At tip condition       = ").Logical(f.b_AtTip).Text(", T = true, F = false");
+}
+
 void Strength_Below_Data_Block(Output_Unit& Out, double X, double rd_Deepest) {
   Write_Lines(Out, {"**** Input Data Error No. 5 ****", "",
                     "An error was detected that is related to an incompatibility between ",
@@ -201,11 +211,7 @@ void Report_No_Interface_Rule(const Interface_Failure& f) {
       .Text(Code_Text(f.i_Upper_Code));
   Dump_Line(Out).Text("Soil type below        = ").Integer(f.i_Lower_Class).Text(" = ")
       .Text(Code_Text(f.i_Lower_Code));
-  Dump_Line(Out).Text("cohesionless           = ").Integer(2);
-  Dump_Line(Out).Text("cohesive               = ").Integer(1);
-  Dump_Line(Out).Text("JBOT index             = ").Integer(f.JBOT)
-      .Text(" = index number of strength value below depth in question");
-  Dump_Line(Out).Text("At tip condition       = ").Logical(f.b_AtTip).Text(", T = true, F = false");
+  Dump_Search_Lines(Out, f);
   Dump_Line(Out).Text("i_SoilLayer_py_Type(JBOT/2)   = ").Integer(Layer_Code(f.JBOT / 2));
   Dump_Line(Out).Text("i_SoilLayer_py_Type(JBOT/2+1) = ").Integer(Layer_Code(f.JBOT / 2 + 1));
   Report_Error("RUN00030", 230);
@@ -233,11 +239,7 @@ void Report_No_qu_Interface_Rule(const Interface_Failure& f) {
   Dump_Line(Out).Text("Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
   Dump_Line(Out).Text("Soil type above        = ").Integer(f.i_Upper_Class);
   Dump_Line(Out).Text("Soil type below        = ").Integer(f.i_Lower_Class);
-  Dump_Line(Out).Text("cohesionless           = ").Integer(2);
-  Dump_Line(Out).Text("cohesive               = ").Integer(1);
-  Dump_Line(Out).Text("JBOT index             = ").Integer(f.JBOT)
-      .Text(" = index number of strength value below depth in question");
-  Dump_Line(Out).Text("At tip condition       = ").Logical(f.b_AtTip).Text(", T = true, F = false");
+  Dump_Search_Lines(Out, f);
   Dump_Line(Out).Text("i_SoilLayer_py_Type(JBOT/2)          = ").Integer(Layer_Code(f.JBOT / 2));
   Dump_Line(Out).Text("i_SoilLayer_py_Type(JBOT/2+1)        = ").Integer(Layer_Code(f.JBOT / 2 + 1));
   Report_Error("RUN00030", 230);

@@ -113,6 +113,27 @@ bool Interpolate_In_Interval(double X, int JBOT, const Point_Column& V, double& 
   return true;
 }
 
+// The steps fn_c and fn_HB_qu_at_Depth_X share for column V at X, each
+// with its own error blocks: below the data (Report_Below_Data, value 0), at
+// the deepest point, or inside a layer (Report_Zero_Interval for a zero-width
+// interval, value 0). False at an interface, where each has its own rule.
+bool Strength_Off_Interface(double X, const Strength_Search& s, const Point_Column& V,
+                            void (*Report_Below_Data)(double X, double rd_Deepest),
+                            void (*Report_Zero_Interval)(double X), double& rd_Value) {
+  rd_Value = 0.0;
+  if (s.b_Below_Data) {
+    Report_Below_Data(X, Deepest_Point_Depth());
+    return true;
+  }
+  if (s.b_At_Deepest) {
+    rd_Value = V(Soil_Point_Count());
+    return true;
+  }
+  if (s.KTOP != 0) return false;
+  if (!Interpolate_In_Interval(X, s.JBOT, V, rd_Value)) Report_Zero_Interval(X);
+  return true;
+}
+
 Interface_Failure Make_Failure(double X, const Strength_Search& s, int Up, int Down) {
   Interface_Failure f{};
   f.X = X;
@@ -126,11 +147,12 @@ Interface_Failure Make_Failure(double X, const Strength_Search& s, int Up, int D
 }
 
 // Value of column V at X by the point rule shared by phi, eps50, J and RQD.
-// b_Below_Data is set when no point lies at or below X.
-double Point_Value(double X, const Point_Column& V, bool b_Tip_Rule, bool& b_Below_Data) {
+// When no point lies at or below X: Report_Below_Data(X) if given, and 0.
+double Point_Value(double X, const Point_Column& V, bool b_Tip_Rule,
+                   void (*Report_Below_Data)(double X) = nullptr) {
+  const double X_Asked = X;
   const int N = Soil_Point_Count();
   const Point_Column& D = Soil_Layer.XSoilPoint;
-  b_Below_Data = false;
   // The tip node's depth may round a hair below the deepest point.
   if (N >= 1 && X > D(N) && X - D(N) <= SOIL_DEPTH_TOLERANCE) X = D(N);
   int i = 0;
@@ -141,7 +163,7 @@ double Point_Value(double X, const Point_Column& V, bool b_Tip_Rule, bool& b_Bel
     }
   }
   if (i == 0) {
-    b_Below_Data = true;
+    if (Report_Below_Data != nullptr) Report_Below_Data(X_Asked);
     return 0.0;
   }
   if (X == D(N)) return V(i);
@@ -238,19 +260,10 @@ int Soil_Class_Of_Code(int i_Soil_Code, double rd_Own_Strength) {
 double fn_c(double X) {
   const Point_Column& V = Soil_Layer.Soil_Strength;
   const Strength_Search s = Search_Strength_Point(X);
-  if (s.b_Below_Data) {
-    Report_Strength_Below_Data(X, Deepest_Point_Depth());
-    return 0.0;
-  }
-  if (s.b_At_Deepest) return V(Soil_Point_Count());
   double rd_Value = 0.0;
-  if (s.KTOP == 0) {
-    if (!Interpolate_In_Interval(X, s.JBOT, V, rd_Value)) {
-      Report_Zero_Strength_Interval(X);
-      return 0.0;
-    }
+  if (Strength_Off_Interface(X, s, V, Report_Strength_Below_Data, Report_Zero_Strength_Interval,
+                             rd_Value))
     return rd_Value;
-  }
   const double A = V(s.JBOT);
   const double B = V(s.JBOT + 1);
   const int Up = Soil_Class_Of_Code(Soil_Layer.i_SoilLayer_py_Type(s.KTOP), A);
@@ -266,19 +279,9 @@ double fn_c(double X) {
 double fn_HB_qu_at_Depth_X(double X) {
   const Point_Column& Q = Soil_Layer.Soil_qu_Rock;
   const Strength_Search s = Search_Strength_Point(X);
-  if (s.b_Below_Data) {
-    Report_qu_Below_Data(X, Deepest_Point_Depth());
-    return 0.0;
-  }
-  if (s.b_At_Deepest) return Q(Soil_Point_Count());
   double rd_Value = 0.0;
-  if (s.KTOP == 0) {
-    if (!Interpolate_In_Interval(X, s.JBOT, Q, rd_Value)) {
-      Report_Zero_qu_Interval(X);
-      return 0.0;
-    }
+  if (Strength_Off_Interface(X, s, Q, Report_qu_Below_Data, Report_Zero_qu_Interval, rd_Value))
     return rd_Value;
-  }
   const double Aq = Q(s.JBOT);
   const double Bq = Q(s.JBOT + 1);
   const double As = Soil_Layer.Soil_Strength(s.JBOT);
@@ -337,36 +340,20 @@ double fn_Avg_Unit_Weight_at_Depth_X(double X) {
 }
 
 double fn_Phi_at_Depth_X(double X) {
-  bool b_Below_Data = false;
-  const double rd_Value = Point_Value(X, Soil_Layer.Soil_Phi, true, b_Below_Data);
-  if (b_Below_Data) {
-    Report_Phi_Below_Data(X);
-    return 0.0;
-  }
-  return rd_Value;
+  return Point_Value(X, Soil_Layer.Soil_Phi, true, Report_Phi_Below_Data);
 }
 
 double fn_Eps50_at_Depth_X(double X) {
   // Below the data the callers have already reported the strength (fn_c runs
   // first at the same depth); 0 then selects the default epsilon-50.
-  bool b_Below_Data = false;
-  const double rd_Value = Point_Value(X, Soil_Layer.Soil_Eps50, true, b_Below_Data);
-  return b_Below_Data ? 0.0 : rd_Value;
+  return Point_Value(X, Soil_Layer.Soil_Eps50, true);
 }
 
-double fn_J_at_Depth_X(double X) {
-  bool b_Below_Data = false;
-  const double rd_Value = Point_Value(X, Soil_Layer.Soil_J, true, b_Below_Data);
-  return b_Below_Data ? 0.0 : rd_Value;
-}
+double fn_J_at_Depth_X(double X) { return Point_Value(X, Soil_Layer.Soil_J, true); }
 
 double fn_RQD_at_Depth_X(double X) {
-  bool b_Below_Data = false;
-  const double rd_Value = Point_Value(X, Soil_Layer.Soil_RQD, false, b_Below_Data);
-  if (b_Below_Data) {
-    Report_RQD_Below_Data(X);
-    return 0.0;
-  }
+  // Below the data the value is 0 after input error 31, and in range.
+  const double rd_Value = Point_Value(X, Soil_Layer.Soil_RQD, false, Report_RQD_Below_Data);
   if (rd_Value < 0.0 || rd_Value > 100.0) {
     Report_RQD_Out_Of_Range(rd_Value);
     return 0.0;
@@ -391,14 +378,14 @@ double fn_y_Multiplier_at_Depth_X(double X) {
   return Multiplier_At_Depth(X, PY_Multiplier.rd_y_Multiplier);
 }
 
+double Interpolate_Linear(double x, double x1, double x2, double y1, double y2) {
+  return x2 == x1 ? y1 : y1 + (x - x1) * (y2 - y1) / (x2 - x1);
+}
+
 void fn_Interp_In_Range(double x, double x1, double x2, double y1, double y2, double& y,
                         bool& b_In_Range) {
   b_In_Range = x1 <= x && x <= x2;
-  if (!b_In_Range) {
-    y = 0.0;
-    return;
-  }
-  y = x2 == x1 ? y1 : y1 + (x - x1) * (y2 - y1) / (x2 - x1);
+  y = b_In_Range ? Interpolate_Linear(x, x1, x2, y1, y2) : 0.0;
 }
 
 double fn_Table_Value_at_Depth_X(double y, int j) {

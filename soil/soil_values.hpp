@@ -82,6 +82,10 @@ double fn_qc_at_Depth_X(int L, double X);
 double fn_p_Multiplier_at_Depth_X(double X);
 double fn_y_Multiplier_at_Depth_X(double X);
 
+// y at x on the line through (x1, y1) and (x2, y2), extended beyond them; y1
+// when x1 equals x2. No error.
+double Interpolate_Linear(double x, double x1, double x2, double y1, double y2);
+
 // Linear interpolation of y at x between (x1, y1) and (x2, y2) when
 // x1 <= x <= x2 (then b_In_Range is true); otherwise y = 0 and false.
 void fn_Interp_In_Range(double x, double x1, double x2, double y1, double y2, double& y,

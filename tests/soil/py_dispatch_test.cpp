@@ -45,9 +45,13 @@ TEST(PYCriterionTable, HoldsTheSeventeenCodesInTestOrder) {
     SCOPED_TRACE(kOrder[k].Code);
     EXPECT_EQ(PY_Criterion_Table[k].Soil_Code, kOrder[k].Code);
     EXPECT_EQ(PY_Criterion_Table[k].b_Counts_As_Rock, kOrder[k].b_Rock);
-    const PY_Criterion Expected = std::string(kOrder[k].Code) == "Elast SG"
-                                      ? Compute_PY_Elastic_Subgrade
-                                      : Report_Unsupported_PY_Criterion;
+    const std::pair<std::string, PY_Criterion> kBuilt[] = {
+        {"SoftClay", Compute_PY_Soft_Clay},  {"SoftClyJ", Compute_PY_Soft_Clay_With_J},
+        {"Sand", Compute_PY_Reese_Sand},     {"API Sand", Compute_PY_API_Sand},
+        {"User p-y", Compute_PY_User_Input}, {"Elast SG", Compute_PY_Elastic_Subgrade}};
+    PY_Criterion Expected = Report_Unsupported_PY_Criterion;
+    for (const auto& Built : kBuilt)
+      if (Built.first == kOrder[k].Code) Expected = Built.second;
     EXPECT_EQ(PY_Criterion_Table[k].Routine, Expected);
   }
 }
@@ -102,7 +106,7 @@ TEST_F(PYDispatch, LayerBetweenTwoNodesIsSkipped) {
 
 TEST_F(PYDispatch, UnsupportedCriterionStopsThePassWithInputError136) {
   Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 120.0},
-         {SOIL_SOFT_CLAY, 120.0, 240.0},
+         {SOIL_LOESS, 120.0, 240.0},
          {SOIL_FROZEN, 240.0, 360.0},
          {SOIL_ELASTIC_SUBGRADE, 360.0, 480.0}});
   Node_Soil_Springs.Es(25) = kNaN;  // 288 in, frozen soil
@@ -112,15 +116,17 @@ TEST_F(PYDispatch, UnsupportedCriterionStopsThePassWithInputError136) {
   EXPECT_EQ(Es_At_Depth(360.0), kStartModulus);   // later layers not evaluated
   EXPECT_TRUE(std::isnan(Node_Soil_Springs.Es(25)));  // no clean-up after an error
   const std::string Text = Report_Text();
-  EXPECT_NE(Text.find("Soil layer 2 has soil code \"SoftClay\": its p-y criterion is not supported"),
+  EXPECT_NE(Text.find("Soil layer 2 has soil code \"KS Loess\": its p-y criterion is not supported"),
             std::string::npos);
   EXPECT_NE(Message_Text().find("**** Input Data Error No. 36 ****"), std::string::npos);
 }
 
 TEST_F(PYDispatch, EveryCriterionNotBuiltNamesItsCode) {
+  std::vector<std::string> Codes;
   for (const PY_Criterion_Entry& Entry : PY_Criterion_Table) {
     if (Entry.Routine != Report_Unsupported_PY_Criterion) continue;
     SCOPED_TRACE(std::string(Entry.Soil_Code));
+    Codes.push_back("\"" + std::string(Entry.Soil_Code) + "\"");
     int i_Code = 1;
     while (!Run_State.Soil_Code_Table(i_Code).Equals(Entry.Soil_Code)) ++i_Code;
     i_Error_Number = 0;
@@ -129,8 +135,7 @@ TEST_F(PYDispatch, EveryCriterionNotBuiltNamesItsCode) {
     EXPECT_EQ(i_Error_Number, 136);
   }
   const std::string Text = Report_Text();
-  for (const char* Code : {"\"SoftClay\"", "\"API Sand\"", "\"User p-y\"", "\"Piedmont\""})
-    EXPECT_NE(Text.find(Code), std::string::npos) << Code;
+  for (const std::string& Code : Codes) EXPECT_NE(Text.find(Code), std::string::npos) << Code;
 }
 
 TEST_F(PYDispatch, FirstPassClearsModuliThatAreNotANumber) {

@@ -1,0 +1,231 @@
+// Layering correction: F1, the ultimate resistance of one soil layer integrated over its depth.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/errors.hpp"
+#include "engine/pile_properties.hpp"
+#include "engine/run_files.hpp"
+#include "engine/run_state.hpp"
+#include "input/input_model.hpp"
+#include "input/section_records.hpp"
+#include "soil/layering_correction.hpp"
+#include "soil/sand_coefficients.hpp"
+#include "soil/sand_resistance.hpp"
+#include "soil/soft_clay_curve.hpp"
+#include "soil/soil_state.hpp"
+#include "soil/soil_values.hpp"
+#include "soil/stiff_clay_coefficients.hpp"
+
+namespace {
+
+constexpr int F1_PANELS = 100;  // Simpson panels of one layer
+constexpr double INCHES_TO_METRES = 0.0254;
+constexpr double PCI_TO_KN_PER_M3 = 271.4471312;
+constexpr double KN_PER_M_TO_LB_PER_IN = 5.710146660845636;
+constexpr double PSF_PER_PSI = 144.0;
+constexpr double PSF_PER_KPA = 20.8854351212083;
+
+bool Run_Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
+
+// One integration point of layer L: i from 0, x its depth below the pile
+// head, z its equivalent depth below the ground, d its true depth below the
+// ground (all in / m); b and gamma the pile width and the average unit weight
+// there.
+struct F1_Point {
+  int L;
+  int i;
+  double x;
+  double z;
+  double d;
+  double b;
+  double gamma;
+};
+
+double Soft_Clay_Point(const F1_Point& P, bool b_With_J) {
+  const double c = fn_c(P.x);
+  if (i_Error_Number != 0)
+    Messages().Line_Of("An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
+  const double J = b_With_J ? fn_J_at_Depth_X(P.x) : Run_State.rd_Default_Soft_Clay_J;
+  const double pu = Matlock_Level_Ground_Resistance(c, P.b, P.gamma, J, P.z);
+  if (!Analysis_Options.Loading) return pu;
+  // The ratio without the criteria's floor of 2.5 b.
+  const double Xr = Matlock_Transition_Ratio(c, P.b, P.gamma, J);
+  if (!Is_Usable_Transition_Depth(Xr)) return pu;
+  // Above the transition depth (measured below the ground, as the criterion
+  // measures it) the cyclic resistance falls off linearly.
+  if (Xr > P.d) return SOFT_CLAY_CYCLIC_PLATEAU * pu * P.z / Xr;
+  return SOFT_CLAY_CYCLIC_PLATEAU * pu;
+}
+
+double Stiff_Clay_Free_Water_Point(const F1_Point& P) {
+  const double c = fn_c(P.x);
+  const double pu =
+      std::min((2.0 * P.b + 2.83 * P.z) * c + P.gamma * P.b * P.z, 11.0 * c * P.b);
+  return pu * Stiff_Clay_Free_Water_Factor(P.z / P.b, Analysis_Options.Loading);
+}
+
+double Stiff_Clay_Without_Free_Water_Point(const F1_Point& P) {
+  const double c = fn_c(P.x);
+  return Matlock_Level_Ground_Resistance(c, P.b, P.gamma, Run_State.rd_Default_Soft_Clay_J, P.z);
+}
+
+// A min(shallow at z, deep at d) of the sand-type codes; A by code.
+double Sand_Type_Point(const F1_Point& P) {
+  const int i_Code = Soil_Layer.i_SoilLayer_py_Type(P.L);
+  const bool b_Cyclic = Analysis_Options.Loading;
+  if (i_Code == SOIL_SAND && P.x > Pile_Property_Profile.PileLength) {
+    Messages().A("Xpnt falls below the pile tip for point ").I(P.i, 0).A(" at ").F(P.x, 0, 4)
+        .A(Run_Is_US() ? " in" : " m").End_Line();
+  }
+  const Sand_Wedge_Terms T = Make_Sand_Wedge_Terms(fn_Phi_at_Depth_X(P.x));
+  double A = 0.0;
+  if (i_Code == SOIL_SAND) {
+    double B = 0.0;
+    Compute_Sand_A_B(P.z, P.b, b_Cyclic, A, B);
+  } else if (i_Code == SOIL_API_SAND) {
+    A = API_Sand_A(P.d, P.b, b_Cyclic);
+  } else {
+    A = fn_Coef_at_xB(P.z, P.b, b_Cyclic ? SAND_A_CYCLIC : SAND_A_STATIC, SAND_XB_TABLE);
+  }
+  return Sand_Type_Resistance(T, A, P.gamma, P.z, P.d, P.b);
+}
+
+// Liquefied-sand resistance at 150 mm, kN/m, with its diameter factor; the
+// depth of a layer below layer 1 is scaled by its unit weight / 10 kN/m3.
+double Liquefied_Sand_kN_per_m(const F1_Point& P) {
+  const bool b_US = Run_Is_US();
+  const double D = b_US ? P.b * INCHES_TO_METRES : P.b;
+  const double Pd = D >= 0.3 ? 3.81 * std::log(D) + 5.6 : D / 0.3 * 1.0128636155181834;
+  double s = b_US ? P.d * INCHES_TO_METRES : P.d;
+  if (P.L > 1) s *= (b_US ? P.gamma * PCI_TO_KN_PER_M3 : P.gamma) / 10.0;
+  const double s1 = s + 1.0;
+  const double p150 =
+      3.0e-07 * std::pow(s1, 6.05) * std::pow(420.0 * std::pow(s1, 0.11), 2.85 * std::pow(s1, -0.41));
+  return Pd * std::min(p150, 15.0);
+}
+
+double Liquefied_Sand_Point(const F1_Point& P) {
+  const double p = Liquefied_Sand_kN_per_m(P);
+  return Run_Is_US() ? p * KN_PER_M_TO_LB_PER_IN : p;
+}
+
+// Residual strength of a hybrid liquefied sand from its blow count N: psi
+// (US) or kPa (SI).
+double Residual_Strength_From_Blow_Count(double N) {
+  const bool b_US = Run_Is_US();
+  if (N > 16.0) return b_US ? 5.15614817361111 : 35.55038871304321;
+  const double rd_psf =
+      N < 5.0 ? 87.928907 * N / 5.0 : ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
+  return b_US ? rd_psf / PSF_PER_PSI : rd_psf / PSF_PER_KPA;
+}
+
+// The lower of the residual-strength clay resistance and the liquefied-sand
+// resistance. b_Stop: fn_Eps50_at_Depth_X raised an error; F1 is then not
+// stored.
+double Hybrid_Liquefied_Sand_Point(const F1_Point& P, bool& b_Stop) {
+  const int L = P.L;
+  const double rd_Top = Soil_Layer.XLayerTop(L);
+  const double rd_Thickness = Soil_Layer.XLayerBottom(L) - rd_Top;
+  auto Across_Layer = [&](double v_Top, double v_Bottom, double rd_Offset) {
+    if (rd_Thickness == 0.0) return v_Top;
+    return v_Top + rd_Offset * (v_Bottom - v_Top) / rd_Thickness;
+  };
+  const double N = Across_Layer(Soil_Layer.Soil_SPT_N(2 * L - 1), Soil_Layer.Soil_SPT_N(2 * L),
+                                P.x - rd_Top);
+  const double S_Top = Soil_Layer.Soil_Residual_Strength(2 * L - 1);
+  const double S_Bottom = Soil_Layer.Soil_Residual_Strength(2 * L);
+  const double S = S_Top <= 0.0 && S_Bottom <= 0.0 ? Residual_Strength_From_Blow_Count(N)
+                                                   : Across_Layer(S_Top, S_Bottom, P.d - rd_Top);
+  fn_Eps50_at_Depth_X(P.x);
+  if (i_Error_Number > 0) {
+    b_Stop = true;
+    return 0.0;
+  }
+  const bool b_US = Run_Is_US();
+  const double b = P.b;  // in (US) / m (SI)
+  const double d = P.d;
+  // min(9 b S, b S (3 + gamma d / S + 0.5 d / b)), multiplied out.
+  double rd_Clay = std::min(9.0 * b * S, 3.0 * b * S + P.gamma * b * d + 0.5 * d * S);
+  if (b_US) rd_Clay /= KN_PER_M_TO_LB_PER_IN;
+  const double p = std::min(rd_Clay, Liquefied_Sand_kN_per_m(P));
+  return b_US ? p * KN_PER_M_TO_LB_PER_IN : p;
+}
+
+// The last p of the layer's top and bottom curves, linear in depth between
+// the two curves' depths; a curve without points counts 0.
+double User_Curve_Point(const F1_Point& P) {
+  const int j_Top = 2 * P.L - 1;
+  const int j_Bottom = 2 * P.L;
+  auto Last_P = [](int j) {
+    const int n = std::min(User_PY_Curve.i_Number_of_Points(j), MAX_USER_PY_POINTS);
+    return n < 1 ? 0.0 : User_PY_Curve.rd_P(j)(n);
+  };
+  const double pt = Last_P(j_Top);
+  const double pb = Last_P(j_Bottom);
+  return Interpolate_Linear(P.x, User_PY_Curve.rd_Curve_Depth(j_Top),
+                            User_PY_Curve.rd_Curve_Depth(j_Bottom), pt, pb);
+}
+
+double Loess_Point(const F1_Point& P) {
+  double qc = fn_qc_at_Depth_X(P.L, P.x);
+  if (P.x < 2.0 * P.b) qc *= P.x / (2.0 * P.b) + 0.5;
+  Soil_Run_State.rd_Pile_Diameter = P.b;
+  return 0.409 * P.b * qc / (1.0 + 0.24 * std::log(std::fabs(Analysis_Options.rd_Number_of_Cycles)));
+}
+
+double Point_Resistance(const F1_Point& P, bool& b_Stop) {
+  switch (Soil_Layer.i_SoilLayer_py_Type(P.L)) {
+    case SOIL_SOFT_CLAY: return Soft_Clay_Point(P, false);
+    case SOIL_SOFT_CLAY_J: return Soft_Clay_Point(P, true);
+    case SOIL_STIFF_CLAY_BW: return Stiff_Clay_Free_Water_Point(P);
+    case SOIL_STIFF_CLAY_AW:
+    case SOIL_STIFF_CLAY_AK: return Stiff_Clay_Without_Free_Water_Point(P);
+    case SOIL_SAND:
+    case SOIL_API_SAND:
+    case SOIL_CEMENTED_SILT: return Sand_Type_Point(P);
+    case SOIL_LIQUEFIED_SAND: return Liquefied_Sand_Point(P);
+    case SOIL_HYBRID_LIQUEFIED: return Hybrid_Liquefied_Sand_Point(P, b_Stop);
+    case SOIL_USER_PY: return User_Curve_Point(P);
+    case SOIL_LOESS: return Loess_Point(P);
+    default: return 0.0;  // rock, elastic subgrade, frozen soil: no resistance counted
+  }
+}
+
+}  // namespace
+
+void Compute_F1(int L) {
+  Layering_Correction_Record& R = Layering_Correction;
+  const double rd_Top = Soil_Layer.XLayerTop(L);
+  const double G = Soil_Layer.XGroundSurface;
+  const double DeltaX =
+      (std::min(Soil_Layer.XLayerBottom(L), Pile_Property_Profile.PileLength) - rd_Top) / F1_PANELS;
+  if (G < 0.0 && DeltaX < 0.0)
+    Messages().Line_Of("An error has occurred in the computation of F1 DeltaX in the layering computations");
+  // No length of pile in the layer (a zero-thickness layer, or one below the
+  // tip): nothing to integrate.
+  if (!(DeltaX > 0.0)) {
+    R.F1(L) = 0.0;
+    return;
+  }
+  const double E = L == 1 ? 0.0 : R.rd_Equivalent_Depth(L);
+  double rd_Sum = 0.0;
+  for (int i = 0; i <= F1_PANELS; ++i) {
+    F1_Point P;
+    P.L = L;
+    P.i = i;
+    P.x = rd_Top + i * DeltaX;
+    P.z = E + i * DeltaX;
+    // True depth below the ground in every layer, whether the ground lies
+    // below or above the pile head.
+    P.d = (rd_Top - G) + i * DeltaX;
+    Get_Pile_Properties_at_Depth_X(P.x < 0.0 ? 0.0 : P.x);
+    P.b = Pile_Properties_at_Depth.rd_Width;
+    P.gamma = fn_Avg_Unit_Weight_at_Depth_X(P.x);
+    bool b_Stop = false;
+    const double p = Point_Resistance(P, b_Stop);
+    if (b_Stop) return;
+    const double rd_Weight = (i == 0 || i == F1_PANELS) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
+    rd_Sum += rd_Weight * p;
+  }
+  R.F1(L) = DeltaX / 3.0 * rd_Sum + 0.0;  // + 0.0: a -0 integral prints as 0
+}
