@@ -18,19 +18,6 @@ constexpr double PRINT_ZERO_BELOW = 1.0e-12;
 // Width of one p-y table value.
 constexpr int PY_FIELD_WIDTH = 12;
 
-// Holds one field while it is checked for overflow; cleared on every use, so
-// nothing carries from one call to the next. Reserved once so that writing a
-// field does not allocate.
-std::string& Field_Scratch() {
-  static std::string Scratch = [] {
-    std::string s;
-    s.reserve(64);
-    return s;
-  }();
-  Scratch.clear();
-  return Scratch;
-}
-
 // 10.0 raised to n by repeated multiplication (exact up to 10^22); a negative
 // n gives the reciprocal.
 double Power_Of_Ten(int n) {
@@ -49,21 +36,6 @@ std::string_view Trim_Trailing_Blanks(std::string_view Text) {
   std::size_t n = Text.size();
   while (n > 0 && Text[n - 1] == ' ') --n;
   return Text.substr(0, n);
-}
-
-// Appends the value in Fw.d; when that overflows (asterisks), in Fw.(d-1) and
-// so on down to Fw.0. Returns false, with Out unchanged, when even Fw.0 cannot
-// hold the value. A value that fits Fw.d is written exactly as Fw.d.
-bool Append_Fixed_That_Fits(std::string& Out, double rd_Value, int i_Width,
-                            int i_Digits, Decimal_Symbol Symbol) {
-  const std::size_t i_Start = Out.size();
-  for (int d = i_Digits < 0 ? 0 : i_Digits; d >= 0; --d) {
-    Out.resize(i_Start);
-    Append_Fw_d(Out, rd_Value, i_Width, d, Symbol);
-    if (Out.find('*', i_Start) == std::string::npos) return true;
-  }
-  Out.resize(i_Start);
-  return false;
 }
 
 // The field of Write_Real_Field, w characters, appended to Out. Widths below 2
@@ -105,7 +77,7 @@ void Append_Real_Field(std::string& Out, double rd_Value, int w, Decimal_Symbol 
   }
   // A negative value next to a bound (-1000.0, or -1e16 where 10^(w-3) - 1
   // rounds up) does not fit its form: fewer decimals, then the E form.
-  if (!Append_Fixed_That_Fits(Out, v, i_Sub, i_Digits, Symbol))
+  if (!Append_Fw_d_That_Fits(Out, v, i_Sub, i_Digits, Symbol))
     Append_Ew_d(Out, v, i_Sub, i_E_Digits, Symbol);
 }
 
@@ -139,7 +111,7 @@ void Append_PY_Field(std::string& Out, double rd_Value, Decimal_Symbol Symbol) {
   }
   // F11.5 cannot hold a negative value of 10000 or more: fewer decimals.
   Out.push_back(' ');
-  if (!Append_Fixed_That_Fits(Out, v, PY_FIELD_WIDTH - 1, i_Digits, Symbol)) {
+  if (!Append_Fw_d_That_Fits(Out, v, PY_FIELD_WIDTH - 1, i_Digits, Symbol)) {
     Out.pop_back();
     Append_Ew_d(Out, v, PY_FIELD_WIDTH, 5, Symbol);
   }
@@ -219,7 +191,7 @@ void Print_Section_Heading(std::string_view Title) {
 }
 
 void Write_Real_Field(double rd_Value, int i_Width) {
-  std::string& Field = Field_Scratch();
+  std::string& Field = Scratch_Field();
   Append_Real_Field(Field, rd_Value, i_Width, Report().Decimal());
   Report().A(Field);
 }
@@ -265,7 +237,7 @@ void Write_PY_Table_Header(int i_Units) {
 }
 
 void Write_PY_Table_Row(double rd_Y, double rd_P) {
-  std::string& Field = Field_Scratch();
+  std::string& Field = Scratch_Field();
   const Decimal_Symbol Symbol = Report().Decimal();
   Field.append(2, ' ');
   Append_PY_Field(Field, rd_Y, Symbol);
@@ -291,7 +263,7 @@ void Write_Labeled_Lines(std::string_view Label, double rd_Value,
 }
 
 void Write_PY_Value(double rd_Value) {
-  std::string& Field = Field_Scratch();
+  std::string& Field = Scratch_Field();
   Append_PY_Field(Field, rd_Value, Report().Decimal());
   Report().A(Field);
 }

@@ -245,3 +245,25 @@ std::string Format_E(double rd_Value, int i_Width, int i_Digits, Decimal_Symbol 
   Append_Ew_d(Field, rd_Value, i_Width, i_Digits, Symbol);
   return Field;
 }
+
+bool Append_Fw_d_That_Fits(std::string& Out, double rd_Value, int i_Width, int i_Digits,
+                           Decimal_Symbol Symbol) {
+  const std::size_t i_Start = Out.size();
+  for (int d = i_Digits < 0 ? 0 : i_Digits; d >= 0; --d) {
+    Out.resize(i_Start);
+    Append_Fw_d(Out, rd_Value, i_Width, d, Symbol);
+    if (Out.find('*', i_Start) == std::string::npos) return true;
+  }
+  Out.resize(i_Start);
+  return false;
+}
+
+std::string& Scratch_Field() {
+  static std::string Scratch = [] {
+    std::string s;
+    s.reserve(64);
+    return s;
+  }();
+  Scratch.clear();
+  return Scratch;
+}

@@ -45,6 +45,17 @@ void Append_Aw(std::string& Out, std::string_view Text, int i_Width);
 // nX: n blanks (nothing for n < 1).
 void Append_Blanks(std::string& Out, int n);
 
+// Fw.d, or where the value does not fit, Fw.(d-1) and so on down to Fw.0: a
+// value that fits Fw.d is written exactly as Fw.d. Returns false, with Out
+// unchanged, when even Fw.0 would be asterisks.
+bool Append_Fw_d_That_Fits(std::string& Out, double rd_Value, int i_Width, int i_Digits,
+                           Decimal_Symbol Symbol);
+
+// One field's buffer for callers that format a field before placing it:
+// returned empty, reserved once, so that formatting allocates nothing. Hold
+// it only until the field is placed.
+std::string& Scratch_Field();
+
 // Convenience forms that return the field, for tests and one-off texts.
 std::string Format_I(long long i_Value, int i_Width);
 std::string Format_F(double rd_Value, int i_Width, int i_Digits,

@@ -67,32 +67,12 @@ bool Has_Node_Table() {
 
 double Print_Value(double v) { return std::fabs(v) < PRINT_ZERO_BELOW ? 0.0 : v; }
 
-// Holds one formatted field; reserved once.
-std::string& Field_Scratch() {
-  static std::string Scratch = [] {
-    std::string s;
-    s.reserve(64);
-    return s;
-  }();
-  Scratch.clear();
-  return Scratch;
-}
-
 // A value of the pile-head block in Fw.d; a value too large for the field
 // takes fewer decimals, then Ew.(w-7), rather than asterisks.
 void Write_Fixed_Field(double v, int w, int d) {
-  std::string& Field = Field_Scratch();
+  std::string& Field = Scratch_Field();
   const Decimal_Symbol Symbol = Report().Decimal();
-  for (int k = d; k >= 0; --k) {
-    Field.clear();
-    Append_Fw_d(Field, v, w, k, Symbol);
-    if (Field.find('*') == std::string::npos) {
-      Report().A(Field);
-      return;
-    }
-  }
-  Field.clear();
-  Append_Ew_d(Field, v, w, w - 7, Symbol);
+  if (!Append_Fw_d_That_Fits(Field, v, w, d, Symbol)) Append_Ew_d(Field, v, w, w - 7, Symbol);
   Report().A(Field);
 }
 

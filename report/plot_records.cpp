@@ -5,30 +5,15 @@
 
 #include "report/edit_descriptors.hpp"
 
-namespace {
-
-// Holds one formatted field; reserved once so that a record allocates nothing.
-std::string& Field_Scratch() {
-  static std::string Scratch = [] {
-    std::string s;
-    s.reserve(32);
-    return s;
-  }();
-  Scratch.clear();
-  return Scratch;
-}
-
-}  // namespace
-
 Plot_Record& Plot_Record::I5(long long i_Value) {
-  std::string& Field = Field_Scratch();
+  std::string& Field = Scratch_Field();
   Append_Iw(Field, i_Value, PLOT_INTEGER_WIDTH);
   Out.A(Field);
   return *this;
 }
 
 Plot_Record& Plot_Record::E15(double rd_Value) {
-  std::string& Field = Field_Scratch();
+  std::string& Field = Scratch_Field();
   // The plot file is read by machine: always a decimal point.
   Append_Ew_d(Field, rd_Value, PLOT_REAL_WIDTH, PLOT_REAL_DIGITS, Decimal_Symbol::Point);
   Out.A(Field);
