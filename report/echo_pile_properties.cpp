@@ -213,9 +213,45 @@ void Write_Curve_Row(const Pile_Section_Data& S, int t, int j) {
 constexpr std::string_view CURVE_DASHES =
     "   -----      --------------------     --------------------     --------------------";
 
+// The texts of one kind of user curve table.
+struct Curve_Table_Texts {
+  std::string_view Count_Label;  // followed by the curve number
+  std::string_view Heading;
+  std::string_view Units_US;
+  std::string_view Units_SI;
+};
+
+constexpr Curve_Table_Texts kMomentEITable = {
+    "   Number of Moment-vs.-EI Points on Curve ",
+    "   Point         Bending Moment         Bending Stiffness        Computed Curvature ",
+    "    No.              in-lbs                  lb-in2                  radians/inch   ",
+    "    No.            kN-meters                 kN-m2                  radians/meter   "};
+
+constexpr Curve_Table_Texts kMomentCurvatureTable = {
+    "   Number of Moment-vs.-Curvature Points on Curve ",
+    "   Point         Bending Moment            Computed EI            Bending Curvature ",
+    "    No.              in-lbs                   lb-in2                 radians/inch   ",
+    "    No.            kN-meters                  kN-m2                 radians/meter   "};
+
+// The point count of curve t, the table heading in the run's units and the
+// rows of its first n points.
+void Write_Curve_Table(const Pile_Section_Data& S, int t, int n_Stored, int n,
+                       const Curve_Table_Texts& Texts) {
+  Output_Unit& Out = Report();
+  Out.A(Texts.Count_Label).I(t, 0).T(VALUE_COLUMN).A("= ").I(n_Stored, 15).End_Line();
+  Out.Blank_Line();
+  Out.Line_Of(Texts.Heading);
+  if (Analysis_Options.IUNITS == UNITS_US) {
+    Out.Line_Of(Texts.Units_US);
+  } else if (Analysis_Options.IUNITS == UNITS_SI) {
+    Out.Line_Of(Texts.Units_SI);
+  }
+  Out.Line_Of(CURVE_DASHES);
+  for (int j = 1; j <= n; ++j) Write_Curve_Row(S, t, j);
+}
+
 void Write_User_Curves(Pile_Section_Data& S, const Section_Units& U) {
   Output_Unit& Out = Report();
-  const int i_Units = Analysis_Options.IUNITS;
   Report().X(3);
   Write_Integer_Value_Line("Number of axial thrust force values", S.i_Number_of_Curves, 12);
   const int i_Curves = S.i_Number_of_Curves < 0                 ? 0
@@ -231,48 +267,12 @@ void Write_User_Curves(Pile_Section_Data& S, const Section_Units& U) {
                   : n_Stored > MAX_USER_CURVE_POINTS ? MAX_USER_CURVE_POINTS
                                                      : n_Stored;
     if (S.b_Input_M_EI) {
-      Out.A("   Number of Moment-vs.-EI Points on Curve ")
-          .I(t, 0)
-          .T(VALUE_COLUMN)
-          .A("= ")
-          .I(n_Stored, 15)
-          .End_Line();
-      Out.Blank_Line();
-      Out.Line_Of(
-          "   Point         Bending Moment         Bending Stiffness        Computed Curvature ");
-      if (i_Units == UNITS_US) {
-        Out.Line_Of(
-            "    No.              in-lbs                  lb-in2                  radians/inch   ");
-      } else if (i_Units == UNITS_SI) {
-        Out.Line_Of(
-            "    No.            kN-meters                 kN-m2                  radians/meter   ");
-      }
-      Out.Line_Of(CURVE_DASHES);
-      for (int j = 1; j <= n; ++j) {
-        Complete_Curve_From_EI(S, t, j);
-        Write_Curve_Row(S, t, j);
-      }
+      for (int j = 1; j <= n; ++j) Complete_Curve_From_EI(S, t, j);
+      Write_Curve_Table(S, t, n_Stored, n, kMomentEITable);
     }
     if (S.b_Input_M_Curvature) {
       Complete_Curve_From_Curvature(S, t, n);
-      Out.A("   Number of Moment-vs.-Curvature Points on Curve ")
-          .I(t, 0)
-          .T(VALUE_COLUMN)
-          .A("= ")
-          .I(n_Stored, 15)
-          .End_Line();
-      Out.Blank_Line();
-      Out.Line_Of(
-          "   Point         Bending Moment            Computed EI            Bending Curvature ");
-      if (i_Units == UNITS_US) {
-        Out.Line_Of(
-            "    No.              in-lbs                   lb-in2                 radians/inch   ");
-      } else if (i_Units == UNITS_SI) {
-        Out.Line_Of(
-            "    No.            kN-meters                  kN-m2                 radians/meter   ");
-      }
-      Out.Line_Of(CURVE_DASHES);
-      for (int j = 1; j <= n; ++j) Write_Curve_Row(S, t, j);
+      Write_Curve_Table(S, t, n_Stored, n, kMomentCurvatureTable);
     }
   }
   Out.Blank_Line().Blank_Line();
