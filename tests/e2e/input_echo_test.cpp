@@ -3,8 +3,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,14 +10,9 @@
 #include "engine/platform.hpp"
 #include "engine/quarn.h"
 #include "tests/support/temp_run_folder.hpp"
+#include "tests/support/text_lines.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-bool Contains(const std::string& Text, const std::string& Part) {
-  return Text.find(Part) != std::string::npos;
-}
 
 // ---------------------------------------------------------------------------
 // A small US input: a 40 ft steel pipe in one elastic-subgrade layer, one load
@@ -327,15 +320,6 @@ TEST_F(InputEcho, BendingPropertiesRunMakesOnlyTheProfileCheck) {
 // ---------------------------------------------------------------------------
 // The examples: the echoed values read back equal the values of the file.
 
-fs::path Example(const std::string& Name) { return fs::path(QUARN_SOURCE_DIR) / "examples" / Name; }
-
-std::string Read_Whole_File(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
-
 // A number as printed, with its decimal comma turned into a point, and half
 // a unit of its last printed digit.
 struct Printed_Number {
@@ -494,7 +478,7 @@ TEST_F(InputEcho, ExamplesEchoTheValuesOfTheirFiles) {
   for (const Example_Case& e : kExamples) {
     for (const int b : {0, 2}) {
       SCOPED_TRACE(testing::Message() << e.File << (b == 2 ? ", decimal comma" : ", point"));
-      Folder.Prepare_Run(Read_Whole_File(Example(e.File)));
+      Folder.Prepare_Run(Read_Whole_File(Examples_Folder() / e.File));
       ASSERT_LT(QGO(0, b), 100) << Messages();
       EXPECT_TRUE(Contains(Messages(), "Output of input data completed"));
       const std::vector<std::string> Lines = Folder.Read_Lines("run.out");
@@ -547,7 +531,7 @@ TEST_F(InputEcho, ExampleTablesHoldTheFileValues) {
   for (const int b : {0, 2}) {
     for (const Row& r : kRows) {
       SCOPED_TRACE(testing::Message() << r.File << " \"" << r.Start << "\" b=" << b);
-      Folder.Prepare_Run(Read_Whole_File(Example(r.File)));
+      Folder.Prepare_Run(Read_Whole_File(Examples_Folder() / r.File));
       ASSERT_LT(QGO(0, b), 100);
       const std::vector<std::string> Tokens =
           Tokens_Of(Folder.Read_Lines("run.out"), r.After, r.Start);

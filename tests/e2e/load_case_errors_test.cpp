@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/quarn.h"
-#include "tests/support/temp_run_folder.hpp"
+#include "tests/support/qgo_run.hpp"
+#include "tests/support/text_lines.hpp"
 
 namespace {
 
@@ -28,10 +28,6 @@ const char* const kNoSprings = "16 0.0 70.0\n110 0\n110 0\n";         // Es = 0 
 const char* const kElastic = "16 0.0 70.0\n110 100\n110 100\n";
 const char* const kSoftClay = "1 0.0 70.0\n110 200 0.02\n110 200 0.02\n";
 
-bool Contains(const std::string& Text, const std::string& Part) {
-  return Text.find(Part) != std::string::npos;
-}
-
 // Number of the last "Iteration k," line of the message file.
 int Last_Iteration(const std::vector<std::string>& Lines) {
   int k = 0;
@@ -41,37 +37,34 @@ int Last_Iteration(const std::vector<std::string>& Lines) {
 }
 
 TEST(LoadCaseErrors, FreePileWithoutSpringsIsASingularSystem) {
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run(Pile_Input(kNoSprings, "10000.0", "100.0", 100, "1.0E-5"));
-  EXPECT_EQ(QGO(0, 0), 211);
-  const std::string Report = Folder.Read_File("run.out");
+  const QGO_Run Run = Run_QGO(Pile_Input(kNoSprings, "10000.0", "100.0", 100, "1.0E-5"));
+  EXPECT_EQ(Run.i_Result, 211);
+  const std::string& Report = Run.Report;
   EXPECT_TRUE(Contains(Report, "**** Runtime Error No. 11 ****\n\n"
                                "Problem:  Solution failed due to small pivot value in Gauss solver.\n"));
   EXPECT_TRUE(Contains(Report, "Quarn ended prematurely due to runtime error number RUN00011"));
-  EXPECT_TRUE(Contains(Folder.Read_File("run.msg"), "The analysis ended due to runtime error No. 11.\n"));
+  EXPECT_TRUE(Contains(Run.Messages, "The analysis ended due to runtime error No. 11.\n"));
 }
 
 TEST(LoadCaseErrors, NonFiniteHeadDeflectionIsRuntimeError28) {
   // A shear of 1e308 lb overflows the head equations on the first pass.
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run(Pile_Input(kElastic, "1.0E308", "100.0", 100, "1.0E-5"));
-  EXPECT_EQ(QGO(0, 0), 228);
-  EXPECT_TRUE(Contains(Folder.Read_File("run.out"),
+  const QGO_Run Run = Run_QGO(Pile_Input(kElastic, "1.0E308", "100.0", 100, "1.0E-5"));
+  EXPECT_EQ(Run.i_Result, 228);
+  EXPECT_TRUE(Contains(Run.Report,
                        "**** Runtime Error No. 28 ****\n\n"
                        "An error has occured when computing pile-top deflection.\n"
                        "Top deflection is Not-A-Number after iteration 1\n"));
-  const std::string Messages = Folder.Read_File("run.msg");
+  const std::string& Messages = Run.Messages;
   EXPECT_TRUE(Contains(Messages, "Iteration 1, computed deflection Y is not-a-number at node 1\n"));
   EXPECT_TRUE(Contains(Messages, "The analysis ended due to runtime error No. 28.\n"));
 }
 
 TEST(LoadCaseErrors, OverloadedPileStopsAtTheDeflectionLimitAfterTenIterations) {
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run(Pile_Input(kSoftClay, "400000.0", "1.0", 100, "1.0E-5"));
-  EXPECT_EQ(QGO(0, 0), 209);
+  const QGO_Run Run = Run_QGO(Pile_Input(kSoftClay, "400000.0", "1.0", 100, "1.0E-5"));
+  EXPECT_EQ(Run.i_Result, 209);
   // More than ten iterations must run before the limit applies.
-  EXPECT_EQ(Last_Iteration(Folder.Read_Lines("run.msg")), 11);
-  const std::string Report = Folder.Read_File("run.out");
+  EXPECT_EQ(Last_Iteration(Lines_Of(Run.Messages)), 11);
+  const std::string& Report = Run.Report;
   EXPECT_TRUE(Contains(Report,
                        "\n\n**** Runtime Error No. 9 ****\n\n"
                        "An error in the analysis was detected by the program. \n\n"
@@ -83,17 +76,16 @@ TEST(LoadCaseErrors, OverloadedPileStopsAtTheDeflectionLimitAfterTenIterations) 
                                "Solution: Please check input values for pile loading and soil properties "
                                "for accuracy \n"));
   // The message file has no empty line after "Problem:" and one after the limit.
-  EXPECT_TRUE(Contains(Folder.Read_File("run.msg"),
+  EXPECT_TRUE(Contains(Run.Messages,
                        "          The specified excess deflection limit is      0.1000E+01 in \n\n"
                        "          This error may be due to overloading the pile or bad input data.\n"));
 }
 
 TEST(LoadCaseErrors, NoConvergenceWithinTheLimitGivesRecommendations) {
   // Soft clay converges, but never to 1e-20 in within 30 iterations.
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run(Pile_Input(kSoftClay, "30000.0", "100.0", 30, "1.0E-20"));
-  EXPECT_EQ(QGO(0, 0), 210);
-  const std::string Report = Folder.Read_File("run.out");
+  const QGO_Run Run = Run_QGO(Pile_Input(kSoftClay, "30000.0", "100.0", 30, "1.0E-20"));
+  EXPECT_EQ(Run.i_Result, 210);
+  const std::string& Report = Run.Report;
   EXPECT_TRUE(Contains(Report, "\n\nAnalysis Case 1 has failed to converge within 30 iterations.\n\n"
                                "The following lines are a few of the results from the last five "
                                "iterations.\n\nIteration 26,    Y(top) ="));

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "tests/support/plot_file_reader.hpp"
 #include "tests/support/elastic_pile_problem.hpp"
 #include "tests/support/temp_run_folder.hpp"
+#include "tests/support/text_lines.hpp"
 
 namespace {
 
@@ -91,20 +90,6 @@ double Print_Tolerance(std::string Text) {
 double Number_Of(std::string Text) {
   std::replace(Text.begin(), Text.end(), ',', '.');
   return std::stod(Text);
-}
-
-std::vector<std::string> Lines_Of(const std::string& Text) {
-  std::vector<std::string> Lines;
-  std::istringstream In(Text);
-  for (std::string L; std::getline(In, L);) Lines.push_back(L);
-  return Lines;
-}
-
-std::size_t Find_Line(const std::vector<std::string>& Lines, const std::string& Start,
-                      std::size_t From = 0) {
-  for (std::size_t k = From; k < Lines.size(); ++k)
-    if (Lines[k].rfind(Start, 0) == 0) return k;
-  return Lines.size();
 }
 
 // The rows of the node table of case c: after its dash row up to the empty line.
@@ -266,15 +251,6 @@ void Run_And_Check_Balance(Temp_Run_Folder& Folder, const std::string& Input) {
     EXPECT_LT(std::fabs(B.rd_Force), kBalanceTol);
     EXPECT_LT(std::fabs(B.rd_Moment), kBalanceTol);
   }
-}
-
-fs::path Examples_Folder() { return fs::path(QUARN_SOURCE_DIR) / "examples"; }
-
-std::string Read_Whole_File(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
 }
 
 TEST(ResultsReport, NodeRecordsOfEveryExampleAreInGlobalEquilibrium) {

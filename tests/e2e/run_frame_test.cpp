@@ -6,14 +6,11 @@
 #include "engine/quarn.h"
 #include "engine/platform.hpp"
 #include "tests/support/minimal_input.hpp"
+#include "tests/support/qgo_run.hpp"
 #include "tests/support/temp_run_folder.hpp"
+#include "tests/support/text_lines.hpp"
 
 namespace {
-
-
-bool Contains(const std::string& Text, const std::string& Part) {
-  return Text.find(Part) != std::string::npos;
-}
 
 // Runs QGO and returns its result with what it wrote to standard error.
 int Run_Capturing_Stderr(int b, std::string& Stderr) {
@@ -21,6 +18,14 @@ int Run_Capturing_Stderr(int b, std::string& Stderr) {
   const int i_Result = QGO(0, b);
   Stderr = testing::internal::GetCapturedStderr();
   return i_Result;
+}
+
+// Prepares the least run in `Folder`, puts `Names` in place of its NAMES.DAT
+// and runs it as Run_Capturing_Stderr does.
+int Run_With_Names(const Temp_Run_Folder& Folder, const std::string& Names, std::string& Stderr) {
+  Folder.Prepare_Run(kMinimalInput);
+  Folder.Write_File("NAMES.DAT", Names);
+  return Run_Capturing_Stderr(0, Stderr);
 }
 
 TEST(RunFrame, NormalRunEndsNormallyInBothFiles) {
@@ -146,10 +151,8 @@ TEST(RunFrame, BlankOrMissingNamesAreRuntimeErrorSeventeen) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Names);
     Temp_Run_Folder Folder;
-    Folder.Prepare_Run(kMinimalInput);
-    Folder.Write_File("NAMES.DAT", c.Names);
     std::string Stderr;
-    EXPECT_EQ(Run_Capturing_Stderr(0, Stderr), 217);
+    EXPECT_EQ(Run_With_Names(Folder, c.Names, Stderr), 217);
     EXPECT_TRUE(Contains(Stderr, std::string("**** Runtime Error No. 17 ****\n\n") + c.Text));
   }
 }
@@ -164,10 +167,8 @@ TEST(RunFrame, NamesWrittenOnWindowsReadTheSame) {
 
 TEST(RunFrame, MissingInputFileIsAnErrorNamingTheFile) {
   Temp_Run_Folder Folder;
-  Folder.Prepare_Run(kMinimalInput);
-  Folder.Write_File("NAMES.DAT", "absent.inp\nrun.out\nrun.plot\nrun.msg\n");
   std::string Stderr;
-  EXPECT_EQ(Run_Capturing_Stderr(0, Stderr), 260);
+  EXPECT_EQ(Run_With_Names(Folder, "absent.inp\nrun.out\nrun.plot\nrun.msg\n", Stderr), 260);
   EXPECT_TRUE(Contains(Stderr, "absent.inp"));
   const std::string Messages = Folder.Read_File("run.msg");
   EXPECT_TRUE(Contains(Messages, "**** Runtime Error No. 60 ****"));
@@ -177,10 +178,9 @@ TEST(RunFrame, MissingInputFileIsAnErrorNamingTheFile) {
 
 TEST(RunFrame, OutputFolderMissingIsAnError) {
   Temp_Run_Folder Folder;
-  Folder.Prepare_Run(kMinimalInput);
-  Folder.Write_File("NAMES.DAT", "run.inp\nno_such_dir/run.out\nrun.plot\nrun.msg\n");
   std::string Stderr;
-  EXPECT_EQ(Run_Capturing_Stderr(0, Stderr), 260);
+  EXPECT_EQ(Run_With_Names(Folder, "run.inp\nno_such_dir/run.out\nrun.plot\nrun.msg\n", Stderr),
+            260);
   EXPECT_TRUE(Contains(Stderr, "no_such_dir/run.out"));
   EXPECT_TRUE(Contains(Folder.Read_File("run.msg"), "no_such_dir/run.out"));
 }
@@ -197,10 +197,8 @@ TEST(RunFrame, InputNamedAsAnOutputIsRefusedBeforeAnythingIsWritten) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Names);
     Temp_Run_Folder Folder;
-    Folder.Prepare_Run(kMinimalInput);
-    Folder.Write_File("NAMES.DAT", c.Names);
     std::string Stderr;
-    EXPECT_EQ(Run_Capturing_Stderr(0, Stderr), 262);
+    EXPECT_EQ(Run_With_Names(Folder, c.Names, Stderr), 262);
     EXPECT_EQ(Folder.Read_File("run.inp"), kMinimalInput);
     EXPECT_FALSE(Folder.Exists("run.msg") && Folder.Read_File("run.msg").size() > 0);
     EXPECT_TRUE(Contains(Stderr, "**** Runtime Error No. 62 ****"));
@@ -208,40 +206,33 @@ TEST(RunFrame, InputNamedAsAnOutputIsRefusedBeforeAnythingIsWritten) {
 }
 
 TEST(RunFrame, EmptyInputFileIsInputErrorTwentyFive) {
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run("");
-  EXPECT_EQ(QGO(0, 0), 125);
-  const std::string Messages = Folder.Read_File("run.msg");
-  EXPECT_TRUE(Contains(Messages,
+  const QGO_Run Run = Run_QGO("");
+  EXPECT_EQ(Run.i_Result, 125);
+  EXPECT_TRUE(Contains(Run.Messages,
                        "\n\n**** Input Data Error No. 25 ****\n\n"
                        "Size of the input data file is 0 bytes. No analysis could be performed.\n\n"));
-  EXPECT_TRUE(Contains(Messages, "\nThe analysis ended due to input error No. 25.\n\n"));
-  const std::string Report = Folder.Read_File("run.out");
-  EXPECT_TRUE(Contains(Report, "Quarn ended prematurely due to input error number INP00025\n"
-                               "\n**** Input Data Error No. 25 ****\n"));
-  EXPECT_TRUE(Contains(Report, "\nThe analysis ended due to input error No. 25.\n\n"));
-  EXPECT_FALSE(Contains(Messages, "Reading of input data completed"));
+  EXPECT_TRUE(Contains(Run.Report, "Quarn ended prematurely due to input error number INP00025\n"
+                                   "\n**** Input Data Error No. 25 ****\n"));
+  Expect_In_Both_Files(Run, "\nThe analysis ended due to input error No. 25.\n\n");
+  EXPECT_FALSE(Contains(Run.Messages, "Reading of input data completed"));
 }
 
 TEST(RunFrame, WrongTagReadsNothingButSaysWhy) {
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run("quarnp9\nTITLE\nnot read\n\n\n\n\nEND\n");
+  const QGO_Run Run = Run_QGO("quarnp9\nTITLE\nnot read\n\n\n\n\nEND\n");
   // The run goes on with the empty model, whose echo finds no pile.
-  EXPECT_EQ(QGO(0, 0), 117);
-  const std::string Messages = Folder.Read_File("run.msg");
-  EXPECT_TRUE(Contains(Messages, "The first record of the input file is not the tag QUARNP9\n"
-                                 "Tag read: quarnp9\n"));
-  EXPECT_FALSE(Contains(Messages, "Input of data begun"));
-  EXPECT_TRUE(Contains(Messages, "Reading of input data completed"));
+  EXPECT_EQ(Run.i_Result, 117);
+  EXPECT_TRUE(Contains(Run.Messages, "The first record of the input file is not the tag QUARNP9\n"
+                                     "Tag read: quarnp9\n"));
+  EXPECT_FALSE(Contains(Run.Messages, "Input of data begun"));
+  EXPECT_TRUE(Contains(Run.Messages, "Reading of input data completed"));
 }
 
 TEST(RunFrame, TagMayBeQuotedOrFollowedByOtherValues) {
   for (const char* First : {"'QUARNP9'", "QUARNP9, 1, 2", "  \"QUARNP9\" x"}) {
     SCOPED_TRACE(First);
-    Temp_Run_Folder Folder;
-    Folder.Prepare_Run(std::string(First) + std::string(kMinimalInput).substr(7));
-    EXPECT_EQ(QGO(0, 0), 0);
-    EXPECT_TRUE(Contains(Folder.Read_File("run.msg"), "Input of data begun"));
+    const QGO_Run Run = Run_QGO(std::string(First) + std::string(kMinimalInput).substr(7));
+    EXPECT_EQ(Run.i_Result, 0);
+    EXPECT_TRUE(Contains(Run.Messages, "Input of data begun"));
   }
 }
 

@@ -8,9 +8,9 @@
 
 #include "tests/support/minimal_input.hpp"
 #include "tests/support/temp_run_folder.hpp"
+#include "tests/support/text_lines.hpp"
 
 namespace {
-
 
 struct Host_Result {
   int i_Exit;
@@ -45,10 +45,6 @@ const char* const kWarningInput =
     "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
     "SOIL LAYERS\n1\n1 0.0 70.0\n110 2000 0.02\n110 2000 0.02\n"
     "LOADING\n1\n1 1 10000.0 0.0 0.0 1\nEND\n";
-
-bool Contains(const std::string& Text, const std::string& Part) {
-  return Text.find(Part) != std::string::npos;
-}
 
 TEST(QuarnRun, HelpExplainsBothForms) {
   const Host_Result r = Run_Host("--help");

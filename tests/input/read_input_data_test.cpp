@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/quarn.h"
 #include "input/input_model.hpp"
 #include "tests/input/reader_fixture.hpp"
+#include "tests/support/qgo_run.hpp"
 
 namespace {
 
@@ -57,16 +57,14 @@ TEST(ReadInputData, KeywordMatchesTheWholeLineUpToTrailingBlanks) {
 }
 
 TEST(ReadInputData, UnrecognizedLineEndsTheRunWithInputError99) {
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run("QUARNP9\n" + std::string(kOptionsUS) + "LOADING CASES\nEND\n");
-  EXPECT_EQ(QGO(0, 0), 199);
-  const std::string Messages = Folder.Read_File("run.msg");
-  EXPECT_TRUE(Contains(Messages, "Reading analysis options\n" + Unrecognized_Block("LOADING CASES") +
-                                     "\nThe analysis ended due to input error No. 99.\n"));
-  EXPECT_FALSE(Contains(Messages, "Reading of input data completed"));
-  const std::string Report = Folder.Read_File("run.out");
-  EXPECT_TRUE(Contains(Report, Unrecognized_Block("LOADING CASES")));
-  EXPECT_TRUE(Contains(Report, "Quarn ended prematurely due to input error number INP00099\n"));
+  const QGO_Run Run = Run_QGO("QUARNP9\n" + std::string(kOptionsUS) + "LOADING CASES\nEND\n");
+  EXPECT_EQ(Run.i_Result, 199);
+  EXPECT_TRUE(Contains(Run.Messages, "Reading analysis options\n" +
+                                         Unrecognized_Block("LOADING CASES") +
+                                         "\nThe analysis ended due to input error No. 99.\n"));
+  EXPECT_FALSE(Contains(Run.Messages, "Reading of input data completed"));
+  EXPECT_TRUE(Contains(Run.Report, Unrecognized_Block("LOADING CASES")));
+  EXPECT_TRUE(Contains(Run.Report, "Quarn ended prematurely due to input error number INP00099\n"));
 }
 
 TEST(ReadInputData, TitleTakesTheNextFiveLinesWhole) {
@@ -121,15 +119,12 @@ TEST(ReadInputData, FileEndingEarlyIsPrematureEndNamingWhere) {
 }
 
 TEST(ReadInputData, PrematureEndThroughQgoGivesResult133) {
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run("QUARNP9\n" + kTitle);
-  EXPECT_EQ(QGO(0, 0), 133);
-  const std::string Report = Folder.Read_File("run.out");
-  EXPECT_TRUE(Contains(Report, "**** Input Data Error No. 33 ****"));
-  EXPECT_TRUE(Contains(Report, "The file ends in the keyword blocks (the line END is missing) "
-                               "after line 7."));
-  EXPECT_TRUE(Contains(Folder.Read_File("run.msg"),
-                       "The analysis ended due to input error No. 33.\n"));
+  const QGO_Run Run = Run_QGO("QUARNP9\n" + kTitle);
+  EXPECT_EQ(Run.i_Result, 133);
+  EXPECT_TRUE(Contains(Run.Report, "**** Input Data Error No. 33 ****"));
+  EXPECT_TRUE(Contains(Run.Report, "The file ends in the keyword blocks (the line END is missing) "
+                                   "after line 7."));
+  EXPECT_TRUE(Contains(Run.Messages, "The analysis ended due to input error No. 33.\n"));
 }
 
 TEST(ReadInputData, LrfdBlocksAreAnsweredAsNotSupported) {
@@ -270,17 +265,11 @@ TEST(ReadInputData, ErrorsOfTheWholeFileEndTheRunWithTheirResultCodes) {
   };
   for (const Qgo_Case& c : kCases) {
     SCOPED_TRACE(c.Name);
-    Temp_Run_Folder Folder;
-    Folder.Prepare_Run("QUARNP9\n" + c.Text);
-    EXPECT_EQ(QGO(0, 0), c.i_Result);
-    const std::string End_Line =
-        "The analysis ended due to input error No. " + std::to_string(c.i_Result - 100) + ".\n";
-    for (const char* File : {"run.msg", "run.out"}) {
-      SCOPED_TRACE(File);
-      const std::string Text = Folder.Read_File(File);
-      EXPECT_TRUE(Contains(Text, c.Shown)) << Text;
-      EXPECT_TRUE(Contains(Text, End_Line));
-    }
+    const QGO_Run Run = Run_QGO("QUARNP9\n" + c.Text);
+    EXPECT_EQ(Run.i_Result, c.i_Result);
+    Expect_In_Both_Files(Run, c.Shown);
+    Expect_In_Both_Files(Run, "The analysis ended due to input error No. " +
+                                  std::to_string(c.i_Result - 100) + ".\n");
   }
 }
 
@@ -316,10 +305,9 @@ TEST(ReadInputData, ThrustListIsBuiltAfterEndOnlyWithASectionAndWithoutInteracti
 }
 
 TEST(ReadInputData, MinimalLateralInputReachesReadingCompleted) {
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run("QUARNP9\n" + kTitle + kOptionsUS + "END\n");
-  QGO(0, 0);  // the echo then finds no pile: only the reading is checked here
-  EXPECT_TRUE(Contains(Folder.Read_File("run.msg"),
+  // The echo then finds no pile: only the reading is checked here.
+  const QGO_Run Run = Run_QGO("QUARNP9\n" + kTitle + kOptionsUS + "END\n");
+  EXPECT_TRUE(Contains(Run.Messages,
                        "Reading analysis options\nReading of input data completed\n\n"));
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/quarn.h"
 #include "input/input_model.hpp"
 #include "tests/input/reader_fixture.hpp"
+#include "tests/support/qgo_run.hpp"
 
 namespace {
 
@@ -240,11 +240,9 @@ TEST(ReadLoading, LoadingErrorsEndTheRunWithTheirResultCodes) {
   };
   for (const Qgo_Case& c : kCases) {
     SCOPED_TRACE(c.Block);
-    Temp_Run_Folder Folder;
-    Folder.Prepare_Run(std::string("QUARNP9\n") + kOptionsUS + c.Block + "END\n");
-    EXPECT_EQ(QGO(0, 0), c.i_Result);
-    EXPECT_TRUE(Contains(Folder.Read_File("run.out"), c.Text));
-    EXPECT_TRUE(Contains(Folder.Read_File("run.msg"), c.Text));
+    const QGO_Run Run = Run_QGO(std::string("QUARNP9\n") + kOptionsUS + c.Block + "END\n");
+    EXPECT_EQ(Run.i_Result, c.i_Result);
+    Expect_In_Both_Files(Run, c.Text);
   }
 }
 

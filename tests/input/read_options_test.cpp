@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/quarn.h"
 #include "input/input_model.hpp"
 #include "tests/input/reader_fixture.hpp"
+#include "tests/support/qgo_run.hpp"
 
 namespace {
 
@@ -294,17 +294,13 @@ TEST(ReadOptions, EveryOptionsErrorEndsTheRunWithItsResultCode) {
   };
   for (const Qgo_Case& c : kCases) {
     SCOPED_TRACE(c.Lines);
-    Temp_Run_Folder Folder;
-    Folder.Prepare_Run(std::string("QUARNP9\nOPTIONS\n") + c.Lines + "\nEND OPTIONS\nEND\n");
-    EXPECT_EQ(QGO(0, 0), c.i_Result);
-    const std::string End_Line =
-        "The analysis ended due to input error No. " + std::to_string(c.i_Result - 100) + ".\n";
-    const std::string Report = Folder.Read_File("run.out");
-    const std::string Messages = Folder.Read_File("run.msg");
-    EXPECT_TRUE(Contains(Report, c.Text));
-    EXPECT_TRUE(Contains(Report, End_Line));
-    EXPECT_EQ(Contains(Messages, c.Text), c.b_In_Messages);
-    EXPECT_TRUE(Contains(Messages, End_Line));
+    const QGO_Run Run =
+        Run_QGO(std::string("QUARNP9\nOPTIONS\n") + c.Lines + "\nEND OPTIONS\nEND\n");
+    EXPECT_EQ(Run.i_Result, c.i_Result);
+    EXPECT_TRUE(Contains(Run.Report, c.Text));
+    EXPECT_EQ(Contains(Run.Messages, c.Text), c.b_In_Messages);
+    Expect_In_Both_Files(Run, "The analysis ended due to input error No. " +
+                                  std::to_string(c.i_Result - 100) + ".\n");
   }
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/error_registry.hpp"
-#include "engine/quarn.h"
 #include "input/section_records.hpp"
 #include "input/section_sub_blocks.hpp"
 #include "tests/input/block_input_fixture.hpp"
@@ -19,20 +18,6 @@ namespace {
 
 Pile_Section_Data& Sec(int k) { return Pile_Section.Section(k); }
 Pile_Property_Profile_Record& Profile() { return Pile_Property_Profile; }
-
-// One stored value and what the test input wrote for it.
-struct Expect {
-  const char* Field;
-  double (*Get)();
-  double Value;
-};
-
-void Check_All(const std::vector<Expect>& Expected) {
-  for (const Expect& e : Expected) {
-    SCOPED_TRACE(e.Field);
-    EXPECT_DOUBLE_EQ(e.Get(), e.Value);
-  }
-}
 
 struct Section_Case {
   const char* Name;
@@ -438,15 +423,7 @@ TEST(ReadSections, UserCurveCountsAtOrBelowZeroReadNoPoint) {
   EXPECT_EQ(Input.Next_Line(), "END");
 }
 
-// An input error: its number and the detail line that names the record.
-struct Error_Case {
-  const char* Name;
-  const char* Input;  // after the keyword line
-  int i_Error;
-  const char* Detail;
-};
-
-const Error_Case kErrors[] = {
+const Input_Error_Case kErrors[] = {
     {"too many sections", "21\n", ERROR_INPUT_CAPACITY,
      "SECTIONS block, number of sections = 21; the limit is 20."},
     {"type above 14", "1\n1\n15\n", ERROR_INPUT_INVALID_CODE,
@@ -477,14 +454,12 @@ const Error_Case kErrors[] = {
 };
 
 TEST(ReadSections, EachInputErrorNamesItsRecord) {
-  for (const Error_Case& c : kErrors) {
+  for (const Input_Error_Case& c : kErrors) {
     SCOPED_TRACE(c.Name);
     Block_Input Input(std::string("SECTIONS\n") + c.Input);
     Read_Section_Data();
     EXPECT_EQ(i_Error_Number, c.i_Error);
-    const std::string Messages = Input.Message_Text();
-    EXPECT_TRUE(Contains(Messages, Detail_Line(c.Detail))) << Messages;
-    EXPECT_TRUE(Contains(Input.Report_Text(), Detail_Line(c.Detail)));
+    Input.Expect_Detail_In_Both_Files(c.Detail);
   }
 }
 
@@ -552,13 +527,7 @@ namespace {
 
 // The same errors reached through QGO: the run ends with the error number as
 // its result, the detail in both run files and the closing line in the report.
-struct Run_Error_Case {
-  const char* Name;
-  const char* Sections;  // the SECTIONS block and what follows it
-  int i_Result;
-  const char* Detail;    // "" for input error 99, which has its own block
-};
-
+// Input error 99 has its own block.
 const Run_Error_Case kRunErrors[] = {
     {"too many sections", "SECTIONS\n25\nEND\n", ERROR_INPUT_CAPACITY,
      "SECTIONS block, number of sections = 25; the limit is 20."},
@@ -586,33 +555,20 @@ const Run_Error_Case kRunErrors[] = {
 TEST(ReadSectionsThroughQGO, InputErrorsEndTheRunWithTheirNumber) {
   for (const Run_Error_Case& c : kRunErrors) {
     SCOPED_TRACE(c.Name);
-    Temp_Run_Folder Folder;
-    Folder.Prepare_Run(std::string("QUARNP9\nOPTIONS\nUnits USCS\nEND OPTIONS\n") + c.Sections);
-    EXPECT_EQ(QGO(0, 0), c.i_Result);
-    const std::string Messages = Folder.Read_File("run.msg");
-    const std::string Report = Folder.Read_File("run.out");
-    const std::string Code = "INP000" + std::to_string(c.i_Result - 100);
-    EXPECT_TRUE(Contains(Report, "Quarn ended prematurely due to input error number " + Code));
-    EXPECT_FALSE(Contains(Messages, "Reading of input data completed"));
-    if (*c.Detail != '\0') {
-      EXPECT_TRUE(Contains(Messages, Detail_Line(c.Detail))) << Messages;
-      EXPECT_TRUE(Contains(Report, Detail_Line(c.Detail))) << Report;
-    } else {
-      EXPECT_TRUE(Contains(Report, "Expecting section number 1, but section number 2 was found"));
-      EXPECT_TRUE(Contains(Messages, "***** Input Error No. 99 *****"));
+    const QGO_Run Run = Expect_Run_Stopped_By_Input_Error(c.Blocks, c.i_Result, c.Detail);
+    if (*c.Detail == '\0') {
+      EXPECT_TRUE(
+          Contains(Run.Report, "Expecting section number 1, but section number 2 was found"));
+      EXPECT_TRUE(Contains(Run.Messages, "***** Input Error No. 99 *****"));
     }
   }
 }
 
 TEST(ReadSectionsThroughQGO, SectionsAreReadIntoTheModel) {
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run(
-      "QUARNP9\nOPTIONS\nUnits SI\nComputeEIOnly NO\nNumberPileIncrements\n100\n"
-      "IterationsLimit\n100\nMaxDeflectionLimit\n2.54\nEND OPTIONS\n"
-      "SECTIONS\n2\n1\n11\n5\n4\n2.0e8\n300\n310\n15\n12\n12000\n2.0e8\n"
-      "2\n4\n15\n0\n610\n12.7\n250000\n2.0e8\nEND\n");
-  QGO(0, 0);
-  EXPECT_TRUE(Contains(Folder.Read_File("run.msg"),
+  const QGO_Run Run = Run_QGO(std::string("QUARNP9\n") + kOptionsSI +
+                              "SECTIONS\n2\n1\n11\n5\n4\n2.0e8\n300\n310\n15\n12\n12000\n2.0e8\n"
+                              "2\n4\n15\n0\n610\n12.7\n250000\n2.0e8\nEND\n");
+  EXPECT_TRUE(Contains(Run.Messages,
                        "Input of data begun\n\n"
                        "Reading analysis options\n"
                        "Reading section properties for Section 1\n"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/error_registry.hpp"
-#include "engine/quarn.h"
 #include "input/soil_records.hpp"
 #include "tests/input/block_input_fixture.hpp"
 
@@ -16,12 +15,6 @@ using namespace block_input_fixture;
 namespace {
 
 Soil_Layer_Record& Soil() { return Soil_Layer; }
-
-struct Expect {
-  const char* Field;
-  double (*Get)();
-  double Value;
-};
 
 // A layer of the code under test as layer 2 (points 3 and 4), below a frozen
 // layer 1 that reads no record: a value stored at the layer's number instead
@@ -170,10 +163,7 @@ TEST(ReadSoilLayers, EachSoilCodeStoresTheValuesWritten) {
       EXPECT_DOUBLE_EQ(Soil().XSoilPoint(j), kPointDepth[j - 1]) << "point " << j;
       EXPECT_DOUBLE_EQ(Soil().XUnitWeightPoint(j), kPointDepth[j - 1]) << "point " << j;
     }
-    for (const Expect& e : c.Expected) {
-      SCOPED_TRACE(e.Field);
-      EXPECT_DOUBLE_EQ(e.Get(), e.Value);
-    }
+    Check_All(c.Expected);
     EXPECT_EQ(Input.Next_Line(), "END");
   }
 }
@@ -259,14 +249,7 @@ TEST(ReadSoilLayers, LayerOneAboveThePileHeadIsInputError61) {
   EXPECT_EQ(Input.Message_Text(), "Reading soil layering data\n" + Block);
 }
 
-struct Error_Case {
-  const char* Name;
-  const char* Input;  // after the keyword line
-  int i_Error;
-  const char* Detail;
-};
-
-const Error_Case kErrors[] = {
+const Input_Error_Case kErrors[] = {
     {"too many layers", "41\n", ERROR_INPUT_CAPACITY,
      "SOIL LAYERS block, number of layers = 41; the limit is 40."},
     {"soil code 0", "1\n0 0 10\n", ERROR_INPUT_INVALID_CODE,
@@ -297,15 +280,13 @@ const Error_Case kErrors[] = {
 };
 
 TEST(ReadSoilLayers, EachInputErrorNamesItsRecord) {
-  for (const Error_Case& c : kErrors) {
+  for (const Input_Error_Case& c : kErrors) {
     SCOPED_TRACE(c.Name);
     Block_Input Input(std::string("SOIL LAYERS\n") + c.Input);
     Read_Soil_Layers();
     EXPECT_EQ(i_Error_Number, c.i_Error);
     EXPECT_EQ(Soil().i_Number_of_Layers, 0);  // counts are set only at the end
-    const std::string Messages = Input.Message_Text();
-    EXPECT_TRUE(Contains(Messages, Detail_Line(c.Detail))) << Messages;
-    EXPECT_TRUE(Contains(Input.Report_Text(), Detail_Line(c.Detail)));
+    Input.Expect_Detail_In_Both_Files(c.Detail);
   }
 }
 
@@ -322,13 +303,7 @@ TEST(ReadSoilLayers, RejectedLayerRecordIsNotStored) {
 
 namespace {
 
-struct Run_Error_Case {
-  const char* Name;
-  const char* Layers;  // the SOIL LAYERS block and what follows it
-  int i_Result;
-  const char* Detail;  // "" for input error 61, which has its own block
-};
-
+// The same errors reached through QGO; input error 61 has its own block.
 const Run_Error_Case kRunErrors[] = {
     {"too many layers", "SOIL LAYERS\n50\nEND\n", ERROR_INPUT_CAPACITY,
      "SOIL LAYERS block, number of layers = 50; the limit is 40."},
@@ -353,32 +328,18 @@ const Run_Error_Case kRunErrors[] = {
 TEST(ReadSoilLayersThroughQGO, InputErrorsEndTheRunWithTheirNumber) {
   for (const Run_Error_Case& c : kRunErrors) {
     SCOPED_TRACE(c.Name);
-    Temp_Run_Folder Folder;
-    Folder.Prepare_Run(std::string("QUARNP9\nOPTIONS\nUnits USCS\nEND OPTIONS\n") + c.Layers);
-    EXPECT_EQ(QGO(0, 0), c.i_Result);
-    const std::string Messages = Folder.Read_File("run.msg");
-    const std::string Report = Folder.Read_File("run.out");
-    const std::string Code = "INP000" + std::to_string(c.i_Result - 100);
-    EXPECT_TRUE(Contains(Report, "Quarn ended prematurely due to input error number " + Code));
-    EXPECT_TRUE(Contains(Messages, "Reading soil layering data\n"));
-    EXPECT_FALSE(Contains(Messages, "Reading of input data completed"));
-    const std::string Expected =
-        *c.Detail != '\0' ? Detail_Line(c.Detail) : std::string("**** INPUT ERROR NO. 61 ****");
-    EXPECT_TRUE(Contains(Messages, Expected)) << Messages;
-    EXPECT_TRUE(Contains(Report, Expected)) << Report;
+    const QGO_Run Run = Expect_Run_Stopped_By_Input_Error(c.Blocks, c.i_Result, c.Detail);
+    EXPECT_TRUE(Contains(Run.Messages, "Reading soil layering data\n"));
+    if (*c.Detail == '\0') Expect_In_Both_Files(Run, "**** INPUT ERROR NO. 61 ****");
   }
 }
 
 TEST(ReadSoilLayersThroughQGO, LayersAreReadIntoTheModel) {
   // SI input is not converted: the model keeps the values written.
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run(
-      "QUARNP9\nOPTIONS\nUnits SI\nComputeEIOnly NO\nNumberPileIncrements\n100\n"
-      "IterationsLimit\n100\nMaxDeflectionLimit\n2.54\nEND OPTIONS\n"
-      "SOIL LAYERS\n2\n1 0.5 5\n18 25 0.02\n18 35 0.02\n"
-      "11 5 25\n22 4000\n23 5000\nEND\n");
-  QGO(0, 0);
-  EXPECT_TRUE(Contains(Folder.Read_File("run.msg"),
+  const QGO_Run Run = Run_QGO(std::string("QUARNP9\n") + kOptionsSI +
+                              "SOIL LAYERS\n2\n1 0.5 5\n18 25 0.02\n18 35 0.02\n"
+                              "11 5 25\n22 4000\n23 5000\nEND\n");
+  EXPECT_TRUE(Contains(Run.Messages,
                        "Reading analysis options\n"
                        "Reading soil layering data\n"
                        "Reading of input data completed\n"));

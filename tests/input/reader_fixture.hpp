@@ -8,6 +8,7 @@
 #include "engine/run_state.hpp"
 #include "input/input_reader.hpp"
 #include "tests/support/temp_run_folder.hpp"
+#include "tests/support/text_lines.hpp"
 
 // A fresh run state with `Input_Text` opened as the run's input file (the
 // reader's position: the line after the tag), and a report and a message file
@@ -45,10 +46,6 @@ class Reader_Fixture {
  private:
   Temp_Run_Folder Folder;
 };
-
-inline bool Contains(const std::string& Text, const std::string& Part) {
-  return Text.find(Part) != std::string::npos;
-}
 
 // An OPTIONS block that passes every check made after END (US units, lateral analysis).
 inline const char* const kOptionsUS =

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,21 +15,6 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const std::string kDashes80(80, '-');
-
-std::vector<std::string> Lines_Of(const std::string& Text) {
-  std::vector<std::string> Lines;
-  std::istringstream In(Text);
-  for (std::string L; std::getline(In, L);) Lines.push_back(L);
-  return Lines;
-}
-
-// Index of the first line that starts with `Start` (or the line count).
-std::size_t Find_Line(const std::vector<std::string>& Lines, const std::string& Start,
-                      std::size_t From = 0) {
-  for (std::size_t k = From; k < Lines.size(); ++k)
-    if (Lines[k].rfind(Start, 0) == 0) return k;
-  return Lines.size();
-}
 
 // The rows of the node table: the lines after its dash row up to the first empty line.
 std::vector<std::string> Table_Rows(const std::vector<std::string>& Lines) {

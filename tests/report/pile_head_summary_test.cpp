@@ -1,7 +1,6 @@
 // Summary of pile-head responses: conventional and LRFD tables, largest responses, Line 13 records.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,19 +11,6 @@
 namespace {
 
 const std::string kDashes80(80, '-');
-
-std::vector<std::string> Lines_Of(const std::string& Text) {
-  std::vector<std::string> Lines;
-  std::istringstream In(Text);
-  for (std::string L; std::getline(In, L);) Lines.push_back(L);
-  return Lines;
-}
-
-std::size_t Find_Line(const std::vector<std::string>& Lines, const std::string& Start) {
-  for (std::size_t k = 0; k < Lines.size(); ++k)
-    if (Lines[k].rfind(Start, 0) == 0) return k;
-  return Lines.size();
-}
 
 class PileHeadSummary : public Results_Fixture {
  protected:

@@ -16,6 +16,7 @@
 #include "input/section_records.hpp"
 #include "input/unit_labels.hpp"
 #include "tests/support/temp_run_folder.hpp"
+#include "tests/support/text_lines.hpp"
 
 // A pile of kIncrements increments on springs of one modulus, elastic section,
 // loaded at the head by shear H (and thrust P) as load case 1 of one case;
@@ -94,7 +95,3 @@ class Results_Fixture : public testing::Test {
   double rd_Length = 0.0;      // in or m
   double rd_Head_Shear = 0.0;  // lb or kN
 };
-
-inline bool Contains(const std::string& Text, const std::string& Part) {
-  return Text.find(Part) != std::string::npos;
-}

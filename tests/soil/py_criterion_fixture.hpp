@@ -1,17 +1,20 @@
-// Test fixture of the p-y criterion tests: a pile in a two-layer profile, one-point report runs and plot parsing.
+// Test fixture of the p-y criterion tests: a pile in a two-layer profile, modulus and report-line checks, plot parsing.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/errors.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
+#include "report/edit_descriptors.hpp"
 #include "soil/layering_correction.hpp"
+#include "soil/py_dispatch.hpp"
 #include "tests/soil/soil_fixture.hpp"
 
 constexpr double kPi = 3.141592653589793;
@@ -23,6 +26,16 @@ constexpr double kLayerBreak = 120.0;   // layer 1 from 0 to 120, layer 2 to the
 struct Plot_Point {
   double y;
   double p;
+};
+
+// A row of a criterion's modulus table: the soil code of both layers, the
+// loading, the slope and batter, and the deflection of every node.
+struct Modulus_Case {
+  const char* Name;
+  int i_Code;
+  bool b_Cyclic;
+  double rd_Slope_Deg, rd_Batter_Deg;
+  double Y;  // deflection of every node, in
 };
 
 class PY_Criterion_Test : public Soil_Test {
@@ -47,26 +60,42 @@ class PY_Criterion_Test : public Soil_Test {
     for (int i = 1; i <= kIncrements + 1; ++i) Node_Results.Y(i) = Y;
   }
 
-  // Report mode of criterion `Criterion` for layer L at one output depth d
-  // (vertical, along the pile as well), with one or two slope directions.
-  template <typename Criterion>
-  void Print_One_Depth(Criterion Routine, int L, double d, int i_Directions) {
-    Analysis_Options.PrintPYCurves = 1;
-    PY_Output_Depth.i_Number_of_PY_Output_Depths = 1;
-    PY_Output_Depth.rd_PY_Output_Depth(1) = d;
-    Soil_Run_State.rd_Report_Depth(1) = d;
-    Soil_Run_State.i_Number_Of_Slope_Directions = i_Directions;
-    Pile_Nodes.X(1) = d;
-    Pile_Nodes.Z(1) = d;
-    Pile_Solution_State.i_Layer_First_Node = 1;
-    Pile_Solution_State.i_Layer_Last_Node = 1;
-    Routine(L);
+  // Every node deflects by Y and carries the distributed load `Load`; the
+  // soil moves by sm at every node.
+  static void Move_Soil(double Y, double sm, double Load) {
+    Deflect_All(Y);
+    for (int i = 1; i <= kIncrements + 1; ++i) {
+      Pile_Nodes.sm(i) = sm;
+      Node_Soil_Springs.Distributed_Load(i) = Load;
+    }
+  }
+
+  // Solves the springs of the layers the caller built under the loading and
+  // deflection of `Row`, which must raise no error, and checks the modulus at
+  // nodes 3, 11 and 21 (30, 150 and 300 in along the pile: layer 1 and two
+  // depths of layer 2) against Expected_p(z, y) / y, where z is the node's
+  // vertical depth and y = |Y|, within rd_Rel_Tol relative. Wrap the call in
+  // ASSERT_NO_FATAL_FAILURE to stop the test where the solve fails.
+  template <typename Expected_P>
+  static void Expect_Modulus_At_Nodes(const Modulus_Case& Row, double rd_Rel_Tol,
+                                      Expected_P Expected_p) {
+    Analysis_Options.Loading = Row.b_Cyclic;
+    Deflect_All(Row.Y);
+    Compute_All_Layer_PY_Curves(1);
+    ASSERT_EQ(i_Error_Number, 0);
+    const double y = std::fabs(Row.Y);
+    for (int i : {3, 11, 21}) {
+      SCOPED_TRACE(i);
+      const double z = (i - 1) * 15.0 * std::cos(Row.rd_Batter_Deg * kPi / 180.0);
+      const double Expected = Expected_p(z, y) / y;
+      EXPECT_NEAR(Node_Soil_Springs.Es(i), Expected, rd_Rel_Tol * Expected);
+    }
   }
 
   // The "Line 8" records of a plot file's text, in order.
   static std::vector<Plot_Point> Plot_Points(const std::string& Plot) {
     std::vector<Plot_Point> Points;
-    for (const std::string& Line : Split_Lines(Plot)) {
+    for (const std::string& Line : Lines_Of(Plot)) {
       if (Line.find("Line 8(") == std::string::npos) continue;
       Points.push_back({std::strtod(Line.substr(0, 15).c_str(), nullptr),
                         std::strtod(Line.substr(15, 15).c_str(), nullptr)});
@@ -75,15 +104,21 @@ class PY_Criterion_Test : public Soil_Test {
   }
 };
 
-// A parameter line: the label, "= " at column 56, the value text.
-inline std::string Parameter(const std::string& Label, const std::string& Value) {
-  return Label + std::string(Label.size() < 55 ? 55 - Label.size() : 0, ' ') + "= " + Value;
-}
-
 // True when `Line` is a whole line of `Text`.
 inline bool Has_Line(const std::string& Text, const std::string& Line) {
   return ("\n" + Text).find("\n" + Line + "\n") != std::string::npos;
 }
+
+// Checks that each of `Lines` is a whole line of `Text`.
+inline void Expect_Lines(const std::string& Text, std::initializer_list<std::string> Lines) {
+  for (const std::string& Line : Lines) {
+    SCOPED_TRACE(Line);
+    EXPECT_TRUE(Has_Line(Text, Line));
+  }
+}
+
+// A value as an Fw.d field writes it.
+inline std::string F(double v, int w, int d) { return Format_F(v, w, d); }
 
 // E15.7 keeps seven significant digits.
 constexpr double kPlotRelTol = 6e-7;

@@ -190,7 +190,7 @@ TEST_F(PYDispatch, ReportWalkGivesEachDirectionItsCurve) {
   const std::vector<std::pair<int, int>> kExpected = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
   EXPECT_EQ(Visits, kExpected);
   std::vector<std::string> Line7;
-  for (const std::string& Line : Split_Lines(Plot_Text()))
+  for (const std::string& Line : Lines_Of(Plot_Text()))
     if (Line.find("Line 7:") != std::string::npos) Line7.push_back(Line);
   ASSERT_EQ(Line7.size(), 4u);
   const std::string kGap(79, ' ');

@@ -44,17 +44,13 @@ TEST_F(ElasticSubgrade, MultipliersScaleTheModulus) {
   Set_Layers({{SOIL_ELASTIC_SUBGRADE, 0.0, 480.0}});
   Set_Points(Soil_Layer.Soil_k_Elastic, {100.0, 100.0});
   Set_Pile(480.0, 40, 12.0, 12.0);
-  Analysis_Options.UsePYModifiers = true;
-  PY_Multiplier.i_Number_of_PY_Multipliers = 2;
-  Set_Points(PY_Multiplier.rd_PY_Multiplier_Depth, {0.0, 480.0});
   struct Case {
     double pmult, ymult, Expected;
   };
   const Case kCases[] = {{1.0, 1.0, 1200.0}, {0.5, 1.0, 600.0}, {1.0, 2.0, 600.0}, {0.5, 2.0, 300.0}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::to_string(c.pmult) + " " + std::to_string(c.ymult));
-    Set_Points(PY_Multiplier.rd_p_Multiplier, {c.pmult, c.pmult});
-    Set_Points(PY_Multiplier.rd_y_Multiplier, {c.ymult, c.ymult});
+    Set_Multipliers(480.0, c.pmult, c.ymult);
     Compute_All_Layer_PY_Curves(1);
     EXPECT_DOUBLE_EQ(Node_Soil_Springs.Es(1), c.Expected);
     EXPECT_DOUBLE_EQ(Node_Soil_Springs.Es(41), c.Expected);
@@ -107,24 +103,12 @@ class ElasticSubgradeReport : public ElasticSubgrade {
     Set_Layers({{SOIL_ELASTIC_SUBGRADE, 0.0, 480.0}});
     Set_Points(Soil_Layer.Soil_k_Elastic, {100.0, 100.0});
     Set_Pile(480.0, 40, 24.0, 24.0);
-    Analysis_Options.PrintPYCurves = 1;
-    PY_Output_Depth.i_Number_of_PY_Output_Depths = 1;
-    PY_Output_Depth.rd_PY_Output_Depth(1) = rd_Depth;
-    Soil_Run_State.rd_Report_Depth(1) = rd_Depth;
-    Pile_Nodes.X(1) = rd_Depth;
-    Pile_Nodes.Z(1) = rd_Depth;
-    Pile_Solution_State.i_Layer_First_Node = 1;
-    Pile_Solution_State.i_Layer_Last_Node = 1;
     Node_Soil_Springs.Es(1) = 50000.0;
-    Compute_PY_Elastic_Subgrade(1);
+    Print_One_Depth(Compute_PY_Elastic_Subgrade, 1, rd_Depth, 1);
     ASSERT_EQ(i_Error_Number, 0);
     EXPECT_EQ(Node_Soil_Springs.Es(1), 50000.0);  // report mode writes no modulus
   }
 };
-
-std::string Parameter(const std::string& Label, const std::string& Value) {
-  return Label + std::string(55 - Label.size(), ' ') + "= " + Value;
-}
 
 std::string Row(const std::string& y, const std::string& p) {
   return "  " + std::string(12 - y.size(), ' ') + y + "      " + std::string(12 - p.size(), ' ') + p;
@@ -155,7 +139,7 @@ TEST_F(ElasticSubgradeReport, PrintsTheBlockAndSeventeenPoints) {
   for (const auto& r : kRows) Expected += Row(r[0], r[1]) + "\n";
   EXPECT_EQ(Report_Text(), Expected);
 
-  const auto Plot_Lines = Split_Lines(Plot_Text());
+  const auto Plot_Lines = Lines_Of(Plot_Text());
   ASSERT_EQ(Plot_Lines.size(), 18u);
   EXPECT_EQ(Plot_Lines[0], "  0.1200000E+03   17" + std::string(84, ' ') +
                                "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points "
@@ -181,7 +165,7 @@ TEST_F(ElasticSubgradeReport, SIRunPrintsMetricUnits) {
     SCOPED_TRACE(Line);
     EXPECT_NE(Text.find("\n" + Line + "\n"), std::string::npos);
   }
-  const auto Plot_Lines = Split_Lines(Plot_Text());
+  const auto Plot_Lines = Lines_Of(Plot_Text());
   ASSERT_EQ(Plot_Lines.size(), 18u);
   EXPECT_NE(Plot_Lines[0].find("Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on "
                                "curve no. 1"),

@@ -65,7 +65,7 @@ TEST_F(OutputCurves, PrintsTheCriterionCurveAtEachDepth) {
   ASSERT_EQ(i_Error_Number, 0);
 
   const std::string Report = Report_Text();
-  const auto Lines = Split_Lines(Report);
+  const auto Lines = Lines_Of(Report);
   EXPECT_EQ(Report.rfind("\n" + std::string(80, '-') + "\n" + std::string(20, ' ') +
                              "p-y Curves Reported for Specified Depths\n" + std::string(80, '-') +
                              "\n\n\n\np-y Curve Computed by Interpolation Between User-input Curves\n\n",
@@ -101,7 +101,7 @@ TEST_F(OutputCurves, PrintsTheCriterionCurveAtEachDepth) {
   // After each layer that holds an output depth, three empty lines.
   EXPECT_EQ(Report.substr(Report.size() - 4), "\n\n\n\n");
 
-  const auto Plot_Lines = Split_Lines(Plot_Text());
+  const auto Plot_Lines = Lines_Of(Plot_Text());
   ASSERT_EQ(Plot_Lines.size(), 1u + 2u * 18u);
   EXPECT_EQ(Plot_Lines[0], "    2" + std::string(99, ' ') + "Line 6 : number of output p-y curves");
   EXPECT_EQ(Plot_Lines[19], "  0.2400000E+03   17" + std::string(84, ' ') +
@@ -144,7 +144,7 @@ TEST_F(OutputCurves, SlopingGroundCountsTwoCurvesForSlopingCriteriaOnly) {
   Pile_Batter_And_Slope.rd_Slope_Minus_Batter = 0.1;
   Compute_Output_PY_Curves();
   EXPECT_EQ(Soil_Run_State.i_Number_Of_Slope_Directions, 2);
-  const auto Plot_Lines = Split_Lines(Plot_Text());
+  const auto Plot_Lines = Lines_Of(Plot_Text());
   ASSERT_GE(Plot_Lines.size(), 1u);
   EXPECT_EQ(Plot_Lines[0], "    5" + std::string(99, ' ') + "Line 6 : number of output p-y curves");
 }

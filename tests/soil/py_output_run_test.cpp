@@ -72,7 +72,7 @@ TEST(PYOutputRun, CurvesAtOutputDepthsMatchTheCriterionAndLeaveTheSolution) {
                                  0.00625, 0.0075, 0.00875, 0.01,   0.01125, 0.0125,
                                  0.01375, 0.015,  0.04,    0.075,  0.1};
   const std::string Report = Folder.Read_File("run.out");
-  const auto Lines = Split_Lines(Report);
+  const auto Lines = Lines_Of(Report);
   const double kDepths[2] = {60.0, 240.0};
   for (int k = 1; k <= 2; ++k) {
     SCOPED_TRACE(k);

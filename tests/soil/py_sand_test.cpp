@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "report/edit_descriptors.hpp"
 #include "soil/py_criteria.hpp"
 #include "soil/py_dispatch.hpp"
 #include "tests/soil/py_criterion_fixture.hpp"
@@ -132,14 +131,6 @@ class Sand : public PY_Criterion_Test {
   }
 };
 
-struct Modulus_Case {
-  const char* Name;
-  int i_Code;
-  bool b_Cyclic;
-  double rd_Slope_Deg, rd_Batter_Deg;
-  double Y;  // deflection of every node, in
-};
-
 const Modulus_Case kModulusCases[] = {
     {"sand, static, initial line", SOIL_SAND, false, 0.0, 0.0, 0.002},
     {"sand, static, below ym", SOIL_SAND, false, 0.0, 0.0, 0.05},
@@ -161,26 +152,19 @@ TEST_F(Sand, ModulusFollowsThePublishedCurves) {
   for (const Modulus_Case& Row : kModulusCases) {
     SCOPED_TRACE(Row.Name);
     Build_Sand(Row.i_Code, Row.rd_Slope_Deg, Row.rd_Batter_Deg);
-    Analysis_Options.Loading = Row.b_Cyclic;
-    Deflect_All(Row.Y);
-    Compute_All_Layer_PY_Curves(1);
-    ASSERT_EQ(i_Error_Number, 0);
     const double theta = Rad(Row.rd_Slope_Deg - Row.rd_Batter_Deg);
     const double t = std::fabs(theta);
     // The wedge grows when the pile moves down the slope's sense.
     const double tan_theta = (Row.Y > 0.0) == (theta > 0.0) ? std::tan(t) : -std::tan(t);
-    for (int i : {3, 11, 21}) {
-      SCOPED_TRACE(i);
-      const double z = (i - 1) * 15.0 * std::cos(Rad(Row.rd_Batter_Deg));
+    const auto Expected_p = [&](double z, double y) {
       Sand_Point P{z, z, kK1, Row.b_Cyclic, t == 0.0 ? 0.0 : tan_theta, t};
       if (z > kLayerBreak) {
         P.H = kEqTop2 + (z - kLayerBreak);
         P.k = kK2Top + (kK2Bottom - kK2Top) * (z - kLayerBreak) / (kPileLength - kLayerBreak);
       }
-      const double y = std::fabs(Row.Y);
-      const double p = Row.i_Code == SOIL_SAND ? Reese_p(P, y) : API_p(P, y);
-      EXPECT_NEAR(Node_Soil_Springs.Es(i), p / y, kRelTol * p / y);
-    }
+      return Row.i_Code == SOIL_SAND ? Reese_p(P, y) : API_p(P, y);
+    };
+    ASSERT_NO_FATAL_FAILURE(Expect_Modulus_At_Nodes(Row, kRelTol, Expected_p));
   }
   EXPECT_EQ(Warning_Log.i_Warning_Count(302), 0);
   EXPECT_EQ(Warning_Log.i_Warning_Count(303), 0);
@@ -192,17 +176,9 @@ TEST_F(Sand, MultipliersAndSoilMovementShapeTheModulus) {
   for (int i_Code : {SOIL_SAND, SOIL_API_SAND}) {
     SCOPED_TRACE(i_Code);
     Build_Sand(i_Code);
-    Analysis_Options.UsePYModifiers = true;
     Analysis_Options.UseSoilMovement_ALL = true;
-    PY_Multiplier.i_Number_of_PY_Multipliers = 2;
-    Set_Points(PY_Multiplier.rd_PY_Multiplier_Depth, {0.0, kPileLength});
-    Set_Points(PY_Multiplier.rd_p_Multiplier, {0.7, 0.7});
-    Set_Points(PY_Multiplier.rd_y_Multiplier, {1.5, 1.5});
-    Deflect_All(-0.4);
-    for (int i = 1; i <= kIncrements + 1; ++i) {
-      Pile_Nodes.sm(i) = 0.2;
-      Node_Soil_Springs.Distributed_Load(i) = -1.0;
-    }
+    Set_Multipliers(kPileLength, 0.7, 1.5);
+    Move_Soil(-0.4, 0.2, -1.0);
     Compute_All_Layer_PY_Curves(1);
     ASSERT_EQ(i_Error_Number, 0);
     const double y = 0.6 / 1.5;
@@ -381,8 +357,6 @@ TEST_F(Sand, SlopeSteeperThanTheFrictionAngleIsAnInputError) {
 
 // ---- Report blocks ----
 
-std::string F(double v, int w, int d) { return Format_F(v, w, d); }
-
 TEST_F(Sand, ReportBlockOfReeseSand) {
   Build_Sand(SOIL_SAND);
   const double d = 60.0;  // in, layer 1: normal shape
@@ -392,30 +366,27 @@ TEST_F(Sand, ReportBlockOfReeseSand) {
   const double pst = Wedge(s, d, 0.0, s.Ka);
   const double psd = s.C3 * kB * kGamma * d;
   const std::string Text = Report_Text();
-  for (const std::string& Line : {
-           std::string("p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria"),
-           Parameter("Soil Layer Number", "           1"),
-           Parameter("Equiv. depth of p-y curve below ground surface", "       5.000 ft"),
-           Parameter("Pile Diameter", "      24.000 in"),
-           Parameter("Angle of Friction", "      35.000 degrees"),
-           Parameter("Average Effective Unit Weight", "      64.000 pcf"),
-           Parameter("k_py", "      60.000 pci"),
-           Parameter("K active", F(s.Ka, 12, 3)),
-           Parameter("K0", "       0.400"),
-           Parameter("Pst", F(pst, 12, 3) + " lb/in"),
-           Parameter("Psd", F(psd, 12, 3) + " lb/in"),
-           Parameter("Ps = Pst (shallow controls)", F(std::min(pst, psd), 12, 3) + " lb/in"),
-           Parameter("A (static)", F(Table(kAStatic, d / kB), 12, 4)),
-           Parameter("Ym = b/60", "      0.4000 in"),
-           Parameter("Yu = 3b/80", "      0.9000 in"),
-           Parameter("Maximum Es value", F(kK1 * d, 12, 3) + " lb/in/in"),
-           Parameter("y-multiplier", "     1.00000"),
-           std::string("This p-y curve is computed using the equivalent depth."),
-           std::string("This curve has the normal shape where Yk < Ym < Yu."),
-       }) {
-    SCOPED_TRACE(Line);
-    EXPECT_TRUE(Has_Line(Text, Line));
-  }
+  Expect_Lines(Text, {
+      std::string("p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria"),
+      Parameter("Soil Layer Number", "           1"),
+      Parameter("Equiv. depth of p-y curve below ground surface", "       5.000 ft"),
+      Parameter("Pile Diameter", "      24.000 in"),
+      Parameter("Angle of Friction", "      35.000 degrees"),
+      Parameter("Average Effective Unit Weight", "      64.000 pcf"),
+      Parameter("k_py", "      60.000 pci"),
+      Parameter("K active", F(s.Ka, 12, 3)),
+      Parameter("K0", "       0.400"),
+      Parameter("Pst", F(pst, 12, 3) + " lb/in"),
+      Parameter("Psd", F(psd, 12, 3) + " lb/in"),
+      Parameter("Ps = Pst (shallow controls)", F(std::min(pst, psd), 12, 3) + " lb/in"),
+      Parameter("A (static)", F(Table(kAStatic, d / kB), 12, 4)),
+      Parameter("Ym = b/60", "      0.4000 in"),
+      Parameter("Yu = 3b/80", "      0.9000 in"),
+      Parameter("Maximum Es value", F(kK1 * d, 12, 3) + " lb/in/in"),
+      Parameter("y-multiplier", "     1.00000"),
+      std::string("This p-y curve is computed using the equivalent depth."),
+      std::string("This curve has the normal shape where Yk < Ym < Yu."),
+  });
   EXPECT_EQ(Text.substr(Text.size() - 2), "\n\n");  // input k: two empty lines end the block
   const std::string Plot = Plot_Text();
   EXPECT_NE(Plot.find("Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. 1\n"),
@@ -479,21 +450,18 @@ TEST_F(Sand, ReportBlockOfAPISandOnSlopingGround) {
   const Sand_Terms s = Terms_Of(kPhi);
   const double Kas = Rankine_Ka(s, Rad(10.0));
   const double A = std::max(0.9, 3.0 - 0.8 * d / kB);
-  for (const std::string& Line : {
-           std::string("p-y Curve Computed Using API Sand Criteria for Static Loading"),
-           Parameter("Average effective unit weight", "      64.000 pcf"),
-           Parameter("Ground slope angle", "      10.000 degrees"),
-           Parameter("Direction of movement", "    Positive"),
-           Parameter("Direction of movement", "    Negative"),
-           Parameter("A", F(A, 12, 5)),
-           Parameter("C2", F(std::pow(std::tan(s.beta), 2) - Kas, 12, 5)),
-           Parameter("Pud", F(s.C3 * kB * kGamma * d, 12, 3) + " lb/in"),
-           std::string("This p-y curve is computed using the equivalent depth."),
-           std::string("The above p-y curve was computed using the internal default value of k."),
-       }) {
-    SCOPED_TRACE(Line);
-    EXPECT_TRUE(Has_Line(Text, Line));
-  }
+  Expect_Lines(Text, {
+      std::string("p-y Curve Computed Using API Sand Criteria for Static Loading"),
+      Parameter("Average effective unit weight", "      64.000 pcf"),
+      Parameter("Ground slope angle", "      10.000 degrees"),
+      Parameter("Direction of movement", "    Positive"),
+      Parameter("Direction of movement", "    Negative"),
+      Parameter("A", F(A, 12, 5)),
+      Parameter("C2", F(std::pow(std::tan(s.beta), 2) - Kas, 12, 5)),
+      Parameter("Pud", F(s.C3 * kB * kGamma * d, 12, 3) + " lb/in"),
+      std::string("This p-y curve is computed using the equivalent depth."),
+      std::string("The above p-y curve was computed using the internal default value of k."),
+  });
   const std::string Plot = Plot_Text();
   EXPECT_NE(Plot.find("Line 7:  (-) API sand p-y curve depth (in), no. p-y points on curve no. 2\n"),
             std::string::npos);

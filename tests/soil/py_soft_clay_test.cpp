@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "report/edit_descriptors.hpp"
 #include "soil/py_criteria.hpp"
 #include "soil/py_dispatch.hpp"
 #include "tests/soil/py_criterion_fixture.hpp"
@@ -62,14 +61,6 @@ class SoftClay : public PY_Criterion_Test {
   }
 };
 
-struct Modulus_Case {
-  const char* Name;
-  int i_Code;
-  bool b_Cyclic;
-  double rd_Slope_Deg, rd_Batter_Deg;
-  double Y;  // deflection of every node, in
-};
-
 // Nodes checked: 30 in (layer 1), 150 in (layer 2, above Xr) and 300 in
 // (layer 2: below the soft clay's Xr, above the J clay's) along the pile.
 const Modulus_Case kModulusCases[] = {
@@ -91,19 +82,13 @@ TEST_F(SoftClay, ModulusFollowsMatlocksCurve) {
   for (const Modulus_Case& Row : kModulusCases) {
     SCOPED_TRACE(Row.Name);
     Build_Clay(Row.i_Code, Row.rd_Slope_Deg, Row.rd_Batter_Deg);
-    Analysis_Options.Loading = Row.b_Cyclic;
-    Deflect_All(Row.Y);
-    Compute_All_Layer_PY_Curves(1);
-    ASSERT_EQ(i_Error_Number, 0);
     const double theta = (Row.rd_Slope_Deg - Row.rd_Batter_Deg) * kPi / 180.0;
     const double t = std::fabs(theta);
     // Moving with the slope the wedge is larger (1 + tan), against it smaller.
     double Factor = 1.0;
     if (t > 0.0) Factor = (Row.Y > 0.0) == (theta > 0.0) ? 1.0 / (1.0 + std::tan(t)) : 1.0 / (1.0 - std::tan(t));
     const bool b_J = Row.i_Code == SOIL_SOFT_CLAY_J;
-    for (int i : {3, 11, 21}) {
-      SCOPED_TRACE(i);
-      const double z = (i - 1) * 15.0 * std::cos(Row.rd_Batter_Deg * kPi / 180.0);
+    const auto Expected_p = [&](double z, double y) {
       Matlock_Clay M{kC1, b_J ? kJ1 : 0.5, z, Factor, Row.b_Cyclic};
       if (z > kLayerBreak) {
         M.c = kC2;
@@ -112,10 +97,9 @@ TEST_F(SoftClay, ModulusFollowsMatlocksCurve) {
         // The soft clay leaves its equivalent depth below Xr; the J clay never does.
         M.zeq = (!b_J && z > Xr) ? z : kEqTop2 + (z - kLayerBreak);
       }
-      const double y = std::fabs(Row.Y);
-      const double Expected = Matlock_p(M, y) / y;
-      EXPECT_NEAR(Node_Soil_Springs.Es(i), Expected, kRelTol * Expected);
-    }
+      return Matlock_p(M, y);
+    };
+    ASSERT_NO_FATAL_FAILURE(Expect_Modulus_At_Nodes(Row, kRelTol, Expected_p));
   }
   EXPECT_EQ(Warning_Log.i_Warning_Count(3041), 0);
 }
@@ -124,17 +108,9 @@ TEST_F(SoftClay, ModulusFollowsMatlocksCurve) {
 // with soil movement the load term adds sm Es to the node's load.
 TEST_F(SoftClay, MultipliersAndSoilMovementShapeTheModulus) {
   Build_Clay(SOIL_SOFT_CLAY);
-  Analysis_Options.UsePYModifiers = true;
   Analysis_Options.UseSoilMovement_ONE = true;
-  PY_Multiplier.i_Number_of_PY_Multipliers = 2;
-  Set_Points(PY_Multiplier.rd_PY_Multiplier_Depth, {0.0, kPileLength});
-  Set_Points(PY_Multiplier.rd_p_Multiplier, {0.5, 0.5});
-  Set_Points(PY_Multiplier.rd_y_Multiplier, {2.0, 2.0});
-  Deflect_All(2.5);
-  for (int i = 1; i <= kIncrements + 1; ++i) {
-    Pile_Nodes.sm(i) = 0.5;
-    Node_Soil_Springs.Distributed_Load(i) = 3.0;
-  }
+  Set_Multipliers(kPileLength, 0.5, 2.0);
+  Move_Soil(2.5, 0.5, 3.0);
   Compute_All_Layer_PY_Curves(1);
   ASSERT_EQ(i_Error_Number, 0);
   const double y = (2.5 - 0.5) / 2.0;
@@ -320,11 +296,7 @@ TEST_F(SoftClay, SlopeOf45DegreesIsAnInputError) {
 // A zero y-multiplier leaves the modulus 0/0: runtime error 34 names the node.
 TEST_F(SoftClay, ModulusThatIsNotANumberIsARuntimeError) {
   Build_Clay(SOIL_SOFT_CLAY);
-  Analysis_Options.UsePYModifiers = true;
-  PY_Multiplier.i_Number_of_PY_Multipliers = 2;
-  Set_Points(PY_Multiplier.rd_PY_Multiplier_Depth, {0.0, kPileLength});
-  Set_Points(PY_Multiplier.rd_p_Multiplier, {1.0, 1.0});
-  Set_Points(PY_Multiplier.rd_y_Multiplier, {0.0, 0.0});
+  Set_Multipliers(kPileLength, 1.0, 0.0);
   Deflect_All(1.0);
   Compute_All_Layer_PY_Curves(1);
   EXPECT_EQ(i_Error_Number, 234);
@@ -335,8 +307,6 @@ TEST_F(SoftClay, ModulusThatIsNotANumberIsARuntimeError) {
 }
 
 // ---- Report blocks ----
-
-std::string F(double v, int w, int d) { return Format_F(v, w, d); }
 
 TEST_F(SoftClay, ReportBlockOnSlopingGroundGivesBothDirections) {
   Build_Clay(SOIL_SOFT_CLAY, 15.0, 0.0);
@@ -445,21 +415,19 @@ TEST_F(SoftClay, ReportBlockOfTheJClayIsCyclicWithItsOwnTexts) {
   const std::string Text = Report_Text();
   const double zeq = kEqTop2 + d - kLayerBreak;
   const double Np = 3.0 + kGamma * zeq / kC2 + kJ2 * zeq / kB;
-  for (const std::string& Line : {
-           std::string("p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"),
-           Parameter("Depth of top of Layer 2 below pile head", "      10.000 ft"),
-           Parameter("Equiv. depth of p-y curve below ground surface", F(zeq / 12.0, 12, 3) + " ft"),
-           Parameter("Average effective unit weight", "    50.00000 pcf"),
-           Parameter("Undrained cohesion", "    1200.000 psf"),
-           Parameter("Epsilon_50", "       0.010"),
-           Parameter("J parameter", "       0.300"),
-           Parameter("pu_s", F(Np * kC2 * kB, 12, 3) + " lb/in"),
-           Parameter("Number of cycles of loading", "         100"),
-           Parameter("pu_cyclic", F(0.5 * std::cbrt(3.0) * std::min(Np, 9.0) * kC2 * kB, 12, 3) +
-                                      " lb/in")}) {
-    SCOPED_TRACE(Line);
-    EXPECT_TRUE(Has_Line(Text, Line));
-  }
+  Expect_Lines(Text, {
+      std::string("p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"),
+      Parameter("Depth of top of Layer 2 below pile head", "      10.000 ft"),
+      Parameter("Equiv. depth of p-y curve below ground surface", F(zeq / 12.0, 12, 3) + " ft"),
+      Parameter("Average effective unit weight", "    50.00000 pcf"),
+      Parameter("Undrained cohesion", "    1200.000 psf"),
+      Parameter("Epsilon_50", "       0.010"),
+      Parameter("J parameter", "       0.300"),
+      Parameter("pu_s", F(Np * kC2 * kB, 12, 3) + " lb/in"),
+      Parameter("Number of cycles of loading", "         100"),
+      Parameter("pu_cyclic",
+                F(0.5 * std::cbrt(3.0) * std::min(Np, 9.0) * kC2 * kB, 12, 3) + " lb/in"),
+  });
   EXPECT_EQ(Text.find("Transition depth"), std::string::npos);
   const std::string Plot = Plot_Text();
   EXPECT_NE(Plot.find("Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. 1\n"),

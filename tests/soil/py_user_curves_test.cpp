@@ -88,11 +88,7 @@ TEST_F(UserCurves, BadCurvesAreInputErrors) {
 // Multipliers: Es = pmult p(y) / (ymult y) with y = |Y - sm| / ymult.
 TEST_F(UserCurves, MultipliersAndSoilMovementEnterTheModulus) {
   Set_Pile(480.0, 40, 24.0, 24.0);
-  Analysis_Options.UsePYModifiers = true;
-  PY_Multiplier.i_Number_of_PY_Multipliers = 2;
-  Set_Points(PY_Multiplier.rd_PY_Multiplier_Depth, {0.0, 480.0});
-  Set_Points(PY_Multiplier.rd_p_Multiplier, {0.5, 0.5});
-  Set_Points(PY_Multiplier.rd_y_Multiplier, {2.0, 2.0});
+  Set_Multipliers(480.0, 0.5, 2.0);
   Node_Results.Y(11) = 1.3;  // z = 120 in
   Pile_Nodes.sm(11) = 0.3;
   Compute_All_Layer_PY_Curves(1);

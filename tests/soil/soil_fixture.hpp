@@ -18,6 +18,7 @@
 #include "input/unit_labels.hpp"
 #include "soil/soil_state.hpp"
 #include "tests/support/temp_run_folder.hpp"
+#include "tests/support/text_lines.hpp"
 
 struct Test_Layer {
   int i_Code;     // SOIL_*
@@ -88,6 +89,32 @@ class Soil_Test : public ::testing::Test {
     Assign_Nodes_To_Layers(Pile_Nodes.i_Number_of_Nodes);
   }
 
+  // One p-multiplier and one y-multiplier over the whole pile, from the head
+  // to rd_Bottom (in / m).
+  static void Set_Multipliers(double rd_Bottom, double rd_p_Multiplier, double rd_y_Multiplier) {
+    Analysis_Options.UsePYModifiers = true;
+    PY_Multiplier.i_Number_of_PY_Multipliers = 2;
+    Set_Points(PY_Multiplier.rd_PY_Multiplier_Depth, {0.0, rd_Bottom});
+    Set_Points(PY_Multiplier.rd_p_Multiplier, {rd_p_Multiplier, rd_p_Multiplier});
+    Set_Points(PY_Multiplier.rd_y_Multiplier, {rd_y_Multiplier, rd_y_Multiplier});
+  }
+
+  // Report mode of criterion `Criterion` for layer L at one output depth d
+  // (vertical, along the pile as well), with one or two slope directions.
+  template <typename Criterion>
+  static void Print_One_Depth(Criterion Routine, int L, double d, int i_Directions) {
+    Analysis_Options.PrintPYCurves = 1;
+    PY_Output_Depth.i_Number_of_PY_Output_Depths = 1;
+    PY_Output_Depth.rd_PY_Output_Depth(1) = d;
+    Soil_Run_State.rd_Report_Depth(1) = d;
+    Soil_Run_State.i_Number_Of_Slope_Directions = i_Directions;
+    Pile_Nodes.X(1) = d;
+    Pile_Nodes.Z(1) = d;
+    Pile_Solution_State.i_Layer_First_Node = 1;
+    Pile_Solution_State.i_Layer_Last_Node = 1;
+    Routine(L);
+  }
+
   std::string Report_Text() {
     Run_Files.Report.Close();
     return Folder.Read_File("run.out");
@@ -104,15 +131,8 @@ class Soil_Test : public ::testing::Test {
   Temp_Run_Folder Folder;
 };
 
-// The lines of a text, without their line ends.
-inline std::vector<std::string> Split_Lines(const std::string& Text) {
-  std::vector<std::string> Lines;
-  std::size_t i_Start = 0;
-  while (i_Start < Text.size()) {
-    std::size_t i_End = Text.find('\n', i_Start);
-    if (i_End == std::string::npos) i_End = Text.size();
-    Lines.push_back(Text.substr(i_Start, i_End - i_Start));
-    i_Start = i_End + 1;
-  }
-  return Lines;
+// A parameter line of a p-y curve's report block: the label, "= " at column
+// 56, the value text.
+inline std::string Parameter(const std::string& Label, const std::string& Value) {
+  return Label + std::string(Label.size() < 55 ? 55 - Label.size() : 0, ' ') + "= " + Value;
 }

@@ -46,14 +46,16 @@ TEST_F(SoilValues, StrengthInterpolatesInsideLayersAndAveragesClayInterfaces) {
   }
 }
 
+// Two layers of the given codes meeting at 120 in, and the value expected there.
+struct Interface_Case {
+  int i_Upper, i_Lower;
+  double Expected;
+  const char* Name;
+};
+
 TEST_F(SoilValues, StrengthAtAnInterfaceFollowsTheClassesOfBothLayers) {
   // Upper layer's bottom value A = 10, lower layer's top value B = 1000.
-  struct Case {
-    int i_Upper, i_Lower;
-    double Expected;
-    const char* Name;
-  };
-  const Case kCases[] = {
+  const Interface_Case kCases[] = {
       {SOIL_SOFT_CLAY, SOIL_WEAK_ROCK, 340.0, "clay over rock: (2A + B)/3"},
       {SOIL_WEAK_ROCK, SOIL_SOFT_CLAY, 670.0, "rock over clay: (A + 2B)/3"},
       {SOIL_SOFT_CLAY, SOIL_STIFF_CLAY_BW, 505.0, "clay over clay: mean"},
@@ -69,7 +71,7 @@ TEST_F(SoilValues, StrengthAtAnInterfaceFollowsTheClassesOfBothLayers) {
       {SOIL_USER_PY, SOIL_WEAK_ROCK, 1000.0, "user curves over rock: the rock"},
       {SOIL_CEMENTED_SILT, SOIL_WEAK_ROCK, 340.0, "cemented silt with strength is clay"},
   };
-  for (const Case& c : kCases) {
+  for (const Interface_Case& c : kCases) {
     SCOPED_TRACE(c.Name);
     i_Error_Number = 0;
     Two_Layers(c.i_Upper, c.i_Lower);
@@ -226,20 +228,15 @@ TEST_F(SoilValues, RQDOutsideZeroToHundredIsInputError49) {
 }
 
 TEST_F(SoilValues, MassiveRockStrengthAtInterfaces) {
-  struct Case {
-    int i_Upper, i_Lower;
-    double Expected;
-    const char* Name;
-  };
   // qu column: 2000 above, 3000 below; strength column: 10 above, 40 below.
-  const Case kCases[] = {
+  const Interface_Case kCases[] = {
       {SOIL_MASSIVE_ROCK, SOIL_SOFT_CLAY, (2000.0 + 2 * 40.0) / 3.0, "rock over clay"},
       {SOIL_SOFT_CLAY, SOIL_MASSIVE_ROCK, (2 * 10.0 + 3000.0) / 3.0, "clay over rock"},
       {SOIL_MASSIVE_ROCK, SOIL_MASSIVE_ROCK, 2500.0, "rock over rock"},
       {SOIL_MASSIVE_ROCK, SOIL_FROZEN, 2000.0, "rock over frozen soil"},
       {SOIL_SAND, SOIL_MASSIVE_ROCK, 3000.0, "sand over rock"},
   };
-  for (const Case& c : kCases) {
+  for (const Interface_Case& c : kCases) {
     SCOPED_TRACE(c.Name);
     Two_Layers(c.i_Upper, c.i_Lower);
     Set_Points(Soil_Layer.Soil_qu_Rock, {1000.0, 2000.0, 3000.0, 5000.0});

@@ -1,0 +1,32 @@
+// Test support: texts read back from files, split into lines and searched.
+#include "tests/support/text_lines.hpp"
+
+#include <fstream>
+#include <sstream>
+
+bool Contains(const std::string& Text, const std::string& Part) {
+  return Text.find(Part) != std::string::npos;
+}
+
+std::vector<std::string> Lines_Of(const std::string& Text) {
+  std::vector<std::string> Lines;
+  std::istringstream In(Text);
+  for (std::string L; std::getline(In, L);) Lines.push_back(L);
+  return Lines;
+}
+
+std::size_t Find_Line(const std::vector<std::string>& Lines, const std::string& Start,
+                      std::size_t From) {
+  for (std::size_t k = From; k < Lines.size(); ++k)
+    if (Lines[k].rfind(Start, 0) == 0) return k;
+  return Lines.size();
+}
+
+std::string Read_Whole_File(const std::filesystem::path& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  std::ostringstream Text;
+  Text << In.rdbuf();
+  return Text.str();
+}
+
+std::filesystem::path Examples_Folder() { return std::filesystem::path(QUARN_SOURCE_DIR) / "examples"; }
