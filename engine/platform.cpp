@@ -53,11 +53,6 @@ long long File_Size_Bytes(const std::string& Path) {
   return static_cast<long long>(n);
 }
 
-bool File_Exists(const std::string& Path) {
-  std::error_code ec;
-  return std::filesystem::exists(Path, ec);
-}
-
 bool Same_File(const std::string& Path_A, const std::string& Path_B) {
   std::error_code ec;
   if (std::filesystem::exists(Path_A, ec) && std::filesystem::exists(Path_B, ec)) {

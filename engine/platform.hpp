@@ -47,8 +47,6 @@ class Text_Input_File {
 // Size of a file in bytes, or -1 when it cannot be found.
 long long File_Size_Bytes(const std::string& Path);
 
-bool File_Exists(const std::string& Path);
-
 // True when both names lead to the same file (the same existing file, or the
 // same absolute path for files not yet created).
 bool Same_File(const std::string& Path_A, const std::string& Path_B);
