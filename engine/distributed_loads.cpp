@@ -62,7 +62,7 @@ double fn_Distributed_Load_at_Depth_X(double X, int p) {
   if (p < 0 || p + 1 > MAX_PROFILES) return 0.0;
   const double h = Pile_Nodes.rd_Increment_Length;
   if (!(h > 0.0)) return 0.0;
-  const double L = Pile_Property_Profile.PileLength;
+  const double L = Pile_Nodes.rd_Pile_Length;
   const Distributed_Load_Profile_Record& D = Distributed_Load_Profile;
   const int N = std::min(D.i_Number_of_Distributed_Load_Points(p + 1),
                          MAX_DISTRIBUTED_LOAD_POINTS);

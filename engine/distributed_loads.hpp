@@ -7,7 +7,8 @@
 // interval [X - h/2, X + h/2], clipped to the pile, divided by h (by h/2 at
 // the pile head and at the tip). Two points at one depth are a step in the
 // load. 0 for an empty profile, a profile outside the interval, or no nodal
-// model. Reads Pile_Nodes.rd_Increment_Length and the pile length. No error.
+// model. Reads Pile_Nodes.rd_Increment_Length and .rd_Pile_Length (the pile
+// of the current solution). No error.
 double fn_Distributed_Load_at_Depth_X(double X, int p);
 
 // LRFD nodal loads of the 13 load types. The LRFD load input is not read yet:

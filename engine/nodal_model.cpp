@@ -19,6 +19,7 @@ void Place_Pile_Nodes(double rd_Pile_Length, int i_Increments) {
     // and the solution refuses a node count it cannot take.
     P.i_Number_of_Nodes = 0;
     P.rd_Increment_Length = 0.0;
+    P.rd_Pile_Length = 0.0;
     return;
   }
   const int n = i_Increments + 1;
@@ -26,6 +27,7 @@ void Place_Pile_Nodes(double rd_Pile_Length, int i_Increments) {
   const double rd_Cos_Batter = std::cos(Pile_Batter_And_Slope.rd_Pile_Batter_Angle);
   P.i_Number_of_Nodes = n;
   P.rd_Increment_Length = h;
+  P.rd_Pile_Length = rd_Pile_Length;
   for (int i = 1; i <= n; ++i) {
     P.X(i) = (i - 1) * h;
     P.Z(i) = P.X(i) * rd_Cos_Batter;

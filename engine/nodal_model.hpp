@@ -3,7 +3,7 @@
 
 // Places the nodes of a pile of length rd_Pile_Length (in or m) cut into
 // i_Increments equal increments: i_Number_of_Nodes = increments + 1,
-// h = length / increments, X(i) = (i - 1) h, Z(i) = X(i) cos(batter angle);
+// rd_Pile_Length, h = length / increments, X(i) = (i - 1) h, Z(i) = X(i) cos(batter angle);
 // the last node's X is set to the pile length exactly (its Z keeps the
 // product's value). An increment count outside 40 .. 500 places no node
 // (i_Number_of_Nodes = 0) and raises internal error 999, so a model the

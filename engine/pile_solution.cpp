@@ -15,6 +15,7 @@ void Pile_Head_Condition_Record::Reset() {
   rd_Head_Slope = 0.0;
   rd_Rotational_Stiffness = 0.0;
   rd_Axial_Thrust = 0.0;
+  b_Tip_Shear_Curve = false;
   rd_Tip_Shear = 0.0;
 }
 

@@ -18,7 +18,8 @@ constexpr int MAX_SOLUTION_NODES = MAX_PILE_INCREMENTS + 1;  // 501
 
 // The boundary condition of the current solution. Whoever sets up a solution
 // (load case, LRFD combination, supplementary trial) writes the type, the two
-// slots of the type, the thrust and a tip shear of 0. Units are internal:
+// slots of the type, the thrust, whether the tip-shear curve applies and a
+// tip shear of 0. Units are internal:
 // in and lb (US) or m and kN (SI).
 struct Pile_Head_Condition_Record {
   int i_Type_BC;                   // HEAD_* above, 1..5
@@ -32,6 +33,7 @@ struct Pile_Head_Condition_Record {
   double rd_Head_Slope;            // S, in/in or m/m (radians); types 2, 5
   double rd_Rotational_Stiffness;  // R with M = R S, in-lb/rad or kN-m/rad; type 3
   double rd_Axial_Thrust;          // P, lb or kN, compression positive
+  bool b_Tip_Shear_Curve;          // the tip carries the shear of Tip_Shear_Curve
   double rd_Tip_Shear;             // Vt of the last pass, lb or kN (0 without tip shear)
   void Reset();
 };

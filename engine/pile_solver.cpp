@@ -279,7 +279,7 @@ void Solve_Pile_Deflections(int i_Pass) {
 
   Node_Bending_Stiffness.EI(2) = Node_Bending_Stiffness.EI(1);
 
-  const double Vt = Analysis_Options.UseTipShear ? Tip_Shear_At(Y(n)) : 0.0;
+  const double Vt = Pile_Head_Condition.b_Tip_Shear_Curve ? Tip_Shear_At(Y(n)) : 0.0;
   Pile_Head_Condition.rd_Tip_Shear = Vt;
 
   Eliminate_From_Tip(n, h, P, Vt);

@@ -39,9 +39,9 @@ extern Beam_Column_Work_Record Beam_Column_Work;
 //
 // Reads Pile_Nodes (i_Number_of_Nodes n, rd_Increment_Length h),
 // Node_Bending_Stiffness.EI, Node_Soil_Springs.Es and .Soil_Force,
-// Pile_Head_Condition (type, its two values, thrust), Node_Results.Y of the
-// pass before, UseTipShear and Tip_Shear_Curve. Sets EI(2) := EI(1) (the head
-// stiffness holds over the first increment).
+// Pile_Head_Condition (type, its two values, thrust, whether the tip-shear
+// curve applies), Node_Results.Y of the pass before and Tip_Shear_Curve. Sets
+// EI(2) := EI(1) (the head stiffness holds over the first increment).
 //
 // Writes Node_Results.Y(-1 .. n + 1), Pile_Head_Condition.rd_Tip_Shear and, in
 // Pile_Solution_State, rd_dYmax (NaN when the change at any node is NaN),

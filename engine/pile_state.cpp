@@ -11,6 +11,7 @@ Node_Soil_Springs_Record Node_Soil_Springs;
 void Pile_Nodes_Record::Reset() {
   i_Number_of_Nodes = 0;
   rd_Increment_Length = 0.0;
+  rd_Pile_Length = 0.0;
   X.Fill(0.0);
   Z.Fill(0.0);
   sm.Fill(0.0);

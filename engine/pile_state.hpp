@@ -18,6 +18,7 @@ constexpr int MAX_LAYER_SLOTS = 2 * MAX_LAYERS;
 struct Pile_Nodes_Record {
   int i_Number_of_Nodes;                          // increments + 1; 0 before placement
   double rd_Increment_Length;                     // h = pile length / increments, in or m
+  double rd_Pile_Length;                          // length of the modelled pile, in or m; 0 before placement
   Fixed_Array<double, 1, MAX_NODES> X;            // depth along the pile axis below the head, from 1
   Fixed_Array<double, 1, MAX_NODES> Z;            // vertical depth below the head, X cos(batter), from 1
   Fixed_Array<double, 1, MAX_NODES> sm;           // lateral soil movement at the node, in or m, from 1

@@ -289,19 +289,11 @@ void Run_Lateral_Analysis() {
   Print_Pile_Head_Response_Summary();
   Messages().Line_Of("Completed Analysis of All Pile Loading Cases");
   if (Analysis_Options.ComputeKmatrix) {
-    const double rd_Value_1 = Load_Case.rd_Load_Condition_1(1);
-    const double rd_Value_2 = Load_Case.rd_Load_Condition_2(1);
-    const double rd_Thrust = Load_Case.rd_Axial_Thrust(1);
-    const int i_Type = Load_Case.i_Load_Type(1);
     Messages().Blank_Line().Line_Of("Computing pile-head stiffness matrix components").Blank_Line();
     Run_State.b_Stiffness_Matrix_Run = true;
     Compute_Pile_Head_Stiffness_Matrix();
     Print_Pile_Head_Stiffness_Matrix();
     Run_State.b_Stiffness_Matrix_Run = false;
-    Load_Case.rd_Load_Condition_1(1) = rd_Value_1;
-    Load_Case.rd_Load_Condition_2(1) = rd_Value_2;
-    Load_Case.rd_Axial_Thrust(1) = rd_Thrust;
-    Load_Case.i_Load_Type(1) = i_Type;
   }
   if (Analysis_Options.ComputePushover) {
     Run_Pushover_Analysis();

@@ -90,6 +90,17 @@ TEST(DistributedLoadAtDepthX, ProfileNumberSelectsTheCaseProfile) {
   EXPECT_EQ(fn_Distributed_Load_at_Depth_X(300.0, 1), 0.0);
 }
 
+// A solution of a shorter pile (a trial length) ends at its own tip: the tip
+// node carries half an increment of the placed nodes, whatever the input
+// length. q = z over [297, 300] averages 298.5; over [297, 303] it would be 300.
+TEST(DistributedLoadAtDepthX, TipIsTheTipOfThePlacedNodes) {
+  Set_Pile();
+  Place_Pile_Nodes(300.0, 50);  // h = 6; the input length stays 600 in
+  Set_Load_Profile(1, {{0, 0}, {600, 600}});
+  EXPECT_NEAR(fn_Distributed_Load_at_Depth_X(300.0, 0), 298.5, kTol);
+  EXPECT_NEAR(fn_Distributed_Load_at_Depth_X(150.0, 0), 150.0, kTol);
+}
+
 // A full profile of 50 points whose last point (a step) lies on a node's
 // interval start: the step look-ahead must stop at point 50.
 TEST(DistributedLoadAtDepthX, LookAheadNeverPassesTheLastPoint) {

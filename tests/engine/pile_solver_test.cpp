@@ -231,7 +231,7 @@ TEST(SolvePileDeflections, MatchesDenseSolveOfTheDifferenceEquations) {
         if (b_Tip_Shear) {
           // Previous tip deflection -0.05 in on a curve (0, 0), (0.1, 300),
           // (1, 800): 150 lb against the deflection.
-          Analysis_Options.UseTipShear = true;
+          Pile_Head_Condition.b_Tip_Shear_Curve = true;
           Tip_Shear_Curve.i_Number_of_Tip_Shear_Points = 3;
           Tip_Shear_Curve.rd_Tip_Displacement(2) = 0.1;
           Tip_Shear_Curve.rd_Tip_Displacement(3) = 1.0;
@@ -477,7 +477,7 @@ TEST(SolvePileDeflections, TipShearResistsTheTipAndBalancesTheHeadShear) {
   Build_Pile(
       100, 240.0, [](double) { return 1.0e11; }, [](double) { return 500.0; },
       [](double) { return 0.0; });
-  Analysis_Options.UseTipShear = true;
+  Pile_Head_Condition.b_Tip_Shear_Curve = true;
   Tip_Shear_Curve.i_Number_of_Tip_Shear_Points = 2;
   Tip_Shear_Curve.rd_Tip_Displacement(2) = 1.0;
   Tip_Shear_Curve.rd_Tip_Shear_Force(2) = 2.0e4;  // 20000 lb/in against the tip
@@ -520,7 +520,7 @@ TEST(SolvePileDeflections, TipShearFollowsTheCurve) {
     SCOPED_TRACE(c.Name);
     Build_Varying_Pile();
     Set_Head(1, 1.0e3, 0.0, 0.0);
-    Analysis_Options.UseTipShear = true;
+    Pile_Head_Condition.b_Tip_Shear_Curve = true;
     Tip_Shear_Curve.i_Number_of_Tip_Shear_Points = static_cast<int>(c.Curve.size());
     for (std::size_t k = 0; k < c.Curve.size(); ++k) {
       Tip_Shear_Curve.rd_Tip_Displacement(static_cast<long>(k) + 1) = c.Curve[k].t;
@@ -757,7 +757,7 @@ TEST(SolvePileDeflections, AllocatesNothing) {
   Build_Pile(
       500, 1200.0, [](double x) { return 3.0e10 + 1.0e7 * x; },
       [](double x) { return 10.0 * x; }, [](double) { return 5.0; });
-  Analysis_Options.UseTipShear = true;
+  Pile_Head_Condition.b_Tip_Shear_Curve = true;
   Tip_Shear_Curve.i_Number_of_Tip_Shear_Points = 2;
   Tip_Shear_Curve.rd_Tip_Displacement(2) = 1.0;
   Tip_Shear_Curve.rd_Tip_Shear_Force(2) = 100.0;

@@ -1,5 +1,5 @@
 // The thrust lookup of the load-case loop: which moment-curvature table a case's thrust uses.
-#include "engine/load_case_loop.hpp"
+#include "engine/case_solver.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "tests/support/temp_run_folder.hpp"
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -24,9 +25,30 @@ Temp_Run_Folder::~Temp_Run_Folder() {
   fs::remove_all(Folder, ec);
 }
 
+namespace {
+
+// With QUARN_KEEP_TEST_INPUTS naming a folder, every input file a test writes
+// is also kept there under a name of its own, so tools/compare_outputs.sh can
+// run the same inputs through two builds.
+void Keep_Test_Input(const std::string& Name, const std::string& Text) {
+  const char* Keep = std::getenv("QUARN_KEEP_TEST_INPUTS");
+  if (Keep == nullptr || *Keep == '\0') return;
+  if (fs::path(Name).extension() != ".inp") return;
+  static std::atomic<int> i_Kept{0};
+  std::error_code ec;
+  fs::create_directories(Keep, ec);
+  std::ofstream out(fs::path(Keep) / ("test_" + std::to_string(::getpid()) + "_" +
+                                      std::to_string(i_Kept++) + ".inp"),
+                    std::ios::binary);
+  out << Text;
+}
+
+}  // namespace
+
 void Temp_Run_Folder::Write_File(const std::string& Name, const std::string& Text) const {
   std::ofstream out(Folder / Name, std::ios::binary);
   out << Text;
+  Keep_Test_Input(Name, Text);
 }
 
 void Temp_Run_Folder::Prepare_Run(const std::string& Input_Text, int Mphi_Names) const {

@@ -17,7 +17,9 @@ class Temp_Run_Folder {
 
   const std::filesystem::path& Path() const { return Folder; }
 
-  // Writes `Text` to the file `Name` inside the folder, byte for byte.
+  // Writes `Text` to the file `Name` inside the folder, byte for byte. An
+  // input file (.inp) is also copied into the folder that the environment
+  // variable QUARN_KEEP_TEST_INPUTS names, when it is set.
   void Write_File(const std::string& Name, const std::string& Text) const;
   // Writes NAMES.DAT naming run.inp, run.out, run.plot, run.msg and an
   // M_vs_EI_report_names.txt of `Mphi_Names` numbered names; then the input file.

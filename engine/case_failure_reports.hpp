@@ -1,0 +1,19 @@
+// Report blocks of a case that gives up: runtime errors 9, 10 and 28.
+#pragma once
+
+// Runtime error 28: the head deflection Y(1) or the largest change of
+// deflection of iteration k is not a finite number. Writes the block to the
+// report, one run-message line per node value that is not finite (Y, Es,
+// EI), and sets i_Error_Number := 228.
+void Report_Non_Finite_Solution(int k);
+
+// Runtime error 9: the deflection rd_Y (in or m) stays at or beyond the limit
+// rd_Limit. Writes the block to the report and to the run-message file, then
+// Report_Error("RUN00009", 209).
+void Report_Excess_Deflection(double rd_Y, double rd_Limit);
+
+// Runtime error 10: no convergence within i_Limit iterations for the
+// tolerance rd_Tolerance (in or m), with the analysis of convergence
+// performance of Pile_Solution_State and its recommendations; report only,
+// then Report_Error("RUN00010", 210).
+void Report_No_Convergence(int i_Limit, double rd_Tolerance);

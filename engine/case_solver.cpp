@@ -1,0 +1,236 @@
+// Case solver: one pile solution, from the set-up of its nodal model to convergence.
+#include "engine/case_solver.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "engine/case_failure_reports.hpp"
+#include "engine/distributed_loads.hpp"
+#include "engine/error_registry.hpp"
+#include "engine/errors.hpp"
+#include "engine/nodal_model.hpp"
+#include "engine/node_results.hpp"
+#include "engine/pile_properties.hpp"
+#include "engine/pile_solution.hpp"
+#include "engine/pile_solver.hpp"
+#include "engine/pile_state.hpp"
+#include "engine/run_files.hpp"
+#include "input/input_model.hpp"
+#include "section/section_services.hpp"
+#include "soil/py_dispatch.hpp"
+
+namespace {
+
+// Initial secant soil modulus of a node at or below the ground surface; the
+// same number in both unit systems.
+constexpr double INITIAL_SOIL_MODULUS = 50000.0;
+// The p-y pass inside the iterations: any pass number but 1, so that the
+// not-a-number clean-up of the first pass is not made.
+constexpr int ITERATION_PASS = 2;
+
+bool Is_Finite(double v) { return std::isfinite(v); }
+
+// Thrust in the units of the moment-curvature tables: kips in US runs.
+double Table_Thrust(double rd_Thrust) {
+  return Analysis_Options.IUNITS == UNITS_US ? rd_Thrust / 1000.0 : rd_Thrust;
+}
+
+void Set_Node_Load(int i, double rd_Load) {
+  Node_Soil_Springs.Distributed_Load(i) = rd_Load;
+  Node_Soil_Springs.Soil_Force(i) = rd_Load;
+}
+
+// The nodes of the case with their loads, properties and soil movement, zero
+// deflections and the initial soil moduli.
+void Set_Up_Case_Nodes(const Case_Record& Case) {
+  Pile_Solution_State.i_Distributed_Load_Profile = Case.i_Distributed_Load_Profile;
+  Place_Pile_Nodes(Case.rd_Pile_Length, Case.i_Pile_Increments);
+  if (i_Error_Number > 0) return;
+  const int n = Pile_Nodes.i_Number_of_Nodes;
+  for (int i = 1; i <= n; ++i) {
+    if (Case.Load_Source == Case_Load_Source::Load_Profile) {
+      Set_Node_Load(i, fn_Distributed_Load_at_Depth_X(Pile_Nodes.X(i),
+                                                      Case.i_Distributed_Load_Profile));
+    }
+    Get_Pile_Properties_at_Depth_X(Pile_Nodes.X(i));
+    Node_Bending_Stiffness.EI(i) = Pile_Properties_at_Depth.rd_EI;
+    Node_Bending_Stiffness.EI_First_Point(i) = Pile_Properties_at_Depth.rd_EI;
+  }
+  Assign_Nodes_To_Sections(n);
+  Assign_Nodes_To_Layers(n);
+  if (i_Error_Number > 0) return;
+  if (Case.Load_Source == Case_Load_Source::LRFD_Combination) Compute_LRFD_Distributed_Loads();
+  if (Case.i_Soil_Movement_Profile != NO_SOIL_MOVEMENT_PROFILE) {
+    Interpolate_Soil_Movement(n, Case.i_Soil_Movement_Profile);
+  }
+  if (!Case.Progress_Text.empty()) {
+    Messages().A(Case.Progress_Text).I(Case.i_Case_Number, 0).End_Line();
+  }
+  for (int i = 1; i <= MAX_NODES; ++i) Node_Results.Y(i) = 0.0;
+  if (Case.Load_Source == Case_Load_Source::LRFD_Combination ||
+      Case.Load_Source == Case_Load_Source::Cleared) {
+    for (int i = 1; i <= MAX_NODES; ++i) Set_Node_Load(i, 0.0);
+  }
+  if (Case.Load_Source == Case_Load_Source::LRFD_Combination) {
+    for (int i = 1; i <= n; ++i) {
+      Set_Node_Load(i, fn_Factored_Distributed_Load(i, Case.i_LRFD_Combination));
+    }
+  }
+  for (int i = 1; i <= n; ++i) {
+    Node_Soil_Springs.Es(i) =
+        Soil_Layer.XGroundSurface > Pile_Nodes.Z(i) ? 0.0 : INITIAL_SOIL_MODULUS;
+  }
+}
+
+// The pile-head condition of the case. A type outside 1..5 is refused here: it
+// would close no boundary row and report stale results.
+void Set_Pile_Head_Condition(const Case_Record& Case) {
+  Pile_Head_Condition_Record& Head = Pile_Head_Condition;
+  const int i_Type = Case.i_Type_BC;
+  if (i_Type < HEAD_SHEAR_AND_MOMENT || i_Type > HEAD_DEFLECTION_AND_SLOPE) {
+    Raise_Registered_Error(ERROR_SOLVER_HEAD_CONDITION,
+                           "Load case " + std::to_string(Case.i_Case_Number) +
+                               " has condition type " + std::to_string(i_Type) + ".",
+                           &Run_Files.Messages, &Run_Files.Report, false);
+    return;
+  }
+  Head.i_Type_BC = i_Type;
+  Head.rd_Axial_Thrust = Case.rd_Axial_Thrust;
+  const double rd_1 = Case.rd_Condition_1;
+  const double rd_2 = Case.rd_Condition_2;
+  switch (i_Type) {
+    case HEAD_SHEAR_AND_MOMENT: Head.rd_Head_Shear = rd_1; Head.rd_Head_Moment = rd_2; break;
+    case HEAD_SHEAR_AND_SLOPE: Head.rd_Head_Shear = rd_1; Head.rd_Head_Slope = rd_2; break;
+    case HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS:
+      Head.rd_Head_Shear = rd_1;
+      Head.rd_Rotational_Stiffness = rd_2;
+      break;
+    case HEAD_DEFLECTION_AND_MOMENT:
+      Head.rd_Head_Deflection = rd_1;
+      Head.rd_Head_Moment = rd_2;
+      break;
+    default: Head.rd_Head_Deflection = rd_1; Head.rd_Head_Slope = rd_2; break;
+  }
+  Head.b_Tip_Shear_Curve = Case.b_Tip_Shear;
+  Head.rd_Tip_Shear = 0.0;
+}
+
+// The nonlinear bending stiffness of every node for the case's thrust.
+void Update_Bending_Stiffness() {
+  if (Analysis_Options.i_Analysis_Type < ANALYSIS_LATERAL) return;
+  if (Axial_Thrust_List.i_Number_of_Axial_Thrusts < 1) {
+    Raise_Registered_Error(ERROR_NO_AXIAL_THRUST, "", &Run_Files.Messages, &Run_Files.Report,
+                           false);
+    return;
+  }
+  double rd_Thrust = Table_Thrust(Pile_Head_Condition.rd_Axial_Thrust);
+  int i_Index = Find_Thrust_Index(rd_Thrust);
+  Pile_Solution_State.i_Thrust_Index = i_Index;
+  Update_Nonlinear_EI(i_Index, rd_Thrust);
+}
+
+void Write_Iteration_Line(Output_Unit& Out, int k, std::string_view Y_Label) {
+  const Pile_Solution_State_Record& S = Pile_Solution_State;
+  Out.A("Iteration ").I(k, 0).A(",").T(17).A(Y_Label).E(Node_Results.Y(1), 12, 4);
+  Out.A(", dYmax =").E(S.rd_dYmax, 12, 4).A(" at node ").I(S.i_Node_dYmax, 0);
+  Out.A(", Delta dYmax =").E(S.rd_Delta_dYmax, 12, 4).End_Line();
+}
+
+void Write_Failure_Heading(const Case_Record& Case) {
+  Output_Unit& Out = Report();
+  Out.Blank_Line().Blank_Line();
+  Out.A("Analysis Case ").I(Case.i_Case_Number, 0).A(" has failed to converge within ")
+      .I(Case.i_Iterations_Limit, 0).A(" iterations.").End_Line();
+  Out.Blank_Line();
+  Out.Line_Of("The following lines are a few of the results from the last five iterations.");
+  Out.Blank_Line();
+}
+
+// The iterations of the case, from the set-up state.
+Case_Result Iterate_Case(const Case_Record& Case) {
+  Pile_Solution_State_Record& S = Pile_Solution_State;
+  const int i_Limit = Case.i_Iterations_Limit;
+  const bool b_Errors = Case.b_Failures_Are_Errors;
+  for (int k = 1; k <= i_Limit; ++k) {
+    S.i_Iteration = k;
+    Clear_Node_Result_Maxima();
+    Solve_Pile_Deflections(k);
+    if (i_Error_Number > 0) return {Case_Outcome::Error, k};
+    if (!Is_Finite(Node_Results.Y(1)) || !Is_Finite(S.rd_dYmax)) {
+      if (b_Errors) Report_Non_Finite_Solution(k);
+      return {Case_Outcome::Not_A_Number, k};
+    }
+    if (Case.b_Iteration_Lines) Write_Iteration_Line(Messages(), k, "Y(top) =");
+    S.rd_dYmax_Min = k == 1 ? S.rd_dYmax : std::fmin(S.rd_dYmax_Min, S.rd_dYmax);
+    if (Case.b_Iteration_Lines) {
+      if (k == i_Limit - 4) Write_Failure_Heading(Case);
+      if (k > i_Limit - 5) Write_Iteration_Line(Report(), k, " Y(top) =");
+    }
+    const bool b_Within = std::fabs(S.rd_dYmax) <= Case.rd_Convergence_Tolerance;
+    if (b_Within && k > 5) return {Case_Outcome::Converged, k};
+    if (!b_Within && k > Case.i_Give_Up_After &&
+        std::fabs(Node_Results.Y(1)) >= Case.rd_Deflection_Limit) {
+      if (b_Errors) Report_Excess_Deflection(Node_Results.Y(1), Case.rd_Deflection_Limit);
+      return {Case_Outcome::Excess_Deflection, k};
+    }
+    Compute_All_Layer_PY_Curves(ITERATION_PASS);
+    if (i_Error_Number > 0) return {Case_Outcome::Error, k};
+    Update_Bending_Stiffness();
+    if (i_Error_Number > 0) return {Case_Outcome::Error, k};
+  }
+  if (b_Errors) Report_No_Convergence(i_Limit, Case.rd_Convergence_Tolerance);
+  return {Case_Outcome::Iteration_Limit, i_Limit};
+}
+
+}  // namespace
+
+void Case_Record::Reset() {
+  i_Type_BC = 0;
+  rd_Condition_1 = 0.0;
+  rd_Condition_2 = 0.0;
+  rd_Axial_Thrust = 0.0;
+  b_Tip_Shear = false;
+  Load_Source = Case_Load_Source::Cleared;
+  i_Distributed_Load_Profile = 0;
+  i_LRFD_Combination = 0;
+  i_Soil_Movement_Profile = NO_SOIL_MOVEMENT_PROFILE;
+  rd_Pile_Length = 0.0;
+  i_Pile_Increments = 0;
+  i_Iterations_Limit = 0;
+  rd_Convergence_Tolerance = 0.0;
+  rd_Deflection_Limit = 0.0;
+  i_Give_Up_After = 0;
+  b_First_PY_Pass = false;
+  i_Case_Number = 0;
+  Progress_Text = {};
+  b_Iteration_Lines = false;
+  b_Failures_Are_Errors = false;
+}
+
+Case_Result Solve_Case(const Case_Record& Case) {
+  constexpr Case_Result kError{Case_Outcome::Error, 0};
+  Set_Up_Case_Nodes(Case);
+  if (i_Error_Number > 0) return kError;
+  Compute_Rock_Layer_Pre_Pass();
+  if (i_Error_Number > 0) return kError;
+  Set_Pile_Head_Condition(Case);
+  if (i_Error_Number > 0) return kError;
+  Update_Bending_Stiffness();
+  if (i_Error_Number > 0) return kError;
+  if (Case.b_First_PY_Pass) {
+    Compute_All_Layer_PY_Curves(1);
+    if (i_Error_Number > 0) return kError;
+  }
+  return Iterate_Case(Case);
+}
+
+int Find_Thrust_Index(double rd_Thrust) {
+  const int N = Axial_Thrust_List.i_Number_of_Axial_Thrusts;
+  if (N < 1) return 1;
+  const auto& T = Axial_Thrust_List.rd_Axial_Thrust_List;
+  if (rd_Thrust <= T(1)) return 1;
+  if (rd_Thrust >= T(N)) return N;
+  int k = 1;
+  while (k < N && T(k + 1) <= rd_Thrust) ++k;
+  return k;
+}

@@ -1,0 +1,109 @@
+// Case solver: one pile solution, from the set-up of its nodal model to convergence.
+#pragma once
+
+#include <string_view>
+
+// Where the lateral load term of the nodes (Node_Soil_Springs.Distributed_Load
+// and .Soil_Force) comes from when a case is set up.
+enum class Case_Load_Source {
+  Load_Profile,      // the distributed-load profile i_Distributed_Load_Profile
+  LRFD_Combination,  // the factored distributed loads of combination i_LRFD_Combination
+  Cleared,           // no lateral load: every node slot 0
+  Kept,              // the load term the last solution left (same nodes)
+};
+
+// i_Soil_Movement_Profile when no profile applies: the nodes keep the soil
+// movement they have.
+constexpr int NO_SOIL_MOVEMENT_PROFILE = -1;
+
+// Everything that defines one solution of the pile: whoever solves (the
+// load-case loop, an LRFD combination, a supplementary analysis) fills one and
+// hands it to Solve_Case. The solver reads the case from here only and
+// changes no input record. Units are internal: in and lb (US) or m and kN (SI).
+struct Case_Record {
+  // Pile-head condition.
+  int i_Type_BC;                 // HEAD_* of engine/pile_solution.hpp, 1..5
+  // Value 1: pile-head shear, lb or kN (types 1-3), or deflection, in or m (types 4, 5).
+  double rd_Condition_1;
+  // Value 2: moment, in-lb or kN-m (types 1, 4); slope, rad (types 2, 5);
+  // rotational stiffness M/S, in-lb/rad or kN-m/rad (type 3).
+  double rd_Condition_2;
+  double rd_Axial_Thrust;        // P, lb or kN, compression positive
+  bool b_Tip_Shear;              // the tip carries the shear of Tip_Shear_Curve
+
+  // Loads and soil movement at the nodes.
+  Case_Load_Source Load_Source;
+  int i_Distributed_Load_Profile;  // 0 the single profile, c that of load case c
+  int i_LRFD_Combination;          // combination for LRFD_Combination, from 1
+  // Soil-movement profile: 0 the single profile, c that of load case c, or
+  // NO_SOIL_MOVEMENT_PROFILE. A profile of fewer than two points moves nothing.
+  int i_Soil_Movement_Profile;
+
+  // Nodal model.
+  double rd_Pile_Length;         // in or m; the nodes run from the head to this depth
+  int i_Pile_Increments;         // increments of the pile, 40..500; h = length / increments
+
+  // Iteration control.
+  int i_Iterations_Limit;        // last iteration tried, >= 1
+  double rd_Convergence_Tolerance;  // largest change of deflection accepted, in or m
+  double rd_Deflection_Limit;    // give-up deflection, in or m
+  // The excess-deflection test applies from iteration i_Give_Up_After + 1 on.
+  int i_Give_Up_After;
+  // A p-y pass with the zero deflections before the bending stiffness is set
+  // for the case's thrust is made before the first solution.
+  bool b_First_PY_Pass;
+
+  // What the case writes.
+  int i_Case_Number;             // the number in the case's lines and error details
+  // Progress line on the run-message file, written when the nodes are set up:
+  // this text then i_Case_Number (I0). Empty: no line.
+  std::string_view Progress_Text;
+  // One run-message line per iteration, and in the report the lines of the
+  // last five iterations under a failure heading when they are reached.
+  bool b_Iteration_Lines;
+  // A case that gives up ends the run with runtime error 9 (excess deflection),
+  // 10 (iteration limit) or 28 (not a number) and its report blocks; otherwise
+  // it writes nothing and only the outcome tells.
+  bool b_Failures_Are_Errors;
+
+  void Reset();  // a type-0 case of nothing; every caller sets what it solves
+};
+
+// How a solution ended.
+enum class Case_Outcome {
+  Converged,          // within the tolerance after more than five iterations
+  Excess_Deflection,  // the deflection stayed at or beyond the limit
+  Iteration_Limit,    // no convergence within the limit
+  Not_A_Number,       // the head deflection or the largest change is not a number
+  Error,              // i_Error_Number became positive in a called routine
+};
+
+struct Case_Result {
+  Case_Outcome Outcome;
+  int i_Iterations;  // iterations made (the converged one included); 0 before the first
+};
+
+// Solves one case: places the nodes for the case's pile length, sets the
+// properties, the lateral loads, the soil movement, zero deflections and the
+// initial soil moduli, runs the rock pre-pass, closes the head with the case's
+// condition, sets the bending stiffness for its thrust, then iterates the
+// beam-column solution with the p-y criteria and the nonlinear bending
+// stiffness until the largest change of deflection is within the tolerance.
+//
+// Reads the case, the input model (pile, sections, soil, tip-shear curve,
+// load and movement profiles, thrust list) and Analysis_Options for the
+// analysis type. Writes the nodal model (Pile_Nodes with the case's length),
+// Node_Soil_Springs, Node_Bending_Stiffness, Pile_Head_Condition, the
+// iteration state of Pile_Solution_State and Node_Results.
+//
+// Errors: a type outside 1..5 is runtime error 65 (265) before the head is
+// closed; errors of the criteria, the solution and the bending-stiffness
+// update; with b_Failures_Are_Errors runtime errors 9, 10 and 28. The outcome
+// is then Error or the failure that raised it. Allocates nothing unless it
+// reports an error.
+Case_Result Solve_Case(const Case_Record& Case);
+
+// The entry of Axial_Thrust_List whose tables a thrust uses: 1 at or below
+// the first entry, the last at or above the last, otherwise the largest entry
+// not above the thrust (no interpolation).
+int Find_Thrust_Index(double rd_Thrust);
