@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/pile_solution.hpp"
+#include "engine/pile_state.hpp"
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
@@ -40,6 +42,20 @@ void Write_Block_B() {
               {"The analysis of convergence performance found that it is not possible to obtain a ",
                "solution by changing the solution criteria for this problem. This indicates that  ",
                "the pile is loaded above its structural and/or geotechnical capacity."});
+}
+
+// "The largest computed deflection is", aligned with the limit line, the
+// deflection of node i_Node and its depth.
+void Write_Largest_Deflection_Line(Output_Unit& Out, int i_Node) {
+  const std::string_view Label = Unit_Labels.Unit_Length.View();
+  Out.A("          The largest computed deflection is          ").E(Node_Results.Y(i_Node), 12, 4)
+      .X(1).A(Label).A("at a depth of").E(Pile_Nodes.X(i_Node), 12, 4).X(1)
+      .A(Length_Label()).End_Line();
+}
+
+void Write_Limit_Line(Output_Unit& Out, double rd_Limit) {
+  Out.A("          The specified excess deflection limit is    ").E(rd_Limit, 12, 4).X(1)
+      .A(Unit_Labels.Unit_Length.View()).End_Line();
 }
 
 }  // namespace
@@ -75,8 +91,8 @@ void Report_Non_Finite_Solution(int k) {
   i_Error_Number = 228;
 }
 
-// Runtime error 9: the pile-head deflection stays at or beyond the limit.
-void Report_Excess_Deflection(double rd_Y, double rd_Limit) {
+// Runtime error 9: the deflection stays at or beyond the limit.
+void Report_Excess_Deflection(int i_Node, double rd_Limit) {
   const std::string_view Label = Unit_Labels.Unit_Length.View();
   for (int i_File = 0; i_File < 2; ++i_File) {
     const bool b_Report = i_File == 0;
@@ -85,10 +101,10 @@ void Report_Excess_Deflection(double rd_Y, double rd_Limit) {
     Out.Line_Of("An error in the analysis was detected by the program. ").Blank_Line();
     Out.Line_Of("Problem:  The computed deflection is larger than the specified excess deflection limit.");
     if (b_Report) Out.Blank_Line();
-    Out.A("          The computed deflection of the pile head is ").E(rd_Y, 12, 4).X(1).A(Label)
-        .End_Line();
-    Out.A("          The specified excess deflection limit is    ").E(rd_Limit, 12, 4).X(1)
-        .A(Label).End_Line();
+    Out.A("          The computed deflection of the pile head is ").E(Node_Results.Y(1), 12, 4)
+        .X(1).A(Label).End_Line();
+    if (i_Node != 1) Write_Largest_Deflection_Line(Out, i_Node);
+    Write_Limit_Line(Out, rd_Limit);
     if (!b_Report) Out.Blank_Line();
     Out.Line_Of("          This error may be due to overloading the pile or bad input data.");
     Out.Blank_Line();
@@ -97,6 +113,22 @@ void Report_Excess_Deflection(double rd_Y, double rd_Limit) {
     Out.Blank_Line();
   }
   Report_Error("RUN00009", 209);
+}
+
+void Warn_Deflection_Beyond_Limit(int i_Case, int i_Node, double rd_Limit) {
+  for (Output_Unit* Unit : {&Report(), &Messages()}) {
+    Output_Unit& Out = *Unit;
+    Out.Blank_Line().Line_Of("**** Warning ****").Blank_Line();
+    Out.A("Load case ").I(i_Case, 0)
+        .A(" converged with a deflection larger than the specified excess deflection limit.")
+        .End_Line();
+    Write_Largest_Deflection_Line(Out, i_Node);
+    Write_Limit_Line(Out, rd_Limit);
+    Out.Line_Of("The results of the case are reported, but the pile deflects further than the");
+    Out.Line_Of("limit allows. Please check the pile loading and soil properties for accuracy.");
+    Out.Blank_Line();
+  }
+  Record_Warning(WARNING_DEFLECTION_BEYOND_LIMIT);
 }
 
 // Runtime error 10: no convergence within the iteration limit, with the

@@ -146,6 +146,20 @@ void Write_Failure_Heading(const Case_Record& Case) {
   Out.Blank_Line();
 }
 
+// The node of the largest |Y| over nodes 1 .. n (the first of equal ones).
+int Largest_Deflection_Node() {
+  int i_Node = 1;
+  for (int i = 2; i <= Pile_Nodes.i_Number_of_Nodes; ++i) {
+    if (std::fabs(Node_Results.Y(i)) > std::fabs(Node_Results.Y(i_Node))) i_Node = i;
+  }
+  return i_Node;
+}
+
+// The outcome after iteration k with the largest deflection of its solution.
+Case_Result Solved(Case_Outcome Outcome, int k, int i_Node) {
+  return {Outcome, k, i_Node, Node_Results.Y(i_Node)};
+}
+
 // The iterations of the case, from the set-up state.
 Case_Result Iterate_Case(const Case_Record& Case) {
   Pile_Solution_State_Record& S = Pile_Solution_State;
@@ -155,11 +169,12 @@ Case_Result Iterate_Case(const Case_Record& Case) {
     S.i_Iteration = k;
     Clear_Node_Result_Maxima();
     Solve_Pile_Deflections(k);
-    if (i_Error_Number > 0) return {Case_Outcome::Error, k};
+    if (i_Error_Number > 0) return {Case_Outcome::Error, k, 0, 0.0};
     if (!Is_Finite(Node_Results.Y(1)) || !Is_Finite(S.rd_dYmax)) {
       if (b_Errors) Report_Non_Finite_Solution(k);
-      return {Case_Outcome::Not_A_Number, k};
+      return Solved(Case_Outcome::Not_A_Number, k, 1);
     }
+    const int i_Largest = Largest_Deflection_Node();
     if (Case.b_Iteration_Lines) Write_Iteration_Line(Messages(), k, "Y(top) =");
     S.rd_dYmax_Min = k == 1 ? S.rd_dYmax : std::fmin(S.rd_dYmax_Min, S.rd_dYmax);
     if (Case.b_Iteration_Lines) {
@@ -167,19 +182,21 @@ Case_Result Iterate_Case(const Case_Record& Case) {
       if (k > i_Limit - 5) Write_Iteration_Line(Report(), k, " Y(top) =");
     }
     const bool b_Within = std::fabs(S.rd_dYmax) <= Case.rd_Convergence_Tolerance;
-    if (b_Within && k > 5) return {Case_Outcome::Converged, k};
+    if (b_Within && k > 5) return Solved(Case_Outcome::Converged, k, i_Largest);
+    // Every node counts: with an imposed head deflection (types 4 and 5) the
+    // head cannot show how far the rest of the pile has gone.
     if (!b_Within && k > Case.i_Give_Up_After &&
-        std::fabs(Node_Results.Y(1)) >= Case.rd_Deflection_Limit) {
-      if (b_Errors) Report_Excess_Deflection(Node_Results.Y(1), Case.rd_Deflection_Limit);
-      return {Case_Outcome::Excess_Deflection, k};
+        std::fabs(Node_Results.Y(i_Largest)) >= Case.rd_Deflection_Limit) {
+      if (b_Errors) Report_Excess_Deflection(i_Largest, Case.rd_Deflection_Limit);
+      return Solved(Case_Outcome::Excess_Deflection, k, i_Largest);
     }
     Compute_All_Layer_PY_Curves(ITERATION_PASS);
-    if (i_Error_Number > 0) return {Case_Outcome::Error, k};
+    if (i_Error_Number > 0) return Solved(Case_Outcome::Error, k, i_Largest);
     Update_Bending_Stiffness();
-    if (i_Error_Number > 0) return {Case_Outcome::Error, k};
+    if (i_Error_Number > 0) return Solved(Case_Outcome::Error, k, i_Largest);
   }
   if (b_Errors) Report_No_Convergence(i_Limit, Case.rd_Convergence_Tolerance);
-  return {Case_Outcome::Iteration_Limit, i_Limit};
+  return Solved(Case_Outcome::Iteration_Limit, i_Limit, Largest_Deflection_Node());
 }
 
 }  // namespace
@@ -208,7 +225,7 @@ void Case_Record::Reset() {
 }
 
 Case_Result Solve_Case(const Case_Record& Case) {
-  constexpr Case_Result kError{Case_Outcome::Error, 0};
+  constexpr Case_Result kError{Case_Outcome::Error, 0, 0, 0.0};
   Set_Up_Case_Nodes(Case);
   if (i_Error_Number > 0) return kError;
   Compute_Rock_Layer_Pre_Pass();

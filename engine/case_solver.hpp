@@ -46,7 +46,9 @@ struct Case_Record {
   // Iteration control.
   int i_Iterations_Limit;        // last iteration tried, >= 1
   double rd_Convergence_Tolerance;  // largest change of deflection accepted, in or m
-  double rd_Deflection_Limit;    // give-up deflection, in or m
+  // Give-up deflection, in or m: a solution that has not converged gives up
+  // when the largest |Y| of any node is at or beyond it.
+  double rd_Deflection_Limit;
   // The excess-deflection test applies from iteration i_Give_Up_After + 1 on.
   int i_Give_Up_After;
   // A p-y pass with the zero deflections before the bending stiffness is set
@@ -81,6 +83,10 @@ enum class Case_Outcome {
 struct Case_Result {
   Case_Outcome Outcome;
   int i_Iterations;  // iterations made (the converged one included); 0 before the first
+  // Node of the largest |Y| over the pile's nodes after the last solution
+  // (the first of equal ones), from 1; 0 when no solution was made.
+  int i_Largest_Deflection_Node;
+  double rd_Largest_Deflection;  // Y at that node, with its sign, in or m; 0 without a solution
 };
 
 // Solves one case: places the nodes for the case's pile length, sets the

@@ -26,6 +26,12 @@ constexpr int ERROR_TOO_MANY_CASES = 266;          // more load cases than the r
 constexpr int ERROR_NO_AXIAL_THRUST = 267;         // nonlinear EI with no analysed axial thrust
 constexpr int ERROR_INTERNAL = 999;                // internal error
 
+// Warning numbers chosen by this engine; their summary texts are in
+// engine/warning_texts.cpp.
+// A load case converged with a deflection at or beyond MaxDeflectionLimit:
+// its results are reported, with a block naming the case and the deflection.
+constexpr int WARNING_DEFLECTION_BEYOND_LIMIT = -501;
+
 struct Registered_Error {
   int i_Error_Number;                  // as stored in i_Error_Number
   std::string_view Problem;            // may hold '\n' for continuation lines

@@ -1,13 +1,17 @@
 // Load-case loop: every load case (or LRFD combination) solved to convergence.
 #include "engine/load_case_loop.hpp"
 
+#include <cmath>
+
 #include "analyses/supplementary_analyses.hpp"
+#include "engine/case_failure_reports.hpp"
 #include "engine/case_solver.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/pile_solution.hpp"
 #include "engine/run_files.hpp"
 #include "engine/run_state.hpp"
+#include "engine/warning_blocks.hpp"
 #include "input/input_model.hpp"
 #include "report/plot_records.hpp"
 #include "report/report_services.hpp"
@@ -54,7 +58,8 @@ Case_Record Load_Case_Definition(int c) {
   return Case;
 }
 
-void Finish_Converged_Case(int c, int k) {
+void Finish_Converged_Case(int c, const Case_Result& Result) {
+  int k = Result.i_Iterations;
   Messages().Blank_Line();
   Messages().A("The convergence criteria have been met for load case ").I(c, 0).End_Line();
   if (c == 1) {
@@ -68,6 +73,12 @@ void Finish_Converged_Case(int c, int k) {
     if (i_Error_Number > 0) return;
   }
   Write_Load_Case_Results(c, k);
+  // The tolerance was met, but far beyond the limit the results say little:
+  // they stand, with a warning that names the case.
+  if (std::fabs(Result.rd_Largest_Deflection) >= Analysis_Options.MaxDeflectionLimit) {
+    Warn_Deflection_Beyond_Limit(c, Result.i_Largest_Deflection_Node,
+                                 Analysis_Options.MaxDeflectionLimit);
+  }
   if (!Analysis_Options.UseLRFD) {
     if (Load_Case.b_Compute_Ytop_vs_Length(c)) {
       Messages().Blank_Line();
@@ -83,8 +94,13 @@ void Finish_Converged_Case(int c, int k) {
     Plot_Record().I5(0).Tag("Line 11: Num. points on Ytop vs. Length curve for LRFD load case ")
         .Tag_Number(c).End();
   }
-  Messages().Blank_Line().A("Completed Analysis for Load Case ").I(c, 0).End_Line();
-  Messages().Blank_Line();
+}
+
+// Load case c from its set-up to its results; returns at the first error.
+void Analyze_Load_Case(int c) {
+  const Case_Result Result = Solve_Case(Load_Case_Definition(c));
+  if (i_Error_Number > 0) return;
+  Finish_Converged_Case(c, Result);
 }
 
 }  // namespace
@@ -104,9 +120,12 @@ void Run_Load_Case_Loop() {
   }
   for (int c = 1; c <= S.i_Number_of_Cases_Run; ++c) {
     S.i_Load_Case = c;
-    const Case_Result Result = Solve_Case(Load_Case_Definition(c));
+    Begin_Case_Warning_Blocks();
+    Analyze_Load_Case(c);
+    // Also after an error: the repeats of the case's warnings are not lost.
+    Write_Case_Warning_Repeats("load case", c);
     if (i_Error_Number > 0) return;
-    Finish_Converged_Case(c, Result.i_Iterations);
-    if (i_Error_Number > 0) return;
+    Messages().Blank_Line().A("Completed Analysis for Load Case ").I(c, 0).End_Line();
+    Messages().Blank_Line();
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/errors.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/run_files.hpp"
+#include "engine/warning_blocks.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "report/results_records.hpp"
@@ -40,6 +41,7 @@ void Reset_Run_State() {
   // previous call: a second call with the same files gives the same results.
   i_Error_Number = 0;
   Warning_Log.Reset();
+  Case_Warning_Blocks.Reset();
   Run_State.Reset();
   Run_Files.Reset();
   Run_File_Names.Reset();

@@ -440,6 +440,16 @@ constexpr std::string_view kWarning3264[] = {
     "Please check your input data for correctness.",
     "",
 };
+constexpr std::string_view kWarning501[] = {
+    "",
+    "**** Warning ****",
+    "",
+    "A load case converged with a computed deflection larger than the specified",
+    "excess deflection limit. The results of the case are reported; the block",
+    "after its results names the case and the deflection. Please check the pile",
+    "loading and soil properties, and the excess deflection limit, for accuracy.",
+    "",
+};
 
 constexpr Warning_Text kWarningTexts[] = {
     {-302, kWarning302, 8},
@@ -465,6 +475,7 @@ constexpr Warning_Text kWarningTexts[] = {
     {-355, kWarning355, 9},
     {-356, kWarning356, 5},
     {-400, kWarning400, 5},
+    {-501, kWarning501, 8},
     {-3041, kWarning3041, 7},
     {-3042, kWarning3042, 7},
     {-3051, kWarning3051, 7},

@@ -4,6 +4,7 @@
 
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
+#include "engine/warning_blocks.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
 #include "soil/layering_correction.hpp"
@@ -72,13 +73,12 @@ void Report_No_Friction_Angle() {
 }
 
 void Warn_Friction_Angle() {
-  Write_Lines(Messages(),
-              {"", "**** Warning ****", "",
-               "An unreasonable value for friction angle was input for a Reese sand layer. ",
-               "The input value is either smaller than 20 degrees or higher than 48 degrees.",
-               "The input data should be checked for correctness.", "",
-               "The input value for friction angle was used in computations.", ""});
-  Record_Warning(-302);
+  Write_Warning_Block(Messages(), -302,
+                      {"", "**** Warning ****", "",
+                       "An unreasonable value for friction angle was input for a Reese sand layer. ",
+                       "The input value is either smaller than 20 degrees or higher than 48 degrees.",
+                       "The input data should be checked for correctness.", "",
+                       "The input value for friction angle was used in computations.", ""});
 }
 
 // Input error 9: the slope is steeper than the friction angle.

@@ -8,6 +8,7 @@
 # --test-inputs also every input file the test suite writes: the tests of
 # NEW_BUILD_DIR are run once with QUARN_KEEP_TEST_INPUTS set, which makes the
 # test harness keep a copy of each input it writes.
+# QUARN_COMPARE_KEEP=1 keeps the work folder (inputs and masked outputs).
 # Exit status 0 when every file is identical, 1 when any differs, 2 on usage.
 set -u -o pipefail
 
@@ -30,7 +31,7 @@ for Build in "$Base_Build" "$New_Build"; do
 done
 Source_Dir=$(cd "$(dirname "$0")/.." && pwd)
 Work=$(mktemp -d "${TMPDIR:-/tmp}/quarn_compare.XXXXXX")
-trap 'rm -rf "$Work"' EXIT
+[[ -n "${QUARN_COMPARE_KEEP:-}" ]] || trap 'rm -rf "$Work"' EXIT
 
 shopt -s nullglob globstar
 Inputs=("$Source_Dir"/examples/*.inp "$Source_Dir"/tests/data/**/*.inp)

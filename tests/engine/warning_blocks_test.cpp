@@ -1,0 +1,83 @@
+// Warning blocks of a case: written once per case, repeats counted, nothing lost.
+#include "engine/warning_blocks.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/errors.hpp"
+#include "engine/run_files.hpp"
+#include "engine/run_state.hpp"
+#include "tests/support/temp_run_folder.hpp"
+
+namespace {
+
+// What `Write` leaves in a fresh run-message file, and the warning count of -w.
+std::string Message_Text(const std::function<void()>& Write) {
+  Reset_Run_State();
+  Temp_Run_Folder Folder;
+  const std::string Path = (Folder.Path() / "run.msg").string();
+  EXPECT_TRUE(Run_Files.Messages.Open(Path, Decimal_Symbol::Point));
+  Write();
+  Run_Files.Messages.Close();
+  return Folder.Read_File("run.msg");
+}
+
+TEST(WarningBlocks, WritesEachDistinctBlockOnceAndCountsTheRepeats) {
+  const std::string Text = Message_Text([] {
+    Begin_Case_Warning_Blocks();
+    for (int i = 0; i < 3; ++i) {
+      Write_Warning_Block(Messages(), -302, {"A", "B"});
+      // Lines that join to the same characters are another block.
+      Write_Warning_Block(Messages(), -302, {"AB", ""});
+    }
+    Write_Warning_Block(Messages(), -303, {"A", "B"});  // another warning, same lines
+    Write_Warning_Block(Messages(), -303, {"A", "B"});
+    Write_Case_Warning_Repeats("load case", 4);
+  });
+  EXPECT_EQ(Text,
+            "A\nB\nAB\n\nA\nB\n"
+            "Warning -302 recurred 2 more times in load case 4; its message is written above once.\n"
+            "Warning -302 recurred 2 more times in load case 4; its message is written above once.\n"
+            "Warning -303 recurred 1 more time in load case 4; its message is written above once.\n");
+  // Every occurrence stays in the warning log.
+  EXPECT_EQ(Warning_Log.i_Warning_Count(302), 6);
+  EXPECT_EQ(Warning_Log.i_Warning_Count(303), 2);
+  Reset_Run_State();
+}
+
+TEST(WarningBlocks, EveryCaseWritesItsBlockAgainAndOutsideACaseNothingIsHeldBack) {
+  const std::string Text = Message_Text([] {
+    for (int c = 1; c <= 2; ++c) {
+      Begin_Case_Warning_Blocks();
+      Write_Warning_Block(Messages(), -302, {"W"});
+      Write_Case_Warning_Repeats("load case", c);  // no repeat: no line
+    }
+    Write_Warning_Block(Messages(), -302, {"W"});
+    Write_Warning_Block(Messages(), -302, {"W"});
+  });
+  EXPECT_EQ(Text, "W\nW\nW\nW\n");
+  Reset_Run_State();
+}
+
+TEST(WarningBlocks, BlocksPastTheCapacityAreWrittenEveryTime) {
+  const std::string Text = Message_Text([] {
+    Begin_Case_Warning_Blocks();
+    for (int j = 1; j <= MAX_CASE_WARNING_BLOCKS; ++j) {
+      Write_Warning_Block(Messages(), -302, {std::to_string(j)});
+    }
+    Write_Warning_Block(Messages(), -302, {"extra"});
+    Write_Warning_Block(Messages(), -302, {"extra"});
+    Write_Warning_Block(Messages(), -302, {"1"});
+    Write_Case_Warning_Repeats("load case", 1);
+  });
+  std::string Expected;
+  for (int j = 1; j <= MAX_CASE_WARNING_BLOCKS; ++j) Expected += std::to_string(j) + "\n";
+  Expected += "extra\nextra\n";
+  Expected += "Warning -302 recurred 1 more time in load case 1; its message is written above once.\n";
+  EXPECT_EQ(Text, Expected);
+  Reset_Run_State();
+}
+
+}  // namespace
