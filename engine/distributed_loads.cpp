@@ -163,7 +163,8 @@ double fn_Factored_Distributed_Load(int i, int c) {
   if (i < 1 || i > MAX_NODES || c < 1 || c > MAX_LRFD_COMBINATIONS) return 0.0;
   double rd_Load = 0.0;
   for (int t = 1; t <= LRFD_LOAD_TYPES; ++t) {
-    rd_Load += LRFD_Load_Combination.rd_LRFD_Load_Factor(c)(t) * LRFD_Nodal_Loads.rd_Nodal_Load(t)(i);
+    rd_Load += LRFD_Load_Combination.rd_LRFD_Load_Factor(c)(t) *
+               LRFD_Nodal_Loads.rd_Nodal_Load(t)(i);
   }
   return rd_Load;
 }

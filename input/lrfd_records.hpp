@@ -24,7 +24,7 @@ struct LRFD_Unfactored_Load_Record {
   Fixed_Array<int, 1, MAX_LRFD_LOADS> i_LRFD_Load_Type;          // 1..13, from 1
   Fixed_Array<double, 1, MAX_LRFD_LOADS> rd_LRFD_Horizontal_Force;  // lbs or kN, from 1
   Fixed_Array<double, 1, MAX_LRFD_LOADS> rd_LRFD_Moment;         // in-lbs or kN-m, from 1
-  Fixed_Array<double, 1, MAX_LRFD_LOADS> rd_LRFD_Axial_Force;    // vertical force, lbs or kN, from 1
+  Fixed_Array<double, 1, MAX_LRFD_LOADS> rd_LRFD_Axial_Force;    // vertical, lbs or kN, from 1
   // 0 (no distributed load) or 2..100; from 1.
   Fixed_Array<int, 1, MAX_LRFD_LOADS> i_Number_of_LRFD_Distributed_Points;
   // Depth below the pile head (in or m, as read) and distributed lateral load
