@@ -36,6 +36,12 @@ constexpr Registered_Error kRegistry[] = {
      "Values of the input data file contradict each other:",
      "Correct the input as the text above says.",
      "Nothing is analysed."},
+    {ERROR_INPUT_NO_LRFD_COMBINATION,
+     "UseLRFD YES asks for an analysis of LRFD load combinations, but the\n"
+     "input data file gives no load combination:",
+     "Add the LRFD FACTORS AND CASES block with at least one combination, or set\n"
+     "UseLRFD NO and give the pile-head loads in a LOADING block.",
+     "Nothing is analysed."},
     {ERROR_RUN_FILE_NOT_OPENED,
      "A run file named in NAMES.DAT cannot be opened or created:",
      "Check that the file exists (input) or that its folder exists and\n"

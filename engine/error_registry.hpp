@@ -12,6 +12,7 @@ constexpr int ERROR_INPUT_CAPACITY = 134;          // a count above the capacity
 constexpr int ERROR_INPUT_INVALID_CODE = 135;      // a code outside its table
 constexpr int ERROR_INPUT_NOT_SUPPORTED = 136;     // a combination the engine does not analyse
 constexpr int ERROR_INPUT_INCONSISTENT = 137;      // values that contradict each other
+constexpr int ERROR_INPUT_NO_LRFD_COMBINATION = 138;  // UseLRFD YES without load combinations
 
 // Runtime errors of the run files. Numbers are error numbers as stored in
 // i_Error_Number (200 + N for runtime error N, 100 + N for input error N).

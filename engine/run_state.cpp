@@ -1,7 +1,9 @@
 // Run state owned by the entry point: decimal mode, version, soil codes, times and flags.
 #include "engine/run_state.hpp"
 
+#include "engine/distributed_loads.hpp"
 #include "engine/errors.hpp"
+#include "engine/lrfd_factored_loads.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/run_files.hpp"
 #include "engine/warning_blocks.hpp"
@@ -52,4 +54,7 @@ void Reset_Run_State() {
   Soil_Run_State.Reset();
   Layering_Correction.Reset();
   Reset_Results_Records();
+  LRFD_Factored_Loads.Reset();
+  LRFD_Load_Type_Totals.Reset();
+  LRFD_Nodal_Loads.Reset();
 }

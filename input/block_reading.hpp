@@ -66,5 +66,6 @@ bool Check_Count(int i_Count, int i_Limit, std::string_view What);
 // A code outside its table: input error 135 naming the record and the code.
 void Raise_Invalid_Code(std::string_view What, int i_Number, int i_Code);
 
-// Input error 136 (not supported) or 137 (inconsistent) with a one-line detail.
+// Input error 136 (not supported), 137 (inconsistent) or 138 (no LRFD load
+// combination) with a one-line detail.
 void Raise_Input_Error(int n, std::string_view Detail);

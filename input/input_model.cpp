@@ -1,6 +1,8 @@
 // Input data model: options, title, loads, analysis controls and thrusts read from the input file.
 #include "input/input_model.hpp"
 
+#include "input/lrfd_records.hpp"
+
 Analysis_Options_Record Analysis_Options;
 Problem_Title_Record Problem_Title;
 Load_Case_Record Load_Case;
@@ -152,4 +154,6 @@ void Reset_Input_Model() {
   Pushover_Control.Reset();
   Buckling_Control.Reset();
   Axial_Thrust_List.Reset();
+  LRFD_Unfactored_Load.Reset();
+  LRFD_Load_Combination.Reset();
 }

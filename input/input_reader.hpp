@@ -12,7 +12,8 @@
 // numbers of the block readers below, 132..137, and after "END" 137 (no valid
 // Units line; a nonlinear section without a ComputeEIOnly line), 155/156, 181,
 // 175 (pile increments, iterations limit, deflection limit of a lateral
-// analysis) and 136 (ComputeInteraction with ComputeEIOnly).
+// analysis), 136 (ComputeInteraction with ComputeEIOnly) and 138 (a lateral
+// LRFD run without load combinations).
 void Read_Input_Data();
 
 // Writes the unrecognised-line block (report, then run-message file) showing
@@ -46,6 +47,20 @@ void Read_Axial_Thrust_Loads();
 
 // Builds Axial_Thrust_List from the thrusts of load cases 1 .. count.
 void Build_Axial_Thrust_List();
+
+// LRFD LOADS: the unfactored load groups with their distributed-load points.
+// 198 for a count outside 1..100, 197 for a load number out of order, 135 for
+// a load type outside 1..13, 195 for a point count other than 0 or 2..100,
+// 196 for a point number out of order; 132/133.
+void Read_LRFD_Loads();
+
+// LRFD FACTORS AND CASES: the load combinations; resistance factors of 0 or
+// less become 0.75. 194 for a count outside 1..100; 172 for every combination
+// whose factors sum to 0 or less (all are read and tested); 132/133.
+void Read_LRFD_Factors();
+
+// Builds Axial_Thrust_List from the axial forces of the LRFD load groups.
+void Build_LRFD_Axial_List();
 
 // Builds Axial_Thrust_List from any source of thrusts in lbs (US) or kN (SI):
 // scaled to kips in US units, sorted, exact repeats removed. At most

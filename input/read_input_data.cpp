@@ -9,22 +9,11 @@
 #include "engine/run_files.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
+#include "input/lrfd_records.hpp"
 #include "input/section_reader.hpp"
 #include "input/soil_reader.hpp"
 
 namespace {
-
-void Refuse_LRFD_Loads() {
-  Raise_Input_Error(ERROR_INPUT_NOT_SUPPORTED,
-                    "LRFD LOADS block: LRFD analyses are not available yet; give the loads "
-                    "in a LOADING block with UseLRFD NO.");
-}
-
-void Refuse_LRFD_Factors() {
-  Raise_Input_Error(ERROR_INPUT_NOT_SUPPORTED,
-                    "LRFD FACTORS AND CASES block: LRFD analyses are not available yet; give "
-                    "the loads in a LOADING block with UseLRFD NO.");
-}
 
 struct Keyword_Entry {
   std::string_view Keyword;
@@ -42,8 +31,8 @@ const Keyword_Entry kKeywords[] = {
     {"TIP SHEAR", Read_Tip_Shear},
     {"PILE BATTER AND SLOPE", Read_Batter_And_Slope},
     {"GROUPEFF", Read_PY_Multipliers},
-    {"LRFD LOADS", Refuse_LRFD_Loads},
-    {"LRFD FACTORS AND CASES", Refuse_LRFD_Factors},
+    {"LRFD LOADS", Read_LRFD_Loads},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors},
     {"LOADING", Read_Pile_Head_Loads},
     {"SOIL MOVEMENTS", Read_Soil_Movements},
     {"GROUP EFFECT FACTORS", Read_PY_Multipliers},
@@ -57,7 +46,9 @@ const Keyword_Entry kKeywords[] = {
 // the limits of a lateral analysis (a missing limit line leaves 0, which fails
 // its range test); a section that needs the section analysis while no
 // ComputeEIOnly line chose one; the interaction option, which builds no list
-// of thrusts, together with a section analysis.
+// of thrusts, together with a section analysis; a lateral LRFD run without
+// load combinations, which would analyse nothing (its loads are the
+// combinations; a LOADING block is not used).
 void Check_Input_After_End() {
   const Analysis_Options_Record& O = Analysis_Options;
   if (O.IUNITS != UNITS_US && O.IUNITS != UNITS_SI) {
@@ -88,6 +79,12 @@ void Check_Input_After_End() {
                       "ComputeInteraction YES cannot be combined with ComputeEIOnly YES or NO: "
                       "the interaction option builds no list of axial thrusts for the section "
                       "analysis.");
+    return;
+  }
+  if (O.UseLRFD && O.i_Analysis_Type != ANALYSIS_EI_ONLY &&
+      LRFD_Load_Combination.i_Number_of_LRFD_Combinations < 1) {
+    Raise_Input_Error(ERROR_INPUT_NO_LRFD_COMBINATION,
+                      "The LRFD FACTORS AND CASES block is missing.");
   }
 }
 
@@ -137,8 +134,9 @@ void Read_Input_Data() {
   // without a pile section there is nothing to analyse.
   if (Analysis_Options.ComputeInteraction) return;
   if (Pile_Section.i_Number_of_Sections < 1) return;
-  // The LRFD load groups are the source in LRFD runs; their block is refused
-  // above, so an LRFD run keeps an empty list here.
-  if (Analysis_Options.UseLRFD) return;
-  Build_Axial_Thrust_List();
+  if (Analysis_Options.UseLRFD) {
+    Build_LRFD_Axial_List();
+  } else {
+    Build_Axial_Thrust_List();
+  }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/errors.hpp"
+#include "engine/lrfd_factored_loads.hpp"
 #include "engine/report_lines.hpp"
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
@@ -326,11 +327,6 @@ void Print_Distributed_Loads_Per_Case() {
   Out.Blank_Line().Blank_Line();
 }
 
-// The LRFD loads take the place of the conventional pile-head loading. They
-// are echoed, and factored, together with the LRFD input, which the reader
-// does not accept yet; an LRFD run therefore echoes no pile-head loads.
-void Echo_LRFD_Loads() {}
-
 // ---------------------------------------------------------------------------
 // Cross-checks. Each failing one writes its block, reports its error and
 // returns true; the echo then ends.
@@ -533,7 +529,9 @@ void Print_Input_Data() {
     if (O.UseDistributedLoading_ONE) Print_Distributed_Loads_All_Cases();
     if (O.UseDistributedLoading_ALL) Print_Distributed_Loads_Per_Case();
     if (O.UseLRFD) {
-      Echo_LRFD_Loads();
+      // The LRFD loads, echoed as they are factored, take the place of the
+      // conventional pile-head loading.
+      Compute_LRFD_Factored_Loads();
     } else {
       Print_Pile_Head_Loading();
     }

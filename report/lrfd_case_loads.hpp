@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "input/lrfd_records.hpp"
+
 // The pile-head loads of LRFD combination c as the load-case loop applies
 // them (shear and moment, condition type 1), in lbs and in-lbs (US) or kN and
 // kN-m (SI), and the combination's name with its trailing blanks.
@@ -13,11 +15,9 @@ struct LRFD_Case_Loads {
   std::string_view Name;
 };
 
-constexpr int LRFD_NAME_LENGTH = 256;  // characters of a combination name
-
-// The loads and name of combination c (from 1). The LRFD load groups and
-// combinations are not read yet, so no combination exists: every c gives zero
-// loads and a blank name of LRFD_NAME_LENGTH characters.
+// The loads and name of combination c (from 1) from LRFD_Factored_Loads and
+// LRFD_Load_Combination; a c outside the combinations read gives zero loads
+// and a blank name of LRFD_NAME_LENGTH characters.
 LRFD_Case_Loads Get_LRFD_Case_Loads(int c);
 
 // The report section "LRFD Performance by Load Case Combination" (performance

@@ -10,7 +10,11 @@
 #include "engine/nodal_model.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/run_state.hpp"
+#include "engine/run_files.hpp"
 #include "input/input_model.hpp"
+#include "input/lrfd_records.hpp"
+#include "input/unit_labels.hpp"
+#include "tests/support/temp_run_folder.hpp"
 
 namespace {
 
@@ -116,11 +120,113 @@ TEST(DistributedLoadAtDepthX, LookAheadNeverPassesTheLastPoint) {
   EXPECT_EQ(i_Error_Number, 0);
 }
 
-TEST(DistributedLoadAtDepthX, LrfdSeamsDoNothingYet) {
+// ---------------------------------------------------------------------------
+// LRFD nodal loads of the 13 load types and the factored load of a combination.
+
+void Set_LRFD_Group(int g, int i_Type, const Points& P) {
+  LRFD_Unfactored_Load_Record& L = LRFD_Unfactored_Load;
+  if (g > L.i_Number_of_LRFD_Loads) L.i_Number_of_LRFD_Loads = g;
+  if (g > L.i_Groups_Written) L.i_Groups_Written = g;
+  L.i_LRFD_Load_Type(g) = i_Type;
+  L.i_Number_of_LRFD_Distributed_Points(g) = static_cast<int>(P.size());
+  for (int j = 1; j <= static_cast<int>(P.size()); ++j) {
+    L.rd_LRFD_Distributed_Depth(g)(j) = P[j - 1].first;
+    L.rd_LRFD_Distributed_Load(g)(j) = P[j - 1].second;
+  }
+}
+
+// Node of depth X on the 600 in pile of 50 increments.
+int Node_At(double X) { return static_cast<int>(X / 12.0) + 1; }
+
+TEST(LrfdDistributedLoads, NodalLoadsFollowTheTributaryRuleOfEveryProfile) {
+  // Each profile of the conventional table, given to a load group of type 4,
+  // gives the same average at the node; the other types stay 0.
+  for (const Load_Case& c : kLoadCases) {
+    SCOPED_TRACE(c.Name);
+    Set_Pile();
+    Set_LRFD_Group(1, 4, c.Profile);
+    Compute_LRFD_Distributed_Loads();
+    const int i = Node_At(c.X);
+    EXPECT_NEAR(LRFD_Nodal_Loads.rd_Nodal_Load(4)(i), c.Expected, kTol);
+    EXPECT_EQ(LRFD_Nodal_Loads.rd_Nodal_Load(3)(i), 0.0);
+    EXPECT_EQ(i_Error_Number, 0);
+  }
+}
+
+TEST(LrfdDistributedLoads, GroupsOfOneTypeAddUpAndFactorsWeighTheTypes) {
   Set_Pile();
+  constexpr double w = 4.0;  // lb/in, uniform past the tip
+  Set_LRFD_Group(1, 1, {{0, w}, {700, w}});
+  Set_LRFD_Group(2, 2, {{0, 0}, {600, 600}});  // live load q = z
+  Set_LRFD_Group(3, 1, {{0, w}, {700, w}});
   Compute_LRFD_Distributed_Loads();
-  EXPECT_EQ(fn_Factored_Distributed_Load(1, 1), 0.0);
+  LRFD_Load_Combination.i_Number_of_LRFD_Combinations = 2;
+  LRFD_Load_Combination.i_Combinations_Written = 2;
+  LRFD_Load_Combination.rd_LRFD_Load_Factor(1)(1) = 1.5;
+  LRFD_Load_Combination.rd_LRFD_Load_Factor(2)(1) = 1.25;
+  LRFD_Load_Combination.rd_LRFD_Load_Factor(2)(2) = -0.5;
+  // Mean of q = z over each node's interval: 3 at the head, X inside, 597 at the tip.
+  const auto Live = [](int i) { return i == 1 ? 3.0 : i == 51 ? 597.0 : 12.0 * (i - 1); };
+  for (int i = 1; i <= 51; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(LRFD_Nodal_Loads.rd_Nodal_Load(1)(i), 2.0 * w, kTol);
+    EXPECT_NEAR(fn_Factored_Distributed_Load(i, 1), 1.5 * 2.0 * w, kTol);
+    EXPECT_NEAR(fn_Factored_Distributed_Load(i, 2), 1.25 * 2.0 * w - 0.5 * Live(i), 1e-10);
+  }
+  // Outside the records there is no load.
+  EXPECT_EQ(fn_Factored_Distributed_Load(0, 1), 0.0);
+  EXPECT_EQ(fn_Factored_Distributed_Load(1, 101), 0.0);
   EXPECT_EQ(i_Error_Number, 0);
+}
+
+TEST(LrfdDistributedLoads, AllHundredPointsOfAGroupAreUsed) {
+  // Points 6 in apart from 0 to 594 in; only points 51 to 100 (from 300 in) carry load.
+  Set_Pile();
+  Points P;
+  for (int k = 1; k <= MAX_LRFD_DISTRIBUTED_POINTS; ++k) P.push_back({6.0 * (k - 1), k > 50 ? 7.0 : 0.0});
+  Set_LRFD_Group(1, 1, P);
+  Compute_LRFD_Distributed_Loads();
+  EXPECT_NEAR(LRFD_Nodal_Loads.rd_Nodal_Load(1)(Node_At(480.0)), 7.0, kTol);
+  EXPECT_NEAR(LRFD_Nodal_Loads.rd_Nodal_Load(1)(Node_At(240.0)), 0.0, kTol);
+}
+
+TEST(LrfdDistributedLoads, ACallStartsFromZeroAndResetClearsTheNodes) {
+  Set_Pile();
+  Set_LRFD_Group(1, 1, {{0, 5}, {700, 5}});
+  Compute_LRFD_Distributed_Loads();
+  ASSERT_NEAR(LRFD_Nodal_Loads.rd_Nodal_Load(1)(10), 5.0, kTol);
+  LRFD_Unfactored_Load.i_LRFD_Load_Type(1) = 2;  // the same group, now a live load
+  Compute_LRFD_Distributed_Loads();
+  EXPECT_EQ(LRFD_Nodal_Loads.rd_Nodal_Load(1)(10), 0.0);
+  EXPECT_NEAR(LRFD_Nodal_Loads.rd_Nodal_Load(2)(10), 5.0, kTol);
+  Reset_Run_State();
+  for (int i = 1; i <= 51; ++i) EXPECT_EQ(LRFD_Nodal_Loads.rd_Nodal_Load(2)(i), 0.0);
+}
+
+TEST(LrfdDistributedLoads, ReportsEachLoadedTypeWithItsNonZeroNodes) {
+  Temp_Run_Folder Folder;
+  Set_Pile();
+  Analysis_Options.IUNITS = UNITS_US;
+  Set_Unit_Labels(UNITS_US);
+  ASSERT_TRUE(Run_Files.Report.Open((Folder.Path() / "r.out").string(), Decimal_Symbol::Point));
+  // 5 lb/in down to 24 in: the nodes at 0 and 12 in carry 5, the node at 24 in
+  // half of its interval, 2.5.
+  Set_LRFD_Group(1, 8, {{0, 5}, {24, 5}});
+  Set_LRFD_Group(2, 3, {});  // no points: no block for earthquake loads
+  Compute_LRFD_Distributed_Loads();
+  Run_Files.Close_All();
+  const std::string Expected =
+      "\n\nDistributed Lateral Loads for LRFD:\n" + std::string(35, '-') + "\n\n\n"
+      "Sums of Distributed Lateral Load Per Unit Length due to Horizontal Soil Pressures     \n\n"
+      "   Depth     Distributed Load\n"
+      "    in            lb/in\n"
+      "----------   ----------------\n"
+      "      0.00         5.00\n"
+      "     12.00         5.00\n"
+      "     24.00         2.50\n"
+      "\n\n";
+  EXPECT_EQ(Folder.Read_File("r.out"), Expected);
+  Run_Files.Reset();
 }
 
 }  // namespace

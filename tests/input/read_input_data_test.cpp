@@ -127,17 +127,6 @@ TEST(ReadInputData, PrematureEndThroughQgoGivesResult133) {
   EXPECT_TRUE(Contains(Run.Messages, "The analysis ended due to input error No. 33.\n"));
 }
 
-TEST(ReadInputData, LrfdBlocksAreAnsweredAsNotSupported) {
-  for (const char* Keyword : {"LRFD LOADS", "LRFD FACTORS AND CASES"}) {
-    SCOPED_TRACE(Keyword);
-    Reader_Fixture Run(std::string(kOptionsUS) + Keyword + "\n1\nEND\n");
-    EXPECT_EQ(Run.Read_All(), 136);
-    const std::string Report = Run.Report_Text();
-    EXPECT_TRUE(Contains(Report, "**** Input Data Error No. 36 ****"));
-    EXPECT_TRUE(Contains(Report, std::string("          ") + Keyword + " block: "));
-  }
-}
-
 TEST(ReadInputData, BothMultiplierKeywordsFillOneStoreAndTheLaterWins) {
   Reader_Fixture Run(
       "OPTIONS\nUnits USCS\nUsePYModifiers YES\nComputeEIOnly YES\nEND OPTIONS\n"
@@ -260,8 +249,10 @@ TEST(ReadInputData, ErrorsOfTheWholeFileEndTheRunWithTheirResultCodes) {
       {"interaction with a section analysis",
        "OPTIONS\nUnits USCS\nComputeEIOnly YES\nComputeInteraction YES\nAASHTO\nEND OPTIONS\nEND\n",
        136, "ComputeInteraction YES cannot be combined with ComputeEIOnly YES or NO"},
-      {"LRFD LOADS", std::string(kOptionsUS) + "LRFD LOADS\n1\nEND\n", 136,
-       "LRFD LOADS block: LRFD analyses are not available yet"},
+      {"LRFD run without combinations",
+       "OPTIONS\nUnits USCS\nUseLRFD YES\n" + Limits + "END OPTIONS\n" +
+           "LRFD LOADS\n1\n1 1 10.0 0.0 0.0 0\nEND\n",
+       138, "The LRFD FACTORS AND CASES block is missing."},
   };
   for (const Qgo_Case& c : kCases) {
     SCOPED_TRACE(c.Name);
