@@ -12,26 +12,10 @@
 #include "engine/pile_state.hpp"
 #include "engine/quarn.h"
 #include "tests/support/temp_run_folder.hpp"
+#include "tests/support/us_si_units.hpp"
 #include "tests/support/text_lines.hpp"
 
 namespace {
-
-// Exact unit factors from the US customary values to SI.
-constexpr double kFoot = 0.3048;                          // m
-constexpr double kInch = 0.0254;                          // m
-constexpr double kPound = 4.4482216152605e-3;             // kN
-constexpr double kPsi = kPound / (kInch * kInch);         // kPa
-constexpr double kPsf = kPound / (kFoot * kFoot);         // kPa
-constexpr double kPcf = kPound / (kFoot * kFoot * kFoot); // kN/m3
-constexpr double kPci = kPsi / kInch;                     // kN/m3
-
-constexpr double kSameRelTol = 1e-6;
-
-std::string Number(double v) {
-  char Text[40];
-  std::snprintf(Text, sizeof Text, "%.17g", v);
-  return Text;
-}
 
 // Writes the values of one soil record in the units of the run.
 struct Units {
