@@ -82,6 +82,10 @@ constexpr Registered_Error kRegistry[] = {
      "Check the axial thrusts of the load cases against the axial capacities of\n"
      "the pile sections printed in the report.",
      "No load case is analysed."},
+    {ERROR_PY_MODULUS_NOT_A_NUMBER,
+     "The soil modulus computed from a p-y curve is not a number:",
+     "Check the soil properties of the layer and the y-multipliers at its depths.",
+     "The moduli of the nodes above the named node are left in place."},
     {ERROR_INTERNAL,
      "An internal error stopped the analysis.",
      "Please report this run with its input file.",

@@ -9,6 +9,8 @@
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "soil/layering_correction.hpp"
+#include "soil/liquefied_sand_curve.hpp"
+#include "soil/loess_curve.hpp"
 #include "soil/sand_coefficients.hpp"
 #include "soil/sand_resistance.hpp"
 #include "soil/soft_clay_curve.hpp"
@@ -22,8 +24,6 @@ constexpr int F1_PANELS = 100;  // Simpson panels of one layer
 constexpr double INCHES_TO_METRES = 0.0254;
 constexpr double PCI_TO_KN_PER_M3 = 271.4471312;
 constexpr double KN_PER_M_TO_LB_PER_IN = 5.710146660845636;
-constexpr double PSF_PER_PSI = 144.0;
-constexpr double PSF_PER_KPA = 20.8854351212083;
 
 bool Run_Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
 
@@ -95,28 +95,16 @@ double Sand_Type_Point(const F1_Point& P) {
 double Liquefied_Sand_kN_per_m(const F1_Point& P) {
   const bool b_US = Run_Is_US();
   const double D = b_US ? P.b * INCHES_TO_METRES : P.b;
-  const double Pd = D >= 0.3 ? 3.81 * std::log(D) + 5.6 : D / 0.3 * 1.0128636155181834;
   double s = b_US ? P.d * INCHES_TO_METRES : P.d;
   if (P.L > 1) s *= (b_US ? P.gamma * PCI_TO_KN_PER_M3 : P.gamma) / 10.0;
-  const double s1 = s + 1.0;
-  const double p150 =
-      3.0e-07 * std::pow(s1, 6.05) * std::pow(420.0 * std::pow(s1, 0.11), 2.85 * std::pow(s1, -0.41));
-  return Pd * std::min(p150, 15.0);
+  Liquefied_Sand_Law K;
+  Make_Liquefied_Sand_Law(s, K);
+  return Hybrid_Diameter_Factor(D) * K.rd_Limit;
 }
 
 double Liquefied_Sand_Point(const F1_Point& P) {
   const double p = Liquefied_Sand_kN_per_m(P);
   return Run_Is_US() ? p * KN_PER_M_TO_LB_PER_IN : p;
-}
-
-// Residual strength of a hybrid liquefied sand from its blow count N: psi
-// (US) or kPa (SI).
-double Residual_Strength_From_Blow_Count(double N) {
-  const bool b_US = Run_Is_US();
-  if (N > 16.0) return b_US ? 5.15614817361111 : 35.55038871304321;
-  const double rd_psf =
-      N < 5.0 ? 87.928907 * N / 5.0 : ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
-  return b_US ? rd_psf / PSF_PER_PSI : rd_psf / PSF_PER_KPA;
 }
 
 // The lower of the residual-strength clay resistance and the liquefied-sand
@@ -125,27 +113,27 @@ double Residual_Strength_From_Blow_Count(double N) {
 double Hybrid_Liquefied_Sand_Point(const F1_Point& P, bool& b_Stop) {
   const int L = P.L;
   const double rd_Top = Soil_Layer.XLayerTop(L);
-  const double rd_Thickness = Soil_Layer.XLayerBottom(L) - rd_Top;
-  auto Across_Layer = [&](double v_Top, double v_Bottom, double rd_Offset) {
-    if (rd_Thickness == 0.0) return v_Top;
-    return v_Top + rd_Offset * (v_Bottom - v_Top) / rd_Thickness;
-  };
-  const double N = Across_Layer(Soil_Layer.Soil_SPT_N(2 * L - 1), Soil_Layer.Soil_SPT_N(2 * L),
-                                P.x - rd_Top);
+  const double rd_Bottom = Soil_Layer.XLayerBottom(L);
+  // N and the residual strength run linearly from the layer top to its bottom.
+  const double N = Interpolate_Linear(P.x, rd_Top, rd_Bottom, Soil_Layer.Soil_SPT_N(2 * L - 1),
+                                      Soil_Layer.Soil_SPT_N(2 * L));
   const double S_Top = Soil_Layer.Soil_Residual_Strength(2 * L - 1);
   const double S_Bottom = Soil_Layer.Soil_Residual_Strength(2 * L);
-  const double S = S_Top <= 0.0 && S_Bottom <= 0.0 ? Residual_Strength_From_Blow_Count(N)
-                                                   : Across_Layer(S_Top, S_Bottom, P.d - rd_Top);
+  const bool b_US = Run_Is_US();
+  double S = 0.0;
+  if (S_Top <= 0.0 && S_Bottom <= 0.0) {
+    double S_psi = 0.0, S_kPa = 0.0;
+    Residual_Strength_From_Blow_Count(N, S_psi, S_kPa);
+    S = b_US ? S_psi : S_kPa;
+  } else {
+    S = Interpolate_Linear(P.x, rd_Top, rd_Bottom, S_Top, S_Bottom);
+  }
   fn_Eps50_at_Depth_X(P.x);
   if (i_Error_Number > 0) {
     b_Stop = true;
     return 0.0;
   }
-  const bool b_US = Run_Is_US();
-  const double b = P.b;  // in (US) / m (SI)
-  const double d = P.d;
-  // min(9 b S, b S (3 + gamma d / S + 0.5 d / b)), multiplied out.
-  double rd_Clay = std::min(9.0 * b * S, 3.0 * b * S + P.gamma * b * d + 0.5 * d * S);
+  double rd_Clay = Residual_Ultimate_Resistance(S, P.b, P.gamma, P.d);  // b, d in in (US) / m (SI)
   if (b_US) rd_Clay /= KN_PER_M_TO_LB_PER_IN;
   const double p = std::min(rd_Clay, Liquefied_Sand_kN_per_m(P));
   return b_US ? p * KN_PER_M_TO_LB_PER_IN : p;
@@ -167,10 +155,9 @@ double User_Curve_Point(const F1_Point& P) {
 }
 
 double Loess_Point(const F1_Point& P) {
-  double qc = fn_qc_at_Depth_X(P.L, P.x);
-  if (P.x < 2.0 * P.b) qc *= P.x / (2.0 * P.b) + 0.5;
+  const double qc = Loess_Adjusted_qc(fn_qc_at_Depth_X(P.L, P.x), P.x, P.b);
   Soil_Run_State.rd_Pile_Diameter = P.b;
-  return 0.409 * P.b * qc / (1.0 + 0.24 * std::log(std::fabs(Analysis_Options.rd_Number_of_Cycles)));
+  return Loess_Ultimate_Resistance(qc, P.b);
 }
 
 double Point_Resistance(const F1_Point& P, bool& b_Stop) {

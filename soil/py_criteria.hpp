@@ -22,6 +22,26 @@ void Compute_PY_Soft_Clay(int L);
 // input errors 71 and 137, runtime errors 35/36, 238.
 void Compute_PY_Soft_Clay_With_J(int L);
 
+// "StfClyBW": stiff clay with free water, static or cyclic, with sloping
+// ground, the equivalent depth and the initial line k x (k of the layer or the
+// default of the cohesion class). A Soil_k_Bottom not above 0 is set to
+// Soil_k_Top. Records warnings -3051..-3054 (cohesion outside 500..8000 psf).
+// Errors: input error 14 (no cohesion at a point after the first of the
+// layer), 137 (effective slope of 45 degrees or more), runtime error 79
+// (modulus not a number).
+void Compute_PY_Stiff_Clay_With_Free_Water(int L);
+
+// "StfClyAW": stiff clay without free water, p = 0.5 pu (y / y50)^0.25,
+// stretched in y by 1 + 0.6 log10 N for cyclic loading; sloping ground and the
+// equivalent depth. Raises the run's number of cycles to at least 1. Warnings
+// -3061..-3064; errors: input errors 13 and 137, runtime error 79.
+void Compute_PY_Stiff_Clay_Without_Free_Water(int L);
+
+// "StfClyAK": the "StfClyAW" curves capped by the initial line k x. Sets a
+// number of cycles of exactly 0 to 1. Warnings -3261..-3264; errors: input
+// errors 13 and 137, runtime error 79.
+void Compute_PY_Stiff_Clay_Without_Free_Water_k(int L);
+
 // "Sand": the sand curves of Reese et al., static or cyclic, with sloping
 // ground and the default k of the friction angle. Records warning -302
 // (friction angle outside 20..48 degrees). Errors: input errors 8 (no
@@ -35,6 +55,29 @@ void Compute_PY_Reese_Sand(int L);
 // the first of the layer) and 2 (slope steeper than the friction angle),
 // runtime error 13.
 void Compute_PY_API_Sand(int L);
+
+// "Liq Sand": the liquefied-sand power law of the depth (in layers below the
+// first, of the vertical effective stress over 10 kN/m3), capped at 15 kN/m
+// times the diameter factor. Sets a number of cycles not above 0 to 1. No
+// error of its own.
+void Compute_PY_Liquefied_Sand(int L);
+
+// "HyLiqSnd": the lower of the liquefied-sand curve and a soft-clay type
+// curve on the residual strength (input, or from the blow count). Prints a
+// note on the governing curve after the layer's blocks. Error: input error 137
+// (a negative residual strength).
+void Compute_PY_Liquefied_Sand_Hybrid(int L);
+
+// "KS Loess": a hyperbolic curve whose ultimate resistance comes from the cone
+// tip resistance and falls with the number of cycles. Never writes the
+// soil-force term. Error: input error 70 (more than 10.1 cycles).
+void Compute_PY_Loess(int L);
+
+// "Piedmont": a curve of the initial modulus k from the layer's field test
+// (SPT, CPT, DMT or PMT), straight to 0.001 b, softening to 0.0375 b, then
+// constant. Never writes the soil-force term. Errors: input error 135 (a
+// field-test code outside 1..4), 137 (k below 0 at a point).
+void Compute_PY_Piedmont(int L);
 
 // "Elast SG": a linear spring whose subgrade modulus k varies linearly through
 // the layer; Es = pmult k b / ymult. A k below 0 at a point raises input error

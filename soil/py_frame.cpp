@@ -48,12 +48,12 @@ void Write_PY_Line7_Record(const PY_Point& P, const PY_Plot_Texts& Texts) {
 
 // Per point j the report row and the "Line 8" record.
 void Write_PY_Curve_Rows(const PY_Point& P, const PY_Plot_Texts& Texts,
-                         const PY_Curve_Points& Curve) {
+                         const PY_Curve_Points& Curve, PY_Table_Row_Writer Write_Row) {
   const bool b_US = PY_Run_Is_US();
   for (int j = 1; j <= PY_CURVE_POINTS; ++j) {
     const double rd_Y = P.ymult * Curve.y(j);
     const double rd_P = P.pmult * Curve.p(j);
-    Write_PY_Table_Row(rd_Y, rd_P);
+    Write_Row(rd_Y, rd_P);
     Plot_Record().E15(rd_Y).E15(rd_P).Tag("Line 8(").Tag_Number(j)
         .Tag(b_US ? Texts.Line8_US : Texts.Line8_SI).End();
   }
@@ -240,8 +240,9 @@ bool Clay_Sloping_Ground_Factors(int L, double& rd_Same, double& rd_Opposite) {
   return false;
 }
 
-void Write_PY_Curve(const PY_Point& P, const PY_Plot_Texts& Texts, const PY_Curve_Points& Curve) {
+void Write_PY_Curve(const PY_Point& P, const PY_Plot_Texts& Texts, const PY_Curve_Points& Curve,
+                    PY_Table_Row_Writer Write_Row) {
   Write_PY_Line7_Record(P, Texts);
   Write_PY_Table_Header(Analysis_Options.IUNITS);
-  Write_PY_Curve_Rows(P, Texts, Curve);
+  Write_PY_Curve_Rows(P, Texts, Curve, Write_Row != nullptr ? Write_Row : Write_PY_Table_Row);
 }

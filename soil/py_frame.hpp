@@ -243,5 +243,8 @@ struct PY_Plot_Texts {
 // number i, or 2(i - 1) + d for a pair), then per point j the "Line 8" record
 // of ymult y_j and pmult p_j. To the report: the table header of the run's
 // units, then the same values as rows. The two files take separate lines, so
-// a block calls this where its table starts, whatever it wrote before.
-void Write_PY_Curve(const PY_Point& P, const PY_Plot_Texts& Texts, const PY_Curve_Points& Curve);
+// a block calls this where its table starts, whatever it wrote before. A
+// criterion whose rows take another layout passes its own row writer.
+using PY_Table_Row_Writer = void (*)(double rd_Y, double rd_P);
+void Write_PY_Curve(const PY_Point& P, const PY_Plot_Texts& Texts, const PY_Curve_Points& Curve,
+                    PY_Table_Row_Writer Write_Row = nullptr);

@@ -10,22 +10,9 @@
 #include "engine/pile_state.hpp"
 #include "engine/quarn.h"
 #include "tests/support/temp_run_folder.hpp"
+#include "tests/support/us_si_units.hpp"
 
 namespace {
-
-// Exact unit factors from the US customary values to SI.
-constexpr double kFoot = 0.3048;                          // m
-constexpr double kInch = 0.0254;                          // m
-constexpr double kPound = 4.4482216152605e-3;             // kN
-constexpr double kPsi = kPound / (kInch * kInch);         // kPa
-constexpr double kPsf = kPound / (kFoot * kFoot);         // kPa
-constexpr double kPcf = kPound / (kFoot * kFoot * kFoot); // kN/m3
-constexpr double kPci = kPsi / kInch;                     // kN/m3
-
-// The deflections of a converged run are the same equations in scaled units:
-// rounding differs, and the convergence test stops both runs after the same
-// pass, a change below 1e-9 in of the deflections.
-constexpr double kSameRelTol = 1e-6;
 
 // One profile: clay from the ground to 15 ft, sand below to 110 ft; the
 // 100 ft pipe pile is 24 in wide with a 0.5 in wall. Values in US input units.
@@ -57,12 +44,6 @@ const Head_Case kHeadCases[] = {
     {"fixed head", 2, 60000.0},
     {"imposed deflection", 4, 0.8},
 };
-
-std::string Number(double v) {
-  char Text[40];
-  std::snprintf(Text, sizeof Text, "%.17g", v);
-  return Text;
-}
 
 // Strengths and friction angles of the two layers (psf, degrees).
 struct Soil_Values {

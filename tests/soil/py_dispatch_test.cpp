@@ -48,7 +48,12 @@ TEST(PYCriterionTable, HoldsTheSeventeenCodesInTestOrder) {
     const std::pair<std::string, PY_Criterion> kBuilt[] = {
         {"SoftClay", Compute_PY_Soft_Clay},  {"SoftClyJ", Compute_PY_Soft_Clay_With_J},
         {"Sand", Compute_PY_Reese_Sand},     {"API Sand", Compute_PY_API_Sand},
-        {"User p-y", Compute_PY_User_Input}, {"Elast SG", Compute_PY_Elastic_Subgrade}};
+        {"User p-y", Compute_PY_User_Input}, {"Elast SG", Compute_PY_Elastic_Subgrade},
+        {"StfClyBW", Compute_PY_Stiff_Clay_With_Free_Water},
+        {"StfClyAW", Compute_PY_Stiff_Clay_Without_Free_Water},
+        {"StfClyAK", Compute_PY_Stiff_Clay_Without_Free_Water_k},
+        {"Liq Sand", Compute_PY_Liquefied_Sand}, {"HyLiqSnd", Compute_PY_Liquefied_Sand_Hybrid},
+        {"KS Loess", Compute_PY_Loess},      {"Piedmont", Compute_PY_Piedmont}};
     PY_Criterion Expected = Report_Unsupported_PY_Criterion;
     for (const auto& Built : kBuilt)
       if (Built.first == kOrder[k].Code) Expected = Built.second;
@@ -106,7 +111,7 @@ TEST_F(PYDispatch, LayerBetweenTwoNodesIsSkipped) {
 
 TEST_F(PYDispatch, UnsupportedCriterionStopsThePassWithInputError136) {
   Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 120.0},
-         {SOIL_LOESS, 120.0, 240.0},
+         {SOIL_CEMENTED_SILT, 120.0, 240.0},
          {SOIL_FROZEN, 240.0, 360.0},
          {SOIL_ELASTIC_SUBGRADE, 360.0, 480.0}});
   Node_Soil_Springs.Es(25) = kNaN;  // 288 in, frozen soil
@@ -116,7 +121,7 @@ TEST_F(PYDispatch, UnsupportedCriterionStopsThePassWithInputError136) {
   EXPECT_EQ(Es_At_Depth(360.0), kStartModulus);   // later layers not evaluated
   EXPECT_TRUE(std::isnan(Node_Soil_Springs.Es(25)));  // no clean-up after an error
   const std::string Text = Report_Text();
-  EXPECT_NE(Text.find("Soil layer 2 has soil code \"KS Loess\": its p-y criterion is not supported"),
+  EXPECT_NE(Text.find("Soil layer 2 has soil code \"Cem Silt\": its p-y criterion is not supported"),
             std::string::npos);
   EXPECT_NE(Message_Text().find("**** Input Data Error No. 36 ****"), std::string::npos);
 }
