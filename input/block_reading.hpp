@@ -11,8 +11,13 @@
 // Reads the next line of the input file as a keyword line: the whole line, cut
 // to 256 characters, trailing blanks removed. At the end of the file it raises
 // the premature-end error naming `Where` (for example "SOIL LAYERS block") and
-// returns false.
+// returns false; a line longer than the file reader takes raises input error
+// 132 naming the line and returns false.
 bool Read_Keyword_Line(std::string& Line, std::string_view Where);
+
+// Input error 132 for line `i_Line` of the input file, longer than the file
+// reader takes (Text_Input_File::MAX_PHYSICAL_LINE); nothing more is read.
+void Raise_Overlong_Line(int i_Line);
 
 // Reads the next line as a text record (256 characters, blank-padded, leading
 // blanks kept). Same end-of-file rule as Read_Keyword_Line.
