@@ -51,3 +51,8 @@ void Reset_Run_State() {
   Layering_Correction.Reset();
   Reset_Results_Records();
 }
+
+Decimal_Symbol Run_Decimal_Symbol() {
+  return Run_State.Decimal_Separator.Equals("COMMA") ? Decimal_Symbol::Comma
+                                                     : Decimal_Symbol::Point;
+}

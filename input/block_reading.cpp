@@ -3,6 +3,7 @@
 
 #include "engine/error_registry.hpp"
 #include "engine/run_files.hpp"
+#include "engine/run_state.hpp"
 
 namespace {
 
@@ -85,7 +86,22 @@ void Input_Record::Check(List_Read_Status Status) {
   Raise_With_Detail(ERROR_INPUT_BAD_VALUE, Detail);
 }
 
+std::string Value_Text(double rd_Value) {
+  return Format_Shortest(rd_Value, Run_Decimal_Symbol());
+}
+
+void Raise_Value_Out_Of_Range(std::string_view Record, double rd_Value, std::string_view Rule) {
+  std::string Detail(Record);
+  Detail += " = " + Value_Text(rd_Value) + ": ";
+  Detail += Rule;
+  Raise_With_Detail(ERROR_INPUT_BAD_VALUE, Detail);
+}
+
 bool Check_Count(int i_Count, int i_Limit, std::string_view What) {
+  if (i_Count < 0) {
+    Raise_Value_Out_Of_Range(What, i_Count, "a count cannot be negative.");
+    return false;
+  }
   if (i_Count <= i_Limit) return true;
   std::string Detail(What);
   Detail += " = " + std::to_string(i_Count) + "; the limit is " + std::to_string(i_Limit) + ".";

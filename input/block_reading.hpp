@@ -64,8 +64,18 @@ class Input_Record {
   bool b_Failed = false;
 };
 
-// A count above `i_Limit`: raises input error 134 naming the block, the count
-// and the limit, and returns false. A count <= i_Limit returns true.
+// A value in its shortest exact form with the run's decimal symbol, for the
+// detail lines of input errors.
+std::string Value_Text(double rd_Value);
+
+// Input error 132 for a value that was read but lies outside what its record
+// allows. Detail: "<Record> = <value>: <Rule>", for example "SECTIONS block,
+// section 1, CasingModulus = 0: the modulus must be above 0."
+void Raise_Value_Out_Of_Range(std::string_view Record, double rd_Value, std::string_view Rule);
+
+// A count below 0: raises input error 132 naming the block and the count. A
+// count above `i_Limit`: raises input error 134 naming the block, the count
+// and the limit. Both return false; a count of 0 .. i_Limit returns true.
 bool Check_Count(int i_Count, int i_Limit, std::string_view What);
 
 // A code outside its table: input error 135 naming the record and the code.

@@ -139,6 +139,20 @@ bool Check_Layer_Depths(int L, double rd_Top, double rd_Bottom) {
   return true;
 }
 
+// The unit weight just read at the top (point 2L - 1) or bottom (point 2L) of
+// layer L: a negative one makes the overburden stress, and with it every
+// resistance that grows with it, meaningless (input error 132). `Record` is
+// "properties" or "p-y curve".
+bool Check_Unit_Weight(int L, bool b_Top, std::string_view Record) {
+  const double rd_Weight = Soil_Layer.Soil_Unit_Weight(b_Top ? 2 * L - 1 : 2 * L);
+  if (!(rd_Weight < 0.0)) return true;
+  Raise_Value_Out_Of_Range("SOIL LAYERS block, layer " + std::to_string(L) +
+                               (b_Top ? ", top " : ", bottom ") + std::string(Record) +
+                               ", unit weight",
+                           rd_Weight, "the unit weight cannot be negative.");
+  return false;
+}
+
 // The top (point 2L - 1) or bottom (point 2L) property record of layer L.
 bool Read_Property_Record(int L, bool b_Top, std::span<const Soil_Value> Values) {
   const int j = b_Top ? 2 * L - 1 : 2 * L;
@@ -154,7 +168,7 @@ bool Read_Property_Record(int L, bool b_Top, std::span<const Soil_Value> Values)
       Record.Real(b_Top ? Soil_Layer.Soil_k_Top(L) : Soil_Layer.Soil_k_Bottom(L));
     }
   }
-  return Record.Ok();
+  return Record.Ok() && Check_Unit_Weight(L, b_Top, "properties");
 }
 
 // The top (curve 2L - 1) or bottom (curve 2L) p-y curve of a "User p-y" layer:
@@ -167,8 +181,8 @@ bool Read_User_Curve(int L, bool b_Top) {
   int i_Points = 0;  // a record ended by a slash reads no point
   Input_Record Head(Curve);
   if (!Head.Real(Soil_Layer.Soil_Unit_Weight(j)).Integer(i_Points).Ok()) return false;
+  if (!Check_Unit_Weight(L, b_Top, "p-y curve")) return false;
   if (!Check_Count(i_Points, MAX_USER_PY_POINTS, Curve + ", number of points")) return false;
-  if (i_Points < 0) i_Points = 0;
   User_PY_Curve.i_Number_of_Points(j) = i_Points;
   const std::string Point = Curve + ", point";
   for (int k = 1; k <= i_Points; ++k) {

@@ -207,17 +207,14 @@ TEST(ReadSoilLayers, UserCurveWithNoTopPointsReadsItsBottomRecordNext) {
   EXPECT_EQ(Input.Next_Line(), "END");
 }
 
-TEST(ReadSoilLayers, CountAtOrBelowZeroReadsNoLayer) {
-  for (const char* Count : {"0", "-1"}) {
-    SCOPED_TRACE(Count);
-    Block_Input Input(std::string("SOIL LAYERS\n") + Count + "\nEND\n");
-    Read_Soil_Layers();
-    EXPECT_EQ(i_Error_Number, 0);
-    EXPECT_EQ(Soil().i_Number_of_Layers, 0);
-    EXPECT_EQ(Soil().i_Number_of_Soil_Points, 0);
-    EXPECT_EQ(Soil().i_Number_of_Unit_Weight_Points, 0);
-    EXPECT_EQ(Input.Next_Line(), "END");
-  }
+TEST(ReadSoilLayers, CountOfZeroReadsNoLayer) {
+  Block_Input Input("SOIL LAYERS\n0\nEND\n");
+  Read_Soil_Layers();
+  EXPECT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(Soil().i_Number_of_Layers, 0);
+  EXPECT_EQ(Soil().i_Number_of_Soil_Points, 0);
+  EXPECT_EQ(Soil().i_Number_of_Unit_Weight_Points, 0);
+  EXPECT_EQ(Input.Next_Line(), "END");
 }
 
 TEST(ReadSoilLayers, LayerOneAboveThePileHeadIsInputError61) {
