@@ -12,7 +12,8 @@
 // numbers of the block readers below, 132..137, and after "END" 137 (no valid
 // Units line; a nonlinear section without a ComputeEIOnly line), 155/156, 181,
 // 175 (pile increments, iterations limit, deflection limit of a lateral
-// analysis) and 136 (ComputeInteraction with ComputeEIOnly).
+// analysis), 137 (the ground surface of a lateral analysis more than 10 pile
+// lengths above the pile head) and 136 (ComputeInteraction with ComputeEIOnly).
 void Read_Input_Data();
 
 // Writes the unrecognised-line block (report, then run-message file) showing

@@ -394,4 +394,36 @@ TEST(ReadInputData, OverlongLineIsInputError32NamingTheLine) {
   }
 }
 
+// A ground surface far above the pile head is refused before any analysis:
+// the layering correction would search for equivalent depths as far down
+// (1e25 ft never ended). Ten pile lengths above the head is still read.
+TEST(ReadInputData, GroundMoreThanTenPileLengthsAboveTheHeadIsInputError37) {
+  auto Input = [](const std::string& Top) {
+    return "QUARNP9\n" + kTitle + kOptionsUS + kPipeSection + "SOIL LAYERS\n2\n16 " + Top +
+           " 1.0\n110 100\n110 100\n7 1.0 60.0\n62 30 25\n62 30 25\n"
+           "LOADING\n1\n1 1 1000.0 0.0 0.0 1\nEND\n";
+  };
+  struct Case {
+    const char* Top;
+    const char* Detail;
+  };
+  const Case kCases[] = {
+      {"-1e25", "SOIL LAYERS block, layer 1: the top depth -1e+25 puts the ground surface more "
+                "than 10 pile lengths (500) above the pile head."},
+      {"-1e20", "SOIL LAYERS block, layer 1: the top depth -1e+20 puts the ground surface more "
+                "than 10 pile lengths (500) above the pile head."},
+      {"-500.001", "SOIL LAYERS block, layer 1: the top depth -500.001 puts the ground surface "
+                   "more than 10 pile lengths (500) above the pile head."},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Top);
+    const QGO_Run Run = Run_QGO(Input(c.Top));
+    EXPECT_EQ(Run.i_Result, 137);
+    Expect_In_Both_Files(Run, std::string("\n          ") + c.Detail + "\n");
+    EXPECT_FALSE(Contains(Run.Messages, "Reading of input data completed"));
+  }
+  Reader_Fixture Highest(Input("-500").substr(8));
+  EXPECT_EQ(Highest.Read_All(), 0) << Highest.Report_Text();
+}
+
 }  // namespace
