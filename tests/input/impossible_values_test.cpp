@@ -1,6 +1,7 @@
 // Values the reader can parse but no pile or soil can have end the run with an input error naming them.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "engine/error_registry.hpp"
@@ -23,7 +24,24 @@ std::string Elastic_Pipe(const std::string& E, const std::string& Walls,
          Inertias + "\n";
 }
 
-const Run_Error_Case kCounts[] = {
+// An input error reached through QGO: as Run_Error_Case, with blocks built
+// by the helpers above.
+struct Value_Case {
+  const char* Name;
+  std::string Blocks;
+  int i_Result;
+  const char* Detail;
+};
+
+// Each case ends the run with its result code and detail line.
+void Expect_Each_Stopped(std::span<const Value_Case> Cases) {
+  for (const Value_Case& c : Cases) {
+    SCOPED_TRACE(c.Name);
+    Expect_Run_Stopped_By_Input_Error(c.Blocks, c.i_Result, c.Detail);
+  }
+}
+
+const Value_Case kCounts[] = {
     {"load cases", "LOADING\n-1\nEND\n", ERROR_INPUT_BAD_VALUE,
      "LOADING block, number of load cases = -1: a count cannot be negative."},
     {"axial thrusts", "AXIAL THRUST LOADS\n-3\nEND\n", ERROR_INPUT_BAD_VALUE,
@@ -66,20 +84,7 @@ const Run_Error_Case kCounts[] = {
      "negative."},
 };
 
-TEST(ImpossibleValues, NegativeCountOfAnyBlockIsInputError32) {
-  for (const Run_Error_Case& c : kCounts) {
-    SCOPED_TRACE(c.Name);
-    Expect_Run_Stopped_By_Input_Error(c.Blocks, c.i_Result, c.Detail);
-  }
-}
-
-// As Run_Error_Case, with blocks built by the helpers above.
-struct Value_Case {
-  const char* Name;
-  std::string Blocks;
-  int i_Result;
-  const char* Detail;
-};
+TEST(ImpossibleValues, NegativeCountOfAnyBlockIsInputError32) { Expect_Each_Stopped(kCounts); }
 
 const Value_Case kValues[] = {
     {"negative unit weight at a layer top", "SOIL LAYERS\n1\n6 0 10\n-115 32 90\n115 32 90\nEND\n",
@@ -138,10 +143,7 @@ const Value_Case kValues[] = {
 };
 
 TEST(ImpossibleValues, PileAndSoilValuesWithoutMeaningAreInputErrors) {
-  for (const Value_Case& c : kValues) {
-    SCOPED_TRACE(c.Name);
-    Expect_Run_Stopped_By_Input_Error(c.Blocks, c.i_Result, c.Detail);
-  }
+  Expect_Each_Stopped(kValues);
 }
 
 // The limits of the rules are values a pile can have.
