@@ -12,9 +12,9 @@ namespace {
 constexpr Registered_Error kRegistry[] = {
     {ERROR_INPUT_BAD_VALUE,
      "A value of the input data file cannot be read as the number or text\n"
-     "its record expects:",
-     "Correct the value on the line named above (integers without a decimal\n"
-     "point, finite real numbers, lines of at most 256 characters).",
+     "its record expects, or lies outside the values its record allows:",
+     "Correct the value named above (integers without a decimal point, finite\n"
+     "real numbers within the range of the record, lines of at most 256 characters).",
      "The report and the run-message file hold the blocks read before the record."},
     {ERROR_INPUT_PREMATURE_END,
      "The input data file ends before the data it announces is complete:",

@@ -8,6 +8,7 @@
 #include "engine/errors.hpp"
 #include "engine/pile_solution.hpp"
 #include "engine/run_files.hpp"
+#include "engine/run_state.hpp"
 #include "input/input_model.hpp"
 #include "report/edit_descriptors.hpp"
 
@@ -92,7 +93,7 @@ bool Check_Solution_Input() {
   const double h = Pile_Nodes.rd_Increment_Length;
   if (n < MIN_SOLUTION_NODES || n > MAX_SOLUTION_NODES || !(h > 0.0) || !std::isfinite(h)) {
     std::string Detail = "Number of nodes = " + Format_I(n, 0) + ", increment length =" +
-                         Format_E(h, 12, 4, Decimal_Symbol::Point);
+                         Format_E(h, 12, 4, Run_Decimal_Symbol());
     Raise_Registered_Error(ERROR_SOLVER_NODE_COUNT, Detail, &Report(), &Messages(), false);
     return false;
   }

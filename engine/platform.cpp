@@ -6,12 +6,18 @@
 #include <filesystem>
 #include <system_error>
 
+namespace {
+constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+}  // namespace
+
 bool Text_Input_File::Open(const std::string& Path) {
   Close();
   File = std::fopen(Path.c_str(), "rb");
   i_Line_Number = 0;
   b_Last_Line_Cut = false;
+  b_Last_Line_Overlong = false;
   b_Read_Error = false;
+  b_Stopped = false;
   return File != nullptr;
 }
 
@@ -23,26 +29,43 @@ void Text_Input_File::Close() {
 bool Text_Input_File::Read_Line(std::string& Line) {
   Line.clear();
   b_Last_Line_Cut = false;
-  if (File == nullptr) return false;
-  Raw.clear();
+  b_Last_Line_Overlong = false;
+  if (File == nullptr || b_Stopped) return false;
+  bool b_At_File_Start = i_Line_Number == 0;  // a byte-order mark may still come
   bool b_Any = false;
+  long i_Length = 0;  // characters of the physical line so far, line end excluded
   for (;;) {
     const int c = std::fgetc(File);
     if (c == EOF) break;
     b_Any = true;
     if (c == '\n') break;
-    Raw.push_back(static_cast<char>(c));
+    if (c == '\r') {
+      const int c_Next = std::fgetc(File);
+      if (c_Next != '\n' && c_Next != EOF) std::ungetc(c_Next, File);
+      break;
+    }
+    if (++i_Length > MAX_PHYSICAL_LINE) {
+      b_Last_Line_Overlong = true;
+      b_Last_Line_Cut = true;
+      b_Stopped = true;
+      break;
+    }
+    if (i_Length <= MAX_LINE) {
+      Line.push_back(static_cast<char>(c));
+      if (b_At_File_Start && i_Length == 3) {
+        b_At_File_Start = false;
+        if (Line == UTF8_BYTE_ORDER_MARK) {
+          Line.clear();
+          i_Length = 0;
+        }
+      }
+    } else if (c != ' ') {
+      b_Last_Line_Cut = true;
+    }
   }
   if (std::ferror(File)) b_Read_Error = true;
   if (!b_Any) return false;
   ++i_Line_Number;
-  if (!Raw.empty() && Raw.back() == '\r') Raw.pop_back();
-  if (Raw.size() > std::size_t(MAX_LINE)) {
-    for (std::size_t i = MAX_LINE; i < Raw.size(); ++i)
-      if (Raw[i] != ' ') b_Last_Line_Cut = true;
-    Raw.resize(MAX_LINE);
-  }
-  Line = Raw;
   return true;
 }
 

@@ -6,12 +6,17 @@
 #include <string>
 #include <string_view>
 
-// A text file read line by line. Every line loses one trailing carriage return
-// (files written on Windows read the same); a final line without a line end
-// still counts as a line.
+// A text file read line by line. A line ends at a line feed, a carriage return
+// and line feed, or a carriage return alone, so files written on Windows and
+// on old Macintosh systems read the same; a final line without a line end
+// still counts as a line. A UTF-8 byte-order mark at the start of the file is
+// not part of the first line.
 class Text_Input_File {
  public:
   static constexpr int MAX_LINE = 256;  // characters of a record
+  // Characters of a physical line beyond which the file is not read further:
+  // neither memory nor time grows with a file that never ends a line.
+  static constexpr int MAX_PHYSICAL_LINE = 65536;
 
   Text_Input_File() = default;
   Text_Input_File(const Text_Input_File&) = delete;
@@ -22,8 +27,11 @@ class Text_Input_File {
   void Close();
   bool Is_Open() const { return File != nullptr; }
 
-  // Reads the next line into `Line`, cut to its first MAX_LINE characters.
-  // Returns false at the end of the file (Line is then empty).
+  // Reads the next line into `Line`, cut to its first MAX_LINE characters;
+  // only those are kept, whatever the length of the line. Returns false at the
+  // end of the file (Line is then empty). A line longer than
+  // MAX_PHYSICAL_LINE is returned cut, marked overlong, and ends the reading:
+  // every later read returns false.
   bool Read_Line(std::string& Line);
 
   // Number of the line last read, from 1; 0 before the first read.
@@ -33,6 +41,10 @@ class Text_Input_File {
   // column MAX_LINE.
   bool Last_Line_Was_Cut() const { return b_Last_Line_Cut; }
 
+  // True when the line last read was longer than MAX_PHYSICAL_LINE characters
+  // (it then also counts as cut).
+  bool Last_Line_Was_Overlong() const { return b_Last_Line_Overlong; }
+
   // True when reading failed for a reason other than the end of the file.
   bool Has_Read_Error() const { return b_Read_Error; }
 
@@ -40,8 +52,9 @@ class Text_Input_File {
   std::FILE* File = nullptr;
   int i_Line_Number = 0;
   bool b_Last_Line_Cut = false;
+  bool b_Last_Line_Overlong = false;
   bool b_Read_Error = false;
-  std::string Raw;  // whole physical line before the cut; reused between reads
+  bool b_Stopped = false;  // an overlong line ended the reading
 };
 
 // Size of a file in bytes, or -1 when it cannot be found.

@@ -15,6 +15,7 @@
 #include "engine/run_files.hpp"
 #include "engine/run_state.hpp"
 #include "input/input_model.hpp"
+#include "input/block_reading.hpp"
 #include "input/input_reader.hpp"
 #include "input/list_directed.hpp"
 #include "input/unit_labels.hpp"
@@ -191,7 +192,12 @@ void Read_Tag_And_Input() {
   Fixed_Text<7> Tag;
   Tag.Reset();
   List_Directed_Record Record(Run_Files.Input);
-  const bool b_Read = Record.Read_Text(Tag) == List_Read_Status::Ok;
+  const List_Read_Status Status = Record.Read_Text(Tag);
+  if (Status == List_Read_Status::Line_Overlong) {
+    Raise_Overlong_Line(Record.Line_Number());
+    return;
+  }
+  const bool b_Read = Status == List_Read_Status::Ok;
   if (b_Read && Tag.Equals(INPUT_TAG)) {
     Read_Input_Data();
     return;

@@ -58,3 +58,8 @@ void Reset_Run_State() {
   LRFD_Load_Type_Totals.Reset();
   LRFD_Nodal_Loads.Reset();
 }
+
+Decimal_Symbol Run_Decimal_Symbol() {
+  return Run_State.Decimal_Separator.Equals("COMMA") ? Decimal_Symbol::Comma
+                                                     : Decimal_Symbol::Point;
+}

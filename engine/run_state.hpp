@@ -3,6 +3,7 @@
 
 #include "engine/fixed_array.hpp"
 #include "engine/fixed_text.hpp"
+#include "report/edit_descriptors.hpp"
 
 constexpr int SOIL_CODE_COUNT = 20;   // entries of the soil code table
 constexpr int SOIL_CODE_LENGTH = 10;  // characters of a soil code
@@ -24,6 +25,10 @@ struct Run_State_Record {
   void Reset();
 };
 extern Run_State_Record Run_State;
+
+// The decimal symbol of the run's report and run-message file, by
+// Decimal_Separator: what every number written to them uses, error details too.
+Decimal_Symbol Run_Decimal_Symbol();
 
 // The release text printed by the report header (eleven characters).
 constexpr const char* QUARN_VERSION_TEXT = "2026.12    ";

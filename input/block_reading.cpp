@@ -3,6 +3,7 @@
 
 #include "engine/error_registry.hpp"
 #include "engine/run_files.hpp"
+#include "engine/run_state.hpp"
 
 namespace {
 
@@ -19,7 +20,17 @@ std::string Record_Label(std::string_view Name, int i_Number) {
   return Label;
 }
 
+std::string Overlong_Line_Text() {
+  return "the line is longer than " + std::to_string(Text_Input_File::MAX_PHYSICAL_LINE) +
+         " characters; the file is read no further.";
+}
+
 }  // namespace
+
+void Raise_Overlong_Line(int i_Line) {
+  Raise_With_Detail(ERROR_INPUT_BAD_VALUE,
+                    "Input file, line " + std::to_string(i_Line) + ": " + Overlong_Line_Text());
+}
 
 bool Read_Keyword_Line(std::string& Line, std::string_view Where) {
   if (!Run_Files.Input.Read_Line(Line)) {
@@ -29,6 +40,10 @@ bool Read_Keyword_Line(std::string& Line, std::string_view Where) {
     Detail += std::to_string(Run_Files.Input.Line_Number());
     Detail += '.';
     Raise_With_Detail(ERROR_INPUT_PREMATURE_END, Detail);
+    return false;
+  }
+  if (Run_Files.Input.Last_Line_Was_Overlong()) {
+    Raise_Overlong_Line(Run_Files.Input.Line_Number());
     return false;
   }
   while (!Line.empty() && Line.back() == ' ') Line.pop_back();
@@ -59,7 +74,9 @@ void Input_Record::Check(List_Read_Status Status) {
   }
   Detail += ", line ";
   Detail += std::to_string(Record.Line_Number());
-  if (Status == List_Read_Status::Line_Too_Long) {
+  if (Status == List_Read_Status::Line_Overlong) {
+    Detail += ": " + Overlong_Line_Text();
+  } else if (Status == List_Read_Status::Line_Too_Long) {
     Detail += ": the line is longer than 256 characters.";
   } else {
     Detail += ": \"";
@@ -69,7 +86,22 @@ void Input_Record::Check(List_Read_Status Status) {
   Raise_With_Detail(ERROR_INPUT_BAD_VALUE, Detail);
 }
 
+std::string Value_Text(double rd_Value) {
+  return Format_Shortest(rd_Value, Run_Decimal_Symbol());
+}
+
+void Raise_Value_Out_Of_Range(std::string_view Record, double rd_Value, std::string_view Rule) {
+  std::string Detail(Record);
+  Detail += " = " + Value_Text(rd_Value) + ": ";
+  Detail += Rule;
+  Raise_With_Detail(ERROR_INPUT_BAD_VALUE, Detail);
+}
+
 bool Check_Count(int i_Count, int i_Limit, std::string_view What) {
+  if (i_Count < 0) {
+    Raise_Value_Out_Of_Range(What, i_Count, "a count cannot be negative.");
+    return false;
+  }
   if (i_Count <= i_Limit) return true;
   std::string Detail(What);
   Detail += " = " + std::to_string(i_Count) + "; the limit is " + std::to_string(i_Limit) + ".";

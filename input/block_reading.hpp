@@ -11,8 +11,13 @@
 // Reads the next line of the input file as a keyword line: the whole line, cut
 // to 256 characters, trailing blanks removed. At the end of the file it raises
 // the premature-end error naming `Where` (for example "SOIL LAYERS block") and
-// returns false.
+// returns false; a line longer than the file reader takes raises input error
+// 132 naming the line and returns false.
 bool Read_Keyword_Line(std::string& Line, std::string_view Where);
+
+// Input error 132 for line `i_Line` of the input file, longer than the file
+// reader takes (Text_Input_File::MAX_PHYSICAL_LINE); nothing more is read.
+void Raise_Overlong_Line(int i_Line);
 
 // Reads the next line as a text record (256 characters, blank-padded, leading
 // blanks kept). Same end-of-file rule as Read_Keyword_Line.
@@ -59,8 +64,18 @@ class Input_Record {
   bool b_Failed = false;
 };
 
-// A count above `i_Limit`: raises input error 134 naming the block, the count
-// and the limit, and returns false. A count <= i_Limit returns true.
+// A value in its shortest exact form with the run's decimal symbol, for the
+// detail lines of input errors.
+std::string Value_Text(double rd_Value);
+
+// Input error 132 for a value that was read but lies outside what its record
+// allows. Detail: "<Record> = <value>: <Rule>", for example "SECTIONS block,
+// section 1, CasingModulus = 0: the modulus must be above 0."
+void Raise_Value_Out_Of_Range(std::string_view Record, double rd_Value, std::string_view Rule);
+
+// A count below 0: raises input error 132 naming the block and the count. A
+// count above `i_Limit`: raises input error 134 naming the block, the count
+// and the limit. Both return false; a count of 0 .. i_Limit returns true.
 bool Check_Count(int i_Count, int i_Limit, std::string_view What);
 
 // A code outside its table: input error 135 naming the record and the code.

@@ -12,8 +12,9 @@
 // numbers of the block readers below, 132..137, and after "END" 137 (no valid
 // Units line; a nonlinear section without a ComputeEIOnly line), 155/156, 181,
 // 175 (pile increments, iterations limit, deflection limit of a lateral
-// analysis), 136 (ComputeInteraction with ComputeEIOnly) and 138 (a lateral
-// LRFD run without load combinations).
+// analysis), 137 (the ground surface of a lateral analysis more than 10 pile
+// lengths above the pile head), 136 (ComputeInteraction with ComputeEIOnly) and
+// 138 (a lateral LRFD run without load combinations).
 void Read_Input_Data();
 
 // Writes the unrecognised-line block (report, then run-message file) showing

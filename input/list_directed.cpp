@@ -160,7 +160,7 @@ List_Read_Status List_Directed_Record::Next_Token() {
     if (b_Have_Line && b_Line_Cut) {
       i_Line_Number = File.Line_Number();
       Token.clear();
-      return List_Read_Status::Line_Too_Long;
+      return b_Line_Overlong ? List_Read_Status::Line_Overlong : List_Read_Status::Line_Too_Long;
     }
     if (!b_Have_Line || i_Cursor >= Line.size()) {
       b_Have_Line = File.Read_Line(Line);
@@ -171,6 +171,7 @@ List_Read_Status List_Directed_Record::Next_Token() {
         return List_Read_Status::End_Of_File;
       }
       b_Line_Cut = File.Last_Line_Was_Cut();
+      b_Line_Overlong = File.Last_Line_Was_Overlong();
       continue;
     }
     const char c = Line[i_Cursor];

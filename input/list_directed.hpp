@@ -14,7 +14,9 @@ enum class List_Read_Status {
                 // record are left unchanged
   End_Of_File,  // the file ended before the value: the variable is unchanged
   Bad_Value,    // the next value cannot be read as the type asked for
-  Line_Too_Long // the value stands on a line with text beyond column 256
+  Line_Too_Long, // the value stands on a line with text beyond column 256
+  Line_Overlong  // the next line is longer than the file reader takes
+                 // (Text_Input_File::MAX_PHYSICAL_LINE); the file is read no further
 };
 
 // One list-directed record. Reading starts at the beginning of the next line of
@@ -68,7 +70,7 @@ class List_Directed_Record {
   List_Read_Status Next_Text(std::string_view& Value);
   // Finds the next value of the record: fills Token (or sets b_Null) and hands
   // out the copies of a repeat count. Ok, Slash, End_Of_File, Bad_Value (a
-  // broken repeat count or quoted text) or Line_Too_Long.
+  // broken repeat count or quoted text), Line_Too_Long or Line_Overlong.
   List_Read_Status Next_Token();
   // After a value: passes the blanks and at most one comma on the current line.
   void Skip_Separator();
@@ -80,6 +82,7 @@ class List_Directed_Record {
   std::size_t i_Cursor = 0;       // next character of Line, from 0
   bool b_Have_Line = false;       // Line holds a line of this record
   bool b_Line_Cut = false;        // the current line was cut at column 256
+  bool b_Line_Overlong = false;   // the current line passed the reader's bound
   bool b_Ended = false;           // a slash has ended the record
   bool b_Null = false;            // the last value handed out was null
   bool b_Comma_Seen = true;       // the separator since the last value already

@@ -29,8 +29,10 @@ bool Read_Single_Value(std::string_view Name, T& Value) {
 }
 
 // The count of a supplementary analysis: above 101 the report gets the problem
-// line, and the count is refused as larger than the analysis can generate.
+// line, and the count is refused as larger than the analysis can generate; a
+// negative count is refused as Check_Count refuses it.
 bool Check_Supplementary_Count(int n, std::string_view Problem_Text, std::string_view What) {
+  if (n < 0) return Check_Count(n, MAX_SUPPLEMENTARY_POINTS, What);
   if (n <= MAX_SUPPLEMENTARY_POINTS) return true;
   Write_Lines(Report(), {"**** INPUT ERROR ****", ""});
   Report().A(Problem_Text).I(n, 0).A(" and exceeds the maximum of ")

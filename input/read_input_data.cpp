@@ -11,9 +11,16 @@
 #include "input/input_model.hpp"
 #include "input/lrfd_records.hpp"
 #include "input/section_reader.hpp"
+#include "input/section_records.hpp"
 #include "input/soil_reader.hpp"
+#include "input/soil_records.hpp"
 
 namespace {
+
+// How far above the pile head the ground surface may lie, in pile lengths. A
+// ground higher than that leaves the pile hanging in air, and it would send
+// the equivalent-depth searches of the layering correction that far down.
+constexpr double MAX_GROUND_HEIGHT_IN_PILE_LENGTHS = 10.0;
 
 struct Keyword_Entry {
   std::string_view Keyword;
@@ -42,10 +49,25 @@ const Keyword_Entry kKeywords[] = {
     {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
 };
 
+// A lateral analysis: the ground surface (the top of layer 1, in the units of
+// the file like the pile length) at most MAX_GROUND_HEIGHT_IN_PILE_LENGTHS
+// pile lengths above the pile head; else input error 137.
+bool Check_Ground_Height() {
+  if (Soil_Layer.i_Number_of_Layers < 1) return true;
+  const double G = Soil_Layer.XGroundSurface;
+  const double rd_Highest = -MAX_GROUND_HEIGHT_IN_PILE_LENGTHS * Pile_Property_Profile.PileLength;
+  if (G >= rd_Highest) return true;
+  Raise_Input_Error(ERROR_INPUT_INCONSISTENT,
+                    "SOIL LAYERS block, layer 1: the top depth " + Value_Text(G) +
+                        " puts the ground surface more than 10 pile lengths (" +
+                        Value_Text(-rd_Highest) + ") above the pile head.");
+  return false;
+}
+
 // Options that only the whole file settles, in this order: the unit system;
 // the limits of a lateral analysis (a missing limit line leaves 0, which fails
-// its range test); a section that needs the section analysis while no
-// ComputeEIOnly line chose one; the interaction option, which builds no list
+// its range test) and its ground surface; a section that needs the section
+// analysis while no ComputeEIOnly line chose one; the interaction option, which builds no list
 // of thrusts, together with a section analysis; a lateral LRFD run without
 // load combinations, which would analyse nothing (its loads are the
 // combinations; a LOADING block is not used).
@@ -61,6 +83,7 @@ void Check_Input_After_End() {
     if (!Check_Number_Pile_Increments(O.NumberPileIncrements)) return;
     if (!Check_Iterations_Limit(O.IterationsLimit)) return;
     if (!Check_Max_Deflection_Limit(O.MaxDeflectionLimit)) return;
+    if (!Check_Ground_Height()) return;
   }
   if (O.i_Analysis_Type != ANALYSIS_EI_ONLY && O.i_Analysis_Type != ANALYSIS_LATERAL) {
     for (int s = 1; s <= Pile_Section.i_Number_of_Sections && s <= MAX_SECTIONS; ++s) {

@@ -116,11 +116,14 @@ void Read_Number_Of_Cycles() {
   Read_Option_Value("number of cycles", Analysis_Options.rd_Number_of_Cycles);
 }
 
+// An increment below 1 prints every node: it is stored as 1, so the echo of
+// the options says what the result tables do.
 void Read_Print_Increment() {
   Analysis_Options.PrintSummaryOnly = false;
   Analysis_Options.b_Print_Full_Report = true;
-  Read_Option_Value("PrintSummaryOnly NO (printing increment)",
-                    Analysis_Options.i_Print_Increment);
+  int& i_Increment = Analysis_Options.i_Print_Increment;
+  if (!Read_Option_Value("PrintSummaryOnly NO (printing increment)", i_Increment)) return;
+  if (i_Increment < 1) i_Increment = 1;
 }
 
 // The code is one text value; a slash or a blank record leaves it blank, which

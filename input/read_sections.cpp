@@ -2,6 +2,7 @@
 #include "input/section_reader.hpp"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <span>
 #include <string>
@@ -26,11 +27,22 @@ constexpr double MM_PER_M = 1000.0;
 constexpr double MM2_PER_M2 = 1.0e6;
 constexpr double MM4_PER_M4 = 1.0e12;
 
-// One value record of a section: the field it fills and its SI divisor.
+// What a value must be for the section to have a bending stiffness above 0.
+enum class Value_Rule {
+  Any,       // no test
+  Positive,  // above 0 (a modulus, a diameter, a moment of inertia)
+  Wall       // a wall thickness above 0 and below half of its diameter record
+             // (a diameter of 0 or less is input error 27 of the echo)
+};
+
+// One value record of a section: the field it fills, its SI divisor, and its
+// rule; for a wall, the diameter record it must fit into (read before it).
 struct Section_Value {
   double Pile_Section_Data::*Field;
   std::string_view Name;
   double rd_SI_Divisor;
+  Value_Rule Rule = Value_Rule::Any;
+  double Pile_Section_Data::*Diameter = nullptr;
 };
 using P = Pile_Section_Data;
 
@@ -42,35 +54,47 @@ constexpr Section_Value kRectangular[] = {
     {&P::SectionWidth, "SectionWidth", MM_PER_M}};
 constexpr Section_Value kCasing[] = {
     {&P::SectionDiameter, "SectionDiameter", MM_PER_M},
-    {&P::CasingThickness, "CasingThickness", MM_PER_M},
+    {&P::CasingThickness, "CasingThickness", MM_PER_M, Value_Rule::Wall, &P::SectionDiameter},
     {&P::CasingYieldStress, "CasingYieldStress", UNSCALED},
-    {&P::CasingModulus, "CasingModulus", UNSCALED}};
+    {&P::CasingModulus, "CasingModulus", UNSCALED, Value_Rule::Positive}};
 constexpr Section_Value kCore[] = {
     {&P::CoreDiameter, "CoreDiameter", MM_PER_M},
     {&P::CoreThickness, "CoreThickness", MM_PER_M},
     {&P::CoreYieldStress, "CoreYieldStress", UNSCALED},
-    {&P::CoreModulus, "CoreModulus", UNSCALED}};
+    {&P::CoreModulus, "CoreModulus", UNSCALED, Value_Rule::Positive}};
 constexpr Section_Value kVoid[] = {{&P::VoidDiameter, "VoidDiameter", MM_PER_M}};
 constexpr Section_Value kChamfer[] = {{&P::CornerChamfer, "CornerChamfer", MM_PER_M}};
 
 // Shape records of an elastic section after ElasticModulus (and the plastic
 // moments of type 12).
-constexpr Section_Value kShapeRectangularOrPipe[] = {
+// Every shape's bending stiffness is ElasticModulus times its inertias.
+constexpr Section_Value kShapeRectangular[] = {
     {&P::ElasticWidthTop, "ElasticWidthTop", MM_PER_M},
     {&P::ElasticWidthBottom, "ElasticWidthBottom", MM_PER_M},
     {&P::ElasticDepthTop, "ElasticDepthTop", MM_PER_M},
     {&P::ElasticDepthBottom, "ElasticDepthBottom", MM_PER_M},
     {&P::AreaTop, "AreaTop", MM2_PER_M2},
     {&P::AreaBottom, "AreaBottom", MM2_PER_M2},
-    {&P::InertiaTop, "InertiaTop", MM4_PER_M4},
-    {&P::InertiaBottom, "InertiaBottom", MM4_PER_M4}};
+    {&P::InertiaTop, "InertiaTop", MM4_PER_M4, Value_Rule::Positive},
+    {&P::InertiaBottom, "InertiaBottom", MM4_PER_M4, Value_Rule::Positive}};
+// A pipe's depth records hold its wall thickness at the top and the bottom.
+constexpr Section_Value kShapePipe[] = {
+    {&P::ElasticWidthTop, "ElasticWidthTop", MM_PER_M},
+    {&P::ElasticWidthBottom, "ElasticWidthBottom", MM_PER_M},
+    {&P::ElasticDepthTop, "ElasticDepthTop", MM_PER_M, Value_Rule::Wall, &P::ElasticWidthTop},
+    {&P::ElasticDepthBottom, "ElasticDepthBottom", MM_PER_M, Value_Rule::Wall,
+     &P::ElasticWidthBottom},
+    {&P::AreaTop, "AreaTop", MM2_PER_M2},
+    {&P::AreaBottom, "AreaBottom", MM2_PER_M2},
+    {&P::InertiaTop, "InertiaTop", MM4_PER_M4, Value_Rule::Positive},
+    {&P::InertiaBottom, "InertiaBottom", MM4_PER_M4, Value_Rule::Positive}};
 constexpr Section_Value kShapeCircular[] = {
     {&P::ElasticWidthTop, "ElasticWidthTop", MM_PER_M},
     {&P::ElasticWidthBottom, "ElasticWidthBottom", MM_PER_M},
     {&P::AreaTop, "AreaTop", MM2_PER_M2},
     {&P::AreaBottom, "AreaBottom", MM2_PER_M2},
-    {&P::InertiaTop, "InertiaTop", MM4_PER_M4},
-    {&P::InertiaBottom, "InertiaBottom", MM4_PER_M4}};
+    {&P::InertiaTop, "InertiaTop", MM4_PER_M4, Value_Rule::Positive},
+    {&P::InertiaBottom, "InertiaBottom", MM4_PER_M4, Value_Rule::Positive}};
 // Flange and web thickness are millimetres in SI like every other dimension.
 constexpr Section_Value kShapeHPile[] = {
     {&P::ElasticWidthTop, "ElasticWidthTop", MM_PER_M},
@@ -78,15 +102,22 @@ constexpr Section_Value kShapeHPile[] = {
     {&P::FlangeThickness, "FlangeThickness", MM_PER_M},
     {&P::WebThickness, "WebThickness", MM_PER_M},
     {&P::AreaTop, "AreaTop", MM2_PER_M2},
-    {&P::InertiaTop, "InertiaTop", MM4_PER_M4}};
+    {&P::InertiaTop, "InertiaTop", MM4_PER_M4, Value_Rule::Positive}};
 constexpr Section_Value kShapeEmbeddedPole[] = {
     {&P::ElasticWidthTop, "ElasticWidthTop", MM_PER_M},
     {&P::ElasticWidthBottom, "ElasticWidthBottom", MM_PER_M},
     {&P::AreaTop, "AreaTop", MM2_PER_M2},
     {&P::AreaBottom, "AreaBottom", MM2_PER_M2},
-    {&P::InertiaTop, "InertiaTop", MM4_PER_M4},
-    {&P::InertiaBottom, "InertiaBottom", MM4_PER_M4},
+    {&P::InertiaTop, "InertiaTop", MM4_PER_M4, Value_Rule::Positive},
+    {&P::InertiaBottom, "InertiaBottom", MM4_PER_M4, Value_Rule::Positive},
     {&P::SectionDiameter, "SectionDiameter", MM_PER_M}};
+
+// Longest table of value records above: Read_Values keeps one span as written.
+constexpr int MAX_SPAN_VALUES = 8;
+static_assert(std::size(kShapeRectangular) <= MAX_SPAN_VALUES &&
+              std::size(kShapePipe) <= MAX_SPAN_VALUES &&
+              std::size(kShapeEmbeddedPole) <= MAX_SPAN_VALUES &&
+              std::size(kCasing) <= MAX_SPAN_VALUES && std::size(kCore) <= MAX_SPAN_VALUES);
 
 // "SECTIONS block, section 2, " followed by `What`.
 std::string Section_Label(int k, std::string_view What) {
@@ -108,12 +139,48 @@ bool Read_Value(T& Value, int k, std::string_view What) {
   return Record.Ok();
 }
 
-// The records of `Values` in order, one value each, scaled from mm in SI runs.
+// Value i of `Values`, just read, against its rule. `rd_Read` holds the values
+// of the span as written (before any SI scaling). A value outside its rule is
+// input error 132, a wall that does not fit its diameter 137, each naming the
+// section, the record and the values as written.
+bool Check_Section_Value(const Pile_Section_Data& S, int k, std::span<const Section_Value> Values,
+                         int i, const double (&rd_Read)[MAX_SPAN_VALUES]) {
+  const Section_Value& V = Values[i];
+  const std::string Record = Section_Label(k, V.Name);
+  if (V.Rule == Value_Rule::Any) return true;
+  if (!(rd_Read[i] > 0.0)) {
+    Raise_Value_Out_Of_Range(Record, rd_Read[i],
+                             V.Rule == Value_Rule::Wall ? "the wall thickness must be above 0."
+                                                        : "the value must be above 0.");
+    return false;
+  }
+  if (V.Rule != Value_Rule::Wall) return true;
+  // Wall and diameter carry the same SI scaling, so the stored values compare
+  // as the written ones do.
+  const double rd_Diameter = S.*V.Diameter;
+  if (!(rd_Diameter > 0.0) || S.*V.Field < 0.5 * rd_Diameter) return true;
+  for (int j = 0; j < i; ++j) {
+    if (Values[j].Field != V.Diameter) continue;
+    Raise_Input_Error(ERROR_INPUT_INCONSISTENT,
+                      Record + " = " + Value_Text(rd_Read[i]) +
+                          ": the wall must be thinner than half the diameter, " +
+                          std::string(Values[j].Name) + " = " + Value_Text(rd_Read[j]) + ".");
+    return false;
+  }
+  return true;
+}
+
+// The records of `Values` in order, one value each, scaled from mm in SI runs
+// and checked against their rules.
 bool Read_Values(Pile_Section_Data& S, int k, std::span<const Section_Value> Values) {
   const bool b_SI = Analysis_Options.IUNITS == UNITS_SI;
-  for (const Section_Value& V : Values) {
+  double rd_Read[MAX_SPAN_VALUES] = {};
+  for (int i = 0; i < static_cast<int>(Values.size()); ++i) {
+    const Section_Value& V = Values[i];
     if (!Read_Value(S.*V.Field, k, V.Name)) return false;
+    rd_Read[i] = S.*V.Field;
     if (b_SI) S.*V.Field /= V.rd_SI_Divisor;
+    if (!Check_Section_Value(S, k, Values, i, rd_Read)) return false;
   }
   return true;
 }
@@ -181,6 +248,11 @@ bool Read_Elastic_Shape(Pile_Section_Data& S, int k, bool b_Plastic) {
   }
   S.i_Elastic_Shape = i_Shape;
   if (!Read_Value(S.ElasticModulus, k, "ElasticModulus")) return false;
+  if (!(S.ElasticModulus > 0.0)) {
+    Raise_Value_Out_Of_Range(Section_Label(k, "ElasticModulus"), S.ElasticModulus,
+                             "the value must be above 0.");
+    return false;
+  }
   const bool b_H_Pile = i_Shape == SHAPE_H_STRONG_AXIS || i_Shape == SHAPE_H_WEAK_AXIS;
   if (b_Plastic) {
     if (!Read_Value(S.PlasticMomentTop, k, "PlasticMomentTop")) return false;
@@ -188,8 +260,8 @@ bool Read_Elastic_Shape(Pile_Section_Data& S, int k, bool b_Plastic) {
   }
   std::span<const Section_Value> Records;
   switch (i_Shape) {
-    case SHAPE_RECTANGULAR:
-    case SHAPE_PIPE: Records = kShapeRectangularOrPipe; break;
+    case SHAPE_RECTANGULAR: Records = kShapeRectangular; break;
+    case SHAPE_PIPE: Records = kShapePipe; break;
     case SHAPE_CIRCULAR: Records = kShapeCircular; break;
     case SHAPE_EMBEDDED_POLE: Records = kShapeEmbeddedPole; break;
     default: Records = kShapeHPile; break;
@@ -221,7 +293,6 @@ bool Read_User_Curves(Pile_Section_Data& S, int k) {
   if (!Read_Value(i_Curves, k, "i_Number_of_Curves")) return false;
   if (!Check_Count(i_Curves, MAX_USER_CURVES, Section_Label(k, "number of user curves")))
     return false;
-  if (i_Curves < 0) i_Curves = 0;
   S.i_Number_of_Curves = i_Curves;
   for (int i = 1; i <= i_Curves; ++i) {
     const std::string Curve = "user curve " + std::to_string(i) + ", ";
@@ -230,7 +301,6 @@ bool Read_User_Curves(Pile_Section_Data& S, int k) {
     if (!Read_Value(i_Points, k, Curve + "i_Curve_Points")) return false;
     if (!Check_Count(i_Points, MAX_USER_CURVE_POINTS, Section_Label(k, Curve + "number of points")))
       return false;
-    if (i_Points < 0) i_Points = 0;
     S.i_Curve_Points(i) = i_Points;
     const std::string Moment_Name = Section_Label(k, Curve + "CurveMoment of point");
     const std::string Second_Name = Section_Label(
@@ -407,7 +477,6 @@ void Read_Section_Data() {
   Input_Record Count_Record("SECTIONS block, number of sections");
   if (!Count_Record.Integer(i_Sections).Ok()) return;
   if (!Check_Count(i_Sections, MAX_SECTIONS, "SECTIONS block, number of sections")) return;
-  if (i_Sections < 0) i_Sections = 0;  // no section is read; the count is stored as 0
   Pile_Section.i_Number_of_Sections = i_Sections;
   Pile_Property_Profile.PileLength = 0.0;
   Pile_Property_Profile.Profile_Depth(1) = 0.0;

@@ -1,7 +1,7 @@
 // Reader of the SOIL LAYERS block: layer records, property records by soil code, user p-y curves.
 #include "input/soil_reader.hpp"
 
-#include <charconv>
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,13 +90,6 @@ const Code_Records* Find_Code_Records(int i_Code) {
   return nullptr;
 }
 
-// A depth in its shortest exact form, for error texts.
-std::string Depth_Text(double rd_Depth) {
-  char Buffer[32];
-  const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, rd_Depth);
-  return std::string(Buffer, Result.ptr);
-}
-
 // Input error 61: layer 1 has its top above the pile head and its bottom not below it.
 void Report_Top_Layer_Error() {
   for (Output_Unit* Unit : {&Report(), &Messages()}) {
@@ -118,25 +111,42 @@ void Report_Top_Layer_Error() {
   Report_Error("INP00061", 161);
 }
 
-// The layer depths read must go down the pile: a bottom above its top, or a
-// top above the bottom of the layer before, is input error 137.
+// The layer depths read must go down the pile: a bottom above its own top is
+// input error 137. A top above the bottom of the layer before is rounding of
+// the writer (the profile is made contiguous after reading: that top becomes
+// the bottom above), unless the bottom is also above it, which leaves the
+// layer no thickness at all.
 bool Check_Layer_Depths(int L, double rd_Top, double rd_Bottom) {
   const std::string Layer = "SOIL LAYERS block, layer " + std::to_string(L) + ": ";
   if (rd_Bottom < rd_Top) {
     Raise_Input_Error(ERROR_INPUT_INCONSISTENT,
-                      Layer + "the bottom depth " + Depth_Text(rd_Bottom) +
-                          " lies above the top depth " + Depth_Text(rd_Top) + ".");
+                      Layer + "the bottom depth " + Value_Text(rd_Bottom) +
+                          " lies above the top depth " + Value_Text(rd_Top) + ".");
     return false;
   }
-  if (L > 1 && rd_Top < Soil_Layer.XLayerBottom(L - 1)) {
+  if (L > 1 && rd_Bottom < Soil_Layer.XLayerBottom(L - 1)) {
     Raise_Input_Error(ERROR_INPUT_INCONSISTENT,
-                      Layer + "the top depth " + Depth_Text(rd_Top) +
+                      Layer + "the bottom depth " + Value_Text(rd_Bottom) +
                           " lies above the bottom depth " +
-                          Depth_Text(Soil_Layer.XLayerBottom(L - 1)) + " of layer " +
-                          std::to_string(L - 1) + ".");
+                          Value_Text(Soil_Layer.XLayerBottom(L - 1)) + " of layer " +
+                          std::to_string(L - 1) + ", where the layer begins.");
     return false;
   }
   return true;
+}
+
+// The unit weight just read at the top (point 2L - 1) or bottom (point 2L) of
+// layer L: a negative one makes the overburden stress, and with it every
+// resistance that grows with it, meaningless (input error 132). `Record` is
+// "properties" or "p-y curve".
+bool Check_Unit_Weight(int L, bool b_Top, std::string_view Record) {
+  const double rd_Weight = Soil_Layer.Soil_Unit_Weight(b_Top ? 2 * L - 1 : 2 * L);
+  if (!(rd_Weight < 0.0)) return true;
+  Raise_Value_Out_Of_Range("SOIL LAYERS block, layer " + std::to_string(L) +
+                               (b_Top ? ", top " : ", bottom ") + std::string(Record) +
+                               ", unit weight",
+                           rd_Weight, "the unit weight cannot be negative.");
+  return false;
 }
 
 // The top (point 2L - 1) or bottom (point 2L) property record of layer L.
@@ -154,21 +164,21 @@ bool Read_Property_Record(int L, bool b_Top, std::span<const Soil_Value> Values)
       Record.Real(b_Top ? Soil_Layer.Soil_k_Top(L) : Soil_Layer.Soil_k_Bottom(L));
     }
   }
-  return Record.Ok();
+  return Record.Ok() && Check_Unit_Weight(L, b_Top, "properties");
 }
 
 // The top (curve 2L - 1) or bottom (curve 2L) p-y curve of a "User p-y" layer:
 // the record (unit weight, point count), then one record (y, p) per point.
 bool Read_User_Curve(int L, bool b_Top) {
   const int j = b_Top ? 2 * L - 1 : 2 * L;
-  User_PY_Curve.rd_Curve_Depth(j) = b_Top ? Soil_Layer.XLayerTop(L) : Soil_Layer.XLayerBottom(L);
+  User_PY_Curve.rd_Curve_Depth(j) = Soil_Layer.XSoilPoint(j);
   const std::string Curve = "SOIL LAYERS block, layer " + std::to_string(L) +
                             (b_Top ? ", top p-y curve" : ", bottom p-y curve");
   int i_Points = 0;  // a record ended by a slash reads no point
   Input_Record Head(Curve);
   if (!Head.Real(Soil_Layer.Soil_Unit_Weight(j)).Integer(i_Points).Ok()) return false;
+  if (!Check_Unit_Weight(L, b_Top, "p-y curve")) return false;
   if (!Check_Count(i_Points, MAX_USER_PY_POINTS, Curve + ", number of points")) return false;
-  if (i_Points < 0) i_Points = 0;
   User_PY_Curve.i_Number_of_Points(j) = i_Points;
   const std::string Point = Curve + ", point";
   for (int k = 1; k <= i_Points; ++k) {
@@ -199,6 +209,12 @@ bool Read_Layer(int L) {
   Soil_Layer.i_SoilLayer_py_Type(L) = i_Code;
   Soil_Layer.XLayerTop(L) = rd_Top;
   Soil_Layer.XLayerBottom(L) = rd_Bottom;
+  // The point depths ascend: a top above the layer before is taken at its bottom.
+  const double rd_Point_Top = L > 1 ? std::max(rd_Top, Soil_Layer.XLayerBottom(L - 1)) : rd_Top;
+  Soil_Layer.XSoilPoint(2 * L - 1) = rd_Point_Top;
+  Soil_Layer.XSoilPoint(2 * L) = rd_Bottom;
+  Soil_Layer.XUnitWeightPoint(2 * L - 1) = rd_Point_Top;
+  Soil_Layer.XUnitWeightPoint(2 * L) = rd_Bottom;
 
   if (Records->Name == USER_PY_NAME) {
     if (!Read_User_Curve(L, true) || !Read_User_Curve(L, false)) return false;
@@ -211,10 +227,6 @@ bool Read_Layer(int L) {
     Soil_Layer.i_Rock_Type(2 * L) = Soil_Layer.i_Rock_Type(2 * L - 1);
     Soil_Layer.Soil_GSI(2 * L) = Soil_Layer.Soil_GSI(2 * L - 1);
   }
-  Soil_Layer.XSoilPoint(2 * L - 1) = rd_Top;
-  Soil_Layer.XSoilPoint(2 * L) = rd_Bottom;
-  Soil_Layer.XUnitWeightPoint(2 * L - 1) = rd_Top;
-  Soil_Layer.XUnitWeightPoint(2 * L) = rd_Bottom;
   return true;
 }
 

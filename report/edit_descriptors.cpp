@@ -246,6 +246,19 @@ std::string Format_E(double rd_Value, int i_Width, int i_Digits, Decimal_Symbol 
   return Field;
 }
 
+std::string Format_Shortest(double rd_Value, Decimal_Symbol Symbol) {
+  if (std::isnan(rd_Value)) return "NaN";
+  if (std::isinf(rd_Value)) return rd_Value > 0.0 ? "Infinity" : "-Infinity";
+  char Buffer[32];
+  const std::to_chars_result Written = std::to_chars(Buffer, Buffer + sizeof Buffer, rd_Value);
+  std::string Text(Buffer, Written.ptr);
+  if (Symbol == Decimal_Symbol::Comma) {
+    const std::size_t i_Point = Text.find('.');
+    if (i_Point != std::string::npos) Text[i_Point] = ',';
+  }
+  return Text;
+}
+
 bool Append_Fw_d_That_Fits(std::string& Out, double rd_Value, int i_Width, int i_Digits,
                            Decimal_Symbol Symbol) {
   const std::size_t i_Start = Out.size();

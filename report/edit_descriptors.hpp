@@ -62,3 +62,8 @@ std::string Format_F(double rd_Value, int i_Width, int i_Digits,
                      Decimal_Symbol Symbol = Decimal_Symbol::Point);
 std::string Format_E(double rd_Value, int i_Width, int i_Digits,
                      Decimal_Symbol Symbol = Decimal_Symbol::Point);
+
+// The shortest text that reads back as the same double ("0.1", "12", "-1e+25"),
+// with the given decimal symbol: error details that name a value as read.
+// Infinities and NaN as for Fw.d ("Infinity", "-Infinity", "NaN").
+std::string Format_Shortest(double rd_Value, Decimal_Symbol Symbol);

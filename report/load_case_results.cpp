@@ -1,4 +1,5 @@
 // Per-case results report: heading, pile-head conditions, node table, output summary, stored results and node records.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -270,6 +271,9 @@ void Walk_Nodes(int c) {
   const bool b_Summary_Table = c >= 1 && c <= SUMMARY_CASE_STORAGE;
   Load_Case_Section_Maxima_Record& S = Load_Case_Section_Maxima;
   Node_Results_Record& R = Node_Results;
+  // Below 1 every node is printed; above the node count only the first, and
+  // the next row never passes n + the node count, so it cannot overflow.
+  const int i_Increment = std::clamp(Analysis_Options.i_Print_Increment, 1, std::max(n, 1));
   int i_Next_Row = 1;
   for (int i = 1; i <= n; ++i) {
     Compute_Node_Results(i);
@@ -330,7 +334,7 @@ void Walk_Nodes(int c) {
                                  Node_Soil_Springs.Soil_Force(i)};
       Write_Node_Row(Values);
     }
-    if (i == i_Next_Row) i_Next_Row += Analysis_Options.i_Print_Increment;
+    if (i == i_Next_Row) i_Next_Row += i_Increment;
   }
 }
 

@@ -35,6 +35,9 @@ constexpr double MISSING_FRICTION_ANGLE = 1.0e-10;  // degrees
 // The search may run this many times (pile length + |ground depth|) deep
 // before it is taken as not converging.
 constexpr double SEARCH_DEPTH_CAP_FACTOR = 10.0;
+// ... and at most this many 1 cm steps (10 km), whatever the pile length, so
+// its time stays bounded.
+constexpr long MAX_SEARCH_STEPS = 1000000;
 
 bool Is_Code(int L, int i_Code) { return Soil_Layer.i_SoilLayer_py_Type(L) == i_Code; }
 
@@ -77,7 +80,7 @@ Layer_Top_Values Take_Layer_Top_Values(int L) {
 // (1 - |F_prev / F0|) z0, so the deep term approaches the layer's true depth
 // as the integral approaches F0. Keeps z0 when F0 is 0, when p is not
 // positive at the first step or not finite (no crossing can be found), or
-// when the search passes its depth cap.
+// when the search passes its depth cap or its largest number of steps.
 template <typename Integrand>
 double Search_Equivalent_Depth(double z0, double F0, Integrand&& p) {
   if (!(std::fabs(F0) > NO_SEARCH_INTEGRAL)) return z0;
@@ -91,7 +94,9 @@ double Search_Equivalent_Depth(double z0, double F0, Integrand&& p) {
   double F_Prev = -F0;
   double z = dz;
   double F = -F0 + (p_0 + p_1) * dz / 2.0;
+  long i_Steps = 1;
   while (F < 0.0) {
+    if (++i_Steps > MAX_SEARCH_STEPS) return z0;
     z_Prev = z;
     F_Prev = F;
     z = z + dz;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/error_registry.hpp"
+#include "engine/run_state.hpp"
 #include "input/block_reading.hpp"
 #include "input/soil_records.hpp"
 #include "report/edit_descriptors.hpp"
@@ -34,9 +35,9 @@ double Subgrade_Modulus(int L, double z) {
 void Report_Negative_Modulus(const PY_Point& P, double k) {
   const bool b_US = PY_Run_Is_US();
   std::string Detail = "Soil layer " + std::to_string(P.L) + " (Elast SG): its subgrade moduli give k = ";
-  Detail += Format_F(k, 0, 3);
+  Detail += Format_F(k, 0, 3, Run_Decimal_Symbol());
   Detail += b_US ? " pci at " : " kN/m3 at ";
-  Detail += Format_F(b_US ? P.z / 12.0 : P.z, 0, 3);
+  Detail += Format_F(b_US ? P.z / 12.0 : P.z, 0, 3, Run_Decimal_Symbol());
   Detail += b_US ? " ft" : " m";
   Detail += " below the pile head; k must not be negative.";
   Raise_Input_Error(ERROR_INPUT_INCONSISTENT, Detail);

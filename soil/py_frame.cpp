@@ -233,7 +233,7 @@ bool Clay_Sloping_Ground_Factors(int L, double& rd_Same, double& rd_Opposite) {
   std::string Detail = "Soil layer " + std::to_string(L) + " (";
   Detail += Run_State.Soil_Code_Table(Soil_Layer.i_SoilLayer_py_Type(L)).Trimmed();
   Detail += "): the effective slope angle (ground slope minus pile batter) of ";
-  Detail += Format_F(t * 180.0 / 3.141592653589793, 0, 3);
+  Detail += Format_F(t * 180.0 / 3.141592653589793, 0, 3, Run_Decimal_Symbol());
   Detail += " degrees gives a clay sloping-ground factor 1/(1 - tan) that is not finite and "
             "positive; it must be below 45 degrees.";
   Raise_Input_Error(ERROR_INPUT_INCONSISTENT, Detail);

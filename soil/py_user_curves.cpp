@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/error_registry.hpp"
+#include "engine/run_state.hpp"
 #include "input/block_reading.hpp"
 #include "input/soil_records.hpp"
 #include "report/edit_descriptors.hpp"
@@ -37,7 +38,7 @@ bool Check_User_Curve(int L, int j) {
   if (n < 2 || n > MAX_USER_PY_POINTS) {
     Problem = "has " + std::to_string(n) + (n == 1 ? " point" : " points");
   } else if (Y(1) != 0.0) {
-    Problem = "starts at y = " + Format_E(Y(1), 12, 4);
+    Problem = "starts at y = " + Format_E(Y(1), 12, 4, Run_Decimal_Symbol());
   } else {
     for (int k = 2; k <= n && Problem.empty(); ++k) {
       if (!(Y(k) > Y(k - 1))) {

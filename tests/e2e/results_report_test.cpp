@@ -362,4 +362,37 @@ TEST(ResultsReport, LayoutOptionsThroughARun) {
   }
 }
 
+// Any printing increment prints a sound table: below 1 every node, above the
+// node count (401 here) only the first, and the largest integer does not
+// overflow the row count. The echo says which increment is used.
+TEST(ResultsReport, PrintingIncrementOutsideTheNodesThroughARun) {
+  struct Case {
+    const char* Increment;
+    std::size_t i_Rows;
+    const char* Echoed;
+  };
+  const Case kCases[] = {
+      {"0", 401, "1"},
+      {"-7", 401, "1"},
+      {"401", 1, "401"},
+      {"400", 2, "400"},
+      {"2147483647", 1, "2147483647"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Increment);
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(
+        Input_Of(kProblems[0], "", std::string("PrintSummaryOnly NO\n") + c.Increment + "\n"));
+    ASSERT_EQ(QGO(0, 0), 0) << Folder.Read_File("run.msg");
+    const std::string Report = Folder.Read_File("run.out");
+    const std::vector<std::string> Rows = Node_Table_Rows(Lines_Of(Report), 1);
+    ASSERT_EQ(Rows.size(), c.i_Rows);
+    EXPECT_EQ(std::stod(Rows[0].substr(0, 12)), 0.0);  // node 1 at the pile head
+    const std::size_t i_Echo = Report.find(" - Printing Increment (nodal spacing of output points)");
+    ASSERT_NE(i_Echo, std::string::npos);
+    const std::string Echo = Report.substr(i_Echo, Report.find('\n', i_Echo) - i_Echo);
+    EXPECT_EQ(Echo.substr(Echo.find("= ")), std::string("= ") + c.Echoed);
+  }
+}
+
 }  // namespace

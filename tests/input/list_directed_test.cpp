@@ -31,6 +31,7 @@ const char* Status_Word(List_Read_Status Status) {
     case List_Read_Status::End_Of_File: return "eof";
     case List_Read_Status::Bad_Value: return "bad";
     case List_Read_Status::Line_Too_Long: return "long";
+    case List_Read_Status::Line_Overlong: return "overlong";
   }
   return "?";
 }

@@ -3,9 +3,13 @@
 
 #include <string>
 
+#include "engine/platform.hpp"
+#include "engine/quarn.h"
 #include "input/input_model.hpp"
 #include "tests/input/reader_fixture.hpp"
+#include "tests/support/minimal_input.hpp"
 #include "tests/support/qgo_run.hpp"
+#include "tests/support/temp_run_folder.hpp"
 
 namespace {
 
@@ -300,6 +304,117 @@ TEST(ReadInputData, MinimalLateralInputReachesReadingCompleted) {
   const QGO_Run Run = Run_QGO("QUARNP9\n" + kTitle + kOptionsUS + "END\n");
   EXPECT_TRUE(Contains(Run.Messages,
                        "Reading analysis options\nReading of input data completed\n\n"));
+}
+
+// A file written with a UTF-8 byte-order mark, or with carriage returns alone
+// as line ends, is the same file: the run writes the same report and messages.
+TEST(ReadInputData, ByteOrderMarkAndCarriageReturnLineEndsReadAsThePlainFile) {
+  const Local_Date_Time When = {2026, 12, 31, 23, 59, 58};
+  Set_Local_Date_Time_Override(&When);
+  const std::string Plain =
+      std::string(kMinimalInput).insert(std::string(kMinimalInput).size() - 4,
+                                        "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n");
+  auto With_Line_End = [&](const std::string& End) {
+    std::string Text;
+    for (char c : Plain) Text += c == '\n' ? End : std::string(1, c);
+    return Text;
+  };
+  const std::string Mark = "\xEF\xBB\xBF";
+  struct Variant {
+    const char* Name;
+    std::string Text;
+  };
+  const Variant kVariants[] = {
+      {"byte-order mark", Mark + Plain},
+      {"CR line ends", With_Line_End("\r")},
+      {"byte-order mark and CR line ends", Mark + With_Line_End("\r")},
+      {"byte-order mark and CR LF line ends", Mark + With_Line_End("\r\n")},
+  };
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(Plain);
+  ASSERT_EQ(QGO(0, 0), 0);
+  const std::string Report = Folder.Read_File("run.out");
+  const std::string Messages = Without_Run_Times(Folder.Read_File("run.msg"));
+  ASSERT_TRUE(Contains(Report, "Pile-head Loading and Pile-head Fixity Conditions"));
+  ASSERT_TRUE(Contains(Report, "Summary of Pile-head Responses"));
+  for (const Variant& v : kVariants) {
+    SCOPED_TRACE(v.Name);
+    Folder.Prepare_Run(v.Text);
+    EXPECT_EQ(QGO(0, 0), 0);
+    EXPECT_EQ(Folder.Read_File("run.out"), Report);
+    EXPECT_EQ(Without_Run_Times(Folder.Read_File("run.msg")), Messages);
+  }
+  Set_Local_Date_Time_Override(nullptr);
+}
+
+// A line longer than the reader takes (a file that never ends a line, such as
+// a device of endless zero bytes) ends the run at once with input error 32
+// naming the line, whichever reading meets it.
+TEST(ReadInputData, OverlongLineIsInputError32NamingTheLine) {
+  const std::string kLong(Text_Input_File::MAX_PHYSICAL_LINE + 1, 'x');
+  struct Overlong_Case {
+    const char* Name;
+    std::string Text;
+    const char* Detail;
+  };
+  const Overlong_Case kCases[] = {
+      {"tag line of zero bytes", std::string(300000, '\0'),
+       "Input file, line 1: the line is longer than 65536 characters; the file is read no "
+       "further."},
+      {"tag followed by an endless line", "QUARNP9 " + kLong,
+       "Input file, line 1: the line is longer than 65536 characters; the file is read no "
+       "further."},
+      {"keyword line", "QUARNP9\n" + kTitle + kLong + "\nEND\n",
+       "Input file, line 8: the line is longer than 65536 characters; the file is read no "
+       "further."},
+      {"option line", "QUARNP9\nOPTIONS\n" + std::string(70000, ' ') + "\nEND OPTIONS\nEND\n",
+       "Input file, line 3: the line is longer than 65536 characters; the file is read no "
+       "further."},
+      {"value record", "QUARNP9\n" + std::string(kOptionsUS) + "SECTIONS\n" +
+                           std::string(100000, '1'),
+       "SECTIONS block, number of sections, line 13: the line is longer than 65536 "
+       "characters; the file is read no further."},
+  };
+  for (const Overlong_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    const QGO_Run Run = Run_QGO(c.Text);
+    EXPECT_EQ(Run.i_Result, 132);
+    Expect_In_Both_Files(Run, "**** Input Data Error No. 32 ****");
+    Expect_In_Both_Files(Run, std::string("\n          ") + c.Detail + "\n");
+    EXPECT_TRUE(Contains(Run.Report, "Quarn ended prematurely due to input error number INP00032"));
+  }
+}
+
+// A ground surface far above the pile head is refused before any analysis:
+// the layering correction would search for equivalent depths as far down
+// (1e25 ft never ended). Ten pile lengths above the head is still read.
+TEST(ReadInputData, GroundMoreThanTenPileLengthsAboveTheHeadIsInputError37) {
+  auto Input = [](const std::string& Top) {
+    return "QUARNP9\n" + kTitle + kOptionsUS + kPipeSection + "SOIL LAYERS\n2\n16 " + Top +
+           " 1.0\n110 100\n110 100\n7 1.0 60.0\n62 30 25\n62 30 25\n"
+           "LOADING\n1\n1 1 1000.0 0.0 0.0 1\nEND\n";
+  };
+  struct Case {
+    const char* Top;
+    const char* Detail;
+  };
+  const Case kCases[] = {
+      {"-1e25", "SOIL LAYERS block, layer 1: the top depth -1e+25 puts the ground surface more "
+                "than 10 pile lengths (500) above the pile head."},
+      {"-1e20", "SOIL LAYERS block, layer 1: the top depth -1e+20 puts the ground surface more "
+                "than 10 pile lengths (500) above the pile head."},
+      {"-500.001", "SOIL LAYERS block, layer 1: the top depth -500.001 puts the ground surface "
+                   "more than 10 pile lengths (500) above the pile head."},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Top);
+    const QGO_Run Run = Run_QGO(Input(c.Top));
+    EXPECT_EQ(Run.i_Result, 137);
+    Expect_In_Both_Files(Run, std::string("\n          ") + c.Detail + "\n");
+    EXPECT_FALSE(Contains(Run.Messages, "Reading of input data completed"));
+  }
+  Reader_Fixture Highest(Input("-500").substr(8));
+  EXPECT_EQ(Highest.Read_All(), 0) << Highest.Report_Text();
 }
 
 }  // namespace

@@ -56,10 +56,10 @@ TEST(ReadLoading, SlashKeepsStoredValuesAndAsksForTheStudy) {
   EXPECT_TRUE(Load_Case.b_Compute_Ytop_vs_Length(1));
 }
 
-TEST(ReadLoading, CountOfZeroOrLessReadsNoCase) {
-  Reader_Fixture Run("-2\nnot a record\n");
+TEST(ReadLoading, CountOfZeroReadsNoCase) {
+  Reader_Fixture Run("0\nnot a record\n");
   ASSERT_EQ(Read_Block_With(Read_Pile_Head_Loads, UNITS_US), 0);
-  EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, -2);
+  EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 0);
 }
 
 TEST(ReadLoading, OneProfileDepthsAreScaledToInchesInUsUnitsOnly) {

@@ -63,6 +63,10 @@ TEST(ReadOptions, EachOptionLineSetsItsFields) {
       {"PrintSummaryOnly YES", [&] { return O.PrintSummaryOnly && !O.b_Print_Full_Report; }},
       {"PrintSummaryOnly YES\nPrintSummaryOnly NO\n5",
        [&] { return !O.PrintSummaryOnly && O.b_Print_Full_Report && O.i_Print_Increment == 5; }},
+      // An increment below 1 prints every node, and is kept as 1.
+      {"PrintSummaryOnly NO\n0", [&] { return O.i_Print_Increment == 1; }},
+      {"PrintSummaryOnly NO\n-2147483648", [&] { return O.i_Print_Increment == 1; }},
+      {"PrintSummaryOnly NO\n2147483647", [&] { return O.i_Print_Increment == 2147483647; }},
       {"PrintNarrowReport YES", [&] { return O.PrintNarrowReport; }},
       {"ComputeShearCapacity YES", [&] { return O.ComputeShearCapacity; }},
       {"ComputeInteraction YES\nAASHTO", [&] { return O.ComputeInteraction && O.i_Interaction_Code == 1; }},

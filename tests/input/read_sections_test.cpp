@@ -399,21 +399,18 @@ TEST(ReadSections, ProfileStacksTheSectionsFromThePileHead) {
                        "Reading elastic-plastic section properties for Section 3\n"));
 }
 
-TEST(ReadSections, CountAtOrBelowZeroReadsNoSection) {
-  for (const char* Count : {"0", "-2"}) {
-    SCOPED_TRACE(Count);
-    Block_Input Input(std::string("SECTIONS\n") + Count + "\nEND\n");
-    Read_Section_Data();
-    EXPECT_EQ(i_Error_Number, 0);
-    EXPECT_EQ(Pile_Section.i_Number_of_Sections, 0);
-    EXPECT_EQ(Profile().i_Number_of_Profile_Points, 0);
-    EXPECT_DOUBLE_EQ(Profile().PileLength, 0.0);
-    EXPECT_EQ(Input.Next_Line(), "END");
-  }
+TEST(ReadSections, CountOfZeroReadsNoSection) {
+  Block_Input Input("SECTIONS\n0\nEND\n");
+  Read_Section_Data();
+  EXPECT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(Pile_Section.i_Number_of_Sections, 0);
+  EXPECT_EQ(Profile().i_Number_of_Profile_Points, 0);
+  EXPECT_DOUBLE_EQ(Profile().PileLength, 0.0);
+  EXPECT_EQ(Input.Next_Line(), "END");
 }
 
-TEST(ReadSections, UserCurveCountsAtOrBelowZeroReadNoPoint) {
-  Block_Input Input("SECTIONS\n1\n1\n13\n30\n0\n36\n2\n100\n0\n200\n-1\nEND\n");
+TEST(ReadSections, UserCurveCountOfZeroReadsNoPoint) {
+  Block_Input Input("SECTIONS\n1\n1\n13\n30\n0\n36\n2\n100\n0\n200\n0\nEND\n");
   Read_Section_Data();
   ASSERT_EQ(i_Error_Number, 0);
   EXPECT_EQ(Sec(1).i_Number_of_Curves, 2);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/error_registry.hpp"
+#include "engine/platform.hpp"
 #include "input/soil_records.hpp"
 #include "tests/input/block_input_fixture.hpp"
 
@@ -207,17 +208,14 @@ TEST(ReadSoilLayers, UserCurveWithNoTopPointsReadsItsBottomRecordNext) {
   EXPECT_EQ(Input.Next_Line(), "END");
 }
 
-TEST(ReadSoilLayers, CountAtOrBelowZeroReadsNoLayer) {
-  for (const char* Count : {"0", "-1"}) {
-    SCOPED_TRACE(Count);
-    Block_Input Input(std::string("SOIL LAYERS\n") + Count + "\nEND\n");
-    Read_Soil_Layers();
-    EXPECT_EQ(i_Error_Number, 0);
-    EXPECT_EQ(Soil().i_Number_of_Layers, 0);
-    EXPECT_EQ(Soil().i_Number_of_Soil_Points, 0);
-    EXPECT_EQ(Soil().i_Number_of_Unit_Weight_Points, 0);
-    EXPECT_EQ(Input.Next_Line(), "END");
-  }
+TEST(ReadSoilLayers, CountOfZeroReadsNoLayer) {
+  Block_Input Input("SOIL LAYERS\n0\nEND\n");
+  Read_Soil_Layers();
+  EXPECT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(Soil().i_Number_of_Layers, 0);
+  EXPECT_EQ(Soil().i_Number_of_Soil_Points, 0);
+  EXPECT_EQ(Soil().i_Number_of_Unit_Weight_Points, 0);
+  EXPECT_EQ(Input.Next_Line(), "END");
 }
 
 TEST(ReadSoilLayers, LayerOneAboveThePileHeadIsInputError61) {
@@ -262,9 +260,10 @@ const Input_Error_Case kErrors[] = {
      "SOIL LAYERS block, layer 1: the bottom depth 3.5 lies above the top depth 5."},
     {"top 0, bottom -1 (not error 61)", "1\n18 0 -1\n", ERROR_INPUT_INCONSISTENT,
      "SOIL LAYERS block, layer 1: the bottom depth -1 lies above the top depth 0."},
-    {"layer starting above the one before ends", "2\n18 0 10\n18 8.25 20\n",
+    {"layer ending above the one before ends", "2\n18 0 10\n18 8.25 9.5\n",
      ERROR_INPUT_INCONSISTENT,
-     "SOIL LAYERS block, layer 2: the top depth 8.25 lies above the bottom depth 10 of layer 1."},
+     "SOIL LAYERS block, layer 2: the bottom depth 9.5 lies above the bottom depth 10 of layer "
+     "1, where the layer begins."},
     {"51 user p-y points", "1\n17 0 10\n120 51\n", ERROR_INPUT_CAPACITY,
      "SOIL LAYERS block, layer 1, top p-y curve, number of points = 51; the limit is 50."},
     {"bad user p-y point", "1\n17 0 10\n120 2\n0 0\n0.1 5O\n", ERROR_INPUT_BAD_VALUE,
@@ -290,6 +289,31 @@ TEST(ReadSoilLayers, EachInputErrorNamesItsRecord) {
   }
 }
 
+// A top written above the bottom of the layer before (rounding of the writer,
+// or a layer written from its own top) is read: the point depths start the
+// layer at the bottom above, so they ascend, and its user p-y curve stands
+// there too. The layer top itself keeps the value read until the profile is
+// made contiguous.
+TEST(ReadSoilLayers, TopAboveTheLayerBeforeStartsAtItsBottom) {
+  Block_Input Input(
+      "SOIL LAYERS\n3\n16 0 10.0001\n110 100\n110 100\n17 10 20\n120 2\n0 0\n1 10\n"
+      "120 2\n0 0\n1 10\n16 12.5 30\n110 100\n110 100\nEND\n");
+  Read_Soil_Layers();
+  ASSERT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(Soil().i_Number_of_Layers, 3);
+  const double kPoints[] = {0, 10.0001, 10.0001, 20, 20, 30};
+  for (int j = 1; j <= 6; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_EQ(Soil().XSoilPoint(j), kPoints[j - 1]);
+    EXPECT_EQ(Soil().XUnitWeightPoint(j), kPoints[j - 1]);
+  }
+  EXPECT_EQ(User_PY_Curve.rd_Curve_Depth(3), 10.0001);
+  EXPECT_EQ(User_PY_Curve.rd_Curve_Depth(4), 20.0);
+  EXPECT_EQ(Soil().XLayerTop(2), 10.0);
+  EXPECT_EQ(Soil().XLayerTop(3), 12.5);
+  EXPECT_EQ(Input.Next_Line(), "END");
+}
+
 TEST(ReadSoilLayers, RejectedLayerRecordIsNotStored) {
   Block_Input Input("SOIL LAYERS\n2\n18 0 10\n19 10 20\n");
   Read_Soil_Layers();
@@ -311,9 +335,10 @@ const Run_Error_Case kRunErrors[] = {
      "SOIL LAYERS block, soil code of layer 1: code 20 is not valid."},
     {"bottom above top", "SOIL LAYERS\n1\n8 10 2\n55\n55\nEND\n", ERROR_INPUT_INCONSISTENT,
      "SOIL LAYERS block, layer 1: the bottom depth 2 lies above the top depth 10."},
-    {"layers overlap", "SOIL LAYERS\n2\n8 0 10\n55\n55\n8 9.5 20\n55\n55\nEND\n",
+    {"layer inside the one before", "SOIL LAYERS\n2\n8 0 10\n55\n55\n8 2.5 9.75\n55\n55\nEND\n",
      ERROR_INPUT_INCONSISTENT,
-     "SOIL LAYERS block, layer 2: the top depth 9.5 lies above the bottom depth 10 of layer 1."},
+     "SOIL LAYERS block, layer 2: the bottom depth 9.75 lies above the bottom depth 10 of layer "
+     "1, where the layer begins."},
     {"too many p-y points", "SOIL LAYERS\n1\n17 0 10\n120 2\n0 0\n1 10\n120 60\nEND\n",
      ERROR_INPUT_CAPACITY,
      "SOIL LAYERS block, layer 1, bottom p-y curve, number of points = 60; the limit is 50."},
@@ -348,6 +373,27 @@ TEST(ReadSoilLayersThroughQGO, LayersAreReadIntoTheModel) {
   EXPECT_DOUBLE_EQ(Soil().XSoilPoint(3), 5);
   EXPECT_DOUBLE_EQ(Soil().Soil_Strength(4), 5000);
   EXPECT_DOUBLE_EQ(Soil().Soil_Unit_Weight(2), 18);
+}
+
+// A layer top written 1e-4 ft above the bottom of the layer before, as a
+// front end's rounding may leave it, runs to the same report as the
+// contiguous profile.
+TEST(ReadSoilLayersThroughQGO, TopRoundedAboveTheLayerBeforeRunsAsTheContiguousProfile) {
+  const Local_Date_Time When = {2026, 12, 31, 23, 59, 58};
+  Set_Local_Date_Time_Override(&When);
+  auto Input = [](const std::string& Top) {
+    return std::string("QUARNP9\n") + kOptionsUS +
+           "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+           "SOIL LAYERS\n2\n1 0.0 15.0\n110 500 0.02\n110 600 0.02\n6 " + Top +
+           " 70.0\n62.6 38.0 125.0\n62.6 38.0 125.0\n"
+           "LOADING\n1\n1 1 20000.0 0.0 0.0 1\nEND\n";
+  };
+  const QGO_Run Contiguous = Run_QGO(Input("15.0"));
+  ASSERT_EQ(Contiguous.i_Result, 0) << Contiguous.Report;
+  const QGO_Run Rounded = Run_QGO(Input("14.9999"));
+  EXPECT_EQ(Rounded.i_Result, 0);
+  EXPECT_EQ(Rounded.Report, Contiguous.Report);
+  Set_Local_Date_Time_Override(nullptr);
 }
 
 }  // namespace

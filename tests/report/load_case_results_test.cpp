@@ -113,6 +113,11 @@ TEST_F(LoadCaseResults, NarrowTableHasSixColumnsAndNoStressNote) {
 }
 
 TEST_F(LoadCaseResults, PrintingIncrementChoosesTheRows) {
+  auto All_Nodes = [] {
+    std::vector<int> Nodes;
+    for (int i = 1; i <= kNodes; ++i) Nodes.push_back(i);
+    return Nodes;
+  };
   struct Case {
     int i_Increment;
     std::vector<int> Nodes;
@@ -120,8 +125,12 @@ TEST_F(LoadCaseResults, PrintingIncrementChoosesTheRows) {
   const Case kCases[] = {
       {5, {1, 6, 11, 16, 21, 26, 31, 36, 41}},
       {3, {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31, 34, 37, 40}},
-      {0, {1}},
       {40, {1, 41}},
+      // Below 1 every node; from the node count on only the first.
+      {0, All_Nodes()},
+      {-3, All_Nodes()},
+      {41, {1}},
+      {2147483647, {1}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE("increment " + std::to_string(c.i_Increment));

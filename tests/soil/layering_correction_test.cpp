@@ -289,6 +289,20 @@ TEST_F(LayeringCorrection, SearchStopsAtItsDepthCap) {
   EXPECT_EQ(Layering_Correction.rd_Equivalent_Depth(2), 120.0);
 }
 
+// The same on a pile so long that the depth cap lies 1e13 in down: the search
+// also stops after its largest number of steps (far fewer than the 2.5e13 the
+// cap allows) and keeps the true depth.
+TEST_F(LayeringCorrection, SearchStopsAtItsStepCountOnAnEndlessPile) {
+  Set_Layers({{SOIL_SOFT_CLAY, 0.0, 120.0}, {SOIL_STIFF_CLAY_AW, 120.0, 480.0}});
+  Set_Soil({5.0, 1.0e-12}, {0.0, 0.0}, 0.02);
+  Set_Pile(480.0, 40, 24.0, 24.0);
+  Pile_Property_Profile.PileLength = 1.0e12;  // in
+  Analysis_Options.UseLayeringCorrection = true;
+  Compute_Layering_Correction();
+  EXPECT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(Layering_Correction.rd_Equivalent_Depth(2), 120.0);
+}
+
 // A layer of no thickness integrates to 0, not 0 / 0, and passes F0 on.
 TEST_F(LayeringCorrection, ZeroThicknessLayerHasNoIntegral) {
   Set_Layers({{SOIL_SAND, 0.0, 120.0}, {SOIL_SOFT_CLAY, 120.0, 120.0}, {SOIL_SAND, 120.0, 480.0}});
