@@ -6,6 +6,7 @@
 
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
+#include "engine/pile_properties.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
@@ -76,10 +77,13 @@ void Assign_Nodes_To_Sections(int n) {
   for (int i = 2; i <= n; ++i) {
     // A node in no section (a gap in the profile, or below its last point)
     // continues the section above it rather than keeping a value of an
-    // earlier model. Where sections overlap the last match wins.
+    // earlier model. Where sections overlap the last match wins. A node
+    // within the tolerance of a boundary belongs to the upper section, as
+    // its properties do (Get_Pile_Properties_at_Depth_X).
     int i_Section = P.i_Node_Section(i - 1);
+    const double X = P.X(i) - SECTION_DEPTH_TOLERANCE;
     for (int s = 1; s <= S; ++s) {
-      if (Profile.Profile_Depth(2 * s - 1) < P.X(i) && P.X(i) <= Profile.Profile_Depth(2 * s)) {
+      if (Profile.Profile_Depth(2 * s - 1) < X && X <= Profile.Profile_Depth(2 * s)) {
         i_Section = s;
       }
     }

@@ -17,8 +17,9 @@ void Place_Pile_Nodes(double rd_Pile_Length, int i_Increments);
 void Interpolate_Soil_Movement(int n, int p);
 
 // Pile section of nodes 1 .. n and the first and last node of every section.
-// A node on the boundary of two sections belongs to the upper one; a node that
-// lies in no section takes the section of the node above (node 1: section 1).
+// A node on the boundary of two sections, or within SECTION_DEPTH_TOLERANCE of
+// it, belongs to the upper one; a node that lies in no section takes the
+// section of the node above (node 1: section 1).
 // No error.
 void Assign_Nodes_To_Sections(int n);
 

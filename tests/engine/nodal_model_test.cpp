@@ -107,6 +107,23 @@ TEST(AssignNodesToSections, BoundaryNodeBelongsToTheUpperSection) {
   }
 }
 
+// Sections of 12.2 and 48.8 ft: the boundary 12.2 x 12 = 146.39999999999998 in
+// and node 21 at 20 x 7.32 = 146.4 in miss each other by a rounding error;
+// the node is on the boundary and belongs to the upper section.
+TEST(AssignNodesToSections, NodeARoundingErrorOffABoundaryBelongsToTheUpperSection) {
+  Reset_Run_State();
+  const double rd_Boundary = 12.2 * 12.0;
+  const double rd_Length = 61.0 * 12.0;
+  Set_Section_Depths({{0.0, rd_Boundary}, {rd_Boundary, rd_Length}});
+  Place_Pile_Nodes(rd_Length, 100);
+  ASSERT_GT(Pile_Nodes.X(21), rd_Boundary);  // the fault needs the node below it
+  Assign_Nodes_To_Sections(101);
+  EXPECT_EQ(Pile_Nodes.i_Node_Section(21), 1);
+  EXPECT_EQ(Pile_Nodes.i_Node_Section(22), 2);
+  EXPECT_EQ(Pile_Nodes.i_Section_Last_Node(1), 21);
+  EXPECT_EQ(Pile_Nodes.i_Section_First_Node(2), 22);
+}
+
 TEST(AssignNodesToSections, OneSectionHoldsEveryNode) {
   Reset_Run_State();
   Set_Section_Depths({{0.0, 600.0}});
