@@ -51,9 +51,10 @@ double Soft_Clay_Point(const F1_Point& P, bool b_With_J) {
   // The ratio without the criteria's floor of 2.5 b.
   const double Xr = Matlock_Transition_Ratio(c, P.b, P.gamma, J);
   if (!Is_Usable_Transition_Depth(Xr)) return pu;
-  // Above the transition depth (measured below the ground, as the criterion
-  // measures it) the cyclic resistance falls off linearly.
-  if (Xr > P.d) return SOFT_CLAY_CYCLIC_PLATEAU * pu * P.z / Xr;
+  // Above the transition depth the cyclic resistance falls off linearly. Xr
+  // is compared with the equivalent depth z, the depth that pu and the
+  // fall-off use (the true depth below the ground in layer 1).
+  if (Xr > P.z) return SOFT_CLAY_CYCLIC_PLATEAU * pu * P.z / Xr;
   return SOFT_CLAY_CYCLIC_PLATEAU * pu;
 }
 
