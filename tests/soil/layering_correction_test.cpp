@@ -356,6 +356,31 @@ TEST_F(LayeringCorrection, CyclicSoftClayBelowAnotherLayerReducesDownToXrInEquiv
   EXPECT_NEAR(Layering_Correction.F1(2), Expected, 1e-3 * Expected);
 }
 
+// A layer from -1.18872 to 1.40208 (4.6 ft in metres): top + 100 DeltaX is
+// 1.4020800000000004, a rounding error into the layer below. The last point
+// of F1 is the layer's bottom, so F1 does not depend on the soil below: a
+// soft clay (no friction angle) below gives the F1 an API sand below gives.
+TEST_F(LayeringCorrection, IntegralOfALayerIgnoresTheLayerBelow) {
+  const double rd_Top = -3.9000000000000004 * 0.3048;
+  const double rd_Bottom = 4.6000000000000005 * 0.3048;
+  ASSERT_GT(rd_Top + 100.0 * ((rd_Bottom - rd_Top) / 100.0), rd_Bottom);
+  double rd_F1[2];
+  for (int k = 0; k < 2; ++k) {
+    Set_Layers({{SOIL_API_SAND, rd_Top, rd_Bottom},
+                {k == 0 ? SOIL_SOFT_CLAY : SOIL_API_SAND, rd_Bottom, 3.7795},
+                {SOIL_API_SAND, 3.7795, 15.0}});
+    Set_Soil({0.0, k == 0 ? 20.0 : 0.0, 0.0}, {37.0, k == 0 ? 0.0 : 37.0, 37.0}, 7.6);
+    Soil_Layer.XGroundSurface = rd_Top;
+    Set_Pile(13.0, 40, 1.2192, 1.2192);
+    Analysis_Options.UseLayeringCorrection = true;
+    Compute_Layering_Correction();
+    ASSERT_EQ(i_Error_Number, 0);
+    rd_F1[k] = Layering_Correction.F1(1);
+  }
+  EXPECT_GT(rd_F1[0], 0.0);
+  EXPECT_NEAR(rd_F1[0], rd_F1[1], 1e-12 * rd_F1[1]);
+}
+
 // Ground 24 in above the pile head; three layers of cyclic API sand (A = 0.9)
 // continue one another. Layer 2 runs from 120 to 240 in below the ground,
 // where the flow term governs (b = 6 in), so F1(2) = 0.9 D b gamma (240^2 -
