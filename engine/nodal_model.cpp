@@ -10,6 +10,7 @@
 #include "engine/pile_state.hpp"
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
+#include "soil/soil_values.hpp"
 
 void Place_Pile_Nodes(double rd_Pile_Length, int i_Increments) {
   Pile_Nodes_Record& P = Pile_Nodes;
@@ -149,8 +150,11 @@ void Assign_Positions_To_Layers(int n, bool b_Output_Depths) {
   int i_Last_Holding = 0;         // last layer that holds a position
   int i_Stop = i_Layers + 1;      // layer at which the walk stopped
   for (int L = 1; L <= i_Layers; ++L) {
+    // A position a rounding error above the layer top (a node depth formed
+    // as (i - 1) h, a depth converted from feet) is on the top, so on a
+    // boundary it belongs to the lower layer in either unit system.
     int i = 1;
-    while (i <= n && P.Z(i) < Soil.XLayerTop(L)) ++i;
+    while (i <= n && P.Z(i) < Soil.XLayerTop(L) - SOIL_DEPTH_TOLERANCE) ++i;
     if (i > n) {
       // No position at or below the layer top: the nodes give the layer the
       // tip node; output depths give it none.

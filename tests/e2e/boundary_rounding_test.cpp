@@ -101,4 +101,23 @@ TEST(BoundaryRounding, UserCurveLayerEndingAtTheTipKeepsTheTipSpring) {
   }
 }
 
+// A soil profile that ends at the pile tip: in metres the sections of 5.0 and
+// 8.3 ft sum to 4.053840000000001 m, a rounding error below the profile's
+// bottom at 13.3 ft = 4.05384 m. The profile reaches the tip (no input error
+// 18) in both unit systems.
+TEST(BoundaryRounding, SoilProfileEndingAtTheTipReachesItInBothUnitSystems) {
+  Pile_Spec Pile;
+  Pile.i_Increments = 50;
+  Pile.Sections = {{5.0, 12.0, 0.5}, {8.3, 12.0, 0.375}};
+  Soil_Layer_Spec Layer = Make_Layer(16, 0.0, 13.3, 110.0);
+  Layer.rd_k[0] = Layer.rd_k[1] = 200.0;
+  Pile.Layers = {Layer};
+  Pile.Cases = {{1, 5000.0, 0.0, 0.0}};
+  for (bool b_SI : {false, true}) {
+    SCOPED_TRACE(b_SI ? "SI" : "US");
+    const Plot_Run Run = Run_Pile(Pile, b_SI);
+    EXPECT_EQ(Run.i_Result, 0) << Run.Messages;
+  }
+}
+
 }  // namespace

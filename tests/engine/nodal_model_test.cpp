@@ -209,6 +209,22 @@ TEST(AssignNodesToLayers, RangesAndNodeLayersMatchAHandCount) {
   }
 }
 
+// A ground surface at 1.6 ft = 0.48768000000000006 m and node 6 of a pile of
+// 6.3 + 5.8 + 13.5 ft in metres at 80 increments, 0.48768 m: the node is on
+// the layer top, so it is the first node of the layer (in inches the node lies
+// exactly on the top).
+TEST(AssignNodesToLayers, NodeARoundingErrorAboveALayerTopIsInTheLayer) {
+  Reset_Run_State();
+  const double rd_Ground = 1.6 * 0.3048;
+  const double rd_Length = 6.3000000000000007 * 0.3048 + 5.8000000000000007 * 0.3048 + 13.5 * 0.3048;
+  Place_Pile_Nodes(rd_Length, 80);
+  ASSERT_LT(Pile_Nodes.Z(6), rd_Ground);  // the fault needs the node above it
+  Set_Layers({{rd_Ground, 13.6 * 0.3048}, {13.6 * 0.3048, 30.0}});
+  Assign_Nodes_To_Layers(81);
+  EXPECT_EQ(Pile_Nodes.i_TopNodeInLayer(1), 6);
+  EXPECT_EQ(Pile_Nodes.i_Node_Layer(6), 1);
+}
+
 TEST(AssignPYOutputDepthsToLayers, CountsOutputDepthsAndLeavesNodeLayers) {
   Reset_Run_State();
   Set_Layers({{0.0, 100.0}, {100.0, 300.0}});
