@@ -107,7 +107,10 @@ std::string Pile_Input_Text(const Pile_Spec& Pile, bool b_SI) {
   }
   if (!Pile.Tip_Shear.empty()) {
     s += "TIP SHEAR\n" + std::to_string(Pile.Tip_Shear.size()) + "\n";
-    for (const auto& [y, V] : Pile.Tip_Shear) s += U.Inches(y) + " " + U.Pounds(V) + "\n";
+    int k = 0;
+    for (const auto& [y, V] : Pile.Tip_Shear) {
+      s += std::to_string(++k) + " " + U.Inches(y) + " " + U.Pounds(V) + "\n";
+    }
   }
   s += "SOIL LAYERS\n" + std::to_string(Pile.Layers.size()) + "\n";
   for (const Soil_Layer_Spec& L : Pile.Layers) s += Layer_Records(L, U);
