@@ -6,32 +6,14 @@
 #include <string>
 
 #include "engine/pile_state.hpp"
-#include "engine/quarn.h"
 #include "input/section_records.hpp"
 #include "tests/support/pile_input.hpp"
 #include "tests/support/plot_file_reader.hpp"
-#include "tests/support/temp_run_folder.hpp"
 
 namespace {
 
 // E15.7 keeps seven significant digits: half a unit of the seventh.
 constexpr double kPlotRelTol = 5e-7;
-
-struct Plot_Run {
-  int i_Result;
-  Plot_File_Contents Plot;
-  std::string Messages;
-};
-
-Plot_Run Run_Pile(const Pile_Spec& Pile, bool b_SI) {
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run(Pile_Input_Text(Pile, b_SI));
-  Plot_Run Run;
-  Run.i_Result = QGO(0, 0);
-  Run.Plot = Read_Plot_File(Folder.Path() / "run.plot");
-  Run.Messages = Folder.Read_File("run.msg");
-  return Run;
-}
 
 double Pipe_Inertia(double D, double t) {
   const double d = D - 2.0 * t;
@@ -52,7 +34,7 @@ TEST(BoundaryRounding, NodeOnASectionBoundaryTakesTheUpperSection) {
   Pile.Cases = {{1, 50000.0, 0.0, 0.0}};
   for (bool b_SI : {false, true}) {
     SCOPED_TRACE(b_SI ? "SI" : "US");
-    const Plot_Run Run = Run_Pile(Pile, b_SI);
+    const Pile_Run Run = Run_Pile(Pile, b_SI);
     ASSERT_EQ(Run.i_Result, 0) << Run.Messages;
     ASSERT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
     EXPECT_EQ(Pile_Property_Profile.Profile_Depth(3), Pile_Property_Profile.Profile_Depth(2));
@@ -86,7 +68,7 @@ TEST(BoundaryRounding, UserCurveLayerEndingAtTheTipKeepsTheTipSpring) {
   Pile.Cases = {{1, 20000.0, 0.0, 0.0}};
   for (bool b_SI : {false, true}) {
     SCOPED_TRACE(b_SI ? "SI" : "US");
-    const Plot_Run Run = Run_Pile(Pile, b_SI);
+    const Pile_Run Run = Run_Pile(Pile, b_SI);
     ASSERT_EQ(Run.i_Result, 0) << Run.Messages;
     const auto Nodes = Run.Plot.Nodes_Of_Case(1);
     ASSERT_EQ(Nodes.size(), 101u);
@@ -115,7 +97,7 @@ TEST(BoundaryRounding, SoilProfileEndingAtTheTipReachesItInBothUnitSystems) {
   Pile.Cases = {{1, 5000.0, 0.0, 0.0}};
   for (bool b_SI : {false, true}) {
     SCOPED_TRACE(b_SI ? "SI" : "US");
-    const Plot_Run Run = Run_Pile(Pile, b_SI);
+    const Pile_Run Run = Run_Pile(Pile, b_SI);
     EXPECT_EQ(Run.i_Result, 0) << Run.Messages;
   }
 }

@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/quarn.h"
 #include "tests/support/pile_input.hpp"
 #include "tests/support/plot_file_reader.hpp"
-#include "tests/support/temp_run_folder.hpp"
 
 namespace {
 
@@ -156,22 +154,6 @@ class Pile_Drawer {
     }
   }
 };
-
-struct Pile_Run {
-  int i_Result;
-  Plot_File_Contents Plot;
-  std::string Messages;
-};
-
-Pile_Run Run_Pile(const Pile_Spec& Pile, bool b_SI) {
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run(Pile_Input_Text(Pile, b_SI));
-  Pile_Run Run;
-  Run.i_Result = QGO(0, 0);
-  Run.Plot = Read_Plot_File(Folder.Path() / "run.plot");
-  Run.Messages = Folder.Read_File("run.msg");
-  return Run;
-}
 
 // The distributed load that node x (in) carries, lb/in: the profile (0
 // outside its points, linear between them) averaged over the node's share of

@@ -3,6 +3,9 @@
 
 #include <cstdio>
 
+#include "engine/quarn.h"
+#include "tests/support/temp_run_folder.hpp"
+
 namespace {
 
 constexpr double kPsi = kPoundToKilonewton / (kInchToMetre * kInchToMetre);                 // kPa
@@ -124,4 +127,14 @@ std::string Pile_Input_Text(const Pile_Spec& Pile, bool b_SI) {
     }
   }
   return s + "END\n";
+}
+
+Pile_Run Run_Pile(const Pile_Spec& Pile, bool b_SI) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(Pile_Input_Text(Pile, b_SI));
+  Pile_Run Run;
+  Run.i_Result = QGO(0, 0);
+  Run.Plot = Read_Plot_File(Folder.Path() / "run.plot");
+  Run.Messages = Folder.Read_File("run.msg");
+  return Run;
 }

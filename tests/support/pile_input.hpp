@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/plot_file_reader.hpp"
+
 // Exact factors from the US customary values to SI.
 constexpr double kFootToMetre = 0.3048;
 constexpr double kInchToMetre = 0.0254;
@@ -72,3 +74,15 @@ std::string Pile_Input_Text(const Pile_Spec& Pile, bool b_SI);
 
 // The shortest text that reads back as exactly `v`.
 std::string Exact_Number(double v);
+
+// What one run of a pile left: the result of QGO, its plot file read back and
+// its run-message file.
+struct Pile_Run {
+  int i_Result;
+  Plot_File_Contents Plot;
+  std::string Messages;
+};
+
+// Writes the input file of `Pile` (US or SI) into a fresh run folder, calls
+// QGO with a decimal point and reads the files back; the folder is gone.
+Pile_Run Run_Pile(const Pile_Spec& Pile, bool b_SI);
