@@ -14,10 +14,10 @@ namespace {
 
 // The sanitizer build runs the same piles more slowly; it draws fewer.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kPiles = 60;
+constexpr int kPiles = 120;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int kPiles = 60;
+constexpr int kPiles = 120;
 #else
 constexpr int kPiles = 300;
 #endif
