@@ -52,9 +52,11 @@ constexpr Registered_Error kRegistry[] = {
      "Free disk space or check the output folder, then run the analysis again.",
      "The named file is incomplete; the result code is never a success."},
     {ERROR_RUN_FILES_SAME_NAME,
-     "NAMES.DAT names the same file for two run files; the input file would\n"
-     "be overwritten before it is read:",
-     "Give the input, report, plot and run-message files four different names.",
+     "NAMES.DAT names the same file for two run files, or names NAMES.DAT or\n"
+     "M_vs_EI_report_names.txt as an output; a file would be overwritten\n"
+     "before it is read:",
+     "Give the input, report, plot and run-message files four different names,\n"
+     "none of them NAMES.DAT or M_vs_EI_report_names.txt.",
      "No output file is created or changed."},
     {ERROR_MPHI_NAMES_NOT_READ,
      "The file of moment-curvature file names cannot be opened or read:",

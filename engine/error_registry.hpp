@@ -18,7 +18,7 @@ constexpr int ERROR_INPUT_NO_LRFD_COMBINATION = 138;  // UseLRFD YES without loa
 // i_Error_Number (200 + N for runtime error N, 100 + N for input error N).
 constexpr int ERROR_RUN_FILE_NOT_OPENED = 260;     // a run file cannot be opened or created
 constexpr int ERROR_RUN_FILE_NOT_WRITTEN = 261;    // a run file could not be written completely
-constexpr int ERROR_RUN_FILES_SAME_NAME = 262;     // NAMES.DAT names one file twice
+constexpr int ERROR_RUN_FILES_SAME_NAME = 262;     // NAMES.DAT names one file twice, or a name file as output
 constexpr int ERROR_MPHI_NAMES_NOT_READ = 263;     // M_vs_EI_report_names.txt missing or unreadable
 // Runtime errors of the pile solution.
 constexpr int ERROR_SOLVER_NODE_COUNT = 264;       // node count or increment length unusable

@@ -6,9 +6,11 @@
 
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
+#include "engine/pile_properties.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
+#include "soil/soil_values.hpp"
 
 void Place_Pile_Nodes(double rd_Pile_Length, int i_Increments) {
   Pile_Nodes_Record& P = Pile_Nodes;
@@ -78,10 +80,13 @@ void Assign_Nodes_To_Sections(int n) {
   for (int i = 2; i <= n; ++i) {
     // A node in no section (a gap in the profile, or below its last point)
     // continues the section above it rather than keeping a value of an
-    // earlier model. Where sections overlap the last match wins.
+    // earlier model. Where sections overlap the last match wins. A node
+    // within the tolerance of a boundary belongs to the upper section, as
+    // its properties do (Get_Pile_Properties_at_Depth_X).
     int i_Section = P.i_Node_Section(i - 1);
+    const double X = P.X(i) - SECTION_DEPTH_TOLERANCE;
     for (int s = 1; s <= S; ++s) {
-      if (Profile.Profile_Depth(2 * s - 1) < P.X(i) && P.X(i) <= Profile.Profile_Depth(2 * s)) {
+      if (Profile.Profile_Depth(2 * s - 1) < X && X <= Profile.Profile_Depth(2 * s)) {
         i_Section = s;
       }
     }
@@ -147,8 +152,11 @@ void Assign_Positions_To_Layers(int n, bool b_Output_Depths) {
   int i_Last_Holding = 0;         // last layer that holds a position
   int i_Stop = i_Layers + 1;      // layer at which the walk stopped
   for (int L = 1; L <= i_Layers; ++L) {
+    // A position a rounding error above the layer top (a node depth formed
+    // as (i - 1) h, a depth converted from feet) is on the top, so on a
+    // boundary it belongs to the lower layer in either unit system.
     int i = 1;
-    while (i <= n && P.Z(i) < Soil.XLayerTop(L)) ++i;
+    while (i <= n && P.Z(i) < Soil.XLayerTop(L) - SOIL_DEPTH_TOLERANCE) ++i;
     if (i > n) {
       // No position at or below the layer top: the nodes give the layer the
       // tip node; output depths give it none.

@@ -17,15 +17,16 @@ void Place_Pile_Nodes(double rd_Pile_Length, int i_Increments);
 void Interpolate_Soil_Movement(int n, int p);
 
 // Pile section of nodes 1 .. n and the first and last node of every section.
-// A node on the boundary of two sections belongs to the upper one; a node that
-// lies in no section takes the section of the node above (node 1: section 1).
+// A node on the boundary of two sections, or within SECTION_DEPTH_TOLERANCE of
+// it, belongs to the upper one; a node that lies in no section takes the
+// section of the node above (node 1: section 1).
 // No error.
 void Assign_Nodes_To_Sections(int n);
 
 // Node range of every soil layer (i_TopNodeInLayer, i_BottomNodeInLayer; 0 for
 // a layer that holds no node) from the vertical depths Z(1 .. n), and the soil
-// layer of every node in a range. A node on a layer boundary belongs to the
-// lower layer; nodes above the ground surface keep their layer; the last layer
+// layer of every node in a range. A node on a layer boundary (or within
+// SOIL_DEPTH_TOLERANCE above it) belongs to the lower layer; nodes above the ground surface keep their layer; the last layer
 // that holds a node runs to node n. A range that cannot be closed gets a
 // diagnostic block in the report; no error number is set.
 void Assign_Nodes_To_Layers(int Num_Nodes_To_Assign);

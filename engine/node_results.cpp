@@ -56,17 +56,13 @@ void Compute_Node_Results(int i) {
     S = (Y(n) - Y(n - 1)) / h;
   } else if (i == 1) {
     M = EI(1) * (Y(0) - 2.0 * Y(1) + Y(2)) / h2;
-    if (BC.i_Type_BC == HEAD_DEFLECTION_AND_SLOPE) {
-      // The slope is given; the shear comes from a one-sided second-order
-      // difference of the moments of nodes 1 to 3.
-      S = BC.rd_Head_Slope;
-      const double M2 = EI(2) * (Y(1) - 2.0 * Y(2) + Y(3)) / h2;
-      const double M3 = EI(3) * (Y(2) - 2.0 * Y(3) + Y(4)) / h2;
-      V = (4.0 * M2 - 3.0 * M - M3) / (2.0 * h) + P * S;
-    } else {
-      S = (Y(2) - Y(0)) / (2.0 * h);
-      V = EI(1) * (Y(3) - 2.0 * Y(2) + 2.0 * Y(0) - Y(-1)) / (2.0 * h2 * h) + P * S;
-    }
+    // The given slope of type 5; the central slope otherwise. The shear is
+    // the central difference through the imaginary nodes for every type:
+    // the difference equation of the head node uses it, so it is the shear
+    // that balances the forces on the pile (a one-sided difference of the
+    // moments misses the balance by an amount of the order of h).
+    S = BC.i_Type_BC == HEAD_DEFLECTION_AND_SLOPE ? BC.rd_Head_Slope : (Y(2) - Y(0)) / (2.0 * h);
+    V = EI(1) * (Y(3) - 2.0 * Y(2) + 2.0 * Y(0) - Y(-1)) / (2.0 * h2 * h) + P * S;
     Node_Results.rd_Head_Slope = S;
     const int i_Type = BC.i_Type_BC;
     if (i_Type == HEAD_DEFLECTION_AND_MOMENT || i_Type == HEAD_DEFLECTION_AND_SLOPE)

@@ -212,13 +212,16 @@ void Get_Pile_Properties_at_Depth_X(double X) {
     Pile_Properties_at_Depth.Reset();
     return;
   }
+  // The first point at or below X, counting a point within the tolerance
+  // above X as on it: a node a rounding error below a section boundary takes
+  // the bottom of the upper section.
   int k = 2;
-  while (k <= N && P.Profile_Depth(k) < X) ++k;
-  if (k > N || X == P.Profile_Depth(N)) {
+  while (k <= N && P.Profile_Depth(k) < X - SECTION_DEPTH_TOLERANCE) ++k;
+  if (k > N || std::fabs(X - P.Profile_Depth(N)) <= SECTION_DEPTH_TOLERANCE) {
     Take_Profile_Point(N);
     return;
   }
-  if (X == P.Profile_Depth(k)) {
+  if (std::fabs(X - P.Profile_Depth(k)) <= SECTION_DEPTH_TOLERANCE) {
     Take_Profile_Point(k);
     return;
   }

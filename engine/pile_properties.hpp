@@ -1,6 +1,12 @@
 // Cross-section properties of the pile at any depth, from the pile property profile.
 #pragma once
 
+// Distance (in or m) within which a depth counts as lying on a point of the
+// pile property profile. Section lengths summed in feet and converted, or node
+// depths formed as (i - 1) h, miss a section boundary by a rounding error; a
+// node that close to a boundary belongs to the upper section.
+constexpr double SECTION_DEPTH_TOLERANCE = 1.0e-6;
+
 // The properties at the depth last asked for. Lengths in in or m, inertia in
 // in^4 or m^4, area in in^2 or m^2, bending stiffness in lb-in^2 or kN-m^2.
 struct Pile_Properties_at_Depth_Record {
@@ -14,7 +20,9 @@ struct Pile_Properties_at_Depth_Record {
 extern Pile_Properties_at_Depth_Record Pile_Properties_at_Depth;
 
 // Fills Pile_Properties_at_Depth for the depth X along the pile below the head
-// (in or m). Between two profile points the values are interpolated linearly
+// (in or m). A depth within SECTION_DEPTH_TOLERANCE of a profile point takes
+// that point's values; on a section boundary, those of the bottom of the upper
+// section. Between two profile points the values are interpolated linearly
 // (EI as the product E I); above the first point the first interval is
 // extrapolated; at or below the last point the last point's values are used.
 // Elastic sections (types 11 and 12) replace the interpolation by the closed

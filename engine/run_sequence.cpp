@@ -68,17 +68,24 @@ void Read_Names_File() {
       {&Run_File_Names.Plot_File, 5, "The name of the plot output file is corrupted."},
       {&Run_File_Names.Message_File, 6, "Name of runtime message file is corrupted"},
   };
+  auto Report_Corrupted = [](const Name_Line& Entry) {
+    const std::string Heading =
+        "**** Runtime Error No. " + std::to_string(Entry.i_Runtime_Error) + " ****";
+    Write_Standard_Error_Block({"", "", Heading, "", Entry.Text});
+    char Code[9];
+    Make_Error_Code(200 + Entry.i_Runtime_Error, Code);
+    Report_Error(Code, 200 + Entry.i_Runtime_Error);
+  };
   std::string Line;
   for (const Name_Line& Entry : kLines) {
     if (!Names.Read_Line(Line)) {
-      if (Names.Has_Read_Error()) {
-        const std::string Heading =
-            "**** Runtime Error No. " + std::to_string(Entry.i_Runtime_Error) + " ****";
-        Write_Standard_Error_Block({"", "", Heading, "", Entry.Text});
-        char Code[9];
-        Make_Error_Code(200 + Entry.i_Runtime_Error, Code);
-        Report_Error(Code, 200 + Entry.i_Runtime_Error);
-      }
+      if (Names.Has_Read_Error()) Report_Corrupted(Entry);
+      return;
+    }
+    // A name longer than the field would be cut to another file's name (the
+    // report "a.out" written as "a.ou", or an unrelated file overwritten).
+    if (Names.Last_Line_Was_Cut()) {
+      Report_Corrupted(Entry);
       return;
     }
     Entry.Name->Assign(Line);
@@ -110,14 +117,19 @@ void Check_Blank_Names() {
 
 // Refuses names that lead to one file twice: opening the outputs would
 // truncate the input (or one output would overwrite another) before anything
-// is read.
+// is read. The two name files count as files read by the run: an output
+// named NAMES.DAT or M_vs_EI_report_names.txt would empty it before it is
+// read (the moment-curvature names) or for the next run.
 void Check_Distinct_Names() {
-  const std::string Names[4] = {Name_Of(Run_File_Names.Input_File),
+  const std::string Names[6] = {Name_Of(Run_File_Names.Input_File),
+                                NAMES_FILE,
+                                MPHI_NAMES_FILE,
                                 Name_Of(Run_File_Names.Report_File),
                                 Name_Of(Run_File_Names.Plot_File),
                                 Name_Of(Run_File_Names.Message_File)};
-  for (int i = 0; i < 4; ++i) {
-    for (int j = i + 1; j < 4; ++j) {
+  constexpr int i_First_Output = 3;
+  for (int j = i_First_Output; j < 6; ++j) {
+    for (int i = 0; i < j; ++i) {
       if (!Same_File(Names[i], Names[j])) continue;
       Raise_Registered_Error(ERROR_RUN_FILES_SAME_NAME, Names[j], nullptr, nullptr, true);
       return;

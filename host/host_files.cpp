@@ -14,7 +14,40 @@ bool Same_Path(const fs::path& a, const fs::path& b) {
   return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
 }
 
+constexpr const char* kNameFiles[] = {"NAMES.DAT", "M_vs_EI_report_names.txt"};
+
+// Name of moment-curvature file i (1 .. 100) of the run.
+fs::path Mphi_File_Path(const Host_Run_Paths& Paths, int i) {
+  char Number[8];
+  std::snprintf(Number, sizeof Number, "%03d", i);
+  return Paths.Run_Folder / (Paths.Input.stem().string() + "_M_vs_EI_" + Number + ".txt");
+}
+
 }  // namespace
+
+bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Mphi_Names, std::string& Error) {
+  auto Too_Long = [&Error](const fs::path& Name) {
+    if (Name.string().size() <= MAX_RUN_NAME_LENGTH) return false;
+    Error = "the file name " + Name.string() + " is longer than " +
+            std::to_string(MAX_RUN_NAME_LENGTH) +
+            " characters, which the engine cannot read; use a shorter folder or name";
+    return true;
+  };
+  for (const fs::path* Name : {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages}) {
+    if (Too_Long(*Name)) return false;
+  }
+  // The longest moment-curvature name is the last one.
+  if (b_Mphi_Names && Too_Long(Mphi_File_Path(Paths, 100))) return false;
+  for (const fs::path* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
+    for (const char* Name : kNameFiles) {
+      if (!Same_Path(Paths.Run_Folder / *Output, Paths.Run_Folder / Name)) continue;
+      Error = "the output file " + Output->string() + " would replace " + Name +
+              ", which the engine reads; give the outputs other names";
+      return false;
+    }
+  }
+  return true;
+}
 
 bool Plan_Run_Paths(const fs::path& Input, const fs::path& Out_Dir, Host_Run_Paths& Paths,
                     std::string& Error) {
@@ -36,7 +69,7 @@ bool Plan_Run_Paths(const fs::path& Input, const fs::path& Out_Dir, Host_Run_Pat
       return false;
     }
   }
-  for (const char* Name : {"NAMES.DAT", "M_vs_EI_report_names.txt"}) {
+  for (const char* Name : kNameFiles) {
     if (Same_Path(Paths.Run_Folder / Name, Paths.Input)) {
       Error = std::string("the input file must not be named ") + Name;
       return false;
@@ -61,12 +94,7 @@ bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error) {
   }
   std::ofstream Mphi(Paths.Run_Folder / "M_vs_EI_report_names.txt",
                      std::ios::binary | std::ios::trunc);
-  const std::string Stem = Paths.Input.stem().string();
-  for (int i = 1; i <= 100; ++i) {
-    char Number[8];
-    std::snprintf(Number, sizeof Number, "%03d", i);
-    Mphi << (Paths.Run_Folder / (Stem + "_M_vs_EI_" + Number + ".txt")).string() << '\n';
-  }
+  for (int i = 1; i <= 100; ++i) Mphi << Mphi_File_Path(Paths, i).string() << '\n';
   if (!Mphi.flush()) {
     Error = "cannot write " + (Paths.Run_Folder / "M_vs_EI_report_names.txt").string();
     return false;

@@ -93,10 +93,12 @@ int main(int argc, char** argv) {
   if (!Input.empty()) {
     if (!fs::is_regular_file(Input)) return Fail("no input file " + Input.string());
     if (!Plan_Run_Paths(Input, Out_Dir, Paths, Error)) return Fail(Error);
+    if (!Check_Run_Names(Paths, true, Error)) return Fail(Error);
     if (!Write_Run_Name_Files(Paths, Error)) return Fail(Error);
   } else {
     std::error_code ec;
     Read_Names_File(fs::absolute(Existing_Folder, ec), Paths);
+    if (!Check_Run_Names(Paths, false, Error)) return Fail(Error);
   }
 
   const fs::path Library = Engine_Library_Path();

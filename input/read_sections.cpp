@@ -385,11 +385,15 @@ void Read_Sub_Blocks(const Pile_Section_Data& S, int k) {
 // stiffness and area columns that its type defines.
 void Add_To_Profile(Pile_Section_Data& S, int k) {
   Pile_Property_Profile_Record& Profile = Pile_Property_Profile;
+  // The top of a section is the bottom of the section above, the same
+  // number: recomputed as a difference it would differ in the last bit and
+  // leave a node in neither section.
+  const double rd_Top = Profile.PileLength;
   Profile.PileLength += S.SectionLength;
   const int i_Top = 2 * k - 1;
   const int i_Bottom = 2 * k;
   Profile.Profile_Depth(i_Bottom) = Profile.PileLength;
-  Profile.Profile_Depth(i_Top) = Profile.PileLength - S.SectionLength;
+  Profile.Profile_Depth(i_Top) = rd_Top;
   auto Set_Both = [&](Fixed_Array<double, 1, MAX_PROFILE_POINTS>& Column, double rd_Value) {
     Column(i_Top) = rd_Value;
     Column(i_Bottom) = rd_Value;
@@ -434,7 +438,7 @@ void Add_To_Profile(Pile_Section_Data& S, int k) {
     }
   }
   if (t == SECTION_RECTANGULAR_CONCRETE || t == SECTION_ELASTIC_PLASTIC) {
-    S.SectionTopDepth = Profile.PileLength - S.SectionLength;
+    S.SectionTopDepth = rd_Top;
     S.SectionBottomDepth = Profile.PileLength;
   }
 }

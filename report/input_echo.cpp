@@ -14,6 +14,7 @@
 #include "report/edit_descriptors.hpp"
 #include "report/input_echo_parts.hpp"
 #include "report/report_services.hpp"
+#include "soil/soil_values.hpp"
 
 double Pi = 3.141592653589793;
 
@@ -354,7 +355,10 @@ bool Check_Soil_Below_Tip() {
   double rd_Bottom = 0.0;
   if (N >= 1) {
     rd_Bottom = Soil_Layer.XLayerBottom(Bounded(N, MAX_LAYERS));
-    if (!(rd_Length > rd_Bottom)) return false;
+    // A profile that ends at the tip passes also when the two depths differ
+    // by a rounding error (sums of section lengths converted from feet);
+    // the soil values take such a tip depth as the deepest point.
+    if (!(rd_Length > rd_Bottom + SOIL_DEPTH_TOLERANCE)) return false;
   }
   const Output_Unit& Out = Report();
   const std::string Problem =

@@ -51,9 +51,10 @@ double Soft_Clay_Point(const F1_Point& P, bool b_With_J) {
   // The ratio without the criteria's floor of 2.5 b.
   const double Xr = Matlock_Transition_Ratio(c, P.b, P.gamma, J);
   if (!Is_Usable_Transition_Depth(Xr)) return pu;
-  // Above the transition depth (measured below the ground, as the criterion
-  // measures it) the cyclic resistance falls off linearly.
-  if (Xr > P.d) return SOFT_CLAY_CYCLIC_PLATEAU * pu * P.z / Xr;
+  // Above the transition depth the cyclic resistance falls off linearly. Xr
+  // is compared with the equivalent depth z, the depth that pu and the
+  // fall-off use (the true depth below the ground in layer 1).
+  if (Xr > P.z) return SOFT_CLAY_CYCLIC_PLATEAU * pu * P.z / Xr;
   return SOFT_CLAY_CYCLIC_PLATEAU * pu;
 }
 
@@ -184,8 +185,8 @@ void Compute_F1(int L) {
   Layering_Correction_Record& R = Layering_Correction;
   const double rd_Top = Soil_Layer.XLayerTop(L);
   const double G = Soil_Layer.XGroundSurface;
-  const double DeltaX =
-      (std::min(Soil_Layer.XLayerBottom(L), Pile_Property_Profile.PileLength) - rd_Top) / F1_PANELS;
+  const double rd_End = std::min(Soil_Layer.XLayerBottom(L), Pile_Property_Profile.PileLength);
+  const double DeltaX = (rd_End - rd_Top) / F1_PANELS;
   if (G < 0.0 && DeltaX < 0.0)
     Messages().Line_Of("An error has occurred in the computation of F1 DeltaX in the layering computations");
   // No length of pile in the layer (a zero-thickness layer, or one below the
@@ -200,7 +201,9 @@ void Compute_F1(int L) {
     F1_Point P;
     P.L = L;
     P.i = i;
-    P.x = rd_Top + i * DeltaX;
+    // The last point is the end of the layer exactly: rd_Top + 100 DeltaX
+    // can round past it into the layer below, whose soil values differ.
+    P.x = i == F1_PANELS ? rd_End : rd_Top + i * DeltaX;
     P.z = E + i * DeltaX;
     // True depth below the ground in every layer, whether the ground lies
     // below or above the pile head.

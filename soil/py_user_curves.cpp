@@ -1,4 +1,5 @@
 // User-input p-y curves: a layer's top and bottom curves interpolated by deflection and by vertical depth.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -58,7 +59,10 @@ bool Check_User_Curve(int L, int j) {
 
 // The layer's curve at vertical depth z: p at deflection y, and the initial
 // slope k0, each linear in depth between the top curve (at zt) and the bottom
-// curve (at zb); 0 outside zt .. zb. A layer of no thickness takes its top
+// curve (at zb); 0 outside zt .. zb. A depth within SOIL_DEPTH_TOLERANCE
+// outside the range is on its end: a node depth formed as (i - 1) h misses a
+// layer end by a rounding error (the tip node of a layer that ends at the
+// tip would otherwise lose its spring). A layer of no thickness takes its top
 // curve.
 struct User_Curve_At_Depth {
   int j_Top;
@@ -69,8 +73,9 @@ struct User_Curve_At_Depth {
   User_Curve_At_Depth(int L, double z) : j_Top(2 * L - 1), j_Bottom(2 * L) {
     const double zt = User_PY_Curve.rd_Curve_Depth(j_Top);
     const double zb = User_PY_Curve.rd_Curve_Depth(j_Bottom);
-    b_Inside = zt <= z && z <= zb;
-    rd_Weight = zb > zt ? (z - zt) / (zb - zt) : 0.0;
+    b_Inside = zt - SOIL_DEPTH_TOLERANCE <= z && z <= zb + SOIL_DEPTH_TOLERANCE;
+    const double rd_z = std::clamp(z, zt, std::max(zt, zb));
+    rd_Weight = zb > zt ? (rd_z - zt) / (zb - zt) : 0.0;
   }
 
   double p(double y) const {

@@ -193,16 +193,59 @@ TEST(RunFrame, InputNamedAsAnOutputIsRefusedBeforeAnythingIsWritten) {
       {"run.inp\nrun.inp\nrun.plot\nrun.msg\n"},
       {"run.inp\nrun.out\n./run.inp\nrun.msg\n"},
       {"run.inp\nrun.out\nrun.plot\nrun.out\n"},
+      // The name files are read by the run too.
+      {"run.inp\nNAMES.DAT\nrun.plot\nrun.msg\n"},
+      {"run.inp\nrun.out\n./M_vs_EI_report_names.txt\nrun.msg\n"},
+      {"run.inp\nrun.out\nrun.plot\nM_vs_EI_report_names.txt\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Names);
     Temp_Run_Folder Folder;
+    Folder.Prepare_Run(kMinimalInput);
+    const std::string Mphi_Names = Folder.Read_File("M_vs_EI_report_names.txt");
     std::string Stderr;
     EXPECT_EQ(Run_With_Names(Folder, c.Names, Stderr), 262);
     EXPECT_EQ(Folder.Read_File("run.inp"), kMinimalInput);
+    EXPECT_EQ(Folder.Read_File("NAMES.DAT"), c.Names);
+    EXPECT_EQ(Folder.Read_File("M_vs_EI_report_names.txt"), Mphi_Names);
     EXPECT_FALSE(Folder.Exists("run.msg") && Folder.Read_File("run.msg").size() > 0);
     EXPECT_TRUE(Contains(Stderr, "**** Runtime Error No. 62 ****"));
   }
+}
+
+// A name longer than the 256 characters of its field would be cut to the
+// name of another file (".////run.out" to ".////run.ou"): it is the runtime
+// error of its line, before any file is opened. A name of exactly 256
+// characters is read whole.
+TEST(RunFrame, NameLongerThanItsFieldIsTheErrorOfItsLine) {
+  // `Name` in the working folder, written with i_Length characters.
+  auto Padded = [](const std::string& Name, std::size_t i_Length) {
+    return "." + std::string(i_Length - 1 - Name.size(), '/') + Name;
+  };
+  const std::string kNames[4] = {"run.inp", "run.out", "run.plot", "run.msg"};
+  const char* const kTexts[4] = {"The name of the input data file is corrupted.",
+                                 "The name of the output report file is corrupted.",
+                                 "The name of the plot output file is corrupted.",
+                                 "Name of runtime message file is corrupted"};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(kNames[k]);
+    std::string Names;
+    for (int j = 0; j < 4; ++j) Names += (j == k ? Padded(kNames[j], 257 + 2 * j) : kNames[j]) + "\n";
+    Temp_Run_Folder Folder;
+    std::string Stderr;
+    EXPECT_EQ(Run_With_Names(Folder, Names, Stderr), 203 + k);
+    EXPECT_TRUE(Contains(Stderr, "**** Runtime Error No. " + std::to_string(3 + k) + " ****\n\n" +
+                                     kTexts[k] + "\n"));
+    for (const char* Cut : {"run.in", "run.ou", "run.plo", "run.ms", "run.msg", "run.out"}) {
+      EXPECT_FALSE(Folder.Exists(Cut)) << Cut;
+    }
+  }
+  Temp_Run_Folder Folder;
+  std::string Stderr;
+  EXPECT_EQ(Run_With_Names(Folder, "run.inp\n" + Padded("run.out", 256) + "\nrun.plot\nrun.msg\n",
+                           Stderr),
+            0);
+  EXPECT_TRUE(Folder.Exists("run.out"));
 }
 
 TEST(RunFrame, EmptyInputFileIsInputErrorTwentyFive) {

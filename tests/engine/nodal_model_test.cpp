@@ -107,6 +107,23 @@ TEST(AssignNodesToSections, BoundaryNodeBelongsToTheUpperSection) {
   }
 }
 
+// Sections of 12.2 and 48.8 ft: the boundary 12.2 x 12 = 146.39999999999998 in
+// and node 21 at 20 x 7.32 = 146.4 in miss each other by a rounding error;
+// the node is on the boundary and belongs to the upper section.
+TEST(AssignNodesToSections, NodeARoundingErrorOffABoundaryBelongsToTheUpperSection) {
+  Reset_Run_State();
+  const double rd_Boundary = 12.2 * 12.0;
+  const double rd_Length = 61.0 * 12.0;
+  Set_Section_Depths({{0.0, rd_Boundary}, {rd_Boundary, rd_Length}});
+  Place_Pile_Nodes(rd_Length, 100);
+  ASSERT_GT(Pile_Nodes.X(21), rd_Boundary);  // the fault needs the node below it
+  Assign_Nodes_To_Sections(101);
+  EXPECT_EQ(Pile_Nodes.i_Node_Section(21), 1);
+  EXPECT_EQ(Pile_Nodes.i_Node_Section(22), 2);
+  EXPECT_EQ(Pile_Nodes.i_Section_Last_Node(1), 21);
+  EXPECT_EQ(Pile_Nodes.i_Section_First_Node(2), 22);
+}
+
 TEST(AssignNodesToSections, OneSectionHoldsEveryNode) {
   Reset_Run_State();
   Set_Section_Depths({{0.0, 600.0}});
@@ -190,6 +207,22 @@ TEST(AssignNodesToLayers, RangesAndNodeLayersMatchAHandCount) {
     }
     EXPECT_EQ(i_Error_Number, 0);
   }
+}
+
+// A ground surface at 1.6 ft = 0.48768000000000006 m and node 6 of a pile of
+// 6.3 + 5.8 + 13.5 ft in metres at 80 increments, 0.48768 m: the node is on
+// the layer top, so it is the first node of the layer (in inches the node lies
+// exactly on the top).
+TEST(AssignNodesToLayers, NodeARoundingErrorAboveALayerTopIsInTheLayer) {
+  Reset_Run_State();
+  const double rd_Ground = 1.6 * 0.3048;
+  const double rd_Length = 6.3000000000000007 * 0.3048 + 5.8000000000000007 * 0.3048 + 13.5 * 0.3048;
+  Place_Pile_Nodes(rd_Length, 80);
+  ASSERT_LT(Pile_Nodes.Z(6), rd_Ground);  // the fault needs the node above it
+  Set_Layers({{rd_Ground, 13.6 * 0.3048}, {13.6 * 0.3048, 30.0}});
+  Assign_Nodes_To_Layers(81);
+  EXPECT_EQ(Pile_Nodes.i_TopNodeInLayer(1), 6);
+  EXPECT_EQ(Pile_Nodes.i_Node_Layer(6), 1);
 }
 
 TEST(AssignPYOutputDepthsToLayers, CountsOutputDepthsAndLeavesNodeLayers) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -74,13 +75,10 @@ TEST(ComputeNodeResults, MatchesHandCountOnACubicDeflection) {
       double S = a1 + 2 * a2 * x + 3 * a3 * x * x + a3 * kH * kH;
       double V = (Moment_Of(i + 1) - Moment_Of(i - 1)) / (2 * kH) + P * S;
       if (i == 1) {
-        if (i_Type == 5) {
-          S = -0.0123;  // the given slope
-          // One-sided difference of moments growing linearly from node 1 to 3.
-          V = (4 * Moment_Of(2) - 3 * Moment_Of(1) - Moment_Of(3)) / (2 * kH) + P * S;
-        } else {
-          V = EI_Of(1) * 6 * a3 + P * S;  // y''' of the cubic, exact
-        }
+        // y''' of the cubic, exact, for every type; type 5 takes the thrust
+        // term with the given slope.
+        if (i_Type == 5) S = -0.0123;
+        V = EI_Of(1) * 6 * a3 + P * S;
         if (i_Type == 5) {
           EXPECT_EQ(Node_Results.rd_Head_Slope, S);
         } else {
@@ -158,6 +156,51 @@ TEST(ComputeNodeResults, HeadResultsReturnTheGivenCondition) {
     } else {
       EXPECT_NEAR(Node_Results.Y(1), c.v1, kRelTol * std::fabs(c.v1));
     }
+  }
+}
+
+// A solved pile is in equilibrium: the tip shear less the head shear equals
+// the lateral forces on the nodes, F - Es y per length, summed by the
+// trapezoid rule (the head and tip nodes carry half an increment), which is
+// what the difference equations sum to. The head shear of every condition
+// type closes it, type 5 (deflection and slope) included.
+TEST(ComputeNodeResults, HeadShearOfEveryTypeBalancesTheNodeForces) {
+  constexpr double kRelTol = 1e-9;  // rounding of the solution and the differences
+  for (int i_Type = 1; i_Type <= 5; ++i_Type) {
+    SCOPED_TRACE("type " + std::to_string(i_Type));
+    Reset_Run_State();
+    const int n = 61;
+    const double h = 10.0;
+    Pile_Nodes.i_Number_of_Nodes = n;
+    Pile_Nodes.rd_Increment_Length = h;
+    for (int i = 1; i <= n; ++i) {
+      Pile_Nodes.X(i) = (i - 1) * h;
+      // EI varies, except over the last increments: the tip rows take the
+      // mean of the last two stiffnesses, which balances only where they agree.
+      Node_Bending_Stiffness.EI(i) = 2.0e10 + 1.0e8 * std::min(i, 40);
+      Node_Soil_Springs.Es(i) = 30.0 * i;
+      Node_Soil_Springs.Soil_Force(i) = i < 20 ? 5.0 : 0.0;
+    }
+    Pile_Head_Condition_Record& Head = Pile_Head_Condition;
+    Head.i_Type_BC = i_Type;
+    Head.rd_Axial_Thrust = 1.0e5;
+    Head.rd_Head_Shear = 8.0e3;
+    Head.rd_Head_Moment = 4.0e5;
+    Head.rd_Head_Slope = -2.0e-3;
+    Head.rd_Rotational_Stiffness = 1.0e9;
+    Head.rd_Head_Deflection = 0.25;
+    Solve_Pile_Deflections(1);
+    ASSERT_EQ(i_Error_Number, 0);
+    for (int i = 1; i <= n; ++i) Compute_Node_Results(i);
+    double rd_Forces = 0.0;
+    double rd_Scale = 0.0;
+    for (int i = 1; i <= n; ++i) {
+      const double w = (i == 1 || i == n) ? h / 2.0 : h;
+      const double f = Node_Soil_Springs.Soil_Force(i) - Node_Soil_Springs.Es(i) * Node_Results.Y(i);
+      rd_Forces += w * f;
+      rd_Scale = std::max(rd_Scale, std::fabs(Node_Results.Shear(i)));
+    }
+    EXPECT_NEAR(Node_Results.Shear(n) - Node_Results.Shear(1), rd_Forces, kRelTol * rd_Scale);
   }
 }
 

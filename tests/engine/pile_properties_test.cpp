@@ -51,6 +51,11 @@ TEST(GetPilePropertiesAtDepthX, InterpolatesTheProfileAndTheProductEI) {
       {60.0, {24.0, 30.0, 15.0, 35000.0}},
       {-12.0, {24.0, 30.0, 9.0, 5000.0}},    // above the head: the first interval extended
       {120.0, {24.0, 30.0, 20.0, 60000.0}},  // on the boundary: the upper section's bottom
+      // A rounding error off the boundary (a node depth (i - 1) h, a length
+      // converted from feet) is still on it, on either side.
+      {120.00000000000003, {24.0, 30.0, 20.0, 60000.0}},
+      {119.99999999999997, {24.0, 30.0, 20.0, 60000.0}},
+      {600.0 - 1e-9, {12.0, 14.0, 200.0, 29.0e6 * 200.0}},
       {360.0, {15.0, 17.0, 350.0, 29.0e6 * 350.0}},
       {600.0, {12.0, 14.0, 200.0, 29.0e6 * 200.0}},
       {700.0, {12.0, 14.0, 200.0, 29.0e6 * 200.0}},  // below the tip: no extrapolation

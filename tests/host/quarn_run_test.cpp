@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "tests/support/minimal_input.hpp"
@@ -110,6 +111,53 @@ TEST(QuarnRun, NeverOverwritesTheInputFile) {
   EXPECT_EQ(r.i_Exit, 4) << r.Output;
   EXPECT_TRUE(Contains(r.Output, "would replace the input file"));
   EXPECT_EQ(Folder.Read_File("pile.out"), kMinimalInput);
+}
+
+// Names the engine would cut to 256 characters, or outputs that would
+// replace a name file, are refused before the engine is called: nothing is
+// written and the name files stay as they were.
+TEST(QuarnRun, RefusesNamesTheEngineWouldCutOrOverwrite) {
+  {
+    SCOPED_TRACE("a run folder whose names pass 256 characters");
+    Temp_Run_Folder Folder;
+    const std::string Deep(240, 'd');
+    std::filesystem::create_directory(Folder.Path() / Deep);
+    Folder.Write_File(Deep + "/pile.inp", kMinimalInput);
+    const Host_Result r = Run_Host((Folder.Path() / Deep / "pile.inp").string());
+    EXPECT_EQ(r.i_Exit, 4) << r.Output;
+    EXPECT_TRUE(Contains(r.Output, "is longer than 256 characters")) << r.Output;
+    EXPECT_FALSE(Folder.Exists(Deep + "/NAMES.DAT"));
+    EXPECT_FALSE(Contains(r.Output, "QGO result"));
+  }
+  struct Case {
+    const char* Name;
+    std::string Names;
+    const char* Text;
+  };
+  const Case kCases[] = {
+      {"report named NAMES.DAT", "run.inp\nNAMES.DAT\nrun.plot\nrun.msg\n",
+       "would replace NAMES.DAT"},
+      {"messages named M_vs_EI_report_names.txt",
+       "run.inp\nrun.out\nrun.plot\n./M_vs_EI_report_names.txt\n",
+       "would replace M_vs_EI_report_names.txt"},
+      {"a plot name of 300 characters",
+       "run.inp\nrun.out\n." + std::string(291, '/') + "run.plot\nrun.msg\n",
+       "is longer than 256 characters"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(kMinimalInput);
+    Folder.Write_File("NAMES.DAT", c.Names);
+    const std::string Mphi_Names = Folder.Read_File("M_vs_EI_report_names.txt");
+    const Host_Result r = Run_Host("-C " + Folder.Path().string());
+    EXPECT_EQ(r.i_Exit, 4) << r.Output;
+    EXPECT_TRUE(Contains(r.Output, c.Text)) << r.Output;
+    EXPECT_FALSE(Contains(r.Output, "QGO result"));
+    EXPECT_EQ(Folder.Read_File("NAMES.DAT"), c.Names);
+    EXPECT_EQ(Folder.Read_File("M_vs_EI_report_names.txt"), Mphi_Names);
+    EXPECT_FALSE(Folder.Exists("run.msg"));
+  }
 }
 
 TEST(QuarnRun, MissingInputOrBadArgumentsFailToStart) {

@@ -338,6 +338,63 @@ TEST_F(LayeringCorrection, CyclicSoftClayReducesDownToXrBelowTheGround) {
   EXPECT_NEAR(Layering_Correction.F1(1), Expected, 1e-9 * Expected);
 }
 
+// Cyclic soft clay between sands, ground at the pile head: the clay's F1 runs
+// over its equivalent depths z = E + i DeltaX, and the reduction z / Xr holds
+// where Xr lies below z (the equivalent depth), not the true depth 60 in +
+// i DeltaX. Xr = 6cb / (gamma b + Jc) is also where pu = 3cb + (gamma b + Jc) z
+// reaches 9cb, so with E < Xr the integral over E .. E + H is
+// K/Xr (3cb (Xr^2 - E^2)/2 + s (Xr^3 - E^3)/3) + 9Kcb (E + H - Xr).
+TEST_F(LayeringCorrection, CyclicSoftClayBelowAnotherLayerReducesDownToXrInEquivalentDepth) {
+  const double b = 24.0, gamma = 0.02, J = 0.5;
+  const double Xr = 200.0;
+  const double c = gamma * b * Xr / (6.0 * b - J * Xr);
+  Set_Layers({{SOIL_SAND, 0.0, 60.0}, {SOIL_SOFT_CLAY, 60.0, 300.0}, {SOIL_SAND, 300.0, 480.0}});
+  Set_Soil({0.0, c, 0.0}, {30.0, 0.0, 30.0}, gamma);
+  Set_Pile(480.0, 40, b, b);
+  Analysis_Options.UseLayeringCorrection = true;
+  Analysis_Options.Loading = true;
+  Compute_Layering_Correction();
+  ASSERT_EQ(i_Error_Number, 0);
+  const double E = Layering_Correction.rd_Equivalent_Depth(2);
+  // Well below the true depth and above Xr, so that the two depths give
+  // different reductions.
+  ASSERT_GT(E, 60.0 + 20.0);
+  ASSERT_LT(E, Xr);
+  const double K = 0.7211247851537042;
+  const double s = gamma * b + J * c;
+  const double H = 240.0;
+  const double Expected = K / Xr * (3.0 * c * b * (Xr * Xr - E * E) / 2.0 +
+                                    s * (Xr * Xr * Xr - E * E * E) / 3.0) +
+                          9.0 * K * c * b * (E + H - Xr);
+  // Simpson's rule over 100 panels across the kink at Xr: within 0.1 %.
+  EXPECT_NEAR(Layering_Correction.F1(2), Expected, 1e-3 * Expected);
+}
+
+// A layer from -1.18872 to 1.40208 (4.6 ft in metres): top + 100 DeltaX is
+// 1.4020800000000004, a rounding error into the layer below. The last point
+// of F1 is the layer's bottom, so F1 does not depend on the soil below: a
+// soft clay (no friction angle) below gives the F1 an API sand below gives.
+TEST_F(LayeringCorrection, IntegralOfALayerIgnoresTheLayerBelow) {
+  const double rd_Top = -3.9000000000000004 * 0.3048;
+  const double rd_Bottom = 4.6000000000000005 * 0.3048;
+  ASSERT_GT(rd_Top + 100.0 * ((rd_Bottom - rd_Top) / 100.0), rd_Bottom);
+  double rd_F1[2];
+  for (int k = 0; k < 2; ++k) {
+    Set_Layers({{SOIL_API_SAND, rd_Top, rd_Bottom},
+                {k == 0 ? SOIL_SOFT_CLAY : SOIL_API_SAND, rd_Bottom, 3.7795},
+                {SOIL_API_SAND, 3.7795, 15.0}});
+    Set_Soil({0.0, k == 0 ? 20.0 : 0.0, 0.0}, {37.0, k == 0 ? 0.0 : 37.0, 37.0}, 7.6);
+    Soil_Layer.XGroundSurface = rd_Top;
+    Set_Pile(13.0, 40, 1.2192, 1.2192);
+    Analysis_Options.UseLayeringCorrection = true;
+    Compute_Layering_Correction();
+    ASSERT_EQ(i_Error_Number, 0);
+    rd_F1[k] = Layering_Correction.F1(1);
+  }
+  EXPECT_GT(rd_F1[0], 0.0);
+  EXPECT_NEAR(rd_F1[0], rd_F1[1], 1e-12 * rd_F1[1]);
+}
+
 // Ground 24 in above the pile head; three layers of cyclic API sand (A = 0.9)
 // continue one another. Layer 2 runs from 120 to 240 in below the ground,
 // where the flow term governs (b = 6 in), so F1(2) = 0.9 D b gamma (240^2 -

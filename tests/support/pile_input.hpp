@@ -1,0 +1,88 @@
+// Test support: a lateral-analysis input file written from a pile description, in US or SI units.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/plot_file_reader.hpp"
+
+// Exact factors from the US customary values to SI.
+constexpr double kFootToMetre = 0.3048;
+constexpr double kInchToMetre = 0.0254;
+constexpr double kPoundToKilonewton = 4.4482216152605e-3;
+
+// One steel-pipe section; US values.
+struct Pipe_Section_Spec {
+  double rd_Length;    // ft
+  double rd_Diameter;  // in
+  double rd_Wall;      // in
+  double rd_Modulus = 29.0e6;  // psi
+};
+
+// One soil layer; US values, top and bottom points of the layer.
+struct Soil_Layer_Spec {
+  int i_Code = 16;          // 1 SoftClay, 2 SoftClyJ, 6 Sand, 7 API Sand, 16 Elast SG, 17 User p-y
+  double rd_Top = 0.0;      // ft below the pile head
+  double rd_Bottom = 0.0;   // ft
+  double rd_Gamma[2] = {};     // effective unit weight, pcf
+  double rd_Strength[2] = {};  // c, psf (clays); friction angle, degrees (sands)
+  double rd_Eps50[2] = {};     // clays
+  double rd_J[2] = {};         // soft clay with J
+  double rd_k[2] = {};         // p-y modulus (sands) or subgrade modulus (Elast SG), pci
+  // User p-y: the curves at the top and the bottom, points (y in, p lb/in).
+  std::vector<std::pair<double, double>> Curve[2];
+};
+
+// A layer of `i_Code` from `rd_Top` to `rd_Bottom` (ft) with the unit weight
+// `rd_Gamma` (pcf) at both ends; the criterion's values are set by the caller.
+inline Soil_Layer_Spec Make_Layer(int i_Code, double rd_Top, double rd_Bottom, double rd_Gamma) {
+  Soil_Layer_Spec L;
+  L.i_Code = i_Code;
+  L.rd_Top = rd_Top;
+  L.rd_Bottom = rd_Bottom;
+  L.rd_Gamma[0] = L.rd_Gamma[1] = rd_Gamma;
+  return L;
+}
+
+// One pile-head load case; US values.
+struct Load_Case_Spec {
+  int i_Type;         // 1 .. 5
+  double rd_Value_1;  // shear lbs (types 1-3) or deflection in (types 4, 5)
+  double rd_Value_2;  // moment in-lbs (1, 4), slope (2, 5), rotational stiffness in-lbs/rad (3)
+  double rd_Thrust;   // lbs
+};
+
+struct Pile_Spec {
+  std::string Title = "pile";
+  int i_Increments = 100;
+  bool b_Cyclic = false;
+  bool b_Layering = false;
+  bool b_Print_Nodes = false;  // the full node table in the report
+  std::vector<Pipe_Section_Spec> Sections;
+  std::vector<Soil_Layer_Spec> Layers;
+  std::vector<Load_Case_Spec> Cases;
+  // Tip shear curve, points (tip deflection in, shear lbs); none when empty.
+  std::vector<std::pair<double, double>> Tip_Shear;
+  // One distributed-load profile for all cases, points (depth ft, load lb/in).
+  std::vector<std::pair<double, double>> Distributed_Load;
+};
+
+// The input file of `Pile` with every value in US customary units, or in SI
+// units converted exactly (m, mm, kN, kPa, kN/m3).
+std::string Pile_Input_Text(const Pile_Spec& Pile, bool b_SI);
+
+// The shortest text that reads back as exactly `v`.
+std::string Exact_Number(double v);
+
+// What one run of a pile left: the result of QGO, its plot file read back and
+// its run-message file.
+struct Pile_Run {
+  int i_Result;
+  Plot_File_Contents Plot;
+  std::string Messages;
+};
+
+// Writes the input file of `Pile` (US or SI) into a fresh run folder, calls
+// QGO with a decimal point and reads the files back; the folder is gone.
+Pile_Run Run_Pile(const Pile_Spec& Pile, bool b_SI);
