@@ -7,6 +7,7 @@
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "report/results_records.hpp"
+#include "section/section_state.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/soil_state.hpp"
 
@@ -50,4 +51,5 @@ void Reset_Run_State() {
   Soil_Run_State.Reset();
   Layering_Correction.Reset();
   Reset_Results_Records();
+  Reset_Section_State();
 }
