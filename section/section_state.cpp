@@ -63,6 +63,7 @@ void Section_Analysis_State_Record::Reset() {
 
   InitialPrestressForce = PrestressLossFraction = 0.0;
   Prestress_Shape_Code = 0;
+  StrandSizeIndex = 0;
   b_PrestressBlockPrinted = false;
 
   NA_Depth = NA_Start = NA_Residual = NA_Slope = NA_Step = 0.0;

@@ -135,6 +135,7 @@ struct Section_Analysis_State_Record {
   // Prestress set-up inputs.
   double InitialPrestressForce;  // lbs in US customary, kN in SI
   double PrestressLossFraction;  // 0..1
+  int StrandSizeIndex;           // strand size of the sub-block + 1 (1..6): deformed-bar yield
   int Prestress_Shape_Code;      // shape code for the prestress estimate
   bool b_PrestressBlockPrinted;  // prestress block of this section written
 
