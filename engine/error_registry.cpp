@@ -36,6 +36,11 @@ constexpr Registered_Error kRegistry[] = {
      "Values of the input data file contradict each other:",
      "Correct the input as the text above says.",
      "Nothing is analysed."},
+    {ERROR_INPUT_OUT_OF_RANGE,
+     "A value of a pile section lies outside the range the section analysis\n"
+     "can use:",
+     "Correct the value named above.",
+     "Nothing is analysed; the sections before it are read."},
     {ERROR_RUN_FILE_NOT_OPENED,
      "A run file named in NAMES.DAT cannot be opened or created:",
      "Check that the file exists (input) or that its folder exists and\n"
@@ -76,6 +81,13 @@ constexpr Registered_Error kRegistry[] = {
      "Check the axial thrusts of the load cases against the axial capacities of\n"
      "the pile sections printed in the report.",
      "No load case is analysed."},
+    {ERROR_CONCRETE_SECTION_NOT_ANALYSED,
+     "A concrete pile section gets its bending stiffness only from the\n"
+     "moment-curvature analysis, which this version does not perform:",
+     "Model the section as an elastic section (type 11), or run with\n"
+     "ComputeEIOnly YES to check the input.",
+     "The report holds the input echo and the sections analysed before; no load\n"
+     "case is analysed."},
     {ERROR_INTERNAL,
      "An internal error stopped the analysis.",
      "Please report this run with its input file.",

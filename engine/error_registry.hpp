@@ -12,6 +12,7 @@ constexpr int ERROR_INPUT_CAPACITY = 134;          // a count above the capacity
 constexpr int ERROR_INPUT_INVALID_CODE = 135;      // a code outside its table
 constexpr int ERROR_INPUT_NOT_SUPPORTED = 136;     // a combination the engine does not analyse
 constexpr int ERROR_INPUT_INCONSISTENT = 137;      // values that contradict each other
+constexpr int ERROR_INPUT_OUT_OF_RANGE = 192;      // a value the section analysis cannot use
 
 // Runtime errors of the run files. Numbers are error numbers as stored in
 // i_Error_Number (200 + N for runtime error N, 100 + N for input error N).
@@ -24,6 +25,8 @@ constexpr int ERROR_SOLVER_NODE_COUNT = 264;       // node count or increment le
 constexpr int ERROR_SOLVER_HEAD_CONDITION = 265;   // pile-head condition type outside 1..5
 constexpr int ERROR_TOO_MANY_CASES = 266;          // more load cases than the result tables hold
 constexpr int ERROR_NO_AXIAL_THRUST = 267;         // nonlinear EI with no analysed axial thrust
+// Runtime errors of the section analysis.
+constexpr int ERROR_CONCRETE_SECTION_NOT_ANALYSED = 281;  // concrete section without its analysis
 constexpr int ERROR_INTERNAL = 999;                // internal error
 
 struct Registered_Error {

@@ -10,7 +10,6 @@
 #include "input/section_records.hpp"
 
 constexpr int MAX_SLICES = 100;               // horizontal slices of a section
-constexpr int MAX_SECTION_BARS = 300;         // bars or strands of one section
 constexpr int MAX_SECTION_POINTS = 300;       // points of an outline or core-centre set
 constexpr int MAX_CURVATURE_STEPS = 150;      // curvature steps of one thrust
 constexpr int MAX_SECTION_THRUSTS = MAX_THRUSTS;  // 100 thrusts per section
@@ -40,7 +39,7 @@ constexpr int SECTION_LABEL_INERTIA = 6;      // "in^4" or "m^4"
 // Strains are dimensionless; compression is positive, tension negative.
 
 using Slice_Array = Fixed_Array<double, 1, MAX_SLICES>;       // per slice, 1..NumSlices used
-using Bar_Array = Fixed_Array<double, 1, MAX_SECTION_BARS>;    // per bar, 1..NumBars used
+using Bar_Array = Bar_Values;                                  // per bar, 1..NumBars used
 using Point_Array = Fixed_Array<double, 1, MAX_SECTION_POINTS>;
 
 // The working state of the section under analysis. Small (tens of kB), so its
