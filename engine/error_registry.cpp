@@ -88,6 +88,12 @@ constexpr Registered_Error kRegistry[] = {
      "ComputeEIOnly YES to check the input.",
      "The report holds the input echo and the sections analysed before; no load\n"
      "case is analysed."},
+    {ERROR_SECTION_DIMENSION,
+     "A pile section has a dimension or a material value that its section\n"
+     "analysis cannot use:",
+     "Correct the value named above in the SECTIONS block of the input file.",
+     "The report holds the section's blocks written before the error; no curve\n"
+     "of the section is computed."},
     {ERROR_INTERNAL,
      "An internal error stopped the analysis.",
      "Please report this run with its input file.",

@@ -27,6 +27,7 @@ constexpr int ERROR_TOO_MANY_CASES = 266;          // more load cases than the r
 constexpr int ERROR_NO_AXIAL_THRUST = 267;         // nonlinear EI with no analysed axial thrust
 // Runtime errors of the section analysis.
 constexpr int ERROR_CONCRETE_SECTION_NOT_ANALYSED = 281;  // concrete section without its analysis
+constexpr int ERROR_SECTION_DIMENSION = 282;       // a section value that cannot be sliced or stressed
 constexpr int ERROR_INTERNAL = 999;                // internal error
 
 struct Registered_Error {

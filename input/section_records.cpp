@@ -43,6 +43,8 @@ void Pile_Section_Data::Reset() {
   PlasticMomentBottom = 0.0;
   ShearCapacity = 0.0;
   ShearCapacityBottom = 0.0;
+  Axial_Capacity_Compression = 0.0;
+  Axial_Capacity_Tension = 0.0;
   Fill_Curves(CurveEI);
   Fill_Curves(CurveMoment);
   Fill_Curves(CurveCurvature);

@@ -92,6 +92,10 @@ struct Pile_Section_Data {
   double PlasticMomentBottom;    // at the bottom (= top for shapes 4, 5); 12
   double ShearCapacity;          // shear capacity (type 12: at the top); <= 0 none; all but 11
   double ShearCapacityBottom;    // shear capacity at the bottom; 12
+  // Nominal axial capacities of the section, lbs / kN: compression positive,
+  // tension negative; 0 until the section analysis sets them.
+  double Axial_Capacity_Compression;
+  double Axial_Capacity_Tension;
   // User curves of type 13, curve i from 1, point j from 1, (i)(j): bending
   // stiffness (lb-in2 / kN-m2), moment (in-lb / kN-m) and curvature (1/in / 1/m);
   // one of EI and curvature is read, the other is moment / read value.
