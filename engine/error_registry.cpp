@@ -42,6 +42,11 @@ constexpr Registered_Error kRegistry[] = {
      "Add the LRFD FACTORS AND CASES block with at least one combination, or set\n"
      "UseLRFD NO and give the pile-head loads in a LOADING block.",
      "Nothing is analysed."},
+    {ERROR_INPUT_OUT_OF_RANGE,
+     "A value of a pile section lies outside the range the section analysis\n"
+     "can use:",
+     "Correct the value named above.",
+     "Nothing is analysed; the sections before it are read."},
     {ERROR_RUN_FILE_NOT_OPENED,
      "A run file named in NAMES.DAT cannot be opened or created:",
      "Check that the file exists (input) or that its folder exists and\n"
@@ -88,6 +93,19 @@ constexpr Registered_Error kRegistry[] = {
      "The soil modulus computed from a p-y curve is not a number:",
      "Check the soil properties of the layer and the y-multipliers at its depths.",
      "The moduli of the nodes above the named node are left in place."},
+    {ERROR_CONCRETE_SECTION_NOT_ANALYSED,
+     "A concrete pile section gets its bending stiffness only from the\n"
+     "moment-curvature analysis, which this version does not perform:",
+     "Model the section as an elastic section (type 11), or run with\n"
+     "ComputeEIOnly YES to check the input.",
+     "The report holds the input echo and the sections analysed before; no load\n"
+     "case is analysed."},
+    {ERROR_SECTION_DIMENSION,
+     "A pile section has a dimension or a material value that its section\n"
+     "analysis cannot use:",
+     "Correct the value named above in the SECTIONS block of the input file.",
+     "The report holds the section's blocks written before the error; no curve\n"
+     "of the section is computed."},
     {ERROR_INTERNAL,
      "An internal error stopped the analysis.",
      "Please report this run with its input file.",

@@ -13,6 +13,7 @@ constexpr int ERROR_INPUT_INVALID_CODE = 135;      // a code outside its table
 constexpr int ERROR_INPUT_NOT_SUPPORTED = 136;     // a combination the engine does not analyse
 constexpr int ERROR_INPUT_INCONSISTENT = 137;      // values that contradict each other
 constexpr int ERROR_INPUT_NO_LRFD_COMBINATION = 138;  // UseLRFD YES without load combinations
+constexpr int ERROR_INPUT_OUT_OF_RANGE = 192;      // a value the section analysis cannot use
 
 // Runtime errors of the run files. Numbers are error numbers as stored in
 // i_Error_Number (200 + N for runtime error N, 100 + N for input error N).
@@ -27,6 +28,9 @@ constexpr int ERROR_TOO_MANY_CASES = 266;          // more load cases than the r
 constexpr int ERROR_NO_AXIAL_THRUST = 267;         // nonlinear EI with no analysed axial thrust
 // Runtime errors of the p-y criteria.
 constexpr int ERROR_PY_MODULUS_NOT_A_NUMBER = 279; // a stiff-clay soil modulus is not a number
+// Runtime errors of the section analysis.
+constexpr int ERROR_CONCRETE_SECTION_NOT_ANALYSED = 281;  // concrete section without its analysis
+constexpr int ERROR_SECTION_DIMENSION = 282;       // a section value that cannot be sliced or stressed
 constexpr int ERROR_INTERNAL = 999;                // internal error
 
 // Warning numbers chosen by this engine; their summary texts are in

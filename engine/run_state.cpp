@@ -10,6 +10,7 @@
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "report/results_records.hpp"
+#include "section/section_state.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/soil_state.hpp"
 
@@ -57,6 +58,7 @@ void Reset_Run_State() {
   LRFD_Factored_Loads.Reset();
   LRFD_Load_Type_Totals.Reset();
   LRFD_Nodal_Loads.Reset();
+  Reset_Section_State();
 }
 
 Decimal_Symbol Run_Decimal_Symbol() {

@@ -43,6 +43,8 @@ void Pile_Section_Data::Reset() {
   PlasticMomentBottom = 0.0;
   ShearCapacity = 0.0;
   ShearCapacityBottom = 0.0;
+  Axial_Capacity_Compression = 0.0;
+  Axial_Capacity_Tension = 0.0;
   Fill_Curves(CurveEI);
   Fill_Curves(CurveMoment);
   Fill_Curves(CurveCurvature);
@@ -58,6 +60,26 @@ void Pile_Section_Data::Reset() {
   b_User_EI_Curves = false;
   b_Input_M_EI = false;
   b_Varying_Stiffness = false;
+
+  BarYieldStress = BarModulus = 0.0;
+  CircleBarDiameter = CircleBarArea = BarCover = 0.0;
+  StrandUltimateStrength = StrandDiameter = StrandArea = StrandCover = 0.0;
+  BarDiameter.Fill(0.0);
+  BarArea.Fill(0.0);
+  BarX.Fill(0.0);
+  BarY.Fill(0.0);
+  CageOffset = 0.0;
+  ConcreteStrength = ConcreteTensileStrength = AggregateSize = 0.0;
+  ConcreteCurveValue1.Fill(0.0);
+  ConcreteCurveValue2.Fill(0.0);
+  InitialPrestressForce = PrestressLossFraction = 0.0;
+  NumBars = i_Bars_Per_Bundle = i_Number_of_Bundles = 0;
+  i_Bar_Index.Fill(0);
+  i_Number_of_Strands = i_Strand_Type = i_Strand_Size = i_Strand_Pattern = 0;
+  i_Strand_Size_Each.Fill(0);
+  i_Concrete_Curve_Points = 0;
+  b_Autoposition_Strands = b_Input_Concrete_Curve = b_Same_Rebar_As_Above = false;
+  b_Rebar_In_Circle = b_Default_Tensile_Strength = false;
 }
 
 void Pile_Section_Record::Reset() {

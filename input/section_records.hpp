@@ -8,6 +8,9 @@ constexpr int MAX_SECTIONS = 20;                    // pile sections
 constexpr int MAX_PROFILE_POINTS = 2 * MAX_SECTIONS; // top and bottom of every section
 constexpr int MAX_USER_CURVES = 100;                // user curves (axial thrusts) of a type-13 section
 constexpr int MAX_USER_CURVE_POINTS = 150;          // points of one user curve
+constexpr int MAX_SECTION_BARS = 300;               // bars or strands of one section
+constexpr int MAX_SECTION_STRANDS = 150;            // strands of one prestressed section
+constexpr int MAX_CONCRETE_CURVE_POINTS = 100;      // points of an input concrete curve
 
 // Section types as stored (the input codes -3 and -13 are stored as 3 and 13
 // with their flags).
@@ -42,6 +45,9 @@ constexpr int SHAPE_EMBEDDED_POLE = 6;
 // axial thrust) from 1, point j from 1: Column(i)(j).
 using User_Curve_Table =
     Fixed_Array<Fixed_Array<double, 1, MAX_USER_CURVE_POINTS>, 1, MAX_USER_CURVES>;
+
+// One value per bar or strand of a section, from 1.
+using Bar_Values = Fixed_Array<double, 1, MAX_SECTION_BARS>;
 
 // One pile section. Lengths and depths in ft (US) or m (SI); dimensions in in
 // or m (SI input in mm is divided by 1000 while reading), areas in in2 or m2,
@@ -86,6 +92,10 @@ struct Pile_Section_Data {
   double PlasticMomentBottom;    // at the bottom (= top for shapes 4, 5); 12
   double ShearCapacity;          // shear capacity (type 12: at the top); <= 0 none; all but 11
   double ShearCapacityBottom;    // shear capacity at the bottom; 12
+  // Nominal axial capacities of the section, lbs / kN: compression positive,
+  // tension negative; 0 until the section analysis sets them.
+  double Axial_Capacity_Compression;
+  double Axial_Capacity_Tension;
   // User curves of type 13, curve i from 1, point j from 1, (i)(j): bending
   // stiffness (lb-in2 / kN-m2), moment (in-lb / kN-m) and curvature (1/in / 1/m);
   // one of EI and curvature is read, the other is moment / read value.
@@ -105,6 +115,49 @@ struct Pile_Section_Data {
   bool b_Input_M_EI;             // type 13 given as moment and bending stiffness (input 13)
   // Shapes 1, 2, 3 and 6 whose InertiaTop differs from InertiaBottom.
   bool b_Varying_Stiffness;
+
+  // Concrete, rebar and strand sub-blocks (types 0-3 and 5-10). Bar and strand
+  // coordinates are measured from the section centre, y in the bending direction.
+  double BarYieldStress;         // yield stress of the bars, psi / kPa
+  // Modulus of the bars (psi / kPa), or of the strands from the strand table
+  // (ksi in US runs, kPa in SI).
+  double BarModulus;
+  double CircleBarDiameter;      // one bar of a circular cage, in / m
+  double CircleBarArea;          // one bar of a circular cage, in2 / m2
+  double BarCover;               // clear cover over a circular cage, in / m
+  double StrandUltimateStrength; // fpu of the strands, psi in both unit systems
+  double StrandDiameter;         // strand 1 of automatically positioned strands, in / m
+  double StrandArea;             // strand 1 of automatically positioned strands, in2 / m2
+  double StrandCover;            // clear cover over automatically positioned strands, in / m
+  Bar_Values BarDiameter;        // per bar or strand, in / m
+  Bar_Values BarArea;            // per bar or strand, in2 / m2
+  Bar_Values BarX;               // per bar or strand, in / m
+  Bar_Values BarY;               // per bar or strand (cage offset included), in / m
+  double CageOffset;             // offset of a circular cage's centre along y, in / m
+  double ConcreteStrength;       // f'c, psi / kPa
+  double ConcreteTensileStrength;  // user tensile strength, psi / kPa (read only)
+  double AggregateSize;          // maximum coarse aggregate size, in / m
+  // Input concrete curve, point i from 1: its two values in the order read,
+  // not scaled (stored only).
+  Fixed_Array<double, 1, MAX_CONCRETE_CURVE_POINTS> ConcreteCurveValue1;
+  Fixed_Array<double, 1, MAX_CONCRETE_CURVE_POINTS> ConcreteCurveValue2;
+  double InitialPrestressForce;  // lbs / kN
+  double PrestressLossFraction;  // fraction of the prestress lost, 0..1
+  int NumBars;                   // bars, 0..MAX_SECTION_BARS (0 for no rebar)
+  int i_Bars_Per_Bundle;         // bars per bundle of a circular cage, 1..3
+  int i_Number_of_Bundles;       // bundles of a circular cage
+  Fixed_Array<int, 1, MAX_SECTION_BARS> i_Bar_Index;  // index given with each noncircular bar
+  int i_Number_of_Strands;       // strands, 0..MAX_SECTION_STRANDS
+  int i_Strand_Type;             // 0..5, row of the strand table
+  int i_Strand_Size;             // size index of automatically positioned strands
+  int i_Strand_Pattern;          // 0 circle, 1 square, 2 square with the remainder on the sides
+  Fixed_Array<int, 1, MAX_SECTION_STRANDS> i_Strand_Size_Each;  // size index of each strand
+  int i_Concrete_Curve_Points;   // points of the input concrete curve
+  bool b_Autoposition_Strands;   // strands positioned by the engine
+  bool b_Input_Concrete_Curve;   // a concrete curve is input (stored only)
+  bool b_Same_Rebar_As_Above;    // declared the same cage as the section above (stored only)
+  bool b_Rebar_In_Circle;        // bars on a circle, positions computed by the engine
+  bool b_Default_Tensile_Strength;  // default concrete tensile strength (stored only)
   void Reset();
 };
 

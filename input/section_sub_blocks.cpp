@@ -1,26 +1,369 @@
 // Concrete, rebar and strand sub-blocks of a concrete pile section in the SECTIONS block.
 #include "input/section_sub_blocks.hpp"
 
+#include <charconv>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/error_registry.hpp"
+#include "engine/errors.hpp"
+#include "engine/run_files.hpp"
 #include "input/block_reading.hpp"
+#include "input/input_model.hpp"
+#include "input/input_reader.hpp"
+#include "input/section_records.hpp"
+#include "input/strand_table.hpp"
+#include "report/edit_descriptors.hpp"
+#include "section/bar_placement.hpp"
 
 namespace {
 
-// "Section 2: concrete sub-blocks are not read yet."
-void Raise_Sub_Block_Not_Read(int i_Section, std::string_view Kind) {
-  std::string Detail = "Section " + std::to_string(i_Section) + ": ";
-  Detail += Kind;
-  Detail += " sub-blocks are not read yet.";
-  Raise_Input_Error(ERROR_INPUT_NOT_SUPPORTED, Detail);
+constexpr double MM_PER_M = 1000.0;
+constexpr double MM2_PER_M2 = 1.0e6;
+constexpr double KPA_PER_PSI = 6.894757291;
+// Lowest f'c (psi) at which the tension branch of the concrete curve exists,
+// 1 + Fr/f'c >= 0: Fr = -7.5 sqrt(f'c) with bars, -4 sqrt(f'c) with strands.
+constexpr double LOWEST_FC_WITH_BARS = 56.25;
+constexpr double LOWEST_FC_WITH_STRANDS = 16.0;
+
+bool b_SI() { return Analysis_Options.IUNITS == UNITS_SI; }
+
+// A value of an error detail in its shortest exact form, with the run's decimal symbol.
+std::string Value_Text(double rd_Value) {
+  char Buffer[32];
+  const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, rd_Value);
+  std::string Text(Buffer, Result.ptr);
+  if (Report().Decimal() == Decimal_Symbol::Comma)
+    for (char& c : Text)
+      if (c == '.') c = ',';
+  return Text;
+}
+
+// "SECTIONS block, section 2, " followed by `What`.
+std::string Section_Label(int k, std::string_view What) {
+  std::string Label = "SECTIONS block, section " + std::to_string(k) + ", ";
+  Label += What;
+  return Label;
+}
+
+template <typename T>
+bool Read_One(T& Value, int k, std::string_view What) {
+  const std::string Name = Section_Label(k, What);
+  Input_Record Record(Name);
+  if constexpr (std::is_same_v<T, int>) {
+    Record.Integer(Value);
+  } else {
+    Record.Real(Value);
+  }
+  return Record.Ok();
+}
+
+bool Read_Option(std::string& Line, int k, std::string_view What) {
+  return Read_Keyword_Line(Line, Section_Label(k, What));
+}
+
+void Raise_Out_Of_Range(int k, std::string_view Detail) {
+  Raise_Input_Error(ERROR_INPUT_OUT_OF_RANGE, "Section " + std::to_string(k) + ": " +
+                                                  std::string(Detail));
+}
+
+// f'c below which the concrete curve of the section's type has no tension branch.
+bool Check_Concrete_Strength(const Pile_Section_Data& S, int k) {
+  const bool b_Strands = S.i_Section_Type >= SECTION_ROUND_PRESTRESSED;
+  const double rd_Lowest = b_Strands ? LOWEST_FC_WITH_STRANDS : LOWEST_FC_WITH_BARS;
+  const double rd_Fc_psi = b_SI() ? S.ConcreteStrength / KPA_PER_PSI : S.ConcreteStrength;
+  if (rd_Fc_psi >= rd_Lowest) return true;
+  const std::string Lowest = b_SI() ? Value_Text(rd_Lowest * KPA_PER_PSI) + " kPa"
+                                    : Value_Text(rd_Lowest) + " psi";
+  Raise_Out_Of_Range(k, "the concrete strength f'c = " + Value_Text(S.ConcreteStrength) +
+                            " is below " + Lowest + ", the least for which the concrete curve " +
+                            (b_Strands ? "of a prestressed section" : "of a section with bars") +
+                            " is defined.");
+  return false;
+}
+
+void Write_Both(std::initializer_list<std::string_view> Lines) {
+  for (Output_Unit* Unit : {&Report(), &Messages()}) Write_Lines(*Unit, Lines);
+}
+
+// The input concrete curve: its point count and points (number, two values).
+bool Read_Concrete_Curve(Pile_Section_Data& S, int k, const std::string& Option_Line) {
+  S.b_Input_Concrete_Curve = true;
+  int n = 0;
+  if (!Read_One(n, k, "i_Concrete_Curve_Points")) return false;
+  if (!Check_Count(n, MAX_CONCRETE_CURVE_POINTS,
+                   Section_Label(k, "number of concrete curve points")))
+    return false;
+  S.i_Concrete_Curve_Points = n;
+  const std::string Name = Section_Label(k, "concrete curve point");
+  for (int i = 1; i <= n; ++i) {
+    int i_Point = 0;
+    double rd_1 = 0.0, rd_2 = 0.0;
+    Input_Record Record(Name, i);
+    if (!Record.Integer(i_Point).Real(rd_1).Real(rd_2).Ok()) return false;
+    if (i_Point != i) {
+      const std::string Expecting = "Expecting line no. " + std::to_string(i) +
+                                    " but line no. " + std::to_string(i_Point) + " was read";
+      Write_Both({"",
+                  "INPUT ERROR - Sequence error encountered when reading concrete stress-strain "
+                  "curve",
+                  "", Expecting, "", ""});
+      Raise_Unrecognized_Line(Option_Line);
+      return false;
+    }
+    S.ConcreteCurveValue1(i) = rd_1;
+    S.ConcreteCurveValue2(i) = rd_2;
+  }
+  return true;
+}
+
+// Bars placed on a circle, then moved by the cage offset.
+void Read_Rebar_In_Circle(Pile_Section_Data& S, int k) {
+  S.b_Rebar_In_Circle = true;
+  if (!Read_One(S.BarYieldStress, k, "BarYieldStress")) return;
+  if (!Read_One(S.BarModulus, k, "BarModulus")) return;
+  if (!Read_One(S.i_Number_of_Bundles, k, "i_Number_of_Bundles")) return;
+  if (!Read_One(S.i_Bars_Per_Bundle, k, "i_Bars_Per_Bundle")) return;
+  const long long Bars = static_cast<long long>(S.i_Number_of_Bundles) * S.i_Bars_Per_Bundle;
+  if (Bars > MAX_SECTION_BARS) {
+    Check_Count(Bars > 2147483647LL ? 2147483647 : static_cast<int>(Bars), MAX_SECTION_BARS,
+                Section_Label(k, "number of bars (bundles x bars per bundle)"));
+    return;
+  }
+  S.NumBars = static_cast<int>(Bars);
+  if (!Read_One(S.CircleBarDiameter, k, "CircleBarDiameter")) return;
+  if (!Read_One(S.CircleBarArea, k, "CircleBarArea")) return;
+  if (!Read_One(S.BarCover, k, "BarCover")) return;
+  if (!Read_One(S.CageOffset, k, "CageOffset")) return;
+  if (b_SI()) {
+    S.CircleBarDiameter /= MM_PER_M;
+    S.CircleBarArea /= MM2_PER_M2;
+    S.BarCover /= MM_PER_M;
+    S.CageOffset /= MM_PER_M;
+  }
+  for (int i = 1; i <= S.NumBars; ++i) {
+    S.BarDiameter(i) = S.CircleBarDiameter;
+    S.BarArea(i) = S.CircleBarArea;
+  }
+  bool b_Placed = false;
+  Position_Bars_In_Circle(S.BarX, S.BarY, S.SectionDiameter, S.BarCover, S.CircleBarDiameter,
+                          S.i_Number_of_Bundles, S.i_Bars_Per_Bundle, b_Placed);
+  if (b_Placed && S.CageOffset != 0.0)
+    for (int i = 1; i <= S.NumBars; ++i) S.BarY(i) += S.CageOffset;
+}
+
+// Bars given one by one: number, index, diameter, area, x, y.
+void Read_Rebar_One_By_One(Pile_Section_Data& S, int k) {
+  S.b_Rebar_In_Circle = false;
+  if (!Read_One(S.BarYieldStress, k, "BarYieldStress")) return;
+  if (!Read_One(S.BarModulus, k, "BarModulus")) return;
+  int n = 0;
+  if (!Read_One(n, k, "NumBars")) return;
+  if (!Check_Count(n, MAX_SECTION_BARS, Section_Label(k, "number of bars"))) return;
+  S.NumBars = n;
+  const std::string Name = Section_Label(k, "bar");
+  for (int i = 1; i <= n; ++i) {
+    int i_Number = 0;  // not compared with i
+    Input_Record Record(Name, i);
+    Record.Integer(i_Number).Integer(S.i_Bar_Index(i)).Real(S.BarDiameter(i));
+    Record.Real(S.BarArea(i)).Real(S.BarX(i)).Real(S.BarY(i));
+    if (!Record.Ok()) return;
+    if (b_SI()) {
+      S.BarDiameter(i) /= MM_PER_M;
+      S.BarArea(i) /= MM2_PER_M2;
+      S.BarX(i) /= MM_PER_M;
+      S.BarY(i) /= MM_PER_M;
+    }
+  }
+}
+
+// A strand type outside the table: input error 135.
+bool Check_Strand_Type(int k, int i_Type) {
+  if (Find_Strand_Type(i_Type) != nullptr) return true;
+  Raise_Invalid_Code(Section_Label(k, "strand type"), 0, i_Type);
+  return false;
+}
+
+// A size index outside its type's column: input error 135 naming strand i.
+bool Check_Strand_Size(int k, int i, int i_Type, int i_Size) {
+  if (Is_Strand_Size(i_Type, i_Size)) return true;
+  Raise_Invalid_Code(Section_Label(k, "size index of strand"), i, i_Size);
+  return false;
+}
+
+// Strands placed by their pattern; false (with the error set) when the pattern
+// cannot place them.
+bool Place_Strands(Pile_Section_Data& S, int k) {
+  const int n = S.i_Number_of_Strands;
+  bool b_Placed = false;
+  switch (S.i_Strand_Pattern) {
+    case 0:
+      Position_Bars_In_Circle(S.BarX, S.BarY, S.SectionDiameter, S.StrandCover, S.StrandDiameter,
+                              n, 1, b_Placed);
+      return true;
+    case 1:
+    case 2: {
+      if (n == 2 || n == 3) {
+        Raise_Out_Of_Range(k, "a square strand pattern needs 1 or at least 4 strands, not " +
+                                  std::to_string(n) + ".");
+        return false;
+      }
+      const double rd_Half_Side = (S.SectionDiameter - S.StrandDiameter) / 2.0 - S.StrandCover;
+      if (n >= 4 && !(rd_Half_Side > 0.0)) {
+        Raise_Out_Of_Range(k, "the strand square has a half-side of " + Value_Text(rd_Half_Side) +
+                                  " (section width, strand diameter and cover).");
+        return false;
+      }
+      if (S.i_Strand_Pattern == 1) {
+        Position_Strands_Square_1(S.BarX, S.BarY, S.SectionDiameter, S.StrandCover,
+                                  S.StrandDiameter, n, b_Placed);
+      } else {
+        Position_Strands_Square_2(S.BarX, S.BarY, S.SectionDiameter, S.StrandCover,
+                                  S.StrandDiameter, n, b_Placed);
+      }
+      return true;
+    }
+    default:
+      // No rule places them: the strands would all sit at stale positions.
+      Raise_Invalid_Code(Section_Label(k, "strand pattern"), 0, S.i_Strand_Pattern);
+      return false;
+  }
+}
+
+void Read_Autopositioned_Strands(Pile_Section_Data& S, int k) {
+  S.b_Autoposition_Strands = true;
+  if (!Read_One(S.i_Strand_Type, k, "i_Strand_Type")) return;
+  if (!Read_One(S.i_Strand_Size, k, "i_Strand_Size")) return;
+  int n = 0;
+  if (!Read_One(n, k, "i_Number_of_Strands")) return;
+  if (!Check_Count(n, MAX_SECTION_STRANDS, Section_Label(k, "number of strands"))) return;
+  S.i_Number_of_Strands = n;
+  if (!Read_One(S.InitialPrestressForce, k, "InitialPrestressForce")) return;
+  if (!Read_One(S.PrestressLossFraction, k, "PrestressLossFraction")) return;
+  if (!Read_One(S.StrandCover, k, "StrandCover")) return;
+  if (b_SI()) S.StrandCover /= MM_PER_M;
+  if (!Read_One(S.i_Strand_Pattern, k, "i_Strand_Pattern")) return;
+  if (!Check_Strand_Type(k, S.i_Strand_Type)) return;
+  if (!Check_Strand_Size(k, 1, S.i_Strand_Type, S.i_Strand_Size)) return;
+  for (int i = 1; i <= n; ++i) {
+    S.i_Strand_Size_Each(i) = S.i_Strand_Size;
+    Assign_Strand_Properties(k, i, S.i_Strand_Type, S.i_Strand_Size);
+  }
+  if (n >= 1) {
+    S.StrandDiameter = S.BarDiameter(1);
+    S.StrandArea = S.BarArea(1);
+  }
+  Place_Strands(S, k);
+}
+
+void Read_Manual_Strands(Pile_Section_Data& S, int k) {
+  S.b_Autoposition_Strands = false;
+  if (!Read_One(S.i_Strand_Type, k, "i_Strand_Type")) return;
+  int n = 0;
+  if (!Read_One(n, k, "i_Number_of_Strands")) return;
+  if (!Check_Count(n, MAX_SECTION_STRANDS, Section_Label(k, "number of strands"))) return;
+  S.i_Number_of_Strands = n;
+  if (!Read_One(S.InitialPrestressForce, k, "InitialPrestressForce")) return;
+  if (!Read_One(S.PrestressLossFraction, k, "PrestressLossFraction")) return;
+  if (!Check_Strand_Type(k, S.i_Strand_Type)) return;
+  const std::string Name = Section_Label(k, "strand");
+  for (int i = 1; i <= n; ++i) {
+    int i_Number = 0;
+    int i_Size = -1;  // a record ended by a slash has no valid size
+    Input_Record Record(Name, i);
+    if (!Record.Integer(i_Number).Integer(i_Size).Real(S.BarX(i)).Real(S.BarY(i)).Ok()) return;
+    if (b_SI()) {
+      S.BarX(i) /= MM_PER_M;
+      S.BarY(i) /= MM_PER_M;
+    }
+    if (i_Number != i) {
+      Report().Line_Of("INPUT ERROR - Input lines out-of-order for strand no. ");
+      Report_Error("INP00095", 195);
+      return;
+    }
+    if (!Check_Strand_Size(k, i, S.i_Strand_Type, i_Size)) return;
+    S.i_Strand_Size_Each(i) = i_Size;
+    Assign_Strand_Properties(k, i, S.i_Strand_Type, i_Size);
+  }
 }
 
 }  // namespace
 
-void Read_Concrete_Properties(int i_Section) { Raise_Sub_Block_Not_Read(i_Section, "concrete"); }
+void Read_Concrete_Properties(int k) {
+  Messages().A("Reading concrete property data for Section ").I(k, 0).End_Line();
+  Pile_Section_Data& S = Pile_Section.Section(k);
+  if (!Read_One(S.ConcreteStrength, k, "ConcreteStrength")) return;
+  if (!Check_Concrete_Strength(S, k)) return;
+  if (!Read_One(S.AggregateSize, k, "AggregateSize")) return;
+  if (b_SI()) S.AggregateSize /= MM_PER_M;
 
-void Read_Rebar_Data(int i_Section) { Raise_Sub_Block_Not_Read(i_Section, "rebar"); }
+  std::string Line;
+  if (!Read_Option(Line, k, "concrete tensile strength option")) return;
+  if (Line == "Use default concrete tensile strength") {
+    S.b_Default_Tensile_Strength = true;
+  } else if (Line == "Override concrete tensile strength") {
+    S.b_Default_Tensile_Strength = false;
+    if (!Read_One(S.ConcreteTensileStrength, k, "ConcreteTensileStrength")) return;
+  } else {
+    Report().Blank_Line().Line_Of(
+        "INPUT ERROR - Unrecognized command for concrete tensile strength option");
+    Raise_Unrecognized_Line(Line);
+    return;
+  }
 
-void Read_Prestressing_Strands(int i_Section) { Raise_Sub_Block_Not_Read(i_Section, "strand"); }
+  if (!Read_Option(Line, k, "concrete stress-strain option")) return;
+  if (Line == "Input stress-strain curve for concrete") {
+    Read_Concrete_Curve(S, k, Line);
+  } else if (Line == "Use internal stress-strain curve for concrete") {
+    S.b_Input_Concrete_Curve = false;
+  } else {
+    Write_Both({"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"});
+    Raise_Unrecognized_Line(Line);
+  }
+}
+
+void Read_Rebar_Data(int k) {
+  Messages().A("Reading rebar property data for Section ").I(k, 0).End_Line();
+  Pile_Section_Data& S = Pile_Section.Section(k);
+  std::string Line;
+  if (!Read_Option(Line, k, "rebar continuation option")) return;
+  if (Line == "No rebar") {
+    S.NumBars = 0;
+    return;
+  }
+  if (Line == "Rebar Arrangement Same As Section Above") {
+    S.b_Same_Rebar_As_Above = true;
+  } else if (Line == "Rebar Arrangement Not Same As Section Above") {
+    S.b_Same_Rebar_As_Above = false;
+  } else {
+    Report().Blank_Line().Line_Of(
+        "INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+    Report_Error("INP00095", 195);
+    return;
+  }
+  if (!Read_Option(Line, k, "rebar arrangement option")) return;
+  if (Line == "Rebar in circle") {
+    Read_Rebar_In_Circle(S, k);
+  } else if (Line == "Rebar in noncircular pattern") {
+    Read_Rebar_One_By_One(S, k);
+  }
+  // Any other line ends the sub-block with nothing more read.
+}
+
+void Read_Prestressing_Strands(int k) {
+  Messages().A("Reading prestressing strand data for Section ").I(k, 0).End_Line();
+  Pile_Section_Data& S = Pile_Section.Section(k);
+  std::string Line;
+  if (!Read_Option(Line, k, "strand option")) return;
+  if (Line == "Autoposition strands") {
+    Read_Autopositioned_Strands(S, k);
+  } else if (Line == "Manually-positioned strands") {
+    Read_Manual_Strands(S, k);
+  } else {
+    // The number printed is the section's: the option line belongs to no strand.
+    Report().A("INPUT ERROR - Unrecognized input for strand no. ").I(k, 0).End_Line();
+    Report().Blank_Line();
+    Report_Error("INP00095", 195);
+  }
+}

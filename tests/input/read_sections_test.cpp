@@ -254,8 +254,7 @@ TEST(ReadSections, EachCompleteTypeStoresTheValuesWritten) {
   }
 }
 
-// The concrete types read their dimension records and then stop at their
-// first sub-block, which is not read yet.
+// The concrete types: their dimension records, before their sub-blocks.
 const std::vector<Section_Case> kConcreteSections = {
     {"rectangular", UNITS_US, "1\n1\n0\n40\n100\n36\n24\n",
      {{"type", [] { return double(Sec(1).i_Section_Type); }, 0},
@@ -321,34 +320,35 @@ const std::vector<Section_Case> kConcreteSections = {
       {"VoidDiameter", [] { return Sec(1).VoidDiameter; }, 16}}},
 };
 
-TEST(ReadSections, ConcreteTypesStopAtTheConcreteSubBlock) {
-  for (const Section_Case& c : kConcreteSections) {
-    SCOPED_TRACE(c.Name);
-    Block_Input Input(std::string("SECTIONS\n") + c.Input + "Concrete line\n", c.i_Units);
-    Read_Section_Data();
-    EXPECT_EQ(i_Error_Number, ERROR_INPUT_NOT_SUPPORTED);
-    Check_All(c.Expected);
-    EXPECT_DOUBLE_EQ(Profile().PileLength, 0.0);  // the section was not completed
-    EXPECT_EQ(Input.Next_Line(), "Concrete line");
-    EXPECT_TRUE(Contains(Input.Message_Text(),
-                         Detail_Line("Section 1: concrete sub-blocks are not read yet.")));
-  }
+// Sub-blocks that complete a concrete section: the concrete sub-block, then
+// no rebar (types 0-3) or eight PCI 270 strands on a circle (types 5-10).
+constexpr const char* kConcreteWithoutRebar =
+    "4000\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\nNo rebar\n";
+constexpr const char* kConcreteWithStrands =
+    "6000\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\n"
+    "Autoposition strands\n1\n3\n8\n100000\n0.2\n2\n0\n";
+
+// True when the type record (the third line of a case's input) is 5 or above.
+bool Is_Prestressed(const std::string& Input) {
+  std::size_t i_Start = 0;
+  for (int Line = 1; Line < 3; ++Line) i_Start = Input.find('\n', i_Start) + 1;
+  return std::stoi(Input.substr(i_Start)) >= 5;
 }
 
-TEST(ReadSections, SubBlockSeamNamesTheSectionAndTheSubBlock) {
-  struct Seam_Case { void (*Read)(int); const char* Detail; };
-  const Seam_Case kCases[] = {
-      {Read_Concrete_Properties, "Section 3: concrete sub-blocks are not read yet."},
-      {Read_Rebar_Data, "Section 3: rebar sub-blocks are not read yet."},
-      {Read_Prestressing_Strands, "Section 3: strand sub-blocks are not read yet."},
-  };
-  for (const Seam_Case& c : kCases) {
-    SCOPED_TRACE(c.Detail);
-    Block_Input Input("SECTIONS\nnext\n");
-    c.Read(3);
-    EXPECT_EQ(i_Error_Number, ERROR_INPUT_NOT_SUPPORTED);
-    EXPECT_EQ(Input.Next_Line(), "next");  // nothing read
-    EXPECT_TRUE(Contains(Input.Report_Text(), Detail_Line(c.Detail)));
+TEST(ReadSections, ConcreteTypesReadTheirSubBlocksAndCompleteTheSection) {
+  for (const Section_Case& c : kConcreteSections) {
+    SCOPED_TRACE(c.Name);
+    Block_Input Input(std::string("SECTIONS\n") + c.Input +
+                          (Is_Prestressed(c.Input) ? kConcreteWithStrands : kConcreteWithoutRebar) +
+                          "next\n",
+                      c.i_Units);
+    Read_Section_Data();
+    EXPECT_EQ(i_Error_Number, 0);
+    Check_All(c.Expected);
+    EXPECT_GT(Profile().PileLength, 0.0);  // the section was completed
+    EXPECT_EQ(Input.Next_Line(), "next");
   }
 }
 
@@ -534,10 +534,13 @@ const Run_Error_Case kRunErrors[] = {
      "SECTIONS block, elastic shape of section 1: code 8 is not valid."},
     {"micropile", "SECTIONS\n1\n1\n14\n40\n0\nEND\n", ERROR_INPUT_NOT_SUPPORTED,
      "Section 1: section type 14 (micropile) is not supported."},
-    {"concrete sub-block",
+    {"too many bars",
      "SECTIONS\n2\n1\n4\n10\n0\n24\n0.5\n36000\n29000000\n2\n1\n30\n0\n36\n"
-     "Use default concrete tensile strength\nEND\n",
-     ERROR_INPUT_NOT_SUPPORTED, "Section 2: concrete sub-blocks are not read yet."},
+     "4000\n0.75\nUse default concrete tensile strength\n"
+     "Use internal stress-strain curve for concrete\n"
+     "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n"
+     "60000\n29000000\n400\nEND\n",
+     ERROR_INPUT_CAPACITY, "SECTIONS block, section 2, number of bars = 400; the limit is 300."},
     {"too many curve points", "SECTIONS\n1\n1\n-13\n10\n0\n36\n1\n0\n200\nEND\n",
      ERROR_INPUT_CAPACITY,
      "SECTIONS block, section 1, user curve 1, number of points = 200; the limit is 150."},

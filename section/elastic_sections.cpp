@@ -1,0 +1,223 @@
+// Elastic (type 11) and elastic-plastic (type 12) sections: their curves, capacities and node values.
+#include "section/elastic_sections.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "engine/error_registry.hpp"
+#include "engine/pile_state.hpp"
+#include "engine/run_files.hpp"
+#include "input/input_model.hpp"
+#include "report/edit_descriptors.hpp"
+#include "report/plot_records.hpp"
+#include "section/section_state.hpp"
+
+namespace {
+
+constexpr int CURVE_POINTS = 150;
+constexpr int ELASTIC_POINTS = 100;   // points of the elastic branch of type 12
+constexpr double TINY_MOMENT = 9.9999e-99;  // smaller moments are stored as 0
+
+bool Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
+// Moments and stiffnesses of the section units: kip units in US customary runs.
+double Kip_Scale() { return Is_US() ? 1000.0 : 1.0; }
+
+double Stored_Moment(double M) { return std::fabs(M) < TINY_MOMENT ? 0.0 : M; }
+
+// Plot records and capacities common to both kinds, after point p of thrust 1
+// holds the curve for every thrust.
+struct Plot_Texts {
+  const char* Count_Tag;
+  const char* Thrust_Tag;
+  const char* Point_Tag;
+  const char* Point_Label;
+};
+
+void Store_And_Plot(int s, const Plot_Texts& Texts) {
+  const int n = Axial_Thrust_List.i_Number_of_Axial_Thrusts;
+  if (s == 1) Plot_Record().I5(n).Tag(Texts.Count_Tag).End();
+  for (int j = 1; j <= n; ++j) {
+    const double rd_Capacity = Section_EI_Tables.EIT_Moment(CURVE_POINTS, j, s);
+    Section_Moment_Capacities(s, j) = rd_Capacity * Kip_Scale();
+    Section_EI_Tables.EIT_NumPoints(s, j) = CURVE_POINTS;
+    Plot_Record()
+        .I5(CURVE_POINTS)
+        .Blanks(10)
+        .E15(Axial_Thrust_List.rd_Axial_Thrust_List(j))
+        .E15(rd_Capacity)
+        .Tag(Texts.Thrust_Tag)
+        .End();
+    for (int p = 1; p <= CURVE_POINTS; ++p) {
+      Plot_Record()
+          .E15(Section_EI_Tables.EIT_Moment(p, j, s))
+          .E15(Section_EI_Tables.EIT_EI(p, j, s))
+          .E15(Section_EI_Tables.EIT_Curvature(p, j, s))
+          .Tag(Texts.Point_Tag)
+          .Tag_Number(s)
+          .Tag(", AxLd#=")
+          .Tag_Number(j)
+          .Tag(Texts.Point_Label)
+          .Tag_Number(p)
+          .End();
+    }
+  }
+}
+
+void Set_Point(int s, int p, double rd_Curvature, double rd_EI, double rd_Moment) {
+  for (int j = 1; j <= Axial_Thrust_List.i_Number_of_Axial_Thrusts; ++j) {
+    Section_EI_Tables.EIT_Curvature(p, j, s) = rd_Curvature;
+    Section_EI_Tables.EIT_EI(p, j, s) = rd_EI;
+    Section_EI_Tables.EIT_Moment(p, j, s) = rd_Moment;
+  }
+}
+
+// Value at depth X of a quantity that varies linearly from vt at the section
+// top to vb at its bottom (depth xb, length L); the top value when L <= 0.
+double Along_Section(double vt, double vb, double L, double xb, double X) {
+  if (!(L > 0.0)) return vt;
+  return vb + (vb - vt) / L * (X - xb);
+}
+
+// Plastic moment of a tapered node at depth X: the extreme-fibre stress of the
+// top section times the section modulus at X. A shape dimension of 0 or less at
+// the top or at X falls back to the interpolated plastic moments.
+double Node_Plastic_Moment_At(const Pile_Section_Data& R, double X) {
+  const double L = R.SectionLength, xb = R.SectionBottomDepth;
+  const double Mt = R.PlasticMomentTop;
+  const double rd_Interpolated = Along_Section(Mt, R.PlasticMomentBottom, L, xb, X);
+  auto At = [&](double vt, double vb) { return Along_Section(vt, vb, L, xb, X); };
+  constexpr double kPi = 3.141592653589793;
+  switch (R.i_Elastic_Shape) {
+    case SHAPE_RECTANGULAR: {
+      const double Dt = R.ElasticDepthTop, Db = R.ElasticDepthBottom;
+      const double wt = R.ElasticWidthTop, wb = R.ElasticWidthBottom;
+      if (Dt == Db && wt == wb) return Mt;
+      const double D = At(Dt, Db), w = At(wt, wb);
+      if (!(Dt > 0.0 && wt > 0.0 && D > 0.0 && w > 0.0)) return rd_Interpolated;
+      const double sigma = Mt * (Dt / 2.0) / R.InertiaTop;
+      return sigma * w * D * D * D / 12.0 / (D / 2.0);
+    }
+    case SHAPE_CIRCULAR:
+    case SHAPE_EMBEDDED_POLE: {
+      const double Dt = R.ElasticWidthTop, Db = R.ElasticWidthBottom;
+      if (Dt == Db) return Mt;
+      const double D = At(Dt, Db);
+      if (!(Dt > 0.0 && D > 0.0)) return rd_Interpolated;
+      const double sigma = Mt * (Dt / 2.0) / R.InertiaTop;
+      return sigma * (kPi / 64.0) * D * D * D * D / (D / 2.0);
+    }
+    case SHAPE_PIPE: {
+      const double Dt = R.ElasticWidthTop, Db = R.ElasticWidthBottom;
+      const double tt = R.ElasticDepthTop, tb = R.ElasticDepthBottom;
+      if (Dt == Db && tt == tb) return Mt;
+      const double D = At(Dt, Db), t = At(tt, tb);
+      if (!(Dt > 0.0 && tt > 0.0 && D > 0.0 && t > 0.0)) return rd_Interpolated;
+      const double sigma = Mt * (Dt / 2.0) / R.InertiaTop;
+      const double d = D - 2.0 * t;
+      return sigma * (kPi / 64.0) * (D * D * D * D - d * d * d * d) / (D / 2.0);
+    }
+    case SHAPE_H_STRONG_AXIS:
+    case SHAPE_H_WEAK_AXIS: return Mt;
+    default: return rd_Interpolated;
+  }
+}
+
+// Node values of a type-12 section and their log lines.
+void Set_Node_Capacities(int s, const Pile_Section_Data& R) {
+  const double L = R.SectionLength, xt = R.SectionTopDepth, xb = R.SectionBottomDepth;
+  for (int i = Pile_Nodes.i_Section_First_Node(s); i <= Pile_Nodes.i_Section_Last_Node(s); ++i) {
+    if (i < 1) continue;
+    const double X = Pile_Nodes.X(i);
+    if (i == 1) {
+      Node_Plastic_Moment(1) = R.PlasticMomentTop;
+      Node_Shear_Capacity(1) = R.ShearCapacity;
+    } else if (xt < X && X <= xb) {
+      Node_Shear_Capacity(i) =
+          R.b_Varying_Stiffness ? Along_Section(R.ShearCapacity, R.ShearCapacityBottom, L, xb, X)
+                                : R.ShearCapacity;
+      Node_Plastic_Moment(i) = Node_Plastic_Moment_At(R, X);
+    } else {
+      continue;
+    }
+    const double rd_EI = R.ElasticModulus * Along_Section(R.InertiaTop, R.InertiaBottom, L, xb, X);
+    Messages()
+        .A("Node ")
+        .I(i, 3)
+        .A("   Mom. Cap. = ")
+        .F(Node_Plastic_Moment(i), 15, 1)
+        .A("   EI = ")
+        .E(rd_EI, 15, 6)
+        .End_Line();
+  }
+}
+
+// Our error 282 for a type-12 value that gives no curve.
+void Refuse_Elastic_Plastic_Value(int s, const char* Field, double rd_Value) {
+  std::string Detail = "Section " + Format_I(s, 0) + ": " + Field + " = ";
+  std::string Value = Format_E(rd_Value, 16, 6, Report().Decimal());
+  Value.erase(0, Value.find_first_not_of(' '));
+  Detail += Value + " (must be above 0)";
+  Raise_Registered_Error(ERROR_SECTION_DIMENSION, Detail, &Report(), &Messages(), false);
+}
+
+}  // namespace
+
+void Compute_Elastic_Section(int s) {
+  const Pile_Section_Data& R = Pile_Section.Section(s);
+  const double rd_EI = R.ElasticModulus * R.InertiaTop / Kip_Scale();
+  for (int p = 1; p <= CURVE_POINTS; ++p)
+    Set_Point(s, p, 10.0 * p, rd_EI, Stored_Moment(10.0 * p * rd_EI));
+  const bool b_US = Is_US();
+  Store_And_Plot(
+      s, {"Line 3e : Number of axial thrusts for elastic section",
+          b_US ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+                 "(in-kips) for linear EI pile at top of section"
+               : "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. "
+                 "(kN-m) for linear EI pile at top of section",
+          b_US ? "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
+               : "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
+          ", CurvPnt#="});
+  Report().Line_Of("Moment-curvature properties were derived from elastic section properties");
+  Report().Blank_Line();
+  Report().Blank_Line();
+}
+
+void Compute_Elastic_Plastic_Section(int s) {
+  const Pile_Section_Data& R = Pile_Section.Section(s);
+  const double Mt = R.PlasticMomentTop;
+  const double EIt = R.ElasticModulus * R.InertiaTop;
+  if (!(Mt > 0.0)) return Refuse_Elastic_Plastic_Value(s, "plastic moment at the top", Mt);
+  if (!(EIt > 0.0)) return Refuse_Elastic_Plastic_Value(s, "E I at the top", EIt);
+  Messages()
+      .A("Start of computing elastic-plastic stiffness and moment capacity of Section ")
+      .I(s, 0)
+      .End_Line();
+  Set_Node_Capacities(s, R);
+
+  const double h = Mt / EIt / ELASTIC_POINTS;  // curvature step of the elastic branch
+  const double k = Kip_Scale();
+  for (int p = 1; p <= ELASTIC_POINTS; ++p)
+    Set_Point(s, p, p * h, EIt / k, Stored_Moment(p * h * EIt) / k);
+  // Past Mp the moment rises by 2e-8 Mp a point, so the curve never turns flat.
+  for (int p = ELASTIC_POINTS + 1; p <= CURVE_POINTS; ++p) {
+    const int j = p - ELASTIC_POINTS;
+    const double rd_Curvature = (ELASTIC_POINTS + 20.0 * j) * h;
+    const double M = Mt * (1.0 + 2e-8 * j);
+    Set_Point(s, p, rd_Curvature, M / rd_Curvature / k, M / k);
+  }
+  const bool b_US = Is_US();
+  Store_And_Plot(
+      s, {"Line 3f : Number of axial thrusts for elastic-plastic section",
+          b_US ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+                 "(in-kip) at top of section"
+               : "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) "
+                 "at top of section",
+          b_US ? "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#="
+               : "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
+          ", Pnt#="});
+  Report().Line_Of(
+      "Moment-curvature properties were derived from elastic-plastic section properties");
+  Report().Blank_Line();
+  Report().Blank_Line();
+  Messages().A("Completed computing elastic-plastic stiffness of Section ").I(s, 0).End_Line();
+}

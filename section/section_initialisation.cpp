@@ -1,0 +1,160 @@
+// Preparation of a section for the moment-curvature analysis: checks, geometry, slices, concrete, prestress.
+#include "section/section_initialisation.hpp"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "engine/error_registry.hpp"
+#include "engine/errors.hpp"
+#include "engine/run_files.hpp"
+#include "engine/run_state.hpp"
+#include "input/section_records.hpp"
+#include "report/edit_descriptors.hpp"
+#include "section/material_curves.hpp"
+#include "section/prestress_strains.hpp"
+#include "section/section_geometry.hpp"
+#include "section/section_slicing.hpp"
+#include "section/section_state.hpp"
+#include "section/slice_stresses.hpp"
+
+namespace {
+
+bool Is_Outline_Kind(int i_Kind) {
+  return i_Kind == KIND_RECTANGLE || i_Kind == KIND_RECTANGLE_VOID || i_Kind == KIND_OUTLINE ||
+         i_Kind == KIND_OUTLINE_VOID;
+}
+
+bool Has_Core(int i_Kind) {
+  return i_Kind == KIND_RECTANGLE_VOID || i_Kind == KIND_CIRCLE_VOID ||
+         i_Kind == KIND_CASED_CORE || i_Kind == KIND_OUTLINE_VOID;
+}
+
+// "section N, <field> = <value> <unit> (<rule>)", then runtime error 282.
+void Refuse_Section_Value(std::string_view Field, double rd_Value, std::string_view Unit,
+                          std::string_view Rule) {
+  std::string Detail = "Section " + Format_I(Run_State.i_Section_Number, 0) + ": ";
+  Detail.append(Field);
+  Detail.append(" = ");
+  std::string Value = Format_F(rd_Value, 24, 6, Report().Decimal());
+  Value.erase(0, Value.find_first_not_of(' '));
+  Detail.append(Value);
+  if (!Unit.empty()) {
+    Detail.push_back(' ');
+    Detail.append(Unit);
+  }
+  Detail.append(" (");
+  Detail.append(Rule);
+  Detail.push_back(')');
+  Raise_Registered_Error(ERROR_SECTION_DIMENSION, Detail, &Report(), &Messages(), false);
+}
+
+// The chamfer of a square prestressed pile, which only the section record holds.
+double Record_Chamfer() {
+  const int s = Run_State.i_Section_Number;
+  if (!Pile_Section.Section.Contains(s)) return 0.0;
+  const Pile_Section_Data& Record = Pile_Section.Section(s);
+  if (Record.i_Section_Type == SECTION_SQUARE_PRESTRESSED ||
+      Record.i_Section_Type == SECTION_SQUARE_PRESTRESSED_VOID)
+    return Record.CornerChamfer;
+  return 0.0;
+}
+
+// Our error 282 for the first value of the prepared section that cannot be
+// sliced or stressed; outline kinds need their y range first.
+void Check_Section_Dimensions() {
+  const Section_Analysis_State_Record& S = Section_Analysis_State;
+  const std::string_view Length = S.Section_Unit_Labels(SECTION_LABEL_LENGTH).Trimmed();
+  const int k = S.Section_Kind;
+  const bool b_Outline = k == KIND_OUTLINE || k == KIND_OUTLINE_VOID;
+  // An eight-point outline takes its depth from its points.
+  const double D = b_Outline ? S.OutlineYMax - S.OutlineYMin : S.SectionDimension1;
+  if (k == KIND_RECTANGLE || k == KIND_RECTANGLE_VOID) {
+    if (!(S.SectionDimension1 > 0.0))
+      return Refuse_Section_Value("depth", S.SectionDimension1, Length, "must be above 0");
+    if (!(S.SectionDimension2 > 0.0))
+      return Refuse_Section_Value("width", S.SectionDimension2, Length, "must be above 0");
+  } else if (b_Outline) {
+    if (!(D > 0.0))
+      return Refuse_Section_Value("depth of the outline", D, Length, "must be above 0");
+    const double rd_Chamfer = Record_Chamfer();
+    if (rd_Chamfer >= D / 2.0)
+      return Refuse_Section_Value("corner chamfer", rd_Chamfer, Length,
+                                  "must be below half the width");
+  } else if (!(D > 0.0)) {
+    return Refuse_Section_Value("diameter", D, Length, "must be above 0");
+  }
+  if (Has_Core(k) && S.NumCores > 0 && S.CoreDiameter(1) >= D)
+    return Refuse_Section_Value(S.CoreThickness > 0.0 ? "core diameter" : "void diameter",
+                                S.CoreDiameter(1), Length, "must be below the section depth");
+  if (k == KIND_PIPE) {
+    if (!(S.CasingThickness > 0.0) || S.CasingThickness > D / 2.0)
+      return Refuse_Section_Value("pipe wall thickness", S.CasingThickness, Length,
+                                  "must be above 0 and at most half the diameter");
+    if (!(S.PipeE > 0.0))
+      return Refuse_Section_Value("pipe modulus of elasticity", S.PipeE, "",
+                                  "must be above 0");
+    if (!(S.PipeFy > 0.0))
+      return Refuse_Section_Value("pipe yield stress", S.PipeFy, "", "must be above 0");
+  }
+  if ((k == KIND_CASED || k == KIND_CASED_CORE) && S.CasingThickness > D / 2.0)
+    return Refuse_Section_Value("casing wall thickness", S.CasingThickness, Length,
+                                "must be at most half the diameter");
+}
+
+}  // namespace
+
+void Initialize_EI_Vars(double rd_Loading_Angle, int& i_Concrete_Model, int& /*i_Core_Model*/) {
+  Section_Analysis_State_Record& S = Section_Analysis_State;
+  const int k = S.Section_Kind;
+  S.SectionDepth = S.SectionDimension1;
+  S.SectionWidth =
+      (k == KIND_RECTANGLE || k == KIND_RECTANGLE_VOID) ? S.SectionDimension2 : S.SectionDimension1;
+  const double c = std::cos(rd_Loading_Angle);
+  const double s = std::sin(rd_Loading_Angle);
+  S.RotationCoef(1) = c;
+  S.RotationCoef(2) = s;
+  S.RotationCoef(3) = -s;
+  S.RotationCoef(4) = c;
+
+  if (k == KIND_RECTANGLE || k == KIND_RECTANGLE_VOID) {
+    const double W = S.SectionWidth / 2.0;
+    const double H = S.SectionDepth / 2.0;
+    const double Corner_X[] = {-W, W, W, -W};
+    const double Corner_Y[] = {-H, -H, H, H};
+    S.NumOutlinePoints = 4;
+    for (int i = 1; i <= 4; ++i) {
+      S.SectionOutlineX(i) = Corner_X[i - 1];
+      S.SectionOutlineY(i) = Corner_Y[i - 1];
+    }
+  }
+  if (Is_Outline_Kind(k))
+    Rotate_Section_Outline(S.SectionOutlineX, S.SectionOutlineY, S.TransformedOutlineX,
+                           S.TransformedOutlineY, S.NumOutlinePoints);
+  if (k != KIND_PIPE)
+    Rotate_Section_Outline(S.BarX, S.BarY, S.TransformedBarX, S.TransformedBarY, S.NumBars);
+  if (Has_Core(k) && (k != KIND_OUTLINE_VOID || S.NumCores > 0))
+    Rotate_Section_Outline(S.CoreCenterX, S.CoreCenterY, S.TransformedCoreCenterX,
+                           S.TransformedCoreCenterY,
+                           k == KIND_OUTLINE_VOID ? S.NumCores : 1);
+
+  double rd_Top = S.SectionDepth / 2.0;
+  if (Is_Outline_Kind(k)) {
+    Get_Outline_Y_Range(S.TransformedOutlineY, S.NumOutlinePoints, S.OutlineYMin, S.OutlineYMax);
+    S.SectionDepth = S.OutlineYMax - S.OutlineYMin;
+    rd_Top = S.OutlineYMax;
+  }
+  Check_Section_Dimensions();
+  if (i_Error_Number > 0) return;
+  S.SliceThickness = std::fabs(S.SectionDepth) / S.NumSlicesReal;
+  for (int i = 1; i <= S.NumSlices + 1; ++i) S.SliceBound(i) = rd_Top - (i - 1) * S.SliceThickness;
+
+  Compute_Slice_Areas();
+  Compute_Slice_Y();
+  Compute_Concrete_Parameters(i_Concrete_Model);
+  // Only the prestress set-up gives a section prestrains; without it a section
+  // would inherit those of a prestressed section analysed before it.
+  S.PrestressingStrainInConcrete = 0.0;
+  S.SteelInitialStrain = 0.0;
+  if (S.ReinforcementType >= REINFORCEMENT_PRESTRESSED) Calc_Bending_Strains_Due_To_Prestressing();
+}

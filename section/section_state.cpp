@@ -1,0 +1,107 @@
+// Section analysis state: the working record of one section, its curves, and the run-wide EI tables.
+#include "section/section_state.hpp"
+
+Section_Analysis_State_Record Section_Analysis_State;
+Moment_Curvature_Curves_Record Moment_Curvature_Curves;
+Section_EI_Tables_Record Section_EI_Tables;
+Section_Moment_Capacities_Record Section_Moment_Capacities;
+Node_Value_Record Node_Plastic_Moment;
+Node_Value_Record Node_Shear_Capacity;
+
+void Section_Analysis_State_Record::Reset() {
+  NumSlices = MAX_SLICES;
+  NumSlicesReal = MAX_SLICES;
+  MaxCurvatureSteps = MAX_CURVATURE_STEPS;
+  SectionUnits = 1;
+  Pi = 3.141592653589793;
+  Section_Kind = 0;
+  ReinforcementType = 0;
+  ConcreteModel = 0;
+  CoreConcreteModel = 0;
+  LoadingAngle = 0.0;
+
+  SectionDimension1 = SectionDimension2 = 0.0;
+  SectionDepth = SectionWidth = 0.0;
+  OutlineYMin = OutlineYMax = 0.0;
+  SliceThickness = 0.0;
+  RotationCoef.Fill(0.0);
+
+  NumOutlinePoints = 0;
+  for (Point_Array* a : {&SectionOutlineX, &SectionOutlineY, &TransformedOutlineX,
+                         &TransformedOutlineY, &CoreCenterX, &CoreCenterY,
+                         &TransformedCoreCenterX, &TransformedCoreCenterY, &CoreDiameter})
+    a->Fill(0.0);
+  NumCores = 0;
+  CoreThickness = 0.0;
+  b_FillCoreWithConcrete = false;
+  b_BarPositionsComputed = false;
+  NumBars = 0;
+  for (Bar_Array* a : {&BarX, &BarY, &BarDiameter, &BarAreas, &TransformedBarX, &TransformedBarY})
+    a->Fill(0.0);
+
+  SliceBound.Fill(0.0);
+  for (Slice_Array* a :
+       {&SliceY, &ConcreteSliceArea, &RebarSliceArea, &CasingSliceArea, &CoreSliceArea,
+        &InnerConcreteSliceArea, &SliceStrain, &ConcreteStress, &InnerConcreteStress,
+        &RebarStress, &CasingStress, &CoreStress, &ConcreteForce, &InnerConcreteForce,
+        &RebarForce, &CasingForce, &CoreForce})
+    a->Fill(0.0);
+  TotalConcreteArea = TotalRebarArea = TotalInnerConcreteArea = 0.0;
+  CoreTopSlice = CoreBottomSlice = 0;
+
+  ConcreteForceSum = CoreForceSum = InnerConcreteForceSum = RebarForceSum = CasingForceSum = 0.0;
+  TotalAxialForce = 0.0;
+  ConcreteMoment = CoreMoment = InnerConcreteMoment = RebarMoment = CasingMoment = 0.0;
+
+  Fc = Ec = Fr = Eps0 = EpsTensileFracture = AggregateSize = 0.0;
+  PrestressingStrainInConcrete = 0.0;
+  SingleBarArea = BarEs = BarFy = TotalBarArea = StrandArea = SteelInitialStrain = 0.0;
+  CasingE = CasingFy = CasingThickness = CoreE = CoreFy = 0.0;
+  PipeArea = PipeHalfDiameter = PipeFy = PipeE = 0.0;
+  Pn_Compression = Pn_Tension = P_Cracking = 0.0;
+  for (long i = 1; i <= SECTION_LABEL_COUNT; ++i) Section_Unit_Labels(i).Reset();
+
+  InitialPrestressForce = PrestressLossFraction = 0.0;
+  Prestress_Shape_Code = 0;
+  StrandSizeIndex = 0;
+  b_PrestressBlockPrinted = false;
+
+  NA_Depth = NA_Start = NA_Residual = NA_Slope = NA_Step = 0.0;
+  CurThrust = CurStep = 0;
+  b_Cracked = b_CrackedByThrust = b_Yielded = b_EndOfCurve = false;
+}
+
+void Moment_Curvature_Curves_Record::Reset() {
+  MC_NumThrusts = 0;
+  MC_Thrust.Fill(0.0);
+  MC_StepsUsed.Fill(0);
+  for (Step_Table* a : {&MC_Curvature, &MC_Moment, &MC_EI, &MC_NA_Depth, &MC_CompStrain,
+                        &MC_TensStrain, &MC_MaxConcreteStress, &MC_MaxRebarStress,
+                        &MC_MaxCasingStress, &MC_MaxCoreStress, &MC_MinBarStrain})
+    a->Clear();
+  MC_RunCodeC.Clear();
+  MC_RunCodeY.Clear();
+  MC_RunCodeT.Clear();
+  MC_NominalMoment.Fill(0.0);
+  MC_MaxCompStrain.Fill(0.0);
+}
+
+void Section_EI_Tables_Record::Reset() {
+  EIT_Curvature.Clear();
+  EIT_EI.Clear();
+  EIT_Moment.Clear();
+  EIT_NumPoints.Clear();
+}
+
+void Section_Moment_Capacities_Record::Reset() { Value.Clear(); }
+
+void Node_Value_Record::Reset() { Value.Fill(0.0); }
+
+void Reset_Section_State() {
+  Section_Analysis_State.Reset();
+  Moment_Curvature_Curves.Reset();
+  Section_EI_Tables.Reset();
+  Section_Moment_Capacities.Reset();
+  Node_Plastic_Moment.Reset();
+  Node_Shear_Capacity.Reset();
+}

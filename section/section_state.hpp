@@ -1,0 +1,281 @@
+// Section analysis state: the working record of one section, its curves, and the run-wide EI tables.
+#pragma once
+
+#include <algorithm>
+
+#include "engine/fixed_array.hpp"
+#include "engine/fixed_text.hpp"
+#include "engine/pile_state.hpp"
+#include "input/input_model.hpp"
+#include "input/section_records.hpp"
+
+constexpr int MAX_SLICES = 100;               // horizontal slices of a section
+constexpr int MAX_SECTION_POINTS = 300;       // points of an outline or core-centre set
+constexpr int MAX_CURVATURE_STEPS = 150;      // curvature steps of one thrust
+constexpr int MAX_SECTION_THRUSTS = MAX_THRUSTS;  // 100 thrusts per section
+constexpr int SECTION_LABEL_COUNT = 6;        // entries of Section_Unit_Labels
+
+// Composition kinds of a section (Section_Kind). 4 and 8 are assigned to no type.
+constexpr int KIND_RECTANGLE = 1;             // solid square or rectangle
+constexpr int KIND_RECTANGLE_VOID = 2;        // square with a circular hollow core
+constexpr int KIND_CIRCLE = 3;                // solid circle
+constexpr int KIND_CIRCLE_VOID = 5;           // circle with a circular hollow core
+constexpr int KIND_CASED = 6;                 // circle in a permanent steel casing
+constexpr int KIND_CASED_CORE = 7;            // casing with a steel core
+constexpr int KIND_PIPE = 9;                  // steel pipe
+constexpr int KIND_OUTLINE = 10;              // eight-point outline (octagon, chamfered square)
+constexpr int KIND_OUTLINE_VOID = 11;         // eight-point outline with a circular hollow core
+
+// Entries of Section_Unit_Labels, from 1.
+constexpr int SECTION_LABEL_LENGTH = 1;       // "in" or "m"
+constexpr int SECTION_LABEL_STRESS = 2;       // "ksi" or "kPa"
+constexpr int SECTION_LABEL_FORCE = 3;        // "kips" or "kN"
+constexpr int SECTION_LABEL_CURVATURE = 4;    // "rad/in" or "rad/m"
+constexpr int SECTION_LABEL_AREA = 5;         // "sq. in." or "sq. m"
+constexpr int SECTION_LABEL_INERTIA = 6;      // "in^4" or "m^4"
+
+// Section units (SU): in, kips, ksi, in-kips, kip-in^2, rad/in when SectionUnits
+// is 1 (US customary); m, kN, kPa, kN-m, kN-m^2, rad/m when it is 2 (SI).
+// Strains are dimensionless; compression is positive, tension negative.
+
+using Slice_Array = Fixed_Array<double, 1, MAX_SLICES>;       // per slice, 1..NumSlices used
+using Bar_Array = Bar_Values;                                  // per bar, 1..NumBars used
+using Point_Array = Fixed_Array<double, 1, MAX_SECTION_POINTS>;
+
+// The working state of the section under analysis. Small (tens of kB), so its
+// Reset() clears it whole. Each group names its writer; every other routine only reads it.
+struct Section_Analysis_State_Record {
+  // Sizes and codes (section driver, at the start of every section).
+  int NumSlices;                 // 100
+  double NumSlicesReal;          // 100.0; slice thickness = depth / NumSlicesReal
+  int MaxCurvatureSteps;         // 150
+  int SectionUnits;              // 1 US customary, 2 SI
+  double Pi;                     // 3.141592653589793
+  int Section_Kind;              // KIND_* above
+  int ReinforcementType;         // 1 none (pipe), 2 bars, 4..9 strands (type + 4); >= 3 prestressed
+  int ConcreteModel;             // 2 every section with concrete, 1 steel pipe
+  int CoreConcreteModel;         // 2 for kind 7, 1 otherwise
+  double LoadingAngle;           // degrees; 0 for every section (bending about x)
+
+  // Dimensions, SU length.
+  double SectionDimension1;      // outer diameter, or depth of a rectangle (driver)
+  double SectionDimension2;      // width of a rectangle (driver)
+  double SectionDepth;           // depth D in the direction of bending (initialisation)
+  double SectionWidth;           // width across the direction of bending (initialisation)
+  double OutlineYMin, OutlineYMax;  // least and greatest y of the transformed outline
+  double SliceThickness;         // D / NumSlicesReal
+  Fixed_Array<double, 1, 4> RotationCoef;  // cos a, sin a, -sin a, cos a
+
+  // Point sets, SU length, origin at the section centre, from 1. The driver
+  // writes the untransformed sets, the initialisation the transformed copies.
+  int NumOutlinePoints;          // points of SectionOutline (and TransformedOutline)
+  Point_Array SectionOutlineX, SectionOutlineY;
+  Point_Array TransformedOutlineX, TransformedOutlineY;
+  int NumCores;                  // steel or hollow cores, 0 or 1
+  Point_Array CoreCenterX, CoreCenterY;
+  Point_Array TransformedCoreCenterX, TransformedCoreCenterY;
+  Point_Array CoreDiameter;      // outer diameter of each core (void diameter of a hollow core)
+  double CoreThickness;          // wall of every steel core; 0 for a hollow core
+  bool b_FillCoreWithConcrete;   // the steel core is filled with concrete
+  bool b_BarPositionsComputed;   // bar positions computed on a circle, not given one by one
+  int NumBars;                   // bars or strands, 0..300
+  Bar_Array BarX, BarY;          // bar centre
+  Bar_Array BarDiameter;         // SU length
+  Bar_Array BarAreas;            // SU length^2
+  Bar_Array TransformedBarX, TransformedBarY;
+
+  // Slices (initialisation and slicing). SliceBound(1) is the compression edge;
+  // slice i lies between bounds i and i+1, bounds descending in y.
+  Fixed_Array<double, 1, MAX_SLICES + 1> SliceBound;  // section y, SU length
+  Slice_Array SliceY;                   // depth of the slice centre below the compression edge
+  Slice_Array ConcreteSliceArea;        // net concrete (bars, casing and core taken out), SU length^2
+  Slice_Array RebarSliceArea;           // bars or strands
+  Slice_Array CasingSliceArea;          // casing, or wall of a steel pipe
+  Slice_Array CoreSliceArea;            // steel core
+  Slice_Array InnerConcreteSliceArea;   // concrete inside the steel core
+  double TotalConcreteArea, TotalRebarArea, TotalInnerConcreteArea;  // sums of the slice areas
+  int CoreTopSlice, CoreBottomSlice;    // first and last slice crossed by the steel core
+
+  // Strain, stresses (SU stress) and forces (SU force) of the current step, per slice.
+  Slice_Array SliceStrain;              // curvature x (NA_Depth - SliceY(i))
+  Slice_Array ConcreteStress, InnerConcreteStress, RebarStress, CasingStress, CoreStress;
+  Slice_Array ConcreteForce, InnerConcreteForce, RebarForce, CasingForce, CoreForce;
+
+  // Component sums of the current step: forces SU force, moments SU moment
+  // (slice force x (D/2 - slice centre depth)).
+  double ConcreteForceSum, CoreForceSum, InnerConcreteForceSum, RebarForceSum, CasingForceSum;
+  double TotalAxialForce;
+  double ConcreteMoment, CoreMoment, InnerConcreteMoment, RebarMoment, CasingMoment;
+
+  // Materials and capacities (driver unless noted), SU.
+  double Fc;                     // compressive strength of concrete
+  double Ec;                     // modulus of concrete
+  double Fr;                     // modulus of rupture, negative
+  double Eps0;                   // compression strain at peak stress
+  double EpsTensileFracture;     // tensile strain at fracture, negative
+  double AggregateSize;          // maximum coarse aggregate size, SU length
+  double PrestressingStrainInConcrete;  // concrete strain after prestress losses; 0 without prestress
+  double SingleBarArea;          // area of one bar
+  double BarEs, BarFy;           // modulus and yield stress of the bars or strands
+  double TotalBarArea;           // sum of BarAreas
+  double StrandArea;             // total strand area
+  double SteelInitialStrain;     // initial strain of bars or strands
+  double CasingE, CasingFy, CasingThickness;  // casing or steel pipe
+  double CoreE, CoreFy;          // steel core
+  double PipeArea;               // pi/4 (D^2 - (D - 2t)^2)
+  double PipeHalfDiameter;       // D/2 of a steel pipe
+  double PipeFy, PipeE;          // as held in the section record (psi in US input)
+  double Pn_Compression;         // nominal axial compression capacity, positive
+  double Pn_Tension;             // nominal axial tensile capacity, negative
+  double P_Cracking;             // axial tension that cracks the concrete, negative
+  // Eight-character blank-padded labels, indexed by SECTION_LABEL_*.
+  Fixed_Array<Fixed_Text<8>, 1, SECTION_LABEL_COUNT> Section_Unit_Labels;
+
+  // Prestress set-up inputs.
+  double InitialPrestressForce;  // lbs in US customary, kN in SI
+  double PrestressLossFraction;  // 0..1
+  int StrandSizeIndex;           // strand size of the sub-block + 1 (1..6): deformed-bar yield
+  int Prestress_Shape_Code;      // shape code for the prestress estimate
+  bool b_PrestressBlockPrinted;  // prestress block of this section written
+
+  // Neutral-axis search and step context.
+  double NA_Depth;               // neutral-axis depth below the compression edge, SU length
+  double NA_Start;               // starting depth of the next search
+  double NA_Residual, NA_Slope, NA_Step;  // force residual, its derivative, last Newton step
+  int CurThrust;                 // index of the thrust in MC_Thrust
+  int CurStep;                   // curvature step, 1..150
+  bool b_Cracked;                // concrete has cracked in this thrust's curve
+  bool b_CrackedByThrust;        // the tensile thrust alone cracks the section
+  bool b_Yielded;                // some steel has yielded in this thrust's curve
+  bool b_EndOfCurve;             // a stop rule of the stepping has fired
+
+  void Reset();
+};
+extern Section_Analysis_State_Record Section_Analysis_State;
+
+// A table of T indexed (i, j), i from 1..N1 fastest, j from 1..N2, that remembers
+// the greatest i and j written through its non-const accessor. Clear() zeroes only
+// that rectangle, so clearing costs what was used, not the capacity; entries never
+// written are zero (T{}) from load or the last Clear(). A const read records nothing.
+template <typename T, long N1, long N2>
+class Used_Extent_Table_2 {
+ public:
+  T& operator()(long i, long j) {
+    Note(i, j);
+    return Column(j)(i);
+  }
+  const T& operator()(long i, long j) const { return Column(j)(i); }
+  void Clear() {
+    for (long j = 1; j <= Used_J; ++j)
+      std::fill(Column(j).Data(), Column(j).Data() + Used_I, T{});
+    Used_I = 0;
+    Used_J = 0;
+  }
+  long Used_I_Extent() const { return Used_I; }
+  long Used_J_Extent() const { return Used_J; }
+
+ private:
+  void Note(long i, long j) {
+    if (i < 1 || i > N1 || j < 1 || j > N2) return;  // the array reports the fault
+    Used_I = std::max(Used_I, i);
+    Used_J = std::max(Used_J, j);
+  }
+  Fixed_Array<Fixed_Array<T, 1, N1>, 1, N2> Column;
+  long Used_I = 0, Used_J = 0;
+};
+
+// The same for three indices (i, j, k); a column of i is contiguous.
+template <typename T, long N1, long N2, long N3>
+class Used_Extent_Table_3 {
+ public:
+  T& operator()(long i, long j, long k) {
+    if (i >= 1 && i <= N1 && j >= 1 && j <= N2 && k >= 1 && k <= N3) {
+      Used_I = std::max(Used_I, i);
+      Used_J = std::max(Used_J, j);
+      Used_K = std::max(Used_K, k);
+    }
+    return Plane(k)(j)(i);
+  }
+  const T& operator()(long i, long j, long k) const { return Plane(k)(j)(i); }
+  void Clear() {
+    for (long k = 1; k <= Used_K; ++k)
+      for (long j = 1; j <= Used_J; ++j)
+        std::fill(Plane(k)(j).Data(), Plane(k)(j).Data() + Used_I, T{});
+    Used_I = Used_J = Used_K = 0;
+  }
+
+ private:
+  Fixed_Array<Fixed_Array<Fixed_Array<T, 1, N1>, 1, N2>, 1, N3> Plane;
+  long Used_I = 0, Used_J = 0, Used_K = 0;
+};
+
+// Per curvature step s (1..150) and thrust t (1..100): indexed (s, t).
+using Step_Table = Used_Extent_Table_2<double, MAX_CURVATURE_STEPS, MAX_SECTION_THRUSTS>;
+using Step_Code_Table = Used_Extent_Table_2<char, MAX_CURVATURE_STEPS, MAX_SECTION_THRUSTS>;
+
+// The curves of the current section, by thrust. Not cleared between sections:
+// beyond a thrust's MC_StepsUsed an entry keeps what an earlier section wrote.
+struct Moment_Curvature_Curves_Record {
+  int MC_NumThrusts;                                        // thrusts of the current section
+  Fixed_Array<double, 1, MAX_SECTION_THRUSTS> MC_Thrust;    // SU force, compression positive
+  Fixed_Array<int, 1, MAX_SECTION_THRUSTS> MC_StepsUsed;    // steps stored per thrust
+  Step_Table MC_Curvature;          // SU curvature
+  Step_Table MC_Moment;             // SU moment, running maximum along the curve
+  Step_Table MC_EI;                 // moment / curvature, SU stiffness
+  Step_Table MC_NA_Depth;           // neutral-axis depth, SU length
+  Step_Table MC_CompStrain;         // strain at the compression edge
+  Step_Table MC_TensStrain;         // strain at the opposite edge
+  Step_Table MC_MaxConcreteStress;  // largest concrete slice stress, SU stress
+  Step_Table MC_MaxRebarStress;     // signed bar stress of largest magnitude
+  Step_Table MC_MaxCasingStress;    // signed casing or pipe stress of largest magnitude
+  Step_Table MC_MaxCoreStress;      // signed steel-core stress of largest magnitude
+  Step_Table MC_MinBarStrain;       // most tensile bar strain
+  // Run codes, one character per step: 'C' or ' '; 'Y', 'Z' or ' '; 'T' or ' '.
+  // An entry never written holds '\0', so the writer stores the blank itself.
+  Step_Code_Table MC_RunCodeC, MC_RunCodeY, MC_RunCodeT;
+  Fixed_Array<double, 1, MAX_SECTION_THRUSTS> MC_NominalMoment;  // nominal capacity, SU moment
+  Fixed_Array<double, 1, MAX_SECTION_THRUSTS> MC_MaxCompStrain;  // strain at which it was taken
+
+  // Clears the steps written by earlier sections and calls. Clearing one table
+  // with its own Clear() equals clearing all 150 x 100 entries of it.
+  void Reset();
+};
+extern Moment_Curvature_Curves_Record Moment_Curvature_Curves;
+
+// Run-wide curves of every section: EIT_x(point j, thrust t, section s), points
+// of one curve contiguous. SU: in-kips, kip-in^2, rad/in (US) or kN-m, kN-m^2, rad/m.
+using EI_Curve_Table =
+    Used_Extent_Table_3<double, MAX_CURVATURE_STEPS, MAX_SECTION_THRUSTS, MAX_SECTIONS>;
+struct Section_EI_Tables_Record {
+  EI_Curve_Table EIT_Curvature;
+  EI_Curve_Table EIT_EI;
+  EI_Curve_Table EIT_Moment;
+  // Points of each curve, indexed (section s, thrust t).
+  Used_Extent_Table_2<int, MAX_SECTIONS, MAX_SECTION_THRUSTS> EIT_NumPoints;
+  void Reset();
+};
+extern Section_EI_Tables_Record Section_EI_Tables;
+
+// Nominal moment capacity of each section and thrust, indexed (section s, thrust t):
+// in-lb (1000 x in-kips) in US customary, kN-m in SI. Called as Section_Moment_Capacities(s, t).
+struct Section_Moment_Capacities_Record {
+  Used_Extent_Table_2<double, MAX_SECTIONS, MAX_SECTION_THRUSTS> Value;
+  double& operator()(long s, long t) { return Value(s, t); }
+  const double& operator()(long s, long t) const { return Value(s, t); }
+  void Reset();
+};
+extern Section_Moment_Capacities_Record Section_Moment_Capacities;
+
+// Per node i (from 1) of a type-12 section: plastic moment (in-lb or kN-m) and
+// shear capacity (lb or kN). Other nodes keep 0 or what an earlier section wrote.
+struct Node_Value_Record {
+  Fixed_Array<double, 1, MAX_NODES> Value;
+  double& operator()(long i) { return Value(i); }
+  const double& operator()(long i) const { return Value(i); }
+  void Reset();
+};
+extern Node_Value_Record Node_Plastic_Moment;
+extern Node_Value_Record Node_Shear_Capacity;
+
+// Resets every record above; called from Reset_Run_State.
+void Reset_Section_State();
