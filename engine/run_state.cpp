@@ -1,6 +1,7 @@
 // Run state owned by the entry point: decimal mode, version, soil codes, times and flags.
 #include "engine/run_state.hpp"
 
+#include "analyses/supplementary_results.hpp"
 #include "engine/errors.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/run_files.hpp"
@@ -52,4 +53,5 @@ void Reset_Run_State() {
   Soil_Run_State.Reset();
   Layering_Correction.Reset();
   Reset_Results_Records();
+  Reset_Supplementary_Results();
 }
