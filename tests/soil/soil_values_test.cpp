@@ -117,6 +117,18 @@ TEST_F(SoilValues, InterfaceAtThePileTipTakesTheUpperLayer) {
   EXPECT_EQ(i_Error_Number, 0);
 }
 
+// A trial of the length study ends at an interface above the input's tip:
+// the tip rule follows the pile being solved.
+TEST_F(SoilValues, TipRuleFollowsTheSolvedPileLength) {
+  Two_Layers(SOIL_SOFT_CLAY, SOIL_STIFF_CLAY_AW);
+  Pile_Property_Profile.PileLength = 480.0;
+  Pile_Nodes.rd_Pile_Length = 120.0;
+  Set_Points(Soil_Layer.Soil_Phi, {0.0, 20.0, 30.0, 0.0});
+  EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(120.0), 20.0);
+  Pile_Nodes.rd_Pile_Length = 480.0;
+  EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(120.0), 25.0);
+}
+
 TEST_F(SoilValues, PointValuesAtAnInterfaceSkipAMissingValue) {
   Two_Layers(SOIL_SAND, SOIL_SOFT_CLAY);
   Set_Points(Soil_Layer.Soil_Phi, {32.0, 32.0, 0.0, 0.0});
