@@ -141,9 +141,7 @@ void Analyze_Deflection_vs_Pile_Length(int& i_Case) {
     if (Result.Outcome == Case_Outcome::Error) return;
     // A trial that gives up (not a number included) ends the series.
     if (Result.Outcome != Case_Outcome::Converged) break;
-    if (std::fabs(Result.rd_Largest_Deflection) > O.MaxDeflectionLimit ||
-        !(Pile_Solution_State.rd_dYmax < O.ConvergenceTolerance))
-      continue;
+    if (!Is_Trial_Kept(Result)) continue;
     const int m = ++R.i_Stored_Trials(c);
     const Pile_Extremes E = Compute_Pile_Extremes();
     R.rd_Pile_Length(m) = Pile_Nodes.X(Pile_Nodes.i_Number_of_Nodes);

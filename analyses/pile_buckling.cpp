@@ -220,7 +220,6 @@ double Head_Value_2() {
 bool Solve_Trials(int N) {
   Buckling_Results_Record& R = Buckling_Results;
   const Buckling_Control_Record& C = Buckling_Control;
-  const Analysis_Options_Record& O = Analysis_Options;
   if (N < 2) return true;
   for (int k = 1; k <= N; ++k) {
     const double P = (k - 1) * R.rd_Max_Load / (N - 1);
@@ -230,9 +229,7 @@ bool Solve_Trials(int N) {
     if (Result.Outcome == Case_Outcome::Error) return false;
     // A trial that gives up (not a number included) ends the trials.
     if (Result.Outcome != Case_Outcome::Converged) break;
-    if (std::fabs(Result.rd_Largest_Deflection) > O.MaxDeflectionLimit ||
-        !(Pile_Solution_State.rd_dYmax < O.ConvergenceTolerance))
-      continue;
+    if (!Is_Trial_Kept(Result)) continue;
     if (R.i_Stored_Trials >= BUCKLING_STORAGE) break;
     const int m = ++R.i_Stored_Trials;
     const Pile_Extremes E = Compute_Pile_Extremes();

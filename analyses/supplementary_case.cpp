@@ -80,6 +80,12 @@ Case_Record Supplementary_Definition(Supplementary_Driver Driver, const Suppleme
 
 bool Is_Finite_Value(double v) { return std::isfinite(v); }
 
+bool Is_Trial_Kept(const Case_Result& Result) {
+  return Result.Outcome == Case_Outcome::Converged &&
+         std::fabs(Result.rd_Largest_Deflection) <= Analysis_Options.MaxDeflectionLimit &&
+         Pile_Solution_State.rd_dYmax < Analysis_Options.ConvergenceTolerance;
+}
+
 Case_Result Solve_Supplementary_Case(Supplementary_Driver Driver, const Supplementary_Case& Case) {
   const Driver_Rules& Rules = Rules_Of(Driver);
   const bool b_Own_Warnings = !Rules.Warning_Case_Text.empty();

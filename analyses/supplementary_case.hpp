@@ -35,6 +35,11 @@ struct Supplementary_Case {
 // a count of their repeats.
 Case_Result Solve_Supplementary_Case(Supplementary_Driver Driver, const Supplementary_Case& Case);
 
+// A converged length or buckling trial is kept only when its largest
+// deflection is within MaxDeflectionLimit and its last change of deflection
+// is below ConvergenceTolerance.
+bool Is_Trial_Kept(const Case_Result& Result);
+
 // Extremes of the solved pile over all its nodes, after Compute_Node_Results
 // has been called for every node in order (which this routine does).
 struct Pile_Extremes {
