@@ -64,7 +64,9 @@ void Set_Up_Case_Nodes(const Case_Record& Case) {
     Interpolate_Soil_Movement(n, Case.i_Soil_Movement_Profile);
   }
   if (!Case.Progress_Text.empty()) {
-    Messages().A(Case.Progress_Text).I(Case.i_Case_Number, 0).End_Line();
+    Output_Unit& Out = Messages().A(Case.Progress_Text).I(Case.i_Case_Number, 0);
+    if (!Case.Progress_Text_2.empty()) Out.A(Case.Progress_Text_2).I(Case.i_Progress_Number_2, 0);
+    Out.End_Line();
   }
   for (int i = 1; i <= MAX_NODES; ++i) Node_Results.Y(i) = 0.0;
   if (Case.Load_Source == Case_Load_Source::LRFD_Combination ||
@@ -218,8 +220,11 @@ void Case_Record::Reset() {
   rd_Deflection_Limit = 0.0;
   i_Give_Up_After = 0;
   b_First_PY_Pass = false;
+  b_Massive_Rock_Pre_Pass = false;
   i_Case_Number = 0;
   Progress_Text = {};
+  Progress_Text_2 = {};
+  i_Progress_Number_2 = 0;
   b_Iteration_Lines = false;
   b_Failures_Are_Errors = false;
 }
@@ -228,7 +233,7 @@ Case_Result Solve_Case(const Case_Record& Case) {
   constexpr Case_Result kError{Case_Outcome::Error, 0, 0, 0.0};
   Set_Up_Case_Nodes(Case);
   if (i_Error_Number > 0) return kError;
-  Compute_Rock_Layer_Pre_Pass();
+  Compute_Rock_Layer_Pre_Pass(Case.b_Massive_Rock_Pre_Pass);
   if (i_Error_Number > 0) return kError;
   Set_Pile_Head_Condition(Case);
   if (i_Error_Number > 0) return kError;

@@ -54,12 +54,19 @@ struct Case_Record {
   // A p-y pass with the zero deflections before the bending stiffness is set
   // for the case's thrust is made before the first solution.
   bool b_First_PY_Pass;
+  // The rock pre-pass before the first solution runs the "MassRock" layers
+  // too (load cases); without it only the "Vuggy LS" layers.
+  bool b_Massive_Rock_Pre_Pass;
 
   // What the case writes.
   int i_Case_Number;             // the number in the case's lines and error details
   // Progress line on the run-message file, written when the nodes are set up:
   // this text then i_Case_Number (I0). Empty: no line.
   std::string_view Progress_Text;
+  // When not empty, the progress line goes on with this text and
+  // i_Progress_Number_2 (I0), as in "..., trial length 3".
+  std::string_view Progress_Text_2;
+  int i_Progress_Number_2;
   // One run-message line per iteration, and in the report the lines of the
   // last five iterations under a failure heading when they are reached.
   bool b_Iteration_Lines;

@@ -47,6 +47,12 @@ constexpr Registered_Error kRegistry[] = {
      "can use:",
      "Correct the value named above.",
      "Nothing is analysed; the sections before it are read."},
+    {ERROR_SUPPLEMENTARY_CONTROL,
+     "A control value of a requested supplementary analysis is outside its\n"
+     "range (stiffness method 0-2 and distribution 0-1, pushover fixity and\n"
+     "distribution 0-2, buckling condition 0-2, at most 101 points):",
+     "Correct the value named above in the analysis-control block.",
+     "The input echo; no load case is analysed."},
     {ERROR_RUN_FILE_NOT_OPENED,
      "A run file named in NAMES.DAT cannot be opened or created:",
      "Check that the file exists (input) or that its folder exists and\n"

@@ -14,6 +14,9 @@ constexpr int ERROR_INPUT_NOT_SUPPORTED = 136;     // a combination the engine d
 constexpr int ERROR_INPUT_INCONSISTENT = 137;      // values that contradict each other
 constexpr int ERROR_INPUT_NO_LRFD_COMBINATION = 138;  // UseLRFD YES without load combinations
 constexpr int ERROR_INPUT_OUT_OF_RANGE = 192;      // a value the section analysis cannot use
+// A requested stiffness-matrix, pushover or buckling analysis has a code
+// outside its range or a count above 101.
+constexpr int ERROR_SUPPLEMENTARY_CONTROL = 193;
 
 // Runtime errors of the run files. Numbers are error numbers as stored in
 // i_Error_Number (200 + N for runtime error N, 100 + N for input error N).
@@ -38,6 +41,12 @@ constexpr int ERROR_INTERNAL = 999;                // internal error
 // A load case converged with a deflection at or beyond MaxDeflectionLimit:
 // its results are reported, with a block naming the case and the deflection.
 constexpr int WARNING_DEFLECTION_BEYOND_LIMIT = -501;
+// The pile-head stiffness series ended before its last case was solved: the
+// report lists only the solved cases.
+constexpr int WARNING_STIFFNESS_SERIES_INCOMPLETE = -504;
+// A pile-head stiffness term is not a finite number (a case with zero
+// deflection or rotation at the head, or a result that is not a number).
+constexpr int WARNING_STIFFNESS_TERM_NOT_FINITE = -505;
 
 struct Registered_Error {
   int i_Error_Number;                  // as stored in i_Error_Number

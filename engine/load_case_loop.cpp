@@ -24,8 +24,8 @@ namespace {
 // excess-deflection limit.
 constexpr int LOAD_CASE_GIVE_UP_AFTER = 10;
 
-// Load case c as the case solver takes it: the remembered full pile length,
-// the case's head condition, its distributed-load and soil-movement profiles.
+}  // namespace
+
 Case_Record Load_Case_Definition(int c) {
   const Analysis_Options_Record& O = Analysis_Options;
   Case_Record Case;
@@ -51,12 +51,15 @@ Case_Record Load_Case_Definition(int c) {
   Case.rd_Deflection_Limit = O.MaxDeflectionLimit;
   Case.i_Give_Up_After = LOAD_CASE_GIVE_UP_AFTER;
   Case.b_First_PY_Pass = true;
+  Case.b_Massive_Rock_Pre_Pass = true;
   Case.i_Case_Number = c;
   Case.Progress_Text = "Computing lateral response of pile for load number ";
   Case.b_Iteration_Lines = true;
   Case.b_Failures_Are_Errors = true;
   return Case;
 }
+
+namespace {
 
 void Finish_Converged_Case(int c, const Case_Result& Result) {
   int k = Result.i_Iterations;

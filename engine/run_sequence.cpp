@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analyses/supplementary_analyses.hpp"
+#include "analyses/supplementary_controls.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/load_case_loop.hpp"
@@ -275,6 +276,8 @@ void Run_Bending_Properties_Only() {
 }
 
 void Run_Lateral_Analysis() {
+  Check_Supplementary_Controls();
+  if (i_Error_Number > 0) return;
   Make_Soil_Profile_Contiguous();
   Write_Plot_Line_2();
   Place_Pile_Nodes(Pile_Property_Profile.PileLength, Analysis_Options.NumberPileIncrements);

@@ -1,6 +1,7 @@
 // Run state owned by the entry point: decimal mode, version, soil codes, times and flags.
 #include "engine/run_state.hpp"
 
+#include "analyses/supplementary_results.hpp"
 #include "engine/distributed_loads.hpp"
 #include "engine/errors.hpp"
 #include "engine/lrfd_factored_loads.hpp"
@@ -59,6 +60,7 @@ void Reset_Run_State() {
   LRFD_Load_Type_Totals.Reset();
   LRFD_Nodal_Loads.Reset();
   Reset_Section_State();
+  Reset_Supplementary_Results();
 }
 
 Decimal_Symbol Run_Decimal_Symbol() {

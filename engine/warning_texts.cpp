@@ -450,6 +450,25 @@ constexpr std::string_view kWarning501[] = {
     "loading and soil properties, and the excess deflection limit, for accuracy.",
     "",
 };
+constexpr std::string_view kWarning504[] = {
+    "",
+    "**** Warning ****",
+    "",
+    "The pile-head stiffness computations stopped before the last case was",
+    "solved. The stiffness report and the Line 15 plot records list only the",
+    "cases that were solved. Please check the pile-head loading or displacements",
+    "used for the stiffness matrix, and the excess deflection limit.",
+    "",
+};
+constexpr std::string_view kWarning505[] = {
+    "",
+    "**** Warning ****",
+    "",
+    "A computed pile-head stiffness term is not a finite number, because the",
+    "pile-head deflection or rotation of its case is zero or not a number.",
+    "Please check the pile-head displacements used for the stiffness matrix.",
+    "",
+};
 
 constexpr Warning_Text kWarningTexts[] = {
     {-302, kWarning302, 8},
@@ -476,6 +495,8 @@ constexpr Warning_Text kWarningTexts[] = {
     {-356, kWarning356, 5},
     {-400, kWarning400, 5},
     {-501, kWarning501, 8},
+    {-504, kWarning504, 8},
+    {-505, kWarning505, 7},
     {-3041, kWarning3041, 7},
     {-3042, kWarning3042, 7},
     {-3051, kWarning3051, 7},

@@ -43,3 +43,6 @@ void Compute_Section_Properties() {
 }
 
 void Update_Nonlinear_EI(int&, double&) {}
+
+double Section_Axial_Compression_Capacity(int) { return 0.0; }
+double Section_Nominal_Moment_Capacity(int, int) { return 0.0; }

@@ -86,13 +86,13 @@ void Compute_All_Layer_PY_Curves(int i_Pass) {
   }
 }
 
-void Compute_Rock_Layer_Pre_Pass() {
+void Compute_Rock_Layer_Pre_Pass(bool b_Massive_Rock) {
   const int n_Layers = Soil_Layer.i_Number_of_Layers;
   for (int L = 1; L <= n_Layers; ++L) {
     if (Pile_Nodes.i_TopNodeInLayer(L) == 0) continue;
     const Fixed_Text<SOIL_CODE_LENGTH>& Code = Layer_Code(L);
     if (i_Error_Number > 0) return;
-    if (!Code.Equals("Vuggy LS") && !Code.Equals("MassRock")) continue;
+    if (!Code.Equals("Vuggy LS") && !(b_Massive_Rock && Code.Equals("MassRock"))) continue;
     const PY_Criterion_Entry* Entry = Find_PY_Criterion(L);
     if (Entry == nullptr) continue;
     Enter_Layer(L);

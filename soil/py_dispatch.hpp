@@ -33,8 +33,8 @@ const PY_Criterion_Entry* Find_PY_Criterion(int L);
 // becomes 0 at the end.
 void Compute_All_Layer_PY_Curves(int i_Pass);
 
-// The rock pre-pass of a load case, before its first pass: runs the criteria
-// of the "Vuggy LS" and "MassRock" layers that hold a node, with the rock
-// bookkeeping of the pass but without resetting i_Rock_Layer_Count first.
-// Returns at once on an error.
-void Compute_Rock_Layer_Pre_Pass();
+// The rock pre-pass of a case, before its first pass: runs the criteria of
+// the "Vuggy LS" layers and, with b_Massive_Rock, the "MassRock" layers that
+// hold a node, with the rock bookkeeping of the pass but without resetting
+// i_Rock_Layer_Count first. Returns at once on an error.
+void Compute_Rock_Layer_Pre_Pass(bool b_Massive_Rock);

@@ -80,7 +80,7 @@ Strength_Search Search_Strength_Point(double X) {
     }
   }
   Soil_Run_State.b_AtNode = b_AtInterface;
-  s.b_AtTip = X == Pile_Property_Profile.PileLength;
+  s.b_AtTip = X == Pile_Nodes.rd_Pile_Length;
   for (int j = 2; j <= N; ++j) {
     if (X <= D(j) + SOIL_DEPTH_TOLERANCE) {
       s.JBOT = j;
@@ -176,7 +176,7 @@ double Point_Value(double X, const Point_Column& V, bool b_Tip_Rule,
   // A layer interface: the upper layer's bottom value u and the lower's top w.
   const double u = V(i);
   const double w = V(i + 1);
-  if (b_Tip_Rule && X == Pile_Property_Profile.PileLength) return u;
+  if (b_Tip_Rule && X == Pile_Nodes.rd_Pile_Length) return u;
   if (u < SOIL_MISSING_VALUE) return w;
   if (w < SOIL_MISSING_VALUE) return u;
   return (u + w) / 2.0;

@@ -34,7 +34,8 @@ int Soil_Class_Of_Code(int i_Soil_Code, double rd_Own_Strength);
 // cohesive/cohesive and rock/rock (A + B)/2; cohesive over rock (2A + B)/3, rock
 // over cohesive (A + 2B)/3 (the cohesive side weighs twice); a cohesive or rock
 // layer next to a cohesionless, user, elastic or class-0 layer its own value;
-// cohesionless/cohesionless 0. At the pile tip A. A depth within 1e-6 below the
+// cohesionless/cohesionless 0. At the tip of the pile being solved
+// (Pile_Nodes.rd_Pile_Length, a trial length too) A. A depth within 1e-6 below the
 // deepest point takes the deepest value; an interface whose layer pair cannot
 // be found (a profile with gaps) is interpolated as inside a layer.
 // Errors: input error 5 (X deeper than the data, result 0), input error 60
@@ -62,8 +63,9 @@ double fn_Avg_Unit_Weight_at_Depth_X(double X);
 
 // Point functions on one column: linear between the two points that bracket X;
 // on an interface the mean of the two values, or the one that is present when
-// the other is below 1e-20; at the pile tip (phi, eps50, J) the upper value. A
-// depth within 1e-6 below the deepest point takes the deepest value.
+// the other is below 1e-20; at the tip of the pile being solved (phi, eps50,
+// J) the upper value. A depth within 1e-6 below the deepest point takes the
+// deepest value.
 double fn_Phi_at_Depth_X(double X);    // degrees; below the data: input error 4, 0
 double fn_Eps50_at_Depth_X(double X);  // below the data: 0, no message
 double fn_J_at_Depth_X(double X);      // below the data: 0, no message

@@ -155,7 +155,7 @@ TEST_F(PYDispatch, FirstPassClearsModuliThatAreNotANumber) {
 
 TEST_F(PYDispatch, RockPrePassRunsOnlyVuggyLimestoneAndMassiveRock) {
   Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 120.0}, {SOIL_MASSIVE_ROCK, 120.0, 480.0}});
-  Compute_Rock_Layer_Pre_Pass();
+  Compute_Rock_Layer_Pre_Pass(true);
   EXPECT_EQ(i_Error_Number, 136);
   EXPECT_EQ(Es_At_Depth(0.0), kStartModulus);  // the elastic layer waits for the pass
   EXPECT_NE(Report_Text().find("\"MassRock\""), std::string::npos);
@@ -163,7 +163,7 @@ TEST_F(PYDispatch, RockPrePassRunsOnlyVuggyLimestoneAndMassiveRock) {
 
 TEST_F(PYDispatch, ElasticLayersAloneNeedNoPrePass) {
   Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 480.0}});
-  Compute_Rock_Layer_Pre_Pass();
+  Compute_Rock_Layer_Pre_Pass(true);
   EXPECT_EQ(i_Error_Number, 0);
   EXPECT_EQ(Soil_Run_State.i_Rock_Layer_Count, 0);
   EXPECT_EQ(Es_At_Depth(240.0), kStartModulus);

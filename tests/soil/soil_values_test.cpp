@@ -17,6 +17,7 @@ class SoilValues : public Soil_Test {
   void Two_Layers(int i_Upper, int i_Lower) {
     Set_Layers({{i_Upper, 0.0, 120.0}, {i_Lower, 120.0, 240.0}});
     Pile_Property_Profile.PileLength = 480.0;
+    Pile_Nodes.rd_Pile_Length = 480.0;
   }
 };
 
@@ -102,6 +103,7 @@ TEST_F(SoilValues, StrengthAtAnInterfaceWithoutARuleIsRuntimeError30) {
 TEST_F(SoilValues, InterfaceAtThePileTipTakesTheUpperLayer) {
   Two_Layers(SOIL_SOFT_CLAY, SOIL_STIFF_CLAY_AW);
   Pile_Property_Profile.PileLength = 120.0;
+  Pile_Nodes.rd_Pile_Length = 120.0;
   Set_Points(Soil_Layer.Soil_Strength, {100.0, 200.0, 300.0, 400.0});
   Set_Points(Soil_Layer.Soil_Phi, {0.0, 20.0, 30.0, 0.0});
   Set_Points(Soil_Layer.Soil_Eps50, {0.0, 0.02, 0.01, 0.0});
@@ -113,6 +115,18 @@ TEST_F(SoilValues, InterfaceAtThePileTipTakesTheUpperLayer) {
   EXPECT_DOUBLE_EQ(fn_J_at_Depth_X(120.0), 0.5);
   EXPECT_DOUBLE_EQ(fn_RQD_at_Depth_X(120.0), 50.0);  // RQD has no tip rule
   EXPECT_EQ(i_Error_Number, 0);
+}
+
+// A trial of the length study ends at an interface above the input's tip:
+// the tip rule follows the pile being solved.
+TEST_F(SoilValues, TipRuleFollowsTheSolvedPileLength) {
+  Two_Layers(SOIL_SOFT_CLAY, SOIL_STIFF_CLAY_AW);
+  Pile_Property_Profile.PileLength = 480.0;
+  Pile_Nodes.rd_Pile_Length = 120.0;
+  Set_Points(Soil_Layer.Soil_Phi, {0.0, 20.0, 30.0, 0.0});
+  EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(120.0), 20.0);
+  Pile_Nodes.rd_Pile_Length = 480.0;
+  EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(120.0), 25.0);
 }
 
 TEST_F(SoilValues, PointValuesAtAnInterfaceSkipAMissingValue) {
@@ -132,6 +146,7 @@ TEST_F(SoilValues, PointValuesAtAnInterfaceSkipAMissingValue) {
 TEST_F(SoilValues, DepthJustBelowTheDeepestPointTakesTheDeepestValue) {
   Set_Layers({{SOIL_SOFT_CLAY, 0.0, 240.0}});
   Pile_Property_Profile.PileLength = 240.0;
+  Pile_Nodes.rd_Pile_Length = 240.0;
   Set_Points(Soil_Layer.Soil_Strength, {100.0, 300.0});
   Set_Points(Soil_Layer.Soil_Phi, {10.0, 30.0});
   Set_Points(Soil_Layer.Soil_Eps50, {0.01, 0.02});

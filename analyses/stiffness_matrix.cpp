@@ -1,0 +1,300 @@
+// Pile-head stiffness matrix: 2N pile-head cases solved, their secant stiffness terms reported and plotted.
+#include <cmath>
+
+#include "analyses/supplementary_analyses.hpp"
+#include "analyses/supplementary_case.hpp"
+#include "analyses/supplementary_controls.hpp"
+#include "analyses/supplementary_results.hpp"
+#include "engine/error_registry.hpp"
+#include "engine/errors.hpp"
+#include "engine/node_results.hpp"
+#include "engine/pile_solution.hpp"
+#include "engine/report_lines.hpp"
+#include "engine/run_files.hpp"
+#include "input/input_model.hpp"
+#include "report/lrfd_case_loads.hpp"
+#include "report/plot_records.hpp"
+#include "report/results_records.hpp"
+
+namespace {
+
+constexpr int METHOD_LOADS = 0;         // from the pile-head loads of load case 1
+constexpr int METHOD_DISPLACEMENTS = 1; // from the head displacements computed for load case 1
+constexpr int DISTRIBUTION_LOGARITHMIC = 0;
+// A load-case-1 shear or moment below this magnitude is replaced by a small
+// unit load, so that the series has a direction and a size.
+constexpr double TINY_HEAD_LOAD = 1.0e-7;
+constexpr double US_UNIT_SHEAR = 10.0;            // lb
+constexpr double SI_UNIT_SHEAR = 0.0444822;       // kN (10 lb)
+constexpr double US_UNIT_MOMENT = 1.0;            // in-lb
+constexpr double SI_UNIT_MOMENT = 0.0001129848;   // kN-m (1 in-lb)
+constexpr int TERM_WIDTH = 13;                    // columns of every table value
+constexpr const char* kDashes80 =
+    "--------------------------------------------------------------------------------";
+
+using Series = Fixed_Array<double, 1, MAX_SUPPLEMENTARY_POINTS>;
+using Case_List = Fixed_Array<Supplementary_Case, 1, SUPPLEMENTARY_CASE_STORAGE>;
+
+// N values towards rd_Max: logarithmic v(1) = Max/N, v(i) = v(1) + (Max -
+// v(1)) ln(i)/ln(N); arithmetic i Max/N, built by adding Max/N each step.
+void Build_Series(double rd_Max, int N, Series& v) {
+  if (Stiffness_Matrix_Control.i_K_Distribution == DISTRIBUTION_LOGARITHMIC) {
+    const double v1 = rd_Max / N;
+    v(1) = v1;
+    for (int i = 2; i <= N; ++i) v(i) = v1 + (rd_Max - v1) * std::log(i) / std::log(N);
+  } else {
+    const double rd_Step = rd_Max / N;
+    double rd_Value = 0.0;
+    for (int i = 1; i <= N; ++i) {
+      rd_Value += rd_Step;
+      v(i) = rd_Value;
+    }
+  }
+}
+
+// The pile-head shear, moment and thrust of load case 1; in LRFD runs those
+// of combination 1, whose factored loads the run analysed as its first case.
+struct Head_Loads {
+  double rd_Shear, rd_Moment, rd_Thrust;
+};
+Head_Loads Load_Case_1_Loads() {
+  if (Analysis_Options.UseLRFD) {
+    const LRFD_Case_Loads L = Get_LRFD_Case_Loads(1);
+    return {L.rd_Factored_Shear, L.rd_Factored_Moment, L.rd_Factored_Axial_Thrust};
+  }
+  return {Load_Case.rd_Load_Condition_1(1), Load_Case.rd_Load_Condition_2(1),
+          Load_Case.rd_Axial_Thrust(1)};
+}
+
+double Or_Unit_Load(double rd_Value, double rd_US, double rd_SI) {
+  if (std::fabs(rd_Value) >= TINY_HEAD_LOAD) return rd_Value;
+  return Analysis_Options.IUNITS == UNITS_SI ? rd_SI : rd_US;
+}
+
+// Cases 1..N load the head in deflection, cases N+1..2N in rotation.
+void Build_Cases(int N, Case_List& Cases) {
+  const Stiffness_Matrix_Control_Record& R = Stiffness_Matrix_Control;
+  const Head_Loads Loads = Load_Case_1_Loads();
+  int i_Type_1 = HEAD_DEFLECTION_AND_SLOPE;
+  int i_Type_2 = HEAD_DEFLECTION_AND_SLOPE;
+  double rd_Max_1 = R.rd_K_Max_Displacement;
+  double rd_Max_2 = R.rd_K_Max_Rotation;
+  if (R.i_K_Method == METHOD_LOADS) {
+    i_Type_1 = HEAD_SHEAR_AND_SLOPE;
+    i_Type_2 = HEAD_DEFLECTION_AND_MOMENT;
+    rd_Max_1 = Or_Unit_Load(Loads.rd_Shear, US_UNIT_SHEAR, SI_UNIT_SHEAR);
+    rd_Max_2 = Or_Unit_Load(Loads.rd_Moment, US_UNIT_MOMENT, SI_UNIT_MOMENT);
+  } else if (R.i_K_Method == METHOD_DISPLACEMENTS) {
+    rd_Max_1 = Load_Case_Summary.rd_Head_Deflection(1);
+    rd_Max_2 = Load_Case_Summary.rd_Head_Rotation(1);
+  }
+  Series v;
+  Build_Series(rd_Max_1, N, v);
+  for (int i = 1; i <= N; ++i) Cases(i) = {i_Type_1, v(i), 0.0, Loads.rd_Thrust, i, 0, 0.0};
+  Build_Series(rd_Max_2, N, v);
+  for (int j = 1; j <= N; ++j) Cases(N + j) = {i_Type_2, 0.0, v(j), Loads.rd_Thrust, N + j, 0, 0.0};
+}
+
+void Report_Not_A_Number(int k) {
+  Output_Unit& Out = Report();
+  Out.Line_Of("**** Runtime Error No. 28 ****").Blank_Line();
+  Out.Line_Of("An error has occured in computing pile-head stiffness matrix.");
+  Out.Line_Of("Either top deflection or the maximum change in deflection is not-a-number ");
+  Out.A("after iteration ").I(k, 0).A(" in the pile-head stiffness computations.").End_Line();
+}
+
+// The give-up block; true when it ends the run (the iteration limit reached).
+bool Report_Give_Up(const Supplementary_Case& Case, int k) {
+  Output_Unit& Out = Report();
+  Out.Blank_Line().Blank_Line().Blank_Line();
+  Out.Line_Of("A computational error occurred when computing the pile-head stiffness matrix");
+  Out.Blank_Line();
+  Out.A("Loading step = ").I(Case.i_Number, 0).End_Line();
+  Out.A("Iteration Count = ").I(k, 0).End_Line();
+  Out.Blank_Line();
+  if (k >= Analysis_Options.IterationsLimit) {
+    Out.Line_Of("The analysis has reached the iterations limit. Please increase the maximum "
+                "iterations allowed and repeat the analysis.");
+    Report_Error("RUN00045", 245);
+    return true;
+  }
+  Out.A("Shear Force = ").F(Case.rd_Condition_1, 15, 2).End_Line();
+  Out.A("Moment      = ").F(Case.rd_Condition_2, 15, 2).End_Line();
+  Out.Blank_Line();
+  return false;
+}
+
+void Store_Head_Results(int i) {
+  Compute_Node_Results(1);
+  Pile_Head_Results.rd_Deflection(i) = Node_Results.Y(1);
+  Pile_Head_Results.rd_Rotation(i) = Node_Results.Slope(1);
+  Pile_Head_Results.rd_Moment(i) = Node_Results.Moment(1);
+  Pile_Head_Results.rd_Shear(i) = Node_Results.Shear(1);
+  Output_Unit& Out = Messages();
+  Out.A("   i_Type_BC             = ").I(Pile_Head_Condition.i_Type_BC, 12).End_Line();
+  Out.A("   Pile-head deflection  = ").E(Pile_Head_Results.rd_Deflection(i), 12, 3).End_Line();
+  Out.A("   Pile-head moment      = ").E(Pile_Head_Results.rd_Moment(i), 12, 3).End_Line();
+  Out.A("   Pile-head shear force = ").E(Pile_Head_Results.rd_Shear(i), 12, 3).End_Line();
+  Out.A("   Pile-head rotation    = ").E(Pile_Head_Results.rd_Rotation(i), 12, 3).End_Line();
+}
+
+void Clear_Head_Results(int i_Cases) {
+  for (int i = 1; i <= i_Cases; ++i) {
+    Pile_Head_Results.rd_Deflection(i) = 0.0;
+    Pile_Head_Results.rd_Rotation(i) = 0.0;
+    Pile_Head_Results.rd_Moment(i) = 0.0;
+    Pile_Head_Results.rd_Shear(i) = 0.0;
+  }
+}
+
+bool Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
+
+void Write_Table_Head(std::string_view Definition, std::string_view Line_2_US,
+                      std::string_view Line_2_SI, std::string_view Line_3_US,
+                      std::string_view Line_3_SI, std::string_view Line_1) {
+  Output_Unit& Out = Report();
+  Out.Blank_Line().Line_Of(Definition).Blank_Line();
+  Out.Line_Of(Line_1);
+  Out.Line_Of(Is_US() ? Line_2_US : Line_2_SI);
+  Out.Line_Of(Is_US() ? Line_3_US : Line_3_SI);
+  Out.Line_Of("  -----------  -----------  -----------  -----------  -----------  -----------");
+}
+
+// One row: the signed deflection, |rotation|, |V|, |M| and the two terms.
+void Write_Row(int i, double K_1, double K_2) {
+  const Pile_Head_Results_Record& H = Pile_Head_Results;
+  Write_Real_Field(H.rd_Deflection(i), TERM_WIDTH);
+  Write_Real_Field(std::fabs(H.rd_Rotation(i)), TERM_WIDTH);
+  Write_Real_Field(std::fabs(H.rd_Shear(i)), TERM_WIDTH);
+  Write_Real_Field(std::fabs(H.rd_Moment(i)), TERM_WIDTH);
+  Write_Real_Field(K_1, TERM_WIDTH);
+  Write_Real_Field(K_2, TERM_WIDTH);
+  Report().End_Line();
+}
+
+void Write_Basis_Of_First_Set(int i_Method) {
+  Output_Unit& Out = Report();
+  if (i_Method == METHOD_LOADS) {
+    Out.Line_Of("Computations are based on the pile-head loads defined in Load Case 1");
+  } else if (i_Method == METHOD_DISPLACEMENTS) {
+    Out.Line_Of("Computations are based on the maximum displacements computed in Load Case 1");
+  } else {
+    Out.Line_Of("Computations are based on input pile-head deflection and rotation values.");
+  }
+  Out.Blank_Line().Blank_Line();
+  if (i_Method == METHOD_LOADS) {
+    Out.Line_Of("The K[2,2] and K[3,2] stiffnesses are computed using the specified pile-head ");
+    Out.Line_Of("shear force and rotation (Type 2) pile-head condition. ");
+  } else {
+    Out.Line_Of("The K[2,2] and K[3,2] stiffnesses are computed using the specified deflection ");
+    Out.Line_Of("and rotation (Type 5) pile-head condition. ");
+  }
+}
+
+void Write_Basis_Of_Second_Set(int i_Method) {
+  Output_Unit& Out = Report();
+  Out.Blank_Line();
+  Out.Line_Of("The K[2,3] and K[3,3] stiffnesses are computed using the specified deflection ");
+  Out.Line_Of(i_Method == METHOD_LOADS ? "and moment (Type 4) pile-head condition. "
+                                       : "and rotation (Type 5) pile-head condition. ");
+}
+
+}  // namespace
+
+void Compute_Pile_Head_Stiffness_Matrix() {
+  Stiffness_Matrix_Results_Record& R = Stiffness_Matrix_Results;
+  R.Reset();
+  if (!Analysis_Options.ComputeKmatrix) return;
+  if (!Check_Stiffness_Matrix_Control()) return;
+  const int N = std::max(Stiffness_Matrix_Control.i_Number_of_K_Points, 0);
+  R.b_Computed = true;
+  R.i_Points = N;
+  // Entries of cases that are not solved must not show the load cases' values.
+  Clear_Head_Results(2 * N);
+  Case_List Cases;
+  Build_Cases(N, Cases);
+  const int i_Saved_Count = Load_Case.i_Number_of_Load_Cases;
+  Load_Case.i_Number_of_Load_Cases = 2 * N;
+  for (int i = 1; i <= 2 * N; ++i) {
+    Pile_Solution_State.i_Load_Case = i;
+    const Case_Result Result = Solve_Supplementary_Case(Supplementary_Driver::Stiffness_Matrix,
+                                                        Cases(i));
+    if (Result.Outcome == Case_Outcome::Error) return;
+    if (Result.Outcome == Case_Outcome::Not_A_Number) {
+      Report_Not_A_Number(Result.i_Iterations);
+      i_Error_Number = 228;
+      return;
+    }
+    if (Result.Outcome != Case_Outcome::Converged) {
+      // An exhausted limit counts one past the last iteration.
+      const int k = Result.Outcome == Case_Outcome::Iteration_Limit ? Result.i_Iterations + 1
+                                                                    : Result.i_Iterations;
+      if (Report_Give_Up(Cases(i), k)) return;
+      Load_Case.i_Number_of_Load_Cases = i_Saved_Count;
+      Record_Warning(WARNING_STIFFNESS_SERIES_INCOMPLETE);
+      return;
+    }
+    Store_Head_Results(i);
+    R.i_Solved_Cases = i;
+  }
+  Load_Case.i_Number_of_Load_Cases = i_Saved_Count;
+}
+
+void Print_Pile_Head_Stiffness_Matrix() {
+  Stiffness_Matrix_Results_Record& R = Stiffness_Matrix_Results;
+  if (!R.b_Computed) return;
+  const Pile_Head_Results_Record& H = Pile_Head_Results;
+  const int N = R.i_Points;
+  const int i_Method = Stiffness_Matrix_Control.i_K_Method;
+  const int i_Solved = R.i_Solved_Cases;
+  bool b_All_Finite = true;
+  for (int i = 1; i <= i_Solved; ++i) {
+    if (i <= N) {
+      R.K22(i) = std::fabs(H.rd_Shear(i) / H.rd_Deflection(i));
+      R.K32(i) = std::fabs(H.rd_Moment(i) / H.rd_Deflection(i));
+      b_All_Finite = b_All_Finite && Is_Finite_Value(R.K22(i)) && Is_Finite_Value(R.K32(i));
+    } else {
+      R.K23(i) = std::fabs(H.rd_Shear(i) / H.rd_Rotation(i));
+      R.K33(i) = std::fabs(H.rd_Moment(i) / H.rd_Rotation(i));
+      b_All_Finite = b_All_Finite && Is_Finite_Value(R.K23(i)) && Is_Finite_Value(R.K33(i));
+    }
+  }
+  if (!b_All_Finite) Record_Warning(WARNING_STIFFNESS_TERM_NOT_FINITE);
+
+  Output_Unit& Out = Report();
+  Out.Blank_Line().Blank_Line().Line_Of(kDashes80);
+  Out.X(19).A("Computed Pile-head Stiffness Matrix Values").End_Line();
+  Out.X(18).A("K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head").End_Line();
+  Out.Line_Of(kDashes80).Blank_Line();
+  Write_Basis_Of_First_Set(i_Method);
+
+  // A Line 15 record pairs case i with case N + i: only pairs solved in full.
+  const int i_Pairs = std::max(i_Solved - N, 0);
+  Plot_Record().I5(i_Pairs).Tag("Line 14: Number of stiffness matrix K-values computed").End();
+  for (int i = 1; i <= i_Pairs; ++i) {
+    const int j = N + i;
+    Plot_Record().E15(std::fabs(H.rd_Shear(i))).E15(std::fabs(H.rd_Moment(j)))
+        .E15(R.K22(i)).E15(R.K23(j)).E15(R.K32(i)).E15(R.K33(j))
+        .E15(std::fabs(H.rd_Deflection(i))).E15(std::fabs(H.rd_Rotation(j)))
+        .Tag("  Line 15: V, M, K22, K23, K32, K33, ytop, theta").End();
+  }
+
+  Write_Table_Head(
+      "  K[2,2] = abs(Shear Reaction/Top y)       K[3,2] = abs(Moment Reaction/Top y)",
+      "   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ",
+      "   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ",
+      "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. ",
+      "     meters       radians       kN          kN-m          kN/m        kN-m/m  ",
+      "    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,2]       K[3,2]  ");
+  for (int i = 1; i <= std::min(i_Solved, N); ++i) Write_Row(i, R.K22(i), R.K32(i));
+  Write_Basis_Of_Second_Set(i_Method);
+  Write_Table_Head(
+      "  K[2,3] = abs(Shear Force/Top Rotation)     K[3,3] = abs(Moment/Top Rotation)",
+      "   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  ",
+      "   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ",
+      "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad ",
+      "     meters       radians       kN           kN-m        kN/rad      kN-m/rad ",
+      "    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,3]       K[3,3]  ");
+  for (int i = N + 1; i <= i_Solved; ++i) Write_Row(i, R.K23(i), R.K33(i));
+  Out.Blank_Line();
+}

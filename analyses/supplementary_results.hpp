@@ -1,0 +1,82 @@
+// Results of the supplementary analyses: stiffness terms, pushover steps, length-study and buckling trials.
+#pragma once
+
+#include "engine/fixed_array.hpp"
+#include "input/input_model.hpp"
+
+// Cases of a stiffness series or steps of a pushover: two series of up to 101.
+constexpr int SUPPLEMENTARY_CASE_STORAGE = LOAD_CASE_STORAGE;  // 204
+constexpr int LENGTH_STUDY_TRIALS = 20;        // trial lengths of one study
+constexpr int LENGTH_STUDY_STORAGE = 100;      // stored trials of the current study
+constexpr int BUCKLING_STORAGE = 104;          // stored buckling trials
+
+// Units are those of the computation: in, lb, in-lb and radians (US) or m,
+// kN, kN-m and radians (SI). Indices from 1.
+
+// The pile-head stiffness series: 2N cases, the first N closing the head
+// against rotation (or imposing deflections), the second N against deflection.
+struct Stiffness_Matrix_Results_Record {
+  bool b_Computed;      // the series was set up (requested, usable controls)
+  int i_Points;         // N of the series; 0 when no case was built
+  int i_Solved_Cases;   // cases 1 .. i_Solved_Cases converged, in order
+  // K[2,2](i) = |V/y| and K[3,2](i) = |M/y| for i = 1 .. N, lb/in and in-lb/in.
+  Fixed_Array<double, 1, SUPPLEMENTARY_CASE_STORAGE> K22;
+  Fixed_Array<double, 1, SUPPLEMENTARY_CASE_STORAGE> K32;
+  // K[2,3](i) = |V/theta| and K[3,3](i) = |M/theta| for i = N + 1 .. 2N, lb/rad and in-lb/rad.
+  Fixed_Array<double, 1, SUPPLEMENTARY_CASE_STORAGE> K23;
+  Fixed_Array<double, 1, SUPPLEMENTARY_CASE_STORAGE> K33;
+  void Reset();
+};
+extern Stiffness_Matrix_Results_Record Stiffness_Matrix_Results;
+
+// The pushover steps, by step number.
+struct Pushover_Results_Record {
+  int i_Number_of_Steps;         // S: N, or 2N with both head conditions
+  int i_Free_Head_Steps;         // converged free-head steps
+  int i_Fixed_Head_Steps;        // converged fixed-head steps
+  Fixed_Array<int, 1, SUPPLEMENTARY_CASE_STORAGE> i_Type_BC;              // 4 free, 5 fixed head
+  Fixed_Array<double, 1, SUPPLEMENTARY_CASE_STORAGE> rd_Step_Deflection;  // imposed y, in or m
+  Fixed_Array<double, 1, SUPPLEMENTARY_CASE_STORAGE> rd_Head_Deflection;  // y(1) solved
+  Fixed_Array<double, 1, SUPPLEMENTARY_CASE_STORAGE> rd_Head_Shear;       // lb or kN
+  Fixed_Array<double, 1, SUPPLEMENTARY_CASE_STORAGE> rd_Max_Moment;       // largest |M|
+  Fixed_Array<double, 1, SUPPLEMENTARY_CASE_STORAGE> rd_Max_Moment_Depth; // X of its node
+  Fixed_Array<double, 1, SUPPLEMENTARY_CASE_STORAGE> rd_Max_Shear;        // largest |V|
+  Fixed_Array<double, 1, SUPPLEMENTARY_CASE_STORAGE> rd_Max_Shear_Depth;  // X of its node
+  void Reset();
+};
+extern Pushover_Results_Record Pushover_Results;
+
+// The deflection versus pile length study.
+struct Length_Study_Results_Record {
+  // Stored trials of each load case's study; 0 for a case without one.
+  Fixed_Array<int, 1, MAX_LOAD_CASES> i_Stored_Trials;
+  // The stored trials of the current study, in order (reused by every case).
+  Fixed_Array<double, 1, LENGTH_STUDY_STORAGE> rd_Pile_Length;      // in or m
+  Fixed_Array<double, 1, LENGTH_STUDY_STORAGE> rd_Head_Deflection;  // y(1)
+  Fixed_Array<double, 1, LENGTH_STUDY_STORAGE> rd_Max_Moment;       // signed, of largest |M|
+  Fixed_Array<double, 1, LENGTH_STUDY_STORAGE> rd_Max_Shear;        // signed, of largest |V|
+  void Reset();
+};
+extern Length_Study_Results_Record Length_Study_Results;
+
+// The buckling trials that converged within the limits, and the hyperbolic fit.
+struct Buckling_Results_Record {
+  int i_Stored_Trials;   // m, before the cut at a change of sign
+  int i_Fitted_Trials;   // m after the cut: the trials of the fit and the plot records
+  Fixed_Array<double, 1, BUCKLING_STORAGE> rd_Axial_Thrust;     // P, lb or kN
+  Fixed_Array<double, 1, BUCKLING_STORAGE> rd_Head_Deflection;  // y(1)
+  Fixed_Array<double, 1, BUCKLING_STORAGE> rd_Max_Moment;       // signed, of largest |M|
+  Fixed_Array<double, 1, BUCKLING_STORAGE> rd_Max_Shear;        // signed, of largest |V|
+  double rd_Max_Load;          // Pmax after the capacity check, lb or kN
+  double rd_Fit_a;             // slope a of (y - y1)/P = b + a (y - y1), 1/(lb or kN)
+  double rd_Fit_b;             // intercept b, in/lb or m/kN
+  double rd_Fitted_Capacity;   // 1/a, lb or kN; 0 without a fit
+  double rd_R_Squared;         // of the fit; 0 without one
+  bool b_Fit_Usable;           // 1/a is a positive finite thrust
+  double rd_Capacity;          // the buckling capacity reported, lb or kN
+  void Reset();
+};
+extern Buckling_Results_Record Buckling_Results;
+
+// Resets the four records above.
+void Reset_Supplementary_Results();

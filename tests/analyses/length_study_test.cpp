@@ -1,0 +1,107 @@
+// Deflection versus pile length through QGO: a free-head elastic pile against the finite-beam closed form.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "analyses/supplementary_results.hpp"
+#include "engine/pile_state.hpp"
+#include "input/input_model.hpp"
+#include "tests/analyses/supplementary_fixture.hpp"
+#include "tests/support/text_lines.hpp"
+
+namespace {
+
+// Finite-difference error at 400 increments of each trial length.
+constexpr double kClosedFormTol = 1e-3;
+constexpr double kShear = 10000.0;  // lb
+
+Supplementary_Pile Study_Pile() {
+  Supplementary_Pile p;
+  p.Loading = "LOADING\n1\n1 1 10000.0 0.0 0.0 0\n";
+  return p;
+}
+
+// Head deflection of a free beam of length L on springs Es under an end
+// shear V: (2 V b / Es) (sinh x cosh x - sin x cos x) / (sinh^2 x - sin^2 x), x = b L.
+double Finite_Beam_Deflection(double V, double b, double Es, double L) {
+  const double x = b * L;
+  const double s = std::sinh(x), c = std::cosh(x);
+  return 2.0 * V * b / Es * (s * c - std::sin(x) * std::cos(x)) /
+         (s * s - std::sin(x) * std::sin(x));
+}
+
+TEST(LengthStudy, EveryTrialMatchesTheFiniteBeamDeflection) {
+  const Supplementary_Pile p = Study_Pile();
+  const Supplementary_Run Run = Run_Supplementary(p);
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  EXPECT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+  const auto Count = Run.Plot.Of_Kind("11a");
+  ASSERT_EQ(Count.size(), 1u);
+  EXPECT_EQ(Count[0]->Values[0], 20.0);  // the 5 % trial is solved too
+  const auto Trials = Run.Plot.Of_Kind("12");
+  ASSERT_EQ(Trials.size(), 20u);
+  const double b = Beta(p);
+  const double Es = Subgrade_Es(p);
+  const double L0 = Internal_Length(p);
+  const double y_Long = 2.0 * kShear * b / Es;
+  for (int t = 1; t <= 20; ++t) {
+    SCOPED_TRACE(t);
+    const double L = L0 * (21 - t) / 20.0;
+    const std::vector<double>& v = Trials[t - 1]->Values;
+    EXPECT_NEAR(v[0], L, 1e-6 * L0);
+    const double y = Finite_Beam_Deflection(kShear, b, Es, L);
+    EXPECT_NEAR(v[1], y, kClosedFormTol * y);
+    if (b * L >= 4.0) {
+      EXPECT_NEAR(v[1], y_Long, kClosedFormTol * y_Long);
+    }
+    EXPECT_NEAR(v[3], kShear, 1e-6 * kShear);  // the largest shear is the head shear
+  }
+  // At 5 % of the length the pile is nearly rigid: y = 4 V / (Es L) within 3 %.
+  const double y_Rigid = 4.0 * kShear / (Es * L0 / 20.0);
+  EXPECT_NEAR(Trials[19]->Values[1], y_Rigid, 0.03 * y_Rigid);
+  // The report gives the lengths in feet.
+  EXPECT_TRUE(Contains(Run.Report, "\n  100.00000"));
+  EXPECT_TRUE(Contains(Run.Report, "\n    5.00000"));
+  EXPECT_TRUE(Contains(Run.Messages, "Computing lateral response of pile for load case number 1, "
+                                     "trial length 20\n"));
+  // Afterwards: the count of cases, the full length and increment again.
+  EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 1);
+  EXPECT_EQ(Pile_Nodes.rd_Pile_Length, L0);
+  EXPECT_EQ(Pile_Nodes.rd_Increment_Length, L0 / 400.0);
+  EXPECT_EQ(Pile_Property_Profile.PileLength, L0);
+}
+
+// The head 96 % of the length above the ground: not even the full length
+// has 5 % of it in the ground, so no trial is solved.
+TEST(LengthStudy, PileMostlyAboveGroundStoresNoTrial) {
+  Supplementary_Pile p = Study_Pile();
+  p.rd_Ground = 96.0;
+  p.rd_k_Top = p.rd_k_Bottom = 1.0e6;  // the short embedment still holds the pile
+  p.Loading = "LOADING\n1\n1 1 10.0 0.0 0.0 0\n";  // a 96 ft cantilever: a small shear
+  const Supplementary_Run Run = Run_Supplementary(p);
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  EXPECT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+  ASSERT_EQ(Run.Plot.Of_Kind("11b").size(), 1u);
+  EXPECT_EQ(Run.Plot.Of_Kind("11b")[0]->Values[0], 0.0);
+  EXPECT_TRUE(Contains(Run.Report, "\n\n\nNo computations for top deflection vs. pile length were "
+                                   "successful for this load case.\n\nResults of last two "
+                                   "iterations:\n\n"));
+  EXPECT_FALSE(Contains(Run.Messages, "trial length"));
+}
+
+// A study switches the summary-only option off: the next case prints in full.
+TEST(LengthStudy, LaterCasesPrintTheirFullTables) {
+  Supplementary_Pile p = Study_Pile();
+  p.Options = "PrintSummaryOnly YES\n";
+  p.Loading = "LOADING\n2\n1 1 10000.0 0.0 0.0 0\n2 1 5000.0 0.0 0.0 1\n";
+  const Supplementary_Run Run = Run_Supplementary(p);
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  EXPECT_FALSE(Contains(Run.Report, "for Lateral Loading for Load Case Number 1\n"));
+  EXPECT_TRUE(Contains(Run.Report, "for Lateral Loading for Load Case Number 2\n"));
+  EXPECT_TRUE(Contains(Run.Report, "Boundary Condition Type 1, Shear and Moment\n\nShear      =  "
+                                   "        10000. lbs\nMoment     =              0. in-lb\n"
+                                   "Axial Load =              0. lbs\n"));
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// Pile-head stiffness matrix through QGO: closed forms of a long elastic pile, symmetry, give-up paths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "analyses/supplementary_results.hpp"
+#include "input/input_model.hpp"
+#include "report/results_records.hpp"
+#include "tests/analyses/supplementary_fixture.hpp"
+#include "tests/support/text_lines.hpp"
+
+namespace {
+
+// Finite-difference error at 400 increments (beta h about 0.19) against the
+// closed forms of the continuous beam.
+constexpr double kClosedFormTol = 2e-3;
+// Linear springs: every case of a series gives the same ratio up to rounding
+// of the banded solution.
+constexpr double kLinearTol = 1e-9;
+
+struct Method_Case {
+  const char* Name;
+  bool b_SI;
+  std::string Block;  // FOUNDATION STIFFNESS block
+};
+
+Supplementary_Pile Long_Pile(bool b_SI) {
+  Supplementary_Pile p;
+  p.Options = "ComputeKmatrix YES\n";
+  if (b_SI) {
+    p.b_SI = true;
+    p.rd_Length = 30.5;
+    p.rd_EI = 28700.0;     // kN-m^2
+    p.rd_k_Top = p.rd_k_Bottom = 27579.0;  // kN/m^3
+    p.rd_Deflection_Limit = 2.54;
+    p.Tolerance = "2.54E-8";
+    p.Loading = "LOADING\n1\n1 1 45.0 0.0 0.0 1\n";
+  }
+  return p;
+}
+
+// K[2,2] = 4 EI b^3, K[3,2] = K[2,3] = 2 EI b^2, K[3,3] = 2 EI b: the head of a
+// long beam on springs held against rotation (first series) or deflection
+// (second series).
+// Method 0 closes the two series with types 2 and 4, whose head results come
+// from the same central differences, so K[2,3] = K[3,2] to rounding; the
+// type-5 series of methods 1 and 2 take the head shear from a one-sided
+// difference and agree only to the discretisation error.
+void Expect_Closed_Forms(const Supplementary_Pile& p, const Supplementary_Run& Run, int N,
+                         bool b_Symmetric) {
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  EXPECT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+  const double EI = p.rd_EI;
+  const double b = Beta(p);
+  ASSERT_GE(b * Internal_Length(p), 8.0);
+  const double K22 = 4.0 * EI * b * b * b;
+  const double K32 = 2.0 * EI * b * b;
+  const double K33 = 2.0 * EI * b;
+  const auto Line_14 = Run.Plot.Of_Kind("14");
+  ASSERT_EQ(Line_14.size(), 1u);
+  EXPECT_EQ(Line_14[0]->Values[0], N);
+  const auto Rows = Run.Plot.Of_Kind("15");
+  ASSERT_EQ(static_cast<int>(Rows.size()), N);
+  for (const Plot_File_Record* Row : Rows) {
+    EXPECT_NEAR(Row->Values[2], K22, kClosedFormTol * K22);
+    EXPECT_NEAR(Row->Values[3], K32, kClosedFormTol * K32);
+    EXPECT_NEAR(Row->Values[4], K32, kClosedFormTol * K32);
+    EXPECT_NEAR(Row->Values[5], K33, kClosedFormTol * K33);
+  }
+  const Stiffness_Matrix_Results_Record& R = Stiffness_Matrix_Results;
+  for (int i = 1; i <= N; ++i) {
+    EXPECT_NEAR(R.K22(i), R.K22(1), kLinearTol * R.K22(1));
+    EXPECT_NEAR(R.K33(N + i), R.K33(N + 1), kLinearTol * R.K33(N + 1));
+    if (b_Symmetric) {
+      EXPECT_NEAR(R.K23(N + i), R.K32(i), kLinearTol * R.K32(i));
+    }
+  }
+}
+
+TEST(StiffnessMatrix, LongElasticPileGivesTheRotationRestrainedHeadTerms) {
+  const Method_Case kCases[] = {
+      {"US method 0, logarithmic", false, "FOUNDATION STIFFNESS\n0\n4\n0\n"},
+      {"US method 0, arithmetic", false, "FOUNDATION STIFFNESS\n0\n3\n1\n"},
+      {"US method 1", false, "FOUNDATION STIFFNESS\n1\n3\n0\n"},
+      {"US method 2", false, "FOUNDATION STIFFNESS\n2\n3\n1\n0.5\n0.002\n"},
+      {"SI method 0", true, "FOUNDATION STIFFNESS\n0\n4\n0\n"},
+      {"SI method 2", true, "FOUNDATION STIFFNESS\n2\n2\n0\n0.01\n0.002\n"},
+  };
+  for (const Method_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Supplementary_Pile p = Long_Pile(c.b_SI);
+    p.Blocks = c.Block;
+    const Supplementary_Run Run = Run_Supplementary(p);
+    Expect_Closed_Forms(p, Run, Stiffness_Matrix_Control.i_Number_of_K_Points,
+                        Stiffness_Matrix_Control.i_K_Method == 0);
+    // The run sees its own load case and count again.
+    EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 1);
+    EXPECT_EQ(Load_Case.i_Load_Type(1), 1);
+    EXPECT_EQ(Load_Case.rd_Load_Condition_1(1), c.b_SI ? 45.0 : 10000.0);
+  }
+}
+
+// Reciprocity holds for any linear spring profile, here Es growing with depth.
+TEST(StiffnessMatrix, CrossTermsAreEqualForAnyLinearSpringProfile) {
+  Supplementary_Pile p = Long_Pile(false);
+  p.rd_k_Top = 10.0;
+  p.rd_k_Bottom = 400.0;
+  p.Blocks = "FOUNDATION STIFFNESS\n0\n3\n0\n";
+  const Supplementary_Run Run = Run_Supplementary(p);
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  const Stiffness_Matrix_Results_Record& R = Stiffness_Matrix_Results;
+  for (int i = 1; i <= 3; ++i) EXPECT_NEAR(R.K23(3 + i), R.K32(i), kLinearTol * R.K32(i));
+}
+
+// Method 0 series towards load case 1's loads: logarithmic v(1) = V/N,
+// v(i) = v(1) + (V - v(1)) ln i / ln N; a zero moment becomes 1 in-lb.
+TEST(StiffnessMatrix, MethodZeroSeriesFollowsLoadCaseOne) {
+  Supplementary_Pile p = Long_Pile(false);
+  p.Blocks = "FOUNDATION STIFFNESS\n0\n4\n0\n";
+  const Supplementary_Run Run = Run_Supplementary(p);
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  const auto Rows = Run.Plot.Of_Kind("15");
+  ASSERT_EQ(Rows.size(), 4u);
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    const double f = i == 1 ? 0.25 : 0.25 + 0.75 * std::log(i) / std::log(4.0);
+    EXPECT_NEAR(Rows[i - 1]->Values[0], 10000.0 * f, 1e-6 * 10000.0);  // |V|
+    EXPECT_NEAR(Rows[i - 1]->Values[1], 1.0 * f, 1e-6);                // |M|
+  }
+  EXPECT_TRUE(Contains(Run.Report, "Computations are based on the pile-head loads defined in "
+                                   "Load Case 1\n"));
+  EXPECT_TRUE(Contains(Run.Messages, "Computing pile response for pile-head stiffness matrix "
+                                     "case 8\n   i_Type_BC             =            4\n"));
+}
+
+TEST(StiffnessMatrix, NoPointsWritesTheHeadingsAndNoRows) {
+  Supplementary_Pile p = Long_Pile(false);
+  p.Blocks = "FOUNDATION STIFFNESS\n0\n0\n0\n";
+  const Supplementary_Run Run = Run_Supplementary(p);
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  EXPECT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+  ASSERT_EQ(Run.Plot.Of_Kind("14").size(), 1u);
+  EXPECT_EQ(Run.Plot.Of_Kind("14")[0]->Values[0], 0.0);
+  EXPECT_TRUE(Run.Plot.Of_Kind("15").empty());
+  EXPECT_TRUE(Contains(Run.Report, "  -----------  -----------  -----------  -----------  "
+                                   "-----------  -----------\n\nThe K[2,3]"));
+  EXPECT_FALSE(Contains(Run.Messages, "stiffness matrix case"));
+}
+
+// A sand pile without load cases, pushed by method 2 beyond what converges.
+Supplementary_Pile Sand_Pile(const std::string& rd_Max_Deflection, const std::string& rd_Limit) {
+  Supplementary_Pile p;
+  p.rd_Length = 60.0;
+  p.rd_EI = 29.0e6 * 2549.3;
+  p.rd_Deflection_Limit = std::stod(rd_Limit);
+  p.Tolerance = "1.0E-10";
+  p.i_Iterations = 30;
+  p.Options = "ComputeKmatrix YES\n";
+  p.Soil = "SOIL LAYERS\n1\n6 0.0 70.0\n115.0 32.0 90.0\n115.0 32.0 90.0\n";
+  p.Loading = "LOADING\n0\n";
+  p.Blocks = "FOUNDATION STIFFNESS\n2\n2\n1\n" + rd_Max_Deflection + "\n0.001\n";
+  return p;
+}
+
+TEST(StiffnessMatrix, GiveUpBeforeTheLimitListsOnlySolvedCasesWithAWarning) {
+  // Case 1 imposes 2 in against a limit of 1 in and has not converged at
+  // iteration 6: the series ends there.
+  const Supplementary_Run Run = Run_Supplementary(Sand_Pile("4.0", "1.0"));
+  EXPECT_EQ(Run.i_Result, -504) << Run.Report;
+  EXPECT_TRUE(Contains(Run.Report, "\n\n\n\nA computational error occurred when computing the "
+                                   "pile-head stiffness matrix\n\nLoading step = 1\n"
+                                   "Iteration Count = 6\n\nShear Force =            2.00\n"
+                                   "Moment      =            0.00\n\n"));
+  EXPECT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+  EXPECT_EQ(Run.Plot.Of_Kind("14")[0]->Values[0], 0.0);
+  EXPECT_TRUE(Run.Plot.Of_Kind("15").empty());
+  EXPECT_EQ(Stiffness_Matrix_Results.i_Solved_Cases, 0);
+  EXPECT_EQ(Pile_Head_Results.rd_Deflection(1), 0.0);
+  EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 0);  // restored
+  EXPECT_TRUE(Contains(Run.Report, "The pile-head stiffness computations stopped before the last"));
+}
+
+TEST(StiffnessMatrix, GiveUpAtTheIterationLimitIsRuntimeErrorFortyFive) {
+  const Supplementary_Run Run = Run_Supplementary(Sand_Pile("20.0", "100.0"));
+  EXPECT_EQ(Run.i_Result, 245) << Run.Report;
+  EXPECT_TRUE(Contains(Run.Report, "Loading step = 2\nIteration Count = 31\n\nThe analysis has "
+                                   "reached the iterations limit. Please increase the maximum "
+                                   "iterations allowed and repeat the analysis.\n"));
+  EXPECT_TRUE(Contains(Run.Report, "RUN00045"));
+  // Case 1 (10 in) converged; the report is still written with its row and
+  // no complete pair; the count stays at 2N.
+  EXPECT_TRUE(Contains(Run.Report, "Computed Pile-head Stiffness Matrix Values"));
+  EXPECT_EQ(Run.Plot.Of_Kind("14")[0]->Values[0], 0.0);
+  EXPECT_EQ(Stiffness_Matrix_Results.i_Solved_Cases, 1);
+  EXPECT_TRUE(Contains(Run.Report, "   10.0000000      0.00000"));
+  EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 4);
+}
+
+// A largest rotation of zero divides zero by zero in the second series: the
+// terms are not finite and a warning says so.
+TEST(StiffnessMatrix, ZeroHeadRotationGivesANotFiniteTermWarning) {
+  Supplementary_Pile p = Long_Pile(false);
+  p.Blocks = "FOUNDATION STIFFNESS\n2\n2\n1\n0.5\n0.0\n";
+  const Supplementary_Run Run = Run_Supplementary(p);
+  EXPECT_EQ(Run.i_Result, -505) << Run.Report;
+  EXPECT_TRUE(Contains(Run.Report, "A computed pile-head stiffness term is not a finite number"));
+}
+
+TEST(StiffnessMatrix, CodesOutsideTheirRangesAreInputErrorNinetyThree) {
+  const char* kBlocks[] = {"FOUNDATION STIFFNESS\n3\n2\n0\n", "FOUNDATION STIFFNESS\n0\n2\n2\n"};
+  for (const char* Block : kBlocks) {
+    SCOPED_TRACE(Block);
+    Supplementary_Pile p = Long_Pile(false);
+    p.Blocks = Block;
+    const Supplementary_Run Run = Run_Supplementary(p);
+    EXPECT_EQ(Run.i_Result, 193);
+    EXPECT_TRUE(Contains(Run.Report, "**** Input Data Error No. 93 ****"));
+    EXPECT_TRUE(Contains(Run.Report, "FOUNDATION STIFFNESS block"));
+    EXPECT_FALSE(Contains(Run.Messages, "Computing lateral response"));
+  }
+}
+
+}  // namespace
