@@ -9,6 +9,8 @@
 #include "engine/warning_blocks.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
+#include "report/lrfd_performance.hpp"
+#include "report/lrfd_section_capacities.hpp"
 #include "report/results_records.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/soil_state.hpp"
@@ -57,4 +59,6 @@ void Reset_Run_State() {
   LRFD_Factored_Loads.Reset();
   LRFD_Load_Type_Totals.Reset();
   LRFD_Nodal_Loads.Reset();
+  LRFD_Section_Capacities.Reset();
+  LRFD_Performance_Results.Reset();
 }
