@@ -13,6 +13,7 @@
 #include "report/lrfd_performance.hpp"
 #include "report/results_records.hpp"
 #include "tests/support/plot_file_reader.hpp"
+#include "tests/support/qgo_run.hpp"
 #include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"
 #include "tests/support/us_si_units.hpp"
@@ -64,21 +65,15 @@ std::string Combination(int c, const std::vector<double>& Factors, double rd_Phi
   return s + " " + Number(rd_Phi_M) + " " + Number(rd_Phi_V) + "\nCombination " + std::to_string(c) + "\n";
 }
 
+// The run of an input with its plot file read back.
 struct Run_Files_Text {
   int i_Result;
   std::string Report, Messages;
   Plot_File_Contents Plot;
 };
-
 Run_Files_Text Run_Input(const std::string& Input) {
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run(Input);
-  Run_Files_Text Files;
-  Files.i_Result = QGO(0, 0);
-  Files.Report = Folder.Read_File("run.out");
-  Files.Messages = Folder.Read_File("run.msg");
-  Files.Plot = Read_Plot_File(Folder.Path() / "run.plot");
-  return Files;
+  const QGO_Run Run = Run_QGO(Input);
+  return {Run.i_Result, Run.Report, Run.Messages, Read_Plot_File_Text(Run.Plot)};
 }
 
 // y, M, V and p of every node of case c as stored by the run.
