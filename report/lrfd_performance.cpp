@@ -45,8 +45,10 @@ constexpr int NAME_WIDTH = 45;
 constexpr double INCHES_PER_FOOT = 12.0;
 
 constexpr int WIDE_CODES[PERFORMANCE_SLOTS] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17};
-constexpr int WIDE_SHEAR_CODES[PERFORMANCE_SLOTS] = {1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11};
-constexpr int NARROW_CODES[PERFORMANCE_SLOTS] = {1, 2, 3, 4, 5, 7, 17, 17, 17, 17, 17, 17, 17, 17, 17};
+constexpr int WIDE_SHEAR_CODES[PERFORMANCE_SLOTS] = {1,  2,  3,  4, 5,  6,  7, 12,
+                                                     13, 8, 14, 15, 9, 10, 11};
+constexpr int NARROW_CODES[PERFORMANCE_SLOTS] = {1,  2,  3,  4,  5,  7,  17, 17,
+                                                 17, 17, 17, 17, 17, 17, 17};
 constexpr int NARROW_SHEAR_CODES[PERFORMANCE_SLOTS] = {1, 2, 12, 13, 8, 15, 17, 17,
                                                        17, 17, 17, 17, 17, 17, 17};
 
@@ -321,7 +323,9 @@ void Write_Row(int s, int c) {
         break;
       case PERF_MOMENT_PASS: Write_Pass_Fail(s, R.rd_Moment_Fraction(s, c)); break;
       case PERF_SHEAR_PASS: Write_Pass_Fail(s, R.rd_Shear_Fraction(s, c)); break;
-      case PERF_HEAD_DEFLECTION: Write_Real_Field(Load_Case_Summary.rd_Head_Deflection(c), W); break;
+      case PERF_HEAD_DEFLECTION:
+        Write_Real_Field(Load_Case_Summary.rd_Head_Deflection(c), W);
+        break;
       case PERF_HEAD_ROTATION: Write_Real_Field(Load_Case_Summary.rd_Head_Rotation(c), W); break;
       default:
         Report().A(LRFD_Load_Combination.LRFD_Combination_Name(c).View().substr(0, NAME_WIDTH));

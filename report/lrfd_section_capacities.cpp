@@ -35,7 +35,9 @@ double Plastic_Moment_At(const Pile_Section_Data& S, double X) {
   const double Mt = S.PlasticMomentTop;
   const double L = S.SectionLength;
   const double xb = S.SectionBottomDepth;
-  auto At = [&](double rd_Top, double rd_Bottom) { return Along_Section(rd_Top, rd_Bottom, L, xb, X); };
+  auto At = [&](double rd_Top, double rd_Bottom) {
+    return Along_Section(rd_Top, rd_Bottom, L, xb, X);
+  };
   switch (S.i_Elastic_Shape) {
     case SHAPE_RECTANGULAR: {
       if (S.ElasticDepthTop == S.ElasticDepthBottom && S.ElasticWidthTop == S.ElasticWidthBottom)
@@ -95,7 +97,9 @@ void Set_Section_Capacities(int s) {
 
 void Set_Elastic_Plastic_Capacities() {
   for (int s = 1; s <= Pile_Section.i_Number_of_Sections && s <= MAX_SECTIONS; ++s) {
-    if (Pile_Section.Section(s).i_Section_Type == SECTION_ELASTIC_PLASTIC) Set_Section_Capacities(s);
+    if (Pile_Section.Section(s).i_Section_Type == SECTION_ELASTIC_PLASTIC) {
+      Set_Section_Capacities(s);
+    }
   }
 }
 
