@@ -8,6 +8,7 @@
 #include "engine/case_solver.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
+#include "engine/lrfd_factored_loads.hpp"
 #include "engine/pile_solution.hpp"
 #include "engine/run_files.hpp"
 #include "engine/run_state.hpp"
@@ -30,13 +31,23 @@ Case_Record Load_Case_Definition(int c) {
   const Analysis_Options_Record& O = Analysis_Options;
   Case_Record Case;
   Case.Reset();
-  Case.i_Type_BC = Load_Case.i_Load_Type(c);
-  Case.rd_Condition_1 = Load_Case.rd_Load_Condition_1(c);
-  Case.rd_Condition_2 = Load_Case.rd_Load_Condition_2(c);
-  Case.rd_Axial_Thrust = Load_Case.rd_Axial_Thrust(c);
+  if (O.UseLRFD) {
+    // A combination is a shear-and-moment case under its factored loads; its
+    // lateral loads are the factored nodal loads of its load groups.
+    const LRFD_Factored_Loads_Record& F = LRFD_Factored_Loads;
+    Case.i_Type_BC = HEAD_SHEAR_AND_MOMENT;
+    Case.rd_Condition_1 = F.rd_Factored_Shear(c);
+    Case.rd_Condition_2 = F.rd_Factored_Moment(c);
+    Case.rd_Axial_Thrust = F.rd_Factored_Axial_Thrust(c);
+    Case.Load_Source = Case_Load_Source::LRFD_Combination;
+  } else {
+    Case.i_Type_BC = Load_Case.i_Load_Type(c);
+    Case.rd_Condition_1 = Load_Case.rd_Load_Condition_1(c);
+    Case.rd_Condition_2 = Load_Case.rd_Load_Condition_2(c);
+    Case.rd_Axial_Thrust = Load_Case.rd_Axial_Thrust(c);
+    Case.Load_Source = Case_Load_Source::Load_Profile;
+  }
   Case.b_Tip_Shear = O.UseTipShear;
-  Case.Load_Source = O.UseLRFD ? Case_Load_Source::LRFD_Combination
-                               : Case_Load_Source::Load_Profile;
   Case.i_Distributed_Load_Profile = O.UseDistributedLoading_ALL ? c : 0;
   Case.i_LRFD_Combination = c;
   if (O.UseSoilMovement_ONE) {
@@ -110,8 +121,11 @@ void Analyze_Load_Case(int c) {
 
 void Run_Load_Case_Loop() {
   Pile_Solution_State_Record& S = Pile_Solution_State;
-  // LRFD combinations are not read yet: an LRFD run has no case to analyse.
-  if (Analysis_Options.UseLRFD) Load_Case.i_Number_of_Load_Cases = 0;
+  // An LRFD run analyses its combinations as its load cases; the report
+  // writers read the conventional count as the number of cases.
+  if (Analysis_Options.UseLRFD) {
+    Load_Case.i_Number_of_Load_Cases = LRFD_Load_Combination.i_Number_of_LRFD_Combinations;
+  }
   S.i_Number_of_Cases_Run = Load_Case.i_Number_of_Load_Cases;
   Compute_Layering_Correction();
   if (i_Error_Number > 0) return;

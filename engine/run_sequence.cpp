@@ -370,15 +370,6 @@ void Run_Steps(int b) {
 
   if (Analysis_Options.i_Analysis_Type == ANALYSIS_EI_ONLY) {
     Run_Bending_Properties_Only();
-  } else if (Analysis_Options.UseLRFD) {
-    // The echo has factored the combinations, but the load-case loop does not
-    // solve them yet: end with a clear error rather than as a success with
-    // nothing analysed.
-    Raise_Registered_Error(ERROR_INPUT_NOT_SUPPORTED,
-                           "UseLRFD YES: the lateral analysis of the LRFD load combinations "
-                           "echoed above is not available yet; give the loads in a LOADING "
-                           "block with UseLRFD NO.",
-                           &Run_Files.Messages, &Run_Files.Report, false);
   } else {
     Run_Lateral_Analysis();
   }

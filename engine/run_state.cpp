@@ -10,6 +10,8 @@
 #include "engine/warning_blocks.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
+#include "report/lrfd_performance.hpp"
+#include "report/lrfd_section_capacities.hpp"
 #include "report/results_records.hpp"
 #include "section/section_state.hpp"
 #include "soil/layering_correction.hpp"
@@ -61,6 +63,8 @@ void Reset_Run_State() {
   LRFD_Nodal_Loads.Reset();
   Reset_Section_State();
   Reset_Supplementary_Results();
+  LRFD_Section_Capacities.Reset();
+  LRFD_Performance_Results.Reset();
 }
 
 Decimal_Symbol Run_Decimal_Symbol() {

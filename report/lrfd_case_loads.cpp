@@ -23,5 +23,3 @@ LRFD_Case_Loads Get_LRFD_Case_Loads(int c) {
   return {F.rd_Factored_Shear(c), F.rd_Factored_Moment(c), F.rd_Factored_Axial_Thrust(c),
           LRFD_Load_Combination.LRFD_Combination_Name(c).View()};
 }
-
-void Write_LRFD_Performance_Section() {}

@@ -20,8 +20,3 @@ struct LRFD_Case_Loads {
 // and a blank name of LRFD_NAME_LENGTH characters.
 LRFD_Case_Loads Get_LRFD_Case_Loads(int c);
 
-// The report section "LRFD Performance by Load Case Combination" (performance
-// tables and the summary of the governing combination), written after the
-// summary of pile-head responses of an LRFD run. Writes nothing until the
-// LRFD combinations are read.
-void Write_LRFD_Performance_Section();

@@ -11,6 +11,7 @@
 #include "input/input_model.hpp"
 #include "report/edit_descriptors.hpp"
 #include "report/lrfd_case_loads.hpp"
+#include "report/lrfd_performance.hpp"
 #include "report/plot_records.hpp"
 #include "report/report_services.hpp"
 #include "report/results_records.hpp"

@@ -243,18 +243,21 @@ TEST(LrfdEcho, SiAndNarrowLayoutsChooseTheirLines) {
   }
 }
 
-TEST(LrfdEcho, TheRunEndsAfterTheEchoWithInputErrorThirtySix) {
+TEST(LrfdEcho, TheCombinationsAreAnalysedAfterTheEcho) {
   Lrfd_Input In;
   In.Loads = "1\n1 1 10.0 0.0 0.0 0\n";
-  In.Factors = "1\n" + Combination(1, {1.0}, "One");
+  In.Factors = "2\n" + Combination(1, {1.0}, "One") + Combination(2, {2.0}, "Two");
   const QGO_Run Run = Run_QGO(In.Text());
-  EXPECT_EQ(Run.i_Result, 136);
+  // The steel pipe has no moment capacity until the section analysis gives it
+  // one: both combinations fail their check, each with warning -400.
+  EXPECT_EQ(Run.i_Result, -400) << Run.Messages;
+  EXPECT_TRUE(Contains(Run.Report, "\n2 LRFD load combinations have failed.\n"));
+  EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 2);
   EXPECT_TRUE(Contains(Run.Messages, "Output of input data completed\n"));
-  Expect_In_Both_Files(Run, "          UseLRFD YES: the lateral analysis of the LRFD load "
-                            "combinations echoed above is not available yet;");
-  Expect_In_Both_Files(Run, "The analysis ended due to input error No. 36.\n");
-  EXPECT_FALSE(Contains(Run.Messages, "Computing lateral response"));
-  EXPECT_FALSE(Contains(Run.Report, "ended normally"));
+  EXPECT_TRUE(Contains(Run.Messages, "Computing lateral response of pile for load number 2\n"));
+  EXPECT_TRUE(Contains(Run.Messages, "Completed Analysis for Load Case 2\n"));
+  EXPECT_FALSE(Contains(Run.Messages, "Completed Analysis for Load Case 3\n"));
+  EXPECT_TRUE(Contains(Run.Report, "The analysis ended normally. \n"));
 }
 
 TEST(LrfdEcho, ALaterCallKeepsNothingOfAnEarlierOne) {
@@ -270,12 +273,12 @@ TEST(LrfdEcho, ALaterCallKeepsNothingOfAnEarlierOne) {
                   Combination(2, {1.5}, "Large 2");
   Temp_Run_Folder Folder;
   Folder.Prepare_Run(Small.Text());
-  ASSERT_EQ(QGO(0, 0), 136);
+  ASSERT_EQ(QGO(0, 0), -400);
   const std::string First = Folder.Read_File("run.out");
   Folder.Prepare_Run(Large.Text());
-  ASSERT_EQ(QGO(0, 0), 136);
+  ASSERT_EQ(QGO(0, 0), -400);
   Folder.Prepare_Run(Small.Text());
-  ASSERT_EQ(QGO(0, 0), 136);
+  ASSERT_EQ(QGO(0, 0), -400);
   EXPECT_EQ(Folder.Read_File("run.out"), First);
   Set_Local_Date_Time_Override(nullptr);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/distributed_loads.hpp"
+#include "engine/lrfd_factored_loads.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/platform.hpp"
 #include "engine/quarn.h"
@@ -207,11 +209,14 @@ TEST(ResultsReport, LongElasticPileMatchesSolverAndClosedForms) {
 // thrust P of the case: the head shear, the soil reactions (trapezoids over
 // the increments) and the tip shear balance; so do the moments about the
 // tip, with the thrust acting through the head deflection relative to the tip.
+// The lateral load q at the nodes (force per length), when given, adds its
+// trapezoids like the soil reactions.
 // Returns the two residuals relative to the largest shear and the largest moment.
 struct Balance {
   double rd_Force, rd_Moment;
 };
-Balance Global_Balance(const std::vector<const Plot_File_Record*>& Nodes, double P) {
+Balance Global_Balance(const std::vector<const Plot_File_Record*>& Nodes, double P,
+                       const std::vector<double>& q = {}) {
   const std::size_t n = Nodes.size();
   const double L = Nodes[n - 1]->Values[0];
   double rd_Force = Nodes[0]->Values[3] - Nodes[n - 1]->Values[3];
@@ -223,7 +228,11 @@ Balance Global_Balance(const std::vector<const Plot_File_Record*>& Nodes, double
     rd_Max_V = std::max(rd_Max_V, std::fabs(Nodes[k]->Values[3]));
     if (k + 1 == n) break;
     const double x1 = Nodes[k]->Values[0], x2 = Nodes[k + 1]->Values[0];
-    const double p1 = Nodes[k]->Values[4], p2 = Nodes[k + 1]->Values[4];
+    double p1 = Nodes[k]->Values[4], p2 = Nodes[k + 1]->Values[4];
+    if (!q.empty()) {
+      p1 += q[k];
+      p2 += q[k + 1];
+    }
     const double dx = x2 - x1;
     rd_Force += 0.5 * dx * (p1 + p2);
     rd_Moment += 0.5 * dx * (p1 * (L - x1) + p2 * (L - x2));
@@ -247,7 +256,19 @@ void Run_And_Check_Balance(Temp_Run_Folder& Folder, const std::string& Input) {
     ASSERT_EQ(Load_Case.i_Number_of_Load_Cases, Plot.Case_Count());
     ASSERT_FALSE(Analysis_Options.UseDistributedLoading_ONE || Analysis_Options.UseDistributedLoading_ALL)
         << "the balance from the node records holds without distributed loads";
-    const Balance B = Global_Balance(Plot.Nodes_Of_Case(c), Load_Case.rd_Axial_Thrust(c));
+    const auto Nodes = Plot.Nodes_Of_Case(c);
+    if (Analysis_Options.UseLRFD) {
+      // A combination carries its factored thrust and its factored nodal loads.
+      std::vector<double> q;
+      for (int i = 1; i <= static_cast<int>(Nodes.size()); ++i) {
+        q.push_back(fn_Factored_Distributed_Load(i, c));
+      }
+      const Balance B = Global_Balance(Nodes, LRFD_Factored_Loads.rd_Factored_Axial_Thrust(c), q);
+      EXPECT_LT(std::fabs(B.rd_Force), kBalanceTol);
+      EXPECT_LT(std::fabs(B.rd_Moment), kBalanceTol);
+      continue;
+    }
+    const Balance B = Global_Balance(Nodes, Load_Case.rd_Axial_Thrust(c));
     EXPECT_LT(std::fabs(B.rd_Force), kBalanceTol);
     EXPECT_LT(std::fabs(B.rd_Moment), kBalanceTol);
   }
@@ -287,14 +308,24 @@ TEST(ResultsReport, EveryExampleWritesCaseTablesSummaryAndAReadablePlotFile) {
     const int N = Load_Case.i_Number_of_Load_Cases;
     EXPECT_EQ(Plot.Case_Count(), N);
     EXPECT_EQ(Plot.Of_Kind("13").size(), static_cast<std::size_t>(N));
+    const bool b_LRFD = Analysis_Options.UseLRFD;
     for (int c = 1; c <= N; ++c) {
-      EXPECT_NE(Report.find("for Lateral Loading for Load Case Number " + std::to_string(c) + "\n"),
+      EXPECT_NE(Report.find((b_LRFD ? "for Lateral Loading for LRFD Load Case Number "
+                                    : "for Lateral Loading for Load Case Number ") +
+                            std::to_string(c) + "\n"),
                 std::string::npos);
       EXPECT_NE(Report.find("\nOutput Summary for Load Case No. " + std::to_string(c) + ":\n"),
                 std::string::npos);
     }
-    EXPECT_NE(Report.find("Summary of Pile-head Responses for Conventional Analyses"),
+    EXPECT_NE(Report.find(b_LRFD ? "Summary of Pile Responses for LRFD Analyses"
+                                 : "Summary of Pile-head Responses for Conventional Analyses"),
               std::string::npos);
+    if (b_LRFD) {
+      EXPECT_GE(N, 1);
+      EXPECT_NE(Report.find("LRFD Performance by Load Case Combination"), std::string::npos);
+      EXPECT_NE(Report.find("Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:"),
+                std::string::npos);
+    }
     EXPECT_NE(Report.find("Maximum pile-head deflection = "), std::string::npos);
   }
 }

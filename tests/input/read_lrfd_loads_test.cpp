@@ -85,7 +85,9 @@ TEST(ReadLrfdBlocks, InputErrorsStopTheRunWithTheirTextsAndCodes) {
     const QGO_Run Run = Run_QGO(Lrfd_Input(c.Blocks));
     EXPECT_EQ(Run.i_Result, c.i_Result);
     EXPECT_TRUE(Contains(Run.Report, c.Block)) << Run.Report;
-    if (c.b_Registered) EXPECT_TRUE(Contains(Run.Messages, c.Block)) << Run.Messages;
+    if (c.b_Registered) {
+      EXPECT_TRUE(Contains(Run.Messages, c.Block)) << Run.Messages;
+    }
     const std::string Code = std::to_string(c.i_Result - 100);
     if (!c.b_Registered) {
       EXPECT_TRUE(Contains(Run.Report, c.Block + "\n\nQuarn ended prematurely due to input error "

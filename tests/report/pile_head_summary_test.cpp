@@ -158,7 +158,7 @@ TEST_F(PileHeadSummary, RunWithoutCasesHasHeadingsAndZeroMaxima) {
 }
 
 TEST_F(PileHeadSummary, LRFDTablesOfTheCombinations) {
-  // The LRFD combinations are not read yet: their factored loads are 0.
+  // No combination is read here: the factored loads of the rows are 0.
   struct Case {
     int i_Units;
     bool b_Narrow;

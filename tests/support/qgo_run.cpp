@@ -14,6 +14,7 @@ QGO_Run Run_QGO(const std::string& Input_Text) {
   Run.i_Result = QGO(0, 0);
   Run.Report = Folder.Read_File("run.out");
   Run.Messages = Folder.Read_File("run.msg");
+  Run.Plot = Folder.Read_File("run.plot");
   return Run;
 }
 

@@ -3,11 +3,12 @@
 
 #include <string>
 
-// What one run left: the result of QGO and the report and run-message files.
+// What one run left: the result of QGO and the report, run-message and plot files.
 struct QGO_Run {
   int i_Result;
   std::string Report;
   std::string Messages;
+  std::string Plot;
 };
 
 // Writes `Input_Text` as the input file of a fresh run folder, calls QGO with

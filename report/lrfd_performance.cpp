@@ -1,0 +1,454 @@
+// LRFD performance tables and summary: developed moment and shear of every section and combination against its factored capacity.
+#include "report/lrfd_performance.hpp"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "engine/errors.hpp"
+#include "engine/pile_solution.hpp"
+#include "engine/pile_state.hpp"
+#include "engine/report_lines.hpp"
+#include "engine/run_files.hpp"
+#include "input/input_model.hpp"
+#include "input/lrfd_records.hpp"
+#include "input/section_records.hpp"
+#include "report/edit_descriptors.hpp"
+#include "report/input_echo_parts.hpp"
+#include "report/lrfd_section_capacities.hpp"
+
+LRFD_Performance_Results_Record LRFD_Performance_Results;
+
+void LRFD_Performance_Results_Record::Reset() {
+  rd_Developed_Moment.Fill(0.0);
+  rd_Moment_Capacity.Fill(0.0);
+  rd_Moment_Fraction.Fill(0.0);
+  rd_Developed_Shear.Fill(0.0);
+  rd_Shear_Capacity.Fill(0.0);
+  rd_Shear_Fraction.Fill(0.0);
+  i_Moment_Node.Fill(0);
+  i_Shear_Node.Fill(0);
+  i_Max_Moment_Case = 1;
+  i_Max_Moment_Section = 1;
+  i_Max_Shear_Case = 1;
+  i_Max_Shear_Section = 1;
+  i_Fail_Count = 0;
+}
+
+namespace {
+
+constexpr int WARNING_LRFD_FAIL = -400;
+constexpr int PERFORMANCE_SLOTS = 15;
+constexpr int PERFORMANCE_WIDTH = 12;
+constexpr int WIDE_GAP = 1, NARROW_GAP = 4;
+constexpr int NAME_WIDTH = 45;
+constexpr double INCHES_PER_FOOT = 12.0;
+
+constexpr int WIDE_CODES[PERFORMANCE_SLOTS] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17};
+constexpr int WIDE_SHEAR_CODES[PERFORMANCE_SLOTS] = {1,  2,  3,  4, 5,  6,  7, 12,
+                                                     13, 8, 14, 15, 9, 10, 11};
+constexpr int NARROW_CODES[PERFORMANCE_SLOTS] = {1,  2,  3,  4,  5,  7,  17, 17,
+                                                 17, 17, 17, 17, 17, 17, 17};
+constexpr int NARROW_SHEAR_CODES[PERFORMANCE_SLOTS] = {1, 2, 12, 13, 8, 15, 17, 17,
+                                                       17, 17, 17, 17, 17, 17, 17};
+
+// Heading rows 1 to 4 and the US and SI units cells of codes 1..15. Codes 1,
+// 2 and 11 are written as they stand; the others are centred in W columns.
+struct Performance_Column {
+  std::string_view Row[4];
+  std::string_view Unit_US, Unit_SI;
+};
+constexpr std::string_view BLANK_10 = "          ";
+constexpr std::string_view BLANK_44 = "                                            ";
+constexpr Performance_Column PERFORMANCE_COLUMNS[PERFORMANCE_SLOTS] = {
+    {{"    ", "Load", "Case", " No."}, "    ", "    "},
+    {{"       ", "       ", "Section", "  No.  "}, "       ", "       "},
+    {{BLANK_10, "Resistance", "  Factor  ", "for Moment"}, BLANK_10, BLANK_10},
+    {{" Factored ", "  Moment  ", " Capacity ", "of Section"}, "  in-lbs  ", "   kN-m   "},
+    {{"  Maximum ", "  Moment  ", " Developed", "in Section"}, "  in-lbs  ", "   kN-m   "},
+    {{"Fact. Mom.", " Fraction ", " Developed", "in Section"}, BLANK_10, BLANK_10},
+    {{" Pass/Fail", " for LRFD ", "  Moment  ", "of Section"}, BLANK_10, BLANK_10},
+    {{"  Maximum ", "   Shear  ", " Developed", "in Section"}, "    lbs   ", "    kN    "},
+    {{BLANK_10, " Pile-top ", "Deflection", " Developed"}, "  inches  ", "  meters  "},
+    {{BLANK_10, " Pile-top ", " Rotation ", " Developed"}, "  Radians ", "  Radians "},
+    {{BLANK_44, BLANK_44, BLANK_44, "        Name of Load Case Combination        "}, BLANK_44,
+     BLANK_44},
+    {{BLANK_10, "Resistance", "  Factor  ", " for Shear"}, BLANK_10, BLANK_10},
+    {{" Factored ", "   Shear  ", " Capacity ", "of Section"}, "    lbs   ", "    kN    "},
+    {{"Fac. Shear", " Fraction ", " Developed", "in Section"}, BLANK_10, BLANK_10},
+    {{" Pass/Fail", " for LRFD ", "   Shear  ", "in Section"}, BLANK_10, BLANK_10},
+};
+
+constexpr std::string_view PASS_TEXT = "   Pass      ";
+constexpr std::string_view FAIL_TEXT = "   FAIL      ";
+constexpr std::string_view NOT_APPLICABLE_TEXT = "    N/A      ";
+constexpr std::string_view INFINITE_CELL = " Infinite ";
+constexpr std::string_view NOT_APPLICABLE_CELL = "    N/A   ";
+
+bool Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
+bool Is_SI() { return Analysis_Options.IUNITS == UNITS_SI; }
+bool Is_Column(int i_Code) { return i_Code >= PERF_CASE && i_Code <= PERF_SHEAR_PASS; }
+bool Has_Own_Width(int i_Code) {
+  return i_Code == PERF_CASE || i_Code == PERF_SECTION || i_Code == PERF_NAME;
+}
+
+int Combination_Count() {
+  const int N = Pile_Solution_State.i_Number_of_Cases_Run;
+  return N > MAX_RESULT_CASES ? MAX_RESULT_CASES : N;
+}
+int Section_Count() {
+  const int n = Pile_Section.i_Number_of_Sections;
+  return n > MAX_SECTIONS ? MAX_SECTIONS : n;
+}
+
+const Pile_Section_Data& Section(int s) { return Pile_Section.Section(s); }
+bool Is_Elastic(int s) { return Section(s).i_Section_Type == SECTION_ELASTIC; }
+bool Is_Tapered(int s) {
+  return Section(s).i_Section_Type == SECTION_ELASTIC_PLASTIC && Section(s).b_Varying_Stiffness;
+}
+bool Is_Node(int i) { return i >= 1 && i <= Pile_Nodes.i_Number_of_Nodes && i <= MAX_NODES; }
+
+// Nominal moment capacity of section s for combination c from the section's
+// table at the combination's thrust.
+double Table_Moment_Capacity(int s, int c) {
+  return LRFD_Section_Capacities.rd_Moment_Capacity(s)(Capacity_Thrust_Position(s, c));
+}
+
+// What one check (moment or shear) of one section and combination gives.
+struct Check_Result {
+  double rd_Developed;
+  double rd_Capacity;
+  int i_Node;
+};
+
+// The governing node of a tapered section: the first of the section's nodes
+// with the greatest |value / (phi capacity)|.
+Check_Result Scan_Tapered_Section(int s, int c, double rd_Phi, const Node_Case_Table& Values,
+                                  const Fixed_Array<double, 1, MAX_NODES>& Capacities,
+                                  const Check_Result& Fallback) {
+  const int i_First = Pile_Nodes.i_Section_First_Node(s);
+  const int i_Last = Pile_Nodes.i_Section_Last_Node(s);
+  if (!Is_Node(i_First)) return Fallback;
+  Check_Result Result{Values(i_First, c), rd_Phi * Capacities(i_First), i_First};
+  double rd_Ratio = std::fabs(Result.rd_Developed / Result.rd_Capacity);
+  for (int k = i_First + 1; k <= i_Last && Is_Node(k); ++k) {
+    const double rd_Capacity = rd_Phi * Capacities(k);
+    const double rd_Ratio_k = std::fabs(Values(k, c) / rd_Capacity);
+    if (rd_Ratio_k > rd_Ratio) {
+      rd_Ratio = rd_Ratio_k;
+      Result = {Values(k, c), rd_Capacity, k};
+    }
+  }
+  return Result;
+}
+
+Check_Result Moment_Check(int s, int c) {
+  const LRFD_Section_Capacities_Record& C = LRFD_Section_Capacities;
+  const double rd_Phi = LRFD_Load_Combination.rd_Phi_Flexure(c);
+  const int nd = Load_Case_Section_Maxima.i_Max_Moment_Node(s, c);
+  const double Md = Load_Case_Section_Maxima.rd_Max_Moment(s, c);
+  const Pile_Section_Data& S = Section(s);
+  const Check_Result From_Table{Md, rd_Phi * Table_Moment_Capacity(s, c), nd};
+  if (S.i_Section_Type == SECTION_ELASTIC) return {Md, 0.0, nd};
+  if (S.i_Section_Type != SECTION_ELASTIC_PLASTIC) return From_Table;
+  if (Is_Tapered(s)) {
+    return Scan_Tapered_Section(s, c, rd_Phi, Load_Case_Node_Results.Moment,
+                                C.rd_Node_Plastic_Moment, From_Table);
+  }
+  const bool b_H_Section =
+      S.i_Elastic_Shape == SHAPE_H_STRONG_AXIS || S.i_Elastic_Shape == SHAPE_H_WEAK_AXIS;
+  // A section without nodes has no node capacity: its table capacity stands in.
+  if (b_H_Section || !Is_Node(nd)) return From_Table;
+  return {Md, rd_Phi * C.rd_Node_Plastic_Moment(nd), nd};
+}
+
+Check_Result Shear_Check(int s, int c) {
+  const double rd_Phi = LRFD_Load_Combination.rd_Phi_Shear(c);
+  const int nd = Load_Case_Section_Maxima.i_Max_Shear_Node(s, c);
+  const double Vd = Load_Case_Section_Maxima.rd_Max_Shear(s, c);
+  const Check_Result From_Section{Vd, rd_Phi * Section(s).ShearCapacity, nd};
+  if (Is_Elastic(s)) return {Vd, 0.0, nd};
+  if (Is_Tapered(s)) {
+    return Scan_Tapered_Section(s, c, rd_Phi, Load_Case_Node_Results.Shear,
+                                LRFD_Section_Capacities.rd_Node_Shear_Capacity, From_Section);
+  }
+  return From_Section;
+}
+
+// The pair (c, s) of the greatest |fraction|, starting from (1, 1); only a
+// strictly greater one replaces it.
+void Find_Greatest(const Section_Case_Table<double>& Fraction, int N, int n, int& i_Case,
+                   int& i_Section) {
+  i_Case = 1;
+  i_Section = 1;
+  double rd_Greatest = std::fabs(Fraction(1, 1));
+  for (int c = 1; c <= N; ++c) {
+    for (int s = 1; s <= n; ++s) {
+      if (std::fabs(Fraction(s, c)) > rd_Greatest) {
+        rd_Greatest = std::fabs(Fraction(s, c));
+        i_Case = c;
+        i_Section = s;
+      }
+    }
+  }
+}
+
+void Compute_Performance_Results() {
+  LRFD_Performance_Results_Record& R = LRFD_Performance_Results;
+  const int N = Combination_Count();
+  const int n = Section_Count();
+  R.rd_Developed_Moment.Fill(0.0);
+  R.rd_Moment_Capacity.Fill(0.0);
+  R.rd_Moment_Fraction.Fill(0.0);
+  R.rd_Developed_Shear.Fill(0.0);
+  R.rd_Shear_Capacity.Fill(0.0);
+  R.rd_Shear_Fraction.Fill(0.0);
+  for (int c = 1; c <= N; ++c) {
+    for (int s = 1; s <= n; ++s) {
+      const Check_Result M = Moment_Check(s, c);
+      R.rd_Developed_Moment(s, c) = M.rd_Developed;
+      R.rd_Moment_Capacity(s, c) = M.rd_Capacity;
+      R.i_Moment_Node(s, c) = M.i_Node;
+      R.rd_Moment_Fraction(s, c) = Is_Elastic(s) ? 0.0 : std::fabs(M.rd_Developed / M.rd_Capacity);
+      const Check_Result V = Shear_Check(s, c);
+      R.rd_Developed_Shear(s, c) = V.rd_Developed;
+      R.rd_Shear_Capacity(s, c) = V.rd_Capacity;
+      R.i_Shear_Node(s, c) = V.i_Node;
+      R.rd_Shear_Fraction(s, c) = Is_Elastic(s) ? 0.0 : std::fabs(V.rd_Developed / V.rd_Capacity);
+    }
+  }
+  Find_Greatest(R.rd_Moment_Fraction, N, n, R.i_Max_Moment_Case, R.i_Max_Moment_Section);
+  Find_Greatest(R.rd_Shear_Fraction, N, n, R.i_Max_Shear_Case, R.i_Max_Shear_Section);
+}
+
+int Slot_Code(int k) { return Report_Column_Layout.i_Column_Code(k); }
+
+// Heading row 1..4, 5 (units) or 6 (dashes).
+void Write_Heading_Row(int i_Row) {
+  const int W = Report_Column_Layout.i_Column_Width;
+  const int G = Report_Column_Layout.i_Column_Gap;
+  for (int k = 1; k <= PERFORMANCE_SLOTS; ++k) {
+    const int i_Code = Slot_Code(k);
+    if (!Is_Column(i_Code)) continue;
+    if (k > 1) Write_Blanks(G);
+    const Performance_Column& Column = PERFORMANCE_COLUMNS[i_Code - 1];
+    if (i_Row == 6) {
+      const int w = i_Code == PERF_CASE ? 4 : i_Code == PERF_SECTION ? 7
+                                            : i_Code == PERF_NAME  ? NAME_WIDTH
+                                                                   : W;
+      Report().A(std::string(static_cast<std::size_t>(w), '-'));
+      continue;
+    }
+    std::string_view Text;
+    if (i_Row == 5) {
+      // Another unit code writes only the blank cells of codes 1, 2 and 11.
+      if (!Is_US() && !Is_SI() && !Has_Own_Width(i_Code)) continue;
+      Text = Is_US() ? Column.Unit_US : Column.Unit_SI;
+    } else {
+      Text = Column.Row[i_Row - 1];
+    }
+    if (Has_Own_Width(i_Code)) {
+      Report().A(Text);
+    } else {
+      Write_Label_Field(Text, W);
+    }
+  }
+  Report().End_Line();
+}
+
+// F7.2 of a resistance factor and three blanks, centred in W columns.
+void Write_Factor_Cell(double rd_Phi, int W) {
+  std::string& Field = Scratch_Field();
+  Append_Fw_d(Field, rd_Phi, 7, 2, Report().Decimal());
+  Field.append("   ");
+  Write_Label_Field(Field, W);
+}
+
+void Write_Pass_Fail(int s, double rd_Fraction) {
+  if (Is_Elastic(s)) {
+    Report().A(NOT_APPLICABLE_TEXT);
+    return;
+  }
+  // A fraction that is not a number is not below 1 either: it fails.
+  if (std::fabs(rd_Fraction) < 1.0) {
+    Report().A(PASS_TEXT);
+    return;
+  }
+  Report().A(FAIL_TEXT);
+  Record_Warning(WARNING_LRFD_FAIL);
+  ++LRFD_Performance_Results.i_Fail_Count;
+}
+
+void Write_Row(int s, int c) {
+  const LRFD_Performance_Results_Record& R = LRFD_Performance_Results;
+  const int W = Report_Column_Layout.i_Column_Width;
+  const int G = Report_Column_Layout.i_Column_Gap;
+  const bool b_Elastic = Is_Elastic(s);
+  for (int k = 1; k <= PERFORMANCE_SLOTS; ++k) {
+    const int i_Code = Slot_Code(k);
+    if (!Is_Column(i_Code)) continue;
+    if (k > 1) Write_Blanks(G);
+    switch (i_Code) {
+      case PERF_CASE:
+        if (s == 1) {
+          Report().I(c, 3).X(1);
+        } else {
+          Write_Blanks(4);
+        }
+        break;
+      case PERF_SECTION: Report().I(s, 4).X(3); break;
+      case PERF_PHI_MOMENT: Write_Factor_Cell(LRFD_Load_Combination.rd_Phi_Flexure(c), W); break;
+      case PERF_PHI_SHEAR: Write_Factor_Cell(LRFD_Load_Combination.rd_Phi_Shear(c), W); break;
+      case PERF_MOMENT_CAPACITY:
+      case PERF_SHEAR_CAPACITY:
+        if (b_Elastic) {
+          Write_Label_Field(INFINITE_CELL, W);
+        } else {
+          Write_Real_Field(i_Code == PERF_MOMENT_CAPACITY ? R.rd_Moment_Capacity(s, c)
+                                                          : R.rd_Shear_Capacity(s, c),
+                           W);
+        }
+        break;
+      case PERF_MOMENT: Write_Real_Field(R.rd_Developed_Moment(s, c), W); break;
+      case PERF_SHEAR: Write_Real_Field(R.rd_Developed_Shear(s, c), W); break;
+      case PERF_MOMENT_FRACTION:
+      case PERF_SHEAR_FRACTION:
+        if (b_Elastic) {
+          Write_Label_Field(NOT_APPLICABLE_CELL, W);
+        } else {
+          Write_Real_Field(i_Code == PERF_MOMENT_FRACTION ? R.rd_Moment_Fraction(s, c)
+                                                          : R.rd_Shear_Fraction(s, c),
+                           W);
+        }
+        break;
+      case PERF_MOMENT_PASS: Write_Pass_Fail(s, R.rd_Moment_Fraction(s, c)); break;
+      case PERF_SHEAR_PASS: Write_Pass_Fail(s, R.rd_Shear_Fraction(s, c)); break;
+      case PERF_HEAD_DEFLECTION:
+        Write_Real_Field(Load_Case_Summary.rd_Head_Deflection(c), W);
+        break;
+      case PERF_HEAD_ROTATION: Write_Real_Field(Load_Case_Summary.rd_Head_Rotation(c), W); break;
+      default:
+        Report().A(LRFD_Load_Combination.LRFD_Combination_Name(c).View().substr(0, NAME_WIDTH));
+        break;
+    }
+  }
+  Report().End_Line();
+}
+
+void Set_Layout(const int (&Codes)[PERFORMANCE_SLOTS], int G) {
+  Report_Column_Layout_Record& L = Report_Column_Layout;
+  for (int k = 1; k <= MAX_LAYOUT_SLOTS; ++k) {
+    L.i_Column_Code(k) = k <= PERFORMANCE_SLOTS ? Codes[k - 1] : PERF_EMPTY;
+  }
+  L.i_Column_Width = PERFORMANCE_WIDTH;
+  L.i_Column_Gap = G;
+}
+
+// A node's depth in feet (US) or metres; 0 for a node that is not one.
+double Node_Depth(int i) {
+  if (!Is_Node(i)) return 0.0;
+  return Is_US() ? Pile_Nodes.X(i) / INCHES_PER_FOOT : Pile_Nodes.X(i);
+}
+
+void Write_Case_And_Section(int c, int s) {
+  Output_Unit& Out = Report();
+  Out.A("LRFD Load Case No.                    = ").I(c, 0).End_Line();
+  Out.A("Pile Section No.                      = ").I(s, 0);
+  if (Is_Tapered(s)) Out.A("  (Note this section is tapered)");
+  Out.End_Line();
+}
+
+// The fraction in F10.4 without its leading blanks, or "N/A" for an elastic section.
+std::string Fraction_Text(int s, double rd_Fraction) {
+  if (Is_Elastic(s)) return "N/A";
+  const std::string Text = Format_F(rd_Fraction, 10, 4, Report().Decimal());
+  const std::size_t i_First = Text.find_first_not_of(' ');
+  return i_First == std::string::npos ? std::string() : Text.substr(i_First);
+}
+
+// A capacity of the summary; an elastic section has no limit.
+std::string Capacity_Text(int s, double rd_Capacity, int i_Digits) {
+  if (Is_Elastic(s)) return "Infinite";
+  return Left_Adjusted_F(Report(), rd_Capacity, i_Digits);
+}
+
+}  // namespace
+
+void Print_LRFD_Performance_Table() {
+  Compute_Performance_Results();
+  LRFD_Performance_Results.i_Fail_Count = 0;
+  for (int i_Row = 1; i_Row <= 6; ++i_Row) Write_Heading_Row(i_Row);
+  const int N = Combination_Count();
+  const int n = Section_Count();
+  for (int c = 1; c <= N; ++c) {
+    for (int s = 1; s <= n; ++s) Write_Row(s, c);
+  }
+  Output_Unit& Out = Report();
+  Out.Blank_Line();
+  if (LRFD_Performance_Results.i_Fail_Count == 0) {
+    Out.Line_Of("All LRFD load combinations have passed for all pile sections.");
+  } else {
+    Out.I(LRFD_Performance_Results.i_Fail_Count, 0).A(" LRFD load combinations have failed.")
+        .End_Line();
+  }
+}
+
+void Write_LRFD_Max_Response_Summary() {
+  const LRFD_Performance_Results_Record& R = LRFD_Performance_Results;
+  Output_Unit& Out = Report();
+  const std::string_view Length = Is_US() ? " ft" : " m";
+  const int c = R.i_Max_Moment_Case, s = R.i_Max_Moment_Section;
+  Out.Blank_Line().Blank_Line();
+  Out.Line_Of("The load case and pile section with the greatest level of developed moment ");
+  Out.Line_Of("capacity:").Blank_Line();
+  Write_Case_And_Section(c, s);
+  const int i_Node = R.i_Moment_Node(s, c);
+  if (i_Node != 0) {
+    Out.A("Node Number of Max. Developed Moment  = ").I(i_Node, 0).End_Line();
+    Out.A("Depth of Maximum Developed Moment     = ")
+        .A(Left_Adjusted_F(Out, Node_Depth(i_Node), 2)).A(Length).End_Line();
+    const std::string_view Moment = Is_US() ? " in-lbs" : " kN-m";
+    Out.A("Maximum Developed Bending Moment      = ")
+        .A(Left_Adjusted_F(Out, R.rd_Developed_Moment(s, c), 0)).A(Moment).End_Line();
+    Out.A("Factored Moment Capacity at Node      = ")
+        .A(Capacity_Text(s, R.rd_Moment_Capacity(s, c), 0)).A(Moment).End_Line();
+    Out.A("Fraction of Allowable Moment Capacity = ")
+        .A(Fraction_Text(s, R.rd_Moment_Fraction(s, c))).End_Line();
+  }
+  if (Section_Count() < 1 || !Section(1).b_ShearCapacity) return;
+  const int cv = R.i_Max_Shear_Case, sv = R.i_Max_Shear_Section;
+  const int i_Shear_Node = R.i_Shear_Node(sv, cv);
+  const std::string_view Force = Is_US() ? " lbs" : " kN ";
+  Out.Blank_Line().Blank_Line();
+  Out.Line_Of("The load case and pile section with the greatest level of developed shear ");
+  Out.Line_Of("capacity:").Blank_Line();
+  Write_Case_And_Section(cv, sv);
+  Out.A("Node Number of Maximum Shear Force    = ").I(i_Shear_Node, 0).End_Line();
+  Out.A("Depth of Maximum Developed Shear      = ")
+      .A(Left_Adjusted_F(Out, Node_Depth(i_Shear_Node), 2)).A(Is_US() ? " ft" : " m ").End_Line();
+  Out.A("Maximum Developed Shear Force         = ")
+      .A(Left_Adjusted_F(Out, R.rd_Developed_Shear(sv, cv), 2)).A(Force).End_Line();
+  Out.A("Factored Shear Capacity at Node       = ")
+      .A(Capacity_Text(sv, R.rd_Shear_Capacity(sv, cv), 2)).A(Force).End_Line();
+  Out.A("Fraction of Allowable Shear Capacity  = ")
+      .A(Fraction_Text(sv, R.rd_Shear_Fraction(sv, cv))).End_Line();
+}
+
+void Write_LRFD_Performance_Section() {
+  Print_Section_Heading("LRFD Performance by Load Case Combination");
+  Set_Elastic_Plastic_Capacities();
+  const bool b_Shear = Section_Count() >= 1 && Section(1).b_ShearCapacity;
+  if (!Analysis_Options.PrintNarrowReport) {
+    Set_Layout(b_Shear ? WIDE_SHEAR_CODES : WIDE_CODES, WIDE_GAP);
+    Print_LRFD_Performance_Table();
+  } else {
+    Set_Layout(NARROW_CODES, NARROW_GAP);
+    Print_LRFD_Performance_Table();
+    Report().Blank_Line();
+    if (b_Shear) {
+      Set_Layout(NARROW_SHEAR_CODES, NARROW_GAP);
+      Print_LRFD_Performance_Table();
+    }
+  }
+  Write_LRFD_Max_Response_Summary();
+}

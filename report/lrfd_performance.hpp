@@ -1,0 +1,64 @@
+// LRFD performance tables and summary: developed moment and shear of every section and combination against its factored capacity.
+#pragma once
+
+#include "report/results_records.hpp"
+
+// Results of the last performance table, indexed (section s, combination c),
+// both from 1. Moments in in-lb or kN-m, shears in lbs or kN.
+struct LRFD_Performance_Results_Record {
+  Section_Case_Table<double> rd_Developed_Moment;  // at the governing node
+  Section_Case_Table<double> rd_Moment_Capacity;   // phi_M times the nominal capacity there
+  Section_Case_Table<double> rd_Moment_Fraction;   // |developed / capacity|; 0 for elastic sections
+  Section_Case_Table<double> rd_Developed_Shear;
+  Section_Case_Table<double> rd_Shear_Capacity;    // phi_V times the shear capacity there
+  Section_Case_Table<double> rd_Shear_Fraction;    // 0 for elastic sections
+  Section_Case_Table<int> i_Moment_Node;           // governing node; 0 for a section without nodes
+  Section_Case_Table<int> i_Shear_Node;
+  // The combination and section of the greatest moment fraction and of the
+  // greatest shear fraction (the earliest of equal ones).
+  int i_Max_Moment_Case, i_Max_Moment_Section;
+  int i_Max_Shear_Case, i_Max_Shear_Section;
+  int i_Fail_Count;  // FAIL cells of the last table written
+  void Reset();
+};
+extern LRFD_Performance_Results_Record LRFD_Performance_Results;
+
+// Column codes of the performance table (Report_Column_Layout, slots 1..15);
+// any other code is an empty slot.
+enum LRFD_Performance_Code {
+  PERF_CASE = 1,
+  PERF_SECTION = 2,
+  PERF_PHI_MOMENT = 3,
+  PERF_MOMENT_CAPACITY = 4,
+  PERF_MOMENT = 5,
+  PERF_MOMENT_FRACTION = 6,
+  PERF_MOMENT_PASS = 7,
+  PERF_SHEAR = 8,
+  PERF_HEAD_DEFLECTION = 9,
+  PERF_HEAD_ROTATION = 10,
+  PERF_NAME = 11,
+  PERF_PHI_SHEAR = 12,
+  PERF_SHEAR_CAPACITY = 13,
+  PERF_SHEAR_FRACTION = 14,
+  PERF_SHEAR_PASS = 15,
+  PERF_EMPTY = 17,
+};
+
+// Computes LRFD_Performance_Results for every combination of the run and
+// every pile section from the stored case results (Load_Case_Section_Maxima,
+// Load_Case_Node_Results) and LRFD_Section_Capacities, then writes one table
+// in the layout of Report_Column_Layout, its count line, and records warning
+// -400 for every FAIL cell written. A capacity of 0 gives an infinite (or
+// not-a-number) fraction, which fails.
+void Print_LRFD_Performance_Table();
+
+// The combination and section of the greatest moment fraction with their
+// details, and, when section 1 has a shear capacity, those of the greatest
+// shear fraction; from the last table's results.
+void Write_LRFD_Max_Response_Summary();
+
+// The report section "LRFD Performance by Load Case Combination" after the
+// summary of pile-head responses of an LRFD run: the capacities of the
+// elastic-plastic sections, the tables in the wide or narrow layout (the
+// shear columns when section 1 has a shear capacity) and the summary.
+void Write_LRFD_Performance_Section();

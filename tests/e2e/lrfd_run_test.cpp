@@ -1,0 +1,264 @@
+// LRFD runs through QGO: combinations against conventional cases, factored distributed loads, the performance check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/pile_solution.hpp"
+#include "engine/pile_state.hpp"
+#include "engine/quarn.h"
+#include "input/input_model.hpp"
+#include "report/lrfd_performance.hpp"
+#include "report/results_records.hpp"
+#include "tests/support/plot_file_reader.hpp"
+#include "tests/support/qgo_run.hpp"
+#include "tests/support/temp_run_folder.hpp"
+#include "tests/support/text_lines.hpp"
+#include "tests/support/us_si_units.hpp"
+
+namespace {
+
+// A long pipe pile on an elastic subgrade of one modulus k (Es = k b along
+// the whole pile), as an elastic section (type 11) or an elastic-plastic one
+// (type 12) with a plastic moment and a shear capacity.
+struct Pile_Input {
+  bool b_SI = false;
+  bool b_Elastic_Plastic = false;
+  std::string Options;      // lines added to OPTIONS
+  std::string Load_Blocks;  // LOADING, or the two LRFD blocks, and any other block
+
+  // US: 100 ft, 24 in x 0.5 in, 29e6 psi, k 100 pci. SI: 30 m, 600 x 12 mm,
+  // 2e8 kPa, k 27000 kN/m3.
+  double Width() const { return b_SI ? 0.6 : 24.0; }     // in or m
+  double k() const { return b_SI ? 27000.0 : 100.0; }    // pci or kN/m3
+  double Length() const { return b_SI ? 30.0 : 1200.0; } // in or m
+
+  std::string Text() const {
+    std::string s = "QUARNP9\nTITLE\nLRFD run test\n\n\n\n\nOPTIONS\n";
+    s += b_SI ? "Units SI\n" : "Units USCS\n";
+    s += Options;
+    s += "ComputeEIOnly NO\nNumberPileIncrements\n200\nIterationsLimit\n100\nMaxDeflectionLimit\n" +
+         std::string(b_SI ? "2.54" : "100.0") + "\nConvergenceTolerance\n" +
+         (b_SI ? "2.54E-8" : "1.0E-6") + "\nEND OPTIONS\nSECTIONS\n1\n1\n";
+    const std::string Shape = b_SI ? "3\n2.0e8\n" : "3\n29000000.0\n";
+    const std::string Pipe = b_SI ? "600\n600\n12\n12\n22167.07776\n22167.07776\n958340000\n958340000\n"
+                                  : "24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2549.3\n2549.3\n";
+    if (b_Elastic_Plastic) {
+      s += "12\n" + std::string(b_SI ? "30.0\n1700.0\n1700.0\n" : "100.0\n398000.0\n398000.0\n") +
+           Shape + (b_SI ? "1100.0\n1100.0\n" : "9940000.0\n9940000.0\n") + Pipe;
+    } else {
+      s += "11\n" + std::string(b_SI ? "30.0\n" : "100.0\n") + Shape + Pipe;
+    }
+    s += "SOIL LAYERS\n1\n16 0.0 " + std::string(b_SI ? "33.0" : "110.0") + "\n" +
+         (b_SI ? "18.0 27000.0\n18.0 27000.0\n" : "110.0 100.0\n110.0 100.0\n");
+    return s + Load_Blocks + "END\n";
+  }
+};
+
+// A combination record with the given factors for dead, live, ... loads.
+std::string Combination(int c, const std::vector<double>& Factors, double rd_Phi_M = 0.9,
+                        double rd_Phi_V = 0.9) {
+  std::string s = std::to_string(c);
+  for (int t = 0; t < 13; ++t) s += " " + Number(t < static_cast<int>(Factors.size()) ? Factors[t] : 0.0);
+  return s + " " + Number(rd_Phi_M) + " " + Number(rd_Phi_V) + "\nCombination " + std::to_string(c) + "\n";
+}
+
+// The run of an input with its plot file read back.
+struct Run_Files_Text {
+  int i_Result;
+  std::string Report, Messages;
+  Plot_File_Contents Plot;
+};
+Run_Files_Text Run_Input(const std::string& Input) {
+  const QGO_Run Run = Run_QGO(Input);
+  return {Run.i_Result, Run.Report, Run.Messages, Read_Plot_File_Text(Run.Plot)};
+}
+
+// y, M, V and p of every node of case c as stored by the run.
+struct Node_Columns {
+  std::vector<double> Column[4];
+};
+Node_Columns Stored_Nodes(int c) {
+  Node_Columns N;
+  for (int i = 1; i <= Pile_Nodes.i_Number_of_Nodes; ++i) {
+    N.Column[0].push_back(Load_Case_Node_Results.Deflection(i, c));
+    N.Column[1].push_back(Load_Case_Node_Results.Moment(i, c));
+    N.Column[2].push_back(Load_Case_Node_Results.Shear(i, c));
+    N.Column[3].push_back(Load_Case_Node_Results.Soil_Reaction(i, c));
+  }
+  return N;
+}
+
+std::vector<std::string> Line_10_Records(const std::string& Plot_Text) {
+  std::vector<std::string> Lines;
+  for (const std::string& Line : Lines_Of(Plot_Text)) {
+    if (Line.find("Line 10") != std::string::npos) Lines.push_back(Line);
+  }
+  return Lines;
+}
+
+TEST(LrfdRun, AFactorOfOneGivesTheConventionalCase) {
+  // H 10 kips, M 1000 kip-in, V 50 kips as one dead-load group with factor
+  // 1.0, and as a conventional type-1 case.
+  Temp_Run_Folder Folder;
+  Pile_Input Conventional;
+  Conventional.Load_Blocks = "LOADING\n1\n1 1 10000.0 1000000.0 50000.0 1\n";
+  Folder.Prepare_Run(Conventional.Text());
+  ASSERT_EQ(QGO(0, 0), 0) << Folder.Read_File("run.msg");
+  const std::vector<std::string> Conventional_Records = Line_10_Records(Folder.Read_File("run.plot"));
+  const Node_Columns Expected = Stored_Nodes(1);
+  const int i_Thrust_Index = Pile_Solution_State.i_Thrust_Index;
+
+  Pile_Input Lrfd = Conventional;
+  Lrfd.Options = "UseLRFD YES\n";
+  Lrfd.Load_Blocks = "LRFD LOADS\n1\n1 1 10000.0 1000000.0 50000.0 0\nLRFD FACTORS AND CASES\n1\n" +
+                     Combination(1, {1.0}, 1.0, 1.0);
+  Folder.Prepare_Run(Lrfd.Text());
+  ASSERT_EQ(QGO(0, 0), 0) << Folder.Read_File("run.msg");
+  EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 1);
+  EXPECT_EQ(Pile_Solution_State.i_Thrust_Index, i_Thrust_Index);
+  EXPECT_EQ(Line_10_Records(Folder.Read_File("run.plot")), Conventional_Records);
+  ASSERT_EQ(Conventional_Records.size(), 201u);
+  const Node_Columns Actual = Stored_Nodes(1);
+  for (int j = 0; j < 4; ++j) EXPECT_EQ(Actual.Column[j], Expected.Column[j]) << "column " << j;
+  const std::string Report = Folder.Read_File("run.out");
+  EXPECT_TRUE(Contains(Report, "Pile-head conditions are Shear and Moment (Loading Type 1)\n\n"
+                               "Shear force at pile head                               =      10000.0 lbs\n"
+                               "Applied moment at pile head                            =    1000000.0 in-lbs\n"
+                               "Axial thrust load on pile head                         =      50000.0 lbs\n"));
+  EXPECT_TRUE(Contains(Folder.Read_File("run.plot"),
+                       "Line 11: Num. points on Ytop vs. Length curve for LRFD load case 1\n"));
+}
+
+TEST(LrfdRun, AFactorScalesTheResponseWithoutThrust) {
+  Pile_Input Conventional;
+  Conventional.Load_Blocks = "LOADING\n1\n1 1 10000.0 1000000.0 0.0 1\n";
+  const Run_Files_Text First = Run_Input(Conventional.Text());
+  ASSERT_EQ(First.i_Result, 0) << First.Messages;
+  const Node_Columns Base = Stored_Nodes(1);
+
+  Pile_Input Lrfd = Conventional;
+  Lrfd.Options = "UseLRFD YES\n";
+  Lrfd.Load_Blocks = "LRFD LOADS\n1\n1 1 10000.0 1000000.0 0.0 0\nLRFD FACTORS AND CASES\n2\n" +
+                     Combination(1, {1.25}) + Combination(2, {1.0});
+  const Run_Files_Text Second = Run_Input(Lrfd.Text());
+  ASSERT_EQ(Second.i_Result, 0) << Second.Messages;
+  for (int c = 1; c <= 2; ++c) {
+    SCOPED_TRACE("combination " + std::to_string(c));
+    const double rd_Factor = c == 1 ? 1.25 : 1.0;
+    const Node_Columns Scaled = Stored_Nodes(c);
+    // The shear is a difference of neighbouring moments: it keeps fewer digits.
+    const double kTolerance[4] = {1e-12, 1e-12, 1e-10, 1e-12};
+    for (int j = 0; j < 4; ++j) {
+      double rd_Largest = 0.0;
+      for (double v : Base.Column[j]) rd_Largest = std::max(rd_Largest, std::fabs(v));
+      ASSERT_GT(rd_Largest, 0.0);
+      for (std::size_t i = 0; i < Base.Column[j].size(); ++i) {
+        ASSERT_NEAR(Scaled.Column[j][i], rd_Factor * Base.Column[j][i], kTolerance[j] * rd_Factor * rd_Largest)
+            << "column " << j << ", node " << i + 1;
+      }
+    }
+  }
+  // Two combinations, two per-combination sections and two summary rows.
+  EXPECT_TRUE(Contains(Second.Report, "for Lateral Loading for LRFD Load Case Number 2\n"));
+  EXPECT_TRUE(Contains(Second.Report, "\nLoad Case No. 2:  Combination 2"));
+  EXPECT_EQ(Second.Plot.Of_Kind("13").size(), 2u);
+  EXPECT_TRUE(Second.Plot.Errors.empty()) << Second.Plot.Error_Text();
+}
+
+TEST(LrfdRun, FactoredDistributedLoadsMoveTheFreePileByWOverEs) {
+  // A dead-load group of w along the whole pile and no head loads, factor
+  // 1.5: the free pile on springs Es = k b translates by 1.5 w / Es, and with
+  // a uniform soil movement sm by that plus sm.
+  struct Case {
+    const char* Name;
+    bool b_SI;
+    double w;   // lb/in or kN/m
+    double sm;  // in or m; 0 for no soil movement
+  };
+  const Case kCases[] = {
+      {"US", false, 30.0, 0.0},
+      {"US with soil movement", false, 30.0, 0.3},
+      {"SI", true, 10.0, 0.0},
+      {"SI with soil movement", true, 10.0, 0.008},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Pile_Input In;
+    In.b_SI = c.b_SI;
+    In.Options = "UseLRFD YES\n";
+    if (c.sm != 0.0) In.Options += "UseSoilMovement ONE\n";
+    const double rd_Beyond_Tip = In.Length() * 1.1;
+    In.Load_Blocks = "LRFD LOADS\n1\n1 1 0.0 0.0 0.0 2\n1 0.0 " + Number(c.w) + "\n2 " +
+                     Number(rd_Beyond_Tip) + " " + Number(c.w) + "\nLRFD FACTORS AND CASES\n1\n" +
+                     Combination(1, {1.5});
+    if (c.sm != 0.0) {
+      // Depths in ft or m; the movement in in or mm.
+      const std::string Bottom = c.b_SI ? "40.0" : "120.0";
+      const std::string Movement = Number(c.b_SI ? c.sm * 1000.0 : c.sm);
+      In.Load_Blocks += "SOIL MOVEMENTS\n2\n1 0.0 " + Movement + "\n2 " + Bottom + " " + Movement + "\n";
+    }
+    const Run_Files_Text Files = Run_Input(In.Text());
+    ASSERT_EQ(Files.i_Result, 0) << Files.Messages;
+    const double y = 1.5 * c.w / (In.k() * In.Width()) + c.sm;
+    ASSERT_EQ(Pile_Nodes.i_Number_of_Nodes, 201);
+    for (int i = 1; i <= 201; ++i) {
+      ASSERT_NEAR(Load_Case_Node_Results.Deflection(i, 1), y, 1e-9 * y) << "node " << i;
+    }
+  }
+}
+
+TEST(LrfdRun, TheMomentAndShearFractionsAreThoseOfTheNodeRecords) {
+  // An elastic-plastic pipe: Mp 9940 kip-in, shear capacity 398 kips; two
+  // combinations with phi_M 0.9 and phi_V 0.75.
+  Pile_Input In;
+  In.b_Elastic_Plastic = true;
+  In.Options = "UseLRFD YES\n";
+  In.Load_Blocks = "LRFD LOADS\n2\n1 1 20000.0 500000.0 100000.0 0\n2 2 30000.0 0.0 40000.0 0\n"
+                   "LRFD FACTORS AND CASES\n2\n" +
+                   Combination(1, {1.25, 1.75}, 0.9, 0.75) + Combination(2, {0.9, 0.0}, 0.9, 0.75);
+  const Run_Files_Text Files = Run_Input(In.Text());
+  ASSERT_EQ(Files.i_Result, 0) << Files.Messages;
+  ASSERT_TRUE(Files.Plot.Errors.empty()) << Files.Plot.Error_Text();
+  const std::vector<std::string> L = Lines_Of(Files.Report);
+  const std::size_t i_Table =
+      Find_Line(L, "                    LRFD Performance by Load Case Combination");
+  ASSERT_LT(i_Table, L.size());
+  double rd_Greatest = 0.0;
+  int i_Greatest = 0;
+  for (int c = 1; c <= 2; ++c) {
+    SCOPED_TRACE("combination " + std::to_string(c));
+    double M = 0.0, V = 0.0;
+    for (const Plot_File_Record* N : Files.Plot.Nodes_Of_Case(c)) {
+      M = std::max(M, std::fabs(N->Values[2]));
+      V = std::max(V, std::fabs(N->Values[3]));
+    }
+    const double rd_Moment_Fraction = M / (0.9 * 9940000.0);
+    const double rd_Shear_Fraction = V / (0.75 * 398000.0);
+    // The records hold 8 digits.
+    EXPECT_NEAR(LRFD_Performance_Results.rd_Moment_Fraction(1, c), rd_Moment_Fraction, 1e-7 * rd_Moment_Fraction);
+    EXPECT_NEAR(LRFD_Performance_Results.rd_Shear_Fraction(1, c), rd_Shear_Fraction, 1e-7 * rd_Shear_Fraction);
+    // The row of the combination (wide layout with the shear columns): the
+    // moment fraction in slot 6 and the shear fraction in slot 11.
+    const std::size_t i_Row = Find_Line(L, "  " + std::to_string(c) + "     1   ", i_Table);
+    ASSERT_LT(i_Row, L.size());
+    const std::string& Row = L[i_Row];
+    EXPECT_NEAR(std::stod(Row.substr(4 + 8 + 3 * 13, 13)), rd_Moment_Fraction, 1e-6);
+    EXPECT_NEAR(std::stod(Row.substr(4 + 8 + 4 * 13 + 14 + 3 * 13, 13)), rd_Shear_Fraction, 1e-6);
+    EXPECT_EQ(Row.substr(4 + 8 + 4 * 13 + 1, 13), "   Pass      ");
+    if (rd_Moment_Fraction > rd_Greatest) {
+      rd_Greatest = rd_Moment_Fraction;
+      i_Greatest = c;
+    }
+  }
+  EXPECT_TRUE(Contains(Files.Report, "LRFD Load Case No.                    = " +
+                                         std::to_string(i_Greatest) + "\nPile Section No.                      = 1\n"));
+  const std::size_t i_Fraction = Find_Line(L, "Fraction of Allowable Moment Capacity = ");
+  ASSERT_LT(i_Fraction, L.size());
+  EXPECT_NEAR(std::stod(L[i_Fraction].substr(40)), rd_Greatest, 0.5e-4);
+  EXPECT_TRUE(Contains(Files.Report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
+}
+
+}  // namespace
