@@ -8,6 +8,7 @@
 #include "input/unit_labels.hpp"
 #include "report/results_records.hpp"
 #include "soil/layering_correction.hpp"
+#include "soil/soil_code_traits.hpp"
 #include "soil/soil_state.hpp"
 
 Run_State_Record Run_State;
@@ -28,11 +29,8 @@ void Run_State_Record::Reset() {
 }
 
 void Build_Soil_Code_Table() {
-  static constexpr const char* kCodes[SOIL_CODE_COUNT] = {
-      "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-      "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
-      "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
-  for (int i = 1; i <= SOIL_CODE_COUNT; ++i) Run_State.Soil_Code_Table(i).Assign(kCodes[i - 1]);
+  for (int i = 1; i <= SOIL_CODE_COUNT; ++i)
+    Run_State.Soil_Code_Table(i).Assign(Soil_Code_Row(i).Text);
 }
 
 void Reset_Run_State() {

@@ -39,8 +39,8 @@ void Print_Soil_Profile();
 // The closing steps of Print_Soil_Profile: depth below the tip, unit-weight
 // range warnings, "Summary of Input Soil Properties".
 void Print_Soil_Checks_And_Summary();
-// The SOIL_* code whose name Soil_Code_Table holds for layer L; 0 for a
-// "Frz Soil" layer or any code without an echo block.
+// The SOIL_* code of layer L when its row has an echo block; 0 for a
+// "Frz Soil" layer or any code without one.
 int Soil_Echo_Code(int L);
 
 // "Pile-head Loading and Pile-head Fixity Conditions" of the conventional cases.

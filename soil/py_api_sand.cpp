@@ -216,5 +216,5 @@ void Write_Report_Block(const PY_Point& P, const API_Sand_Point& S) {
 }  // namespace
 
 void Compute_PY_API_Sand(int L) {
-  Walk_PY_Layer_Points<API_Sand_Point>(L, true, Evaluate_Point, Store_Modulus, Write_Report_Block);
+  Walk_PY_Layer_Points<API_Sand_Point>(L, Evaluate_Point, Store_Modulus, Write_Report_Block);
 }

@@ -1,4 +1,4 @@
-// The p-y criterion routines: one per soil code, each the routine of one PY_Criterion_Table entry.
+// The p-y criterion routines: one per soil code, each the Criterion of one soil code row.
 #pragma once
 
 // Every criterion takes the soil layer L (from 1). The caller sets the layer's

@@ -20,21 +20,6 @@
 
 namespace {
 
-// The codes whose criteria print a "(+)" and a "(-)" curve on sloping ground.
-bool Prints_Two_Directions(int i_Code) {
-  switch (i_Code) {
-    case SOIL_SOFT_CLAY:
-    case SOIL_SOFT_CLAY_J:
-    case SOIL_STIFF_CLAY_BW:
-    case SOIL_STIFF_CLAY_AW:
-    case SOIL_STIFF_CLAY_AK:
-    case SOIL_SAND:
-    case SOIL_API_SAND:
-    case SOIL_CEMENTED_SILT: return true;
-    default: return false;
-  }
-}
-
 int Output_Depths_In_Layer(int L) {
   const int i_First = Pile_Nodes.i_TopNodeInLayer(L);
   const int i_Last = Pile_Nodes.i_BottomNodeInLayer(L);
@@ -50,9 +35,10 @@ int Count_Output_Curves(int n_Layers) {
   for (int L = 1; L <= n_Layers; ++L) {
     const int i_Depths = Output_Depths_In_Layer(L);
     if (i_Depths == 0) continue;
-    if (Find_PY_Criterion(L) == nullptr) continue;
-    const bool b_Two = Soil_Run_State.i_Number_Of_Slope_Directions == 2 &&
-                       Prints_Two_Directions(Soil_Layer.i_SoilLayer_py_Type(L));
+    const Soil_Code_Traits* Row = Find_PY_Criterion(L);
+    if (Row == nullptr) continue;
+    // The criterion walks (+) and (-) by the same flag (Walk_PY_Layer).
+    const bool b_Two = Soil_Run_State.i_Number_Of_Slope_Directions == 2 && Row->b_Sloping_Ground;
     i_Curves += b_Two ? 2 * i_Depths : i_Depths;
   }
   return i_Curves;
@@ -91,9 +77,9 @@ void Compute_Output_PY_Curves() {
     if (Output_Depths_In_Layer(L) == 0) continue;
     Pile_Solution_State.i_Layer_First_Node = Pile_Nodes.i_TopNodeInLayer(L);
     Pile_Solution_State.i_Layer_Last_Node = Pile_Nodes.i_BottomNodeInLayer(L);
-    const PY_Criterion_Entry* Entry = Find_PY_Criterion(L);
+    const Soil_Code_Traits* Row = Find_PY_Criterion(L);
     if (i_Error_Number > 0) return;
-    if (Entry != nullptr) Entry->Routine(L);
+    if (Row != nullptr) Row->Criterion(L);
     if (i_Error_Number > 0) return;
     Report().Blank_Line().Blank_Line().Blank_Line();
   }

@@ -359,5 +359,5 @@ void Write_Report_Block(const PY_Point& P, const Sand_Point& S) {
 }  // namespace
 
 void Compute_PY_Reese_Sand(int L) {
-  Walk_PY_Layer_Points<Sand_Point>(L, true, Evaluate_Point, Store_Modulus, Write_Report_Block);
+  Walk_PY_Layer_Points<Sand_Point>(L, Evaluate_Point, Store_Modulus, Write_Report_Block);
 }

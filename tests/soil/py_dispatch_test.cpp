@@ -1,4 +1,4 @@
-// p-y dispatch and frame: table order, the pass over the layers, rock bookkeeping, unsupported criteria, slope directions.
+// p-y dispatch and frame: the pass over the layers, rock bookkeeping, unsupported criteria, slope directions.
 #include "soil/py_dispatch.hpp"
 
 #include <gtest/gtest.h>
@@ -30,43 +30,18 @@ class PYDispatch : public Soil_Test {
   static double Es_At_Depth(double z) { return Node_Soil_Springs.Es(static_cast<int>(z / 12.0) + 1); }
 };
 
-TEST(PYCriterionTable, HoldsTheSeventeenCodesInTestOrder) {
-  struct Expected_Entry {
-    const char* Code;
-    bool b_Rock;
-  };
-  const Expected_Entry kOrder[PY_CRITERION_COUNT] = {
-      {"SoftClay", false}, {"SoftClyJ", false}, {"StfClyBW", false}, {"StfClyAW", false},
-      {"StfClyAK", false}, {"Sand", false},     {"API Sand", false}, {"Liq Sand", false},
-      {"HyLiqSnd", false}, {"Cem Silt", false}, {"User p-y", false}, {"WeakRock", true},
-      {"Vuggy LS", true},  {"MassRock", true},  {"KS Loess", false}, {"Piedmont", true},
-      {"Elast SG", true}};
-  for (int k = 0; k < PY_CRITERION_COUNT; ++k) {
-    SCOPED_TRACE(kOrder[k].Code);
-    EXPECT_EQ(PY_Criterion_Table[k].Soil_Code, kOrder[k].Code);
-    EXPECT_EQ(PY_Criterion_Table[k].b_Counts_As_Rock, kOrder[k].b_Rock);
-    const std::pair<std::string, PY_Criterion> kBuilt[] = {
-        {"SoftClay", Compute_PY_Soft_Clay},  {"SoftClyJ", Compute_PY_Soft_Clay_With_J},
-        {"Sand", Compute_PY_Reese_Sand},     {"API Sand", Compute_PY_API_Sand},
-        {"User p-y", Compute_PY_User_Input}, {"Elast SG", Compute_PY_Elastic_Subgrade}};
-    PY_Criterion Expected = Report_Unsupported_PY_Criterion;
-    for (const auto& Built : kBuilt)
-      if (Built.first == kOrder[k].Code) Expected = Built.second;
-    EXPECT_EQ(PY_Criterion_Table[k].Routine, Expected);
-  }
-}
-
 TEST_F(PYDispatch, EveryCodeButFrozenSoilFindsItsCriterion) {
   for (int i_Code = 1; i_Code <= SOIL_CODE_COUNT; ++i_Code) {
     SCOPED_TRACE(i_Code);
     Soil_Layer.i_SoilLayer_py_Type(1) = i_Code;
-    const PY_Criterion_Entry* Entry = Find_PY_Criterion(1);
+    const Soil_Code_Traits* Row = Find_PY_Criterion(1);
     if (i_Code >= SOIL_FROZEN) {
-      EXPECT_EQ(Entry, nullptr);  // "Frz Soil" and the spare codes
+      EXPECT_EQ(Row, nullptr);  // "Frz Soil" and the spare codes
       continue;
     }
-    ASSERT_NE(Entry, nullptr);
-    EXPECT_TRUE(Run_State.Soil_Code_Table(i_Code).Equals(Entry->Soil_Code));
+    ASSERT_NE(Row, nullptr);
+    EXPECT_EQ(Row->i_Code, i_Code);
+    EXPECT_TRUE(Run_State.Soil_Code_Table(i_Code).Equals(Row->Text));
   }
   EXPECT_EQ(i_Error_Number, 0);
 }
@@ -123,12 +98,11 @@ TEST_F(PYDispatch, UnsupportedCriterionStopsThePassWithInputError136) {
 
 TEST_F(PYDispatch, EveryCriterionNotBuiltNamesItsCode) {
   std::vector<std::string> Codes;
-  for (const PY_Criterion_Entry& Entry : PY_Criterion_Table) {
-    if (Entry.Routine != Report_Unsupported_PY_Criterion) continue;
-    SCOPED_TRACE(std::string(Entry.Soil_Code));
-    Codes.push_back("\"" + std::string(Entry.Soil_Code) + "\"");
-    int i_Code = 1;
-    while (!Run_State.Soil_Code_Table(i_Code).Equals(Entry.Soil_Code)) ++i_Code;
+  for (int i_Code = 1; i_Code <= SOIL_CODES_IN_USE; ++i_Code) {
+    const Soil_Code_Traits& Row = Soil_Code_Row(i_Code);
+    if (Row.Criterion != Report_Unsupported_PY_Criterion) continue;
+    SCOPED_TRACE(std::string(Row.Text));
+    Codes.push_back("\"" + std::string(Row.Text) + "\"");
     i_Error_Number = 0;
     Build({{i_Code, 0.0, 480.0}});
     Compute_All_Layer_PY_Curves(1);
@@ -179,7 +153,7 @@ TEST_F(PYDispatch, ReportWalkGivesEachDirectionItsCurve) {
   constexpr PY_Plot_Texts kTexts = {"Test curve (in), no. ", "Test curve (m), no. ", ") test",
                                     ") test"};
   std::vector<std::pair<int, int>> Visits;
-  Walk_PY_Layer(1, true, [&](PY_Point& P) {
+  Walk_PY_Layer(1, [&](PY_Point& P) {  // soft clay walks both directions
     Visits.emplace_back(P.i, Soil_Run_State.i_Slope_Direction);
     EXPECT_EQ(P.Mode, PY_Mode::Report);
     EXPECT_EQ(P.z, 12.0 * P.i);
