@@ -25,7 +25,6 @@ void Run_State_Record::Reset() {
   b_UnitsConverted = false;
   rd_Default_Soft_Clay_J = 0.5;
   rd_Full_Pile_Length = 0.0;
-  i_Saved_PrintPYCurves = 0;
 }
 
 void Build_Soil_Code_Table() {

@@ -20,7 +20,6 @@ struct Run_State_Record {
   bool b_UnitsConverted;              // US input converted to in, psi, pci
   double rd_Default_Soft_Clay_J;      // J of soft clay when the input gives none
   double rd_Full_Pile_Length;         // pile length remembered before the load cases
-  int i_Saved_PrintPYCurves;          // PrintPYCurves remembered before the load cases
   void Reset();
 };
 extern Run_State_Record Run_State;

@@ -61,9 +61,7 @@ void Write_PY_Curve_Rows(const PY_Point& P, const PY_Plot_Texts& Texts,
 
 }  // namespace
 
-PY_Mode Current_PY_Mode() {
-  return Analysis_Options.PrintPYCurves != 0 ? PY_Mode::Report : PY_Mode::Solve;
-}
+PY_Mode Current_PY_Mode() { return Soil_Run_State.Mode; }
 
 void Begin_PY_Point(int L, int i, PY_Mode Mode, int i_Direction, bool b_Two_Directions,
                     PY_Point& P) {
@@ -72,8 +70,9 @@ void Begin_PY_Point(int L, int i, PY_Mode Mode, int i_Direction, bool b_Two_Dire
   P.Mode = Mode;
   P.i_Direction = i_Direction;
   P.b_Two_Directions = b_Two_Directions;
-  P.x = Pile_Nodes.X(i);
-  P.z = Mode == PY_Mode::Solve ? Pile_Nodes.Z(i) : Soil_Run_State.rd_Report_Depth(i);
+  const bool b_Solve = Mode == PY_Mode::Solve;
+  P.x = b_Solve ? Pile_Nodes.X(i) : Soil_Run_State.rd_Report_Depth_Along_Pile(i);
+  P.z = b_Solve ? Pile_Nodes.Z(i) : Soil_Run_State.rd_Report_Depth(i);
   P.rd_Depth_Below_Ground = P.z - Soil_Layer.XGroundSurface;
   P.b = 0.0;
   P.pmult = 1.0;

@@ -33,12 +33,8 @@
 // A criterion that first evaluates each point into a record of its own walks
 // with Walk_PY_Layer_Points instead.
 
-enum class PY_Mode {
-  Solve,   // write Es (and the soil-force term) of every node of the layer
-  Report,  // print the p-y curve of every output depth of the layer
-};
-
-// Report mode when PrintPYCurves is non-zero, solve mode otherwise.
+// The mode of Soil_Run_State: report mode while the p-y output at requested
+// depths runs, solve mode otherwise.
 PY_Mode Current_PY_Mode();
 
 // One place a criterion evaluates: a node in solve mode, an output depth (and
@@ -59,8 +55,9 @@ struct PY_Point {
   double ymult;                  // y-multiplier at z; set by Take_Multipliers
 };
 
-// Fills the positions of point i of layer L (x, z, depth below ground); b and
-// the multipliers start at 0 and 1.
+// Fills the positions of point i of layer L (x, z, depth below ground): node i
+// of Pile_Nodes in solve mode, output depth i of Soil_Run_State in report
+// mode; b and the multipliers start at 0 and 1.
 void Begin_PY_Point(int L, int i, PY_Mode Mode, int i_Direction, bool b_Two_Directions,
                     PY_Point& P);
 
@@ -196,10 +193,8 @@ void Write_PY_Depth_And_Slope_Lines(const PY_Point& P, double rd_Equivalent_Dept
 // ---- Sloping ground ----
 
 // Deflection of the last solution at vertical depth z (in / m), linear
-// between the two solution nodes that bracket z and clamped to the pile. It
-// uses the solution's own node spacing (increment length and batter), so it
-// holds in report mode too, where the node depth arrays carry the output
-// depths.
+// between the two solution nodes that bracket z and clamped to the pile, from
+// the solution's node spacing (increment length and batter).
 double Solution_Deflection_at_Depth(double z);
 
 // The sense in which a sloping-ground criterion takes the pile movement at P:

@@ -142,7 +142,7 @@ TEST_F(PYDispatch, ElasticLayersAloneNeedNoPrePass) {
 // output depth, numbered 2 (i - 1) + d.
 TEST_F(PYDispatch, ReportWalkGivesEachDirectionItsCurve) {
   Set_Layers({{SOIL_SOFT_CLAY, 0.0, 480.0}});
-  Analysis_Options.PrintPYCurves = 1;
+  Soil_Run_State.Mode = PY_Mode::Report;
   Soil_Run_State.i_Number_Of_Slope_Directions = 2;
   for (int i = 1; i <= 2; ++i) {
     PY_Output_Depth.rd_PY_Output_Depth(i) = 12.0 * i;
