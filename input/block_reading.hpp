@@ -59,6 +59,12 @@ class Input_Record {
   bool b_Failed = false;
 };
 
+// One value in a record of its own, named `Name` in an error (input error 132
+// or 133 as for Input_Record); a slash keeps the variable's value. False when
+// it cannot be read.
+bool Read_Single_Value(std::string_view Name, int& i_Value);
+bool Read_Single_Value(std::string_view Name, double& rd_Value);
+
 // A count above `i_Limit`: raises input error 134 naming the block, the count
 // and the limit, and returns false. A count <= i_Limit returns true.
 bool Check_Count(int i_Count, int i_Limit, std::string_view What);

@@ -9,9 +9,6 @@
 
 class Output_Unit;
 
-// Run-wide constant set on entry to Print_Input_Data; the section analysis reads it.
-extern double Pi;
-
 // ---------------------------------------------------------------------------
 // Sections of the echo, in the order Print_Input_Data calls them. Each writes
 // the report (and, where said, the runtime message file) and reads the input

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/error_registry.hpp"
+#include "engine/math_constants.hpp"
 #include "engine/pile_properties.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/report_lines.hpp"
@@ -178,7 +179,6 @@ void Write_PY_Width_Line(std::string_view Label, double b) {
 }
 
 void Write_PY_Slope_Angle_Lines() {
-  constexpr double DEGREES_PER_RADIAN = 180.0 / 3.141592653589793;
   const Pile_Batter_And_Slope_Record& S = Pile_Batter_And_Slope;
   Write_PY_Value_Line("Ground slope angle", S.rd_Ground_Slope_Angle * DEGREES_PER_RADIAN, 12, 3,
                       "degrees");
@@ -225,14 +225,14 @@ double PY_Direction_Value(const PY_Point& P) {
 bool Clay_Sloping_Ground_Factors(int L, double& rd_Same, double& rd_Opposite) {
   const double t = std::fabs(Pile_Batter_And_Slope.rd_Slope_Minus_Batter);
   rd_Same = 1.0 / (1.0 + std::tan(t));
-  rd_Opposite = 0.70710678119 * std::cos(t) / std::cos(0.7853981633974483 + t);
+  rd_Opposite = 0.70710678119 * std::cos(t) / std::cos(Pi / 4.0 + t);
   // At 45 degrees the angle converted to radians leaves 1 - tan t near 1e-16,
   // so the bound sits well above rounding.
   if (1.0 - std::tan(t) > 1.0e-10) return true;
   std::string Detail = "Soil layer " + std::to_string(L) + " (";
   Detail += Run_State.Soil_Code_Table(Soil_Layer.i_SoilLayer_py_Type(L)).Trimmed();
   Detail += "): the effective slope angle (ground slope minus pile batter) of ";
-  Detail += Format_F(t * 180.0 / 3.141592653589793, 0, 3);
+  Detail += Format_F(t * 180.0 / Pi, 0, 3);
   Detail += " degrees gives a clay sloping-ground factor 1/(1 - tan) that is not finite and "
             "positive; it must be below 45 degrees.";
   Raise_Input_Error(ERROR_INPUT_INCONSISTENT, Detail);
