@@ -47,4 +47,7 @@ void Reset_Run_State() {
   Soil_Run_State.Reset();
   Layering_Correction.Reset();
   Reset_Results_Records();
+  // Left alone: the test clock override of engine/platform.cpp (process
+  // state a test sets for all its calls) and the cleared-at-use scratch field
+  // and index-fault sink.
 }
