@@ -15,9 +15,6 @@ int i_Error_Number = 0;
 Warning_Log_Record Warning_Log;
 
 namespace {
-// Index faults dumped so far in this call; a loop that keeps hitting a bad index
-// must not flood the run-message file.
-int i_Index_Faults_Dumped = 0;
 constexpr int MAX_INDEX_FAULT_DUMPS = 10;
 }  // namespace
 
@@ -154,8 +151,8 @@ void Write_Lines(Output_Unit& Unit, std::initializer_list<std::string_view> Line
 }
 
 void Report_Index_Out_Of_Range(long i_Index, long i_Lower, long i_Upper) {
-  if (i_Index_Faults_Dumped < MAX_INDEX_FAULT_DUMPS) {
-    ++i_Index_Faults_Dumped;
+  if (Warning_Log.i_Index_Faults_Dumped < MAX_INDEX_FAULT_DUMPS) {
+    ++Warning_Log.i_Index_Faults_Dumped;
     if (Messages().Is_Open()) {
       Messages().A(" Internal error: array index ").I(i_Index, 0).A(" outside ")
           .I(i_Lower, 0).A(" .. ").I(i_Upper, 0).End_Line();

@@ -23,6 +23,9 @@ struct Warning_Log_Record {
   int i_Warning_Indicator;
   // Slot j holds the warning number whose count last became j.
   Fixed_Array<int, 1, WARNING_COUNT_LIMIT> i_Warning_List;
+  // Index faults dumped to the run-message file in this call; after ten a loop
+  // that keeps hitting a bad index no longer floods the file.
+  int i_Index_Faults_Dumped;
   void Reset();
 };
 extern Warning_Log_Record Warning_Log;

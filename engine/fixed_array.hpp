@@ -44,6 +44,7 @@ class Fixed_Array {
  private:
   [[gnu::noinline, gnu::cold]] static T& Out_Of_Range(long i) {
     Report_Index_Out_Of_Range(i, LO, HI);
+    // Takes the stray access: cleared at every fault, so it carries nothing.
     static T Sink;
     Sink = T{};
     return Sink;

@@ -77,13 +77,11 @@ void Finish_Converged_Case(int c, const Case_Result& Result) {
   Messages().Blank_Line();
   Messages().A("The convergence criteria have been met for load case ").I(c, 0).End_Line();
   if (c == 1) {
-    Analysis_Options.PrintPYCurves = Run_State.i_Saved_PrintPYCurves;
     if (Analysis_Options.PrintPYCurves == 0) {
       Plot_Record().I5(0).Tag("Line 6 : number of output p-y curves").End();
     } else {
       Compute_Output_PY_Curves();
     }
-    Analysis_Options.PrintPYCurves = 0;
     if (i_Error_Number > 0) return;
   }
   Write_Load_Case_Results(c, k);

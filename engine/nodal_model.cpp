@@ -135,20 +135,21 @@ void Write_Layer_Range_Diagnostic(bool b_Output_Depths, int n, int L, int k, int
   Out.A("i_Number_of_Layers  = ").I(i_Layers, 0).End_Line();
 }
 
-// The layer ranges of positions 1 .. n (nodes, or p-y output depths) with
-// ascending vertical depths Z(1 .. n). A position exactly on a layer boundary
-// is the first of the lower layer.
-void Assign_Positions_To_Layers(int n, bool b_Output_Depths) {
-  Pile_Nodes_Record& P = Pile_Nodes;
+// The layer ranges (First, Last) of positions 1 .. n (nodes, or p-y output
+// depths) with ascending vertical depths Z(1 .. n). A position exactly on a
+// layer boundary is the first of the lower layer.
+template <typename Depths>
+void Assign_Positions_To_Layers(const Depths& Z, int n, Layer_Ranges& First, Layer_Ranges& Last,
+                                bool b_Output_Depths) {
   const Soil_Layer_Record& Soil = Soil_Layer;
-  P.i_TopNodeInLayer.Fill(0);
-  P.i_BottomNodeInLayer.Fill(0);
+  First.Fill(0);
+  Last.Fill(0);
   int i_Layers = Soil.i_Number_of_Layers;
   if (i_Layers > MAX_LAYERS) i_Layers = MAX_LAYERS;
-  if (n > MAX_NODES) n = MAX_NODES;
+  if (n > Depths::Capacity) n = Depths::Capacity;
   if (i_Layers <= 0 || n < 1) return;
 
-  const double Z_Deepest = P.Z(n);
+  const double Z_Deepest = Z(n);
   int i_Last_Holding = 0;         // last layer that holds a position
   int i_Stop = i_Layers + 1;      // layer at which the walk stopped
   for (int L = 1; L <= i_Layers; ++L) {
@@ -156,15 +157,15 @@ void Assign_Positions_To_Layers(int n, bool b_Output_Depths) {
     // as (i - 1) h, a depth converted from feet) is on the top, so on a
     // boundary it belongs to the lower layer in either unit system.
     int i = 1;
-    while (i <= n && P.Z(i) < Soil.XLayerTop(L) - SOIL_DEPTH_TOLERANCE) ++i;
+    while (i <= n && Z(i) < Soil.XLayerTop(L) - SOIL_DEPTH_TOLERANCE) ++i;
     if (i > n) {
       // No position at or below the layer top: the nodes give the layer the
       // tip node; output depths give it none.
       if (b_Output_Depths) continue;
       i = n;
     }
-    if (P.Z(i) > Soil.XLayerBottom(L)) continue;  // the layer lies between two positions
-    P.i_TopNodeInLayer(L) = i;
+    if (Z(i) > Soil.XLayerBottom(L)) continue;  // the layer lies between two positions
+    First(L) = i;
     i_Last_Holding = L;
     if (Soil.XLayerBottom(L) >= Z_Deepest) {
       i_Stop = L;
@@ -173,18 +174,20 @@ void Assign_Positions_To_Layers(int n, bool b_Output_Depths) {
   }
   const int J = b_Output_Depths ? i_Stop : i_Last_Holding;
   if (J == 0) return;
-  P.i_BottomNodeInLayer(J) = n;
+  Last(J) = n;
 
   for (int L = 1; L <= J - 1; ++L) {
-    if (P.i_TopNodeInLayer(L) == 0) continue;
+    if (First(L) == 0) continue;
     int k = L + 1;
-    while (k <= i_Layers && P.i_TopNodeInLayer(k) == 0) ++k;
-    P.i_BottomNodeInLayer(L) = P.i_TopNodeInLayer(k) - 1;
-    if (P.i_BottomNodeInLayer(L) == -1) {
+    while (k <= i_Layers && First(k) == 0) ++k;
+    Last(L) = First(k) - 1;
+    if (Last(L) == -1) {
       Write_Layer_Range_Diagnostic(b_Output_Depths, n, L, k, J, i_Layers);
     }
   }
   if (b_Output_Depths) return;
+
+  Pile_Nodes_Record& P = Pile_Nodes;
 
   int i_Nodes = P.i_Number_of_Nodes;
   if (i_Nodes > MAX_NODES) i_Nodes = MAX_NODES;
@@ -199,11 +202,15 @@ void Assign_Positions_To_Layers(int n, bool b_Output_Depths) {
 }  // namespace
 
 void Assign_Nodes_To_Layers(int Num_Nodes_To_Assign) {
-  Assign_Positions_To_Layers(Num_Nodes_To_Assign, false);
+  Pile_Nodes_Record& P = Pile_Nodes;
+  Assign_Positions_To_Layers(P.Z, Num_Nodes_To_Assign, P.i_TopNodeInLayer, P.i_BottomNodeInLayer,
+                             false);
 }
 
-void Assign_PY_Output_Depths_To_Layers(int Num_Nodes_To_Assign) {
-  Assign_Positions_To_Layers(Num_Nodes_To_Assign, true);
+void Assign_PY_Output_Depths_To_Layers(const Fixed_Array<double, 1, MAX_PY_OUTPUT_DEPTHS>& Z,
+                                       int Num_Nodes_To_Assign, Layer_Ranges& First,
+                                       Layer_Ranges& Last) {
+  Assign_Positions_To_Layers(Z, Num_Nodes_To_Assign, First, Last, true);
 }
 
 int fn_Node_at_Depth_X(double x) {

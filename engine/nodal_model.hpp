@@ -1,6 +1,9 @@
 // Nodal model: node placement, and the sections, soil layers and soil movement of the nodes.
 #pragma once
 
+#include "engine/pile_state.hpp"
+#include "input/input_model.hpp"
+
 // Places the nodes of a pile of length rd_Pile_Length (in or m) cut into
 // i_Increments equal increments: i_Number_of_Nodes = increments + 1,
 // rd_Pile_Length, h = length / increments, X(i) = (i - 1) h, Z(i) = X(i) cos(batter angle);
@@ -32,10 +35,12 @@ void Assign_Nodes_To_Sections(int n);
 void Assign_Nodes_To_Layers(int Num_Nodes_To_Assign);
 
 // The same ranges for the p-y output depths whose vertical depths are in
-// Z(1 .. n): i_TopNodeInLayer and i_BottomNodeInLayer count output depths, and
-// no node layer is written. Output depths below the last layer leave the last
-// layer that holds one with an empty range and a diagnostic block.
-void Assign_PY_Output_Depths_To_Layers(int Num_Nodes_To_Assign);
+// Z(1 .. n), into First and Last (output depth numbers; the nodal model is not
+// touched). Output depths below the last layer leave the last layer that holds
+// one with an empty range and a diagnostic block.
+void Assign_PY_Output_Depths_To_Layers(const Fixed_Array<double, 1, MAX_PY_OUTPUT_DEPTHS>& Z,
+                                       int Num_Nodes_To_Assign, Layer_Ranges& First,
+                                       Layer_Ranges& Last);
 
 // The first node (1 .. 505) whose depth X differs from x by less than h / 1000,
 // or 0 when there is none.

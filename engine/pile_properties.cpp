@@ -2,8 +2,8 @@
 #include "engine/pile_properties.hpp"
 
 #include <cmath>
-#include <numbers>
 
+#include "engine/math_constants.hpp"
 #include "input/section_records.hpp"
 
 Pile_Properties_at_Depth_Record Pile_Properties_at_Depth;
@@ -34,8 +34,6 @@ bool fn_Is_Elastic_Section(int s) {
 }
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // A straight line between the two profile points of the interval, evaluated at X.
 struct Interval_Line {
@@ -113,13 +111,13 @@ void Rectangular_Section(const Pile_Section_Data& S, const Interval_Line& Line) 
 // Solid circle: the diameters that give the top and bottom area and inertia
 // are interpolated along the section.
 void Circular_Section(const Pile_Section_Data& S, const Interval_Line& Line) {
-  const double DA = Line.At(Square_Root(4.0 * S.AreaTop / kPi),
-                            Square_Root(4.0 * S.AreaBottom / kPi));
-  const double DI = Line.At(Fourth_Root(64.0 * S.InertiaTop / kPi),
-                            Fourth_Root(64.0 * S.InertiaBottom / kPi));
+  const double DA = Line.At(Square_Root(4.0 * S.AreaTop / Pi),
+                            Square_Root(4.0 * S.AreaBottom / Pi));
+  const double DI = Line.At(Fourth_Root(64.0 * S.InertiaTop / Pi),
+                            Fourth_Root(64.0 * S.InertiaBottom / Pi));
   Pile_Properties_at_Depth.rd_Width = Line.At(S.ElasticWidthTop, S.ElasticWidthBottom);
-  Pile_Properties_at_Depth.rd_Area = kPi / 4.0 * DA * DA;
-  Pile_Properties_at_Depth.rd_Inertia = kPi / 64.0 * DI * DI * DI * DI;
+  Pile_Properties_at_Depth.rd_Area = Pi / 4.0 * DA * DA;
+  Pile_Properties_at_Depth.rd_Inertia = Pi / 64.0 * DI * DI * DI * DI;
   Pile_Properties_at_Depth.rd_EI = S.ElasticModulus * Pile_Properties_at_Depth.rd_Inertia;
 }
 
@@ -136,17 +134,17 @@ void Pipe_Section(const Pile_Section_Data& S, const Interval_Line& Line) {
   auto Area_Factor = [](double r) { return 1.0 - std::pow(1.0 - 2.0 * r, 2); };
   auto Inertia_Factor = [](double r) { return 1.0 - std::pow(1.0 - 2.0 * r, 4); };
   const double r = Line.At(r_Top, r_Bottom);
-  const double DA = Line.At(Square_Root(4.0 * S.AreaTop / kPi / Area_Factor(r_Top)),
-                            Square_Root(4.0 * S.AreaBottom / kPi / Area_Factor(r_Bottom)));
+  const double DA = Line.At(Square_Root(4.0 * S.AreaTop / Pi / Area_Factor(r_Top)),
+                            Square_Root(4.0 * S.AreaBottom / Pi / Area_Factor(r_Bottom)));
   const double DI =
-      Line.At(Fourth_Root(64.0 * S.InertiaTop / kPi / Inertia_Factor(r_Top)),
-              Fourth_Root(64.0 * S.InertiaBottom / kPi / Inertia_Factor(r_Bottom)));
+      Line.At(Fourth_Root(64.0 * S.InertiaTop / Pi / Inertia_Factor(r_Top)),
+              Fourth_Root(64.0 * S.InertiaBottom / Pi / Inertia_Factor(r_Bottom)));
   const double DA_Inside = DA - 2.0 * r * DA;
   const double DI_Inside = DI - 2.0 * r * DI;
   Pile_Properties_at_Depth.rd_Width = Line.At(S.ElasticWidthTop, S.ElasticWidthBottom);
-  Pile_Properties_at_Depth.rd_Area = kPi / 4.0 * (DA * DA - DA_Inside * DA_Inside);
+  Pile_Properties_at_Depth.rd_Area = Pi / 4.0 * (DA * DA - DA_Inside * DA_Inside);
   Pile_Properties_at_Depth.rd_Inertia =
-      kPi / 64.0 * (std::pow(DI, 4) - std::pow(DI_Inside, 4));
+      Pi / 64.0 * (std::pow(DI, 4) - std::pow(DI_Inside, 4));
   Pile_Properties_at_Depth.rd_EI = S.ElasticModulus * Pile_Properties_at_Depth.rd_Inertia;
 }
 

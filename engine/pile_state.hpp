@@ -11,6 +11,8 @@ constexpr int MAX_PILE_INCREMENTS = 500;
 // Slots of the layer node ranges: twice the layer capacity, so the p-y output
 // assignment can close its range at layer i_Number_of_Layers + 1.
 constexpr int MAX_LAYER_SLOTS = 2 * MAX_LAYERS;
+// First or last position (node or output depth) of every soil layer, from 1.
+using Layer_Ranges = Fixed_Array<int, 1, MAX_LAYER_SLOTS>;
 
 // The nodes of the pile from the head (node 1) to the tip (node
 // i_Number_of_Nodes), rebuilt for every solution. Depths are in the internal
@@ -27,9 +29,8 @@ struct Pile_Nodes_Record {
   Fixed_Array<int, 1, MAX_SECTIONS> i_Section_First_Node;  // first node of section s, from 1
   Fixed_Array<int, 1, MAX_SECTIONS> i_Section_Last_Node;   // last node of section s, from 1
   // First and last node of soil layer L, from 1; 0 when the layer holds no node.
-  // After the p-y output assignment they count output depths instead of nodes.
-  Fixed_Array<int, 1, MAX_LAYER_SLOTS> i_TopNodeInLayer;
-  Fixed_Array<int, 1, MAX_LAYER_SLOTS> i_BottomNodeInLayer;
+  Layer_Ranges i_TopNodeInLayer;
+  Layer_Ranges i_BottomNodeInLayer;
   void Reset();
 };
 extern Pile_Nodes_Record Pile_Nodes;

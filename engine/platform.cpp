@@ -95,17 +95,22 @@ double Wall_Clock_Seconds() {
 }
 
 namespace {
-bool b_Date_Time_Fixed = false;
-Local_Date_Time Fixed_Date_Time{};
+// The clock a test fixes for the report header. Process state, not run state:
+// Reset_Run_State leaves it, so a fixed date holds over every call of a test.
+struct Test_Clock_Override_Record {
+  bool b_Fixed = false;
+  Local_Date_Time Fixed{};
+};
+Test_Clock_Override_Record Test_Clock_Override;
 }  // namespace
 
 void Set_Local_Date_Time_Override(const Local_Date_Time* Fixed) {
-  b_Date_Time_Fixed = Fixed != nullptr;
-  if (Fixed != nullptr) Fixed_Date_Time = *Fixed;
+  Test_Clock_Override.b_Fixed = Fixed != nullptr;
+  if (Fixed != nullptr) Test_Clock_Override.Fixed = *Fixed;
 }
 
 Local_Date_Time Current_Local_Date_Time() {
-  if (b_Date_Time_Fixed) return Fixed_Date_Time;
+  if (Test_Clock_Override.b_Fixed) return Test_Clock_Override.Fixed;
   const std::time_t now = std::time(nullptr);
   std::tm parts{};
   localtime_r(&now, &parts);

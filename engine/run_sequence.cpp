@@ -301,8 +301,6 @@ void Run_Lateral_Analysis() {
     Run_State.rd_MPhi_End_Time = Wall_Clock_Seconds();
   }
   Run_State.rd_Full_Pile_Length = Pile_Property_Profile.PileLength;
-  Run_State.i_Saved_PrintPYCurves = Analysis_Options.PrintPYCurves;
-  Analysis_Options.PrintPYCurves = 0;
   Run_Load_Case_Loop();
   if (i_Error_Number > 0) return;
 

@@ -15,6 +15,7 @@
 #include "report/results_records.hpp"
 #include "section/section_state.hpp"
 #include "soil/layering_correction.hpp"
+#include "soil/soil_code_traits.hpp"
 #include "soil/soil_state.hpp"
 
 Run_State_Record Run_State;
@@ -31,15 +32,11 @@ void Run_State_Record::Reset() {
   b_UnitsConverted = false;
   rd_Default_Soft_Clay_J = 0.5;
   rd_Full_Pile_Length = 0.0;
-  i_Saved_PrintPYCurves = 0;
 }
 
 void Build_Soil_Code_Table() {
-  static constexpr const char* kCodes[SOIL_CODE_COUNT] = {
-      "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-      "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
-      "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
-  for (int i = 1; i <= SOIL_CODE_COUNT; ++i) Run_State.Soil_Code_Table(i).Assign(kCodes[i - 1]);
+  for (int i = 1; i <= SOIL_CODE_COUNT; ++i)
+    Run_State.Soil_Code_Table(i).Assign(Soil_Code_Row(i).Text);
 }
 
 void Reset_Run_State() {
@@ -65,6 +62,10 @@ void Reset_Run_State() {
   Reset_Supplementary_Results();
   LRFD_Section_Capacities.Reset();
   LRFD_Performance_Results.Reset();
+  // Left alone: the test clock override of engine/platform.cpp (process
+  // state a test sets for all its calls), the cleared-at-use scratch field
+  // and index-fault sink, and the section analysis' scratch polygon and inner
+  // slice shares (filled before every use).
 }
 
 Decimal_Symbol Run_Decimal_Symbol() {

@@ -21,7 +21,6 @@ struct Run_State_Record {
   bool b_UnitsConverted;              // US input converted to in, psi, pci
   double rd_Default_Soft_Clay_J;      // J of soft clay when the input gives none
   double rd_Full_Pile_Length;         // pile length remembered before the load cases
-  int i_Saved_PrintPYCurves;          // PrintPYCurves remembered before the load cases
   void Reset();
 };
 extern Run_State_Record Run_State;
@@ -33,7 +32,8 @@ Decimal_Symbol Run_Decimal_Symbol();
 // The release text printed by the report header (eleven characters).
 constexpr const char* QUARN_VERSION_TEXT = "2026.12    ";
 
-// Builds the soil code table: "SoftClay" .. "Frz Soil", then two "Undefined".
+// Builds the soil code table from the texts of the soil code rows
+// (soil/soil_code_traits.hpp): "SoftClay" .. "Frz Soil", then two "Undefined".
 void Build_Soil_Code_Table();
 
 // Resets every record of the engine, so that two calls in one process with the

@@ -45,7 +45,11 @@ fs::path Engine_Library_Path() {
   const ssize_t n = ::readlink("/proc/self/exe", Self, sizeof Self - 1);
   if (n <= 0) return "libquarn.so";
   Self[n] = '\0';
-  return fs::path(Self).parent_path() / "libquarn.so";
+  const fs::path Beside = fs::path(Self).parent_path() / "libquarn.so";
+  std::error_code ec;
+  // Installed, the engine lies in the library folder that the host's run path names.
+  if (!fs::exists(Beside, ec)) return "libquarn.so";
+  return Beside;
 }
 
 int Exit_Status_Of(int i_Result) {

@@ -116,3 +116,13 @@ void Raise_Invalid_Code(std::string_view What, int i_Number, int i_Code) {
 }
 
 void Raise_Input_Error(int n, std::string_view Detail) { Raise_With_Detail(n, Detail); }
+
+bool Read_Single_Value(std::string_view Name, int& i_Value) {
+  Input_Record Record(Name);
+  return Record.Integer(i_Value).Ok();
+}
+
+bool Read_Single_Value(std::string_view Name, double& rd_Value) {
+  Input_Record Record(Name);
+  return Record.Real(rd_Value).Ok();
+}

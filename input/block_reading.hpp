@@ -73,6 +73,12 @@ std::string Value_Text(double rd_Value);
 // section 1, CasingModulus = 0: the modulus must be above 0."
 void Raise_Value_Out_Of_Range(std::string_view Record, double rd_Value, std::string_view Rule);
 
+// One value in a record of its own, named `Name` in an error (input error 132
+// or 133 as for Input_Record); a slash keeps the variable's value. False when
+// it cannot be read.
+bool Read_Single_Value(std::string_view Name, int& i_Value);
+bool Read_Single_Value(std::string_view Name, double& rd_Value);
+
 // A count below 0: raises input error 132 naming the block and the count. A
 // count above `i_Limit`: raises input error 134 naming the block, the count
 // and the limit. Both return false; a count of 0 .. i_Limit returns true.

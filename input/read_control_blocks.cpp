@@ -2,10 +2,10 @@
 #include <cmath>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 #include "engine/errors.hpp"
+#include "engine/math_constants.hpp"
 #include "engine/run_files.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
@@ -13,20 +13,7 @@
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr double MILLIMETRES_PER_METRE = 1000.0;
-
-// One value in a record of its own; a slash keeps the variable's value.
-template <typename T>
-bool Read_Single_Value(std::string_view Name, T& Value) {
-  Input_Record Record(Name);
-  if constexpr (std::is_same_v<T, int>) {
-    Record.Integer(Value);
-  } else {
-    Record.Real(Value);
-  }
-  return Record.Ok();
-}
 
 // The count of a supplementary analysis: above 101 the report gets the problem
 // line, and the count is refused as larger than the analysis can generate; a
@@ -134,8 +121,8 @@ void Read_Batter_And_Slope() {
   if (!Read_Single_Value("PILE BATTER AND SLOPE block, ground slope angle", rd_Slope_Degrees)) return;
   if (!Read_Single_Value("PILE BATTER AND SLOPE block, pile batter angle", rd_Batter_Degrees)) return;
   auto& R = Pile_Batter_And_Slope;
-  R.rd_Ground_Slope_Angle = rd_Slope_Degrees * PI / 180.0;
-  R.rd_Pile_Batter_Angle = rd_Batter_Degrees * PI / 180.0;
+  R.rd_Ground_Slope_Angle = rd_Slope_Degrees * Pi / 180.0;
+  R.rd_Pile_Batter_Angle = rd_Batter_Degrees * Pi / 180.0;
   R.rd_Slope_Minus_Batter = R.rd_Ground_Slope_Angle - R.rd_Pile_Batter_Angle;
 }
 

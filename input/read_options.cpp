@@ -1,7 +1,6 @@
 // OPTIONS block: the switches and limits of a run, with the range tests of the limits.
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
@@ -23,22 +22,13 @@ constexpr double MAX_TOLERANCE_SI = 0.00254;
 
 constexpr int INTERACTION_CODE_LENGTH = 11;
 
-// The option line being applied, kept for the message of a bad interaction code.
-std::string_view Current_Line;
-
 // Reads the value record after an option line. The variable keeps its value
 // when a slash ends the record early.
 template <typename T>
 bool Read_Option_Value(std::string_view Option_Name, T& Value) {
   std::string Name = "OPTIONS block, value of ";
   Name += Option_Name;
-  Input_Record Record(Name);
-  if constexpr (std::is_same_v<T, int>) {
-    Record.Integer(Value);
-  } else {
-    Record.Real(Value);
-  }
-  return Record.Ok();
+  return Read_Single_Value(Name, Value);
 }
 
 void Read_Number_Pile_Increments() {
@@ -127,8 +117,8 @@ void Read_Print_Increment() {
 }
 
 // The code is one text value; a slash or a blank record leaves it blank, which
-// matches no code.
-void Read_Interaction_Code() {
+// matches no code. Line: the option line, for the message of a bad code.
+void Read_Interaction_Code(std::string_view Line) {
   Analysis_Options.ComputeInteraction = true;
   Fixed_Text<INTERACTION_CODE_LENGTH> Code;
   Code.Reset();
@@ -143,12 +133,15 @@ void Read_Interaction_Code() {
     }
   }
   Report().Line_Of("INPUT ERROR - Unrecognized command for interaction code option");
-  Raise_Unrecognized_Line(Current_Line);
+  Raise_Unrecognized_Line(Line);
 }
 
+// An option line and what it does: Apply, or Apply_Line for an option whose
+// messages name the line it was given on.
 struct Option_Line {
   std::string_view Text;
   void (*Apply)();
+  void (*Apply_Line)(std::string_view Line) = nullptr;
 };
 
 // In the order of comparison; the first line that matches the whole input line applies.
@@ -242,7 +235,7 @@ const Option_Line kOptionLines[] = {
     {"PrintNarrowReport NO", [] { Analysis_Options.PrintNarrowReport = false; }},
     {"ComputeShearCapacity YES", [] { Analysis_Options.ComputeShearCapacity = true; }},
     {"ComputeShearCapacity NO", [] { Analysis_Options.ComputeShearCapacity = false; }},
-    {"ComputeInteraction YES", Read_Interaction_Code},
+    {"ComputeInteraction YES", nullptr, Read_Interaction_Code},
     {"ComputeInteraction NO", [] { Analysis_Options.ComputeInteraction = false; }},
 };
 
@@ -316,8 +309,11 @@ void Read_Analysis_Options() {
       Messages().A("Unrecognized option line ignored: ").A(Line).End_Line();
       continue;
     }
-    Current_Line = Line;
-    Match->Apply();
+    if (Match->Apply_Line != nullptr) {
+      Match->Apply_Line(Line);
+    } else {
+      Match->Apply();
+    }
     if (i_Error_Number > 0) return;
   }
 }

@@ -3,14 +3,13 @@
 
 #include <cmath>
 #include <iterator>
-#include <numbers>
 #include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
+#include "engine/math_constants.hpp"
 #include "engine/run_files.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
@@ -129,14 +128,7 @@ std::string Section_Label(int k, std::string_view What) {
 // One record of one value. False (with the error set) when it cannot be read.
 template <typename T>
 bool Read_Value(T& Value, int k, std::string_view What) {
-  const std::string Name = Section_Label(k, What);
-  Input_Record Record(Name);
-  if constexpr (std::is_same_v<T, int>) {
-    Record.Integer(Value);
-  } else {
-    Record.Real(Value);
-  }
-  return Record.Ok();
+  return Read_Single_Value(Section_Label(k, What), Value);
 }
 
 // Value i of `Values`, just read, against its rule. `rd_Read` holds the values
@@ -408,9 +400,8 @@ void Add_To_Profile(Pile_Section_Data& S, int k) {
   if (t == SECTION_STEEL_PIPE) {
     const double D = S.SectionDiameter;
     const double d = D - 2.0 * S.CasingThickness;  // inside diameter
-    constexpr double pi = std::numbers::pi;
-    Set_Both(Profile.Profile_Inertia, pi / 64.0 * (std::pow(D, 4) - std::pow(d, 4)));
-    Set_Both(Profile.Profile_Area, pi / 4.0 * (D * D - d * d));
+    Set_Both(Profile.Profile_Inertia, Pi / 64.0 * (std::pow(D, 4) - std::pow(d, 4)));
+    Set_Both(Profile.Profile_Area, Pi / 4.0 * (D * D - d * d));
     Set_Both(Profile.Profile_Modulus, S.CasingModulus);
   }
   if (t == SECTION_ELASTIC || t == SECTION_ELASTIC_PLASTIC) {

@@ -9,86 +9,12 @@
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
 #include "input/block_reading.hpp"
 #include "input/soil_records.hpp"
+#include "soil/soil_code_traits.hpp"
 
 namespace {
 
-using Real_Column = Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_Layer_Record::*;
-using Integer_Column = Fixed_Array<int, 1, MAX_SOIL_POINTS> Soil_Layer_Record::*;
-
-// One value of a property record: a real point column, an integer point
-// column, or (neither) the layer's modulus Soil_k_Top / Soil_k_Bottom.
-struct Soil_Value {
-  Real_Column Real;
-  Integer_Column Integer;
-};
-using S = Soil_Layer_Record;
-constexpr Soil_Value UNIT_WEIGHT{&S::Soil_Unit_Weight, nullptr};
-constexpr Soil_Value STRENGTH{&S::Soil_Strength, nullptr};
-constexpr Soil_Value PHI{&S::Soil_Phi, nullptr};
-constexpr Soil_Value EPS50{&S::Soil_Eps50, nullptr};
-constexpr Soil_Value J{&S::Soil_J, nullptr};
-constexpr Soil_Value LAYER_K{nullptr, nullptr};
-constexpr Soil_Value RQD{&S::Soil_RQD, nullptr};
-constexpr Soil_Value K_RM{&S::Soil_k_rm, nullptr};
-constexpr Soil_Value SPT_N{&S::Soil_SPT_N, nullptr};
-constexpr Soil_Value RESIDUAL{&S::Soil_Residual_Strength, nullptr};
-constexpr Soil_Value FIELD_TEST{nullptr, &S::i_Field_Test_Type};
-constexpr Soil_Value QC{&S::Soil_qc, nullptr};
-constexpr Soil_Value E_DMT{&S::Soil_E_DMT, nullptr};
-constexpr Soil_Value E_PMT{&S::Soil_E_PMT, nullptr};
-constexpr Soil_Value QU_ROCK{&S::Soil_qu_Rock, nullptr};
-constexpr Soil_Value ROCK_TYPE{nullptr, &S::i_Rock_Type};
-constexpr Soil_Value POISSON{&S::Soil_Poisson, nullptr};
-constexpr Soil_Value GSI{&S::Soil_GSI, nullptr};
-constexpr Soil_Value E_INTACT{&S::Soil_Ei, nullptr};
-constexpr Soil_Value E_MASS{&S::Soil_Em, nullptr};
-constexpr Soil_Value K_ELASTIC{&S::Soil_k_Elastic, nullptr};
-
-// The values of the top record and of the bottom record of a layer, in order.
-constexpr Soil_Value kClay[] = {UNIT_WEIGHT, STRENGTH, EPS50};
-constexpr Soil_Value kClayWithJ[] = {UNIT_WEIGHT, STRENGTH, EPS50, J};
-constexpr Soil_Value kClayWithK[] = {UNIT_WEIGHT, STRENGTH, EPS50, LAYER_K};
-constexpr Soil_Value kSand[] = {UNIT_WEIGHT, PHI, LAYER_K};
-constexpr Soil_Value kLiquefiedSand[] = {UNIT_WEIGHT};
-constexpr Soil_Value kHybridLiquefied[] = {UNIT_WEIGHT, SPT_N, RESIDUAL, EPS50};
-constexpr Soil_Value kWeakRock[] = {UNIT_WEIGHT, STRENGTH, LAYER_K, RQD, K_RM};
-constexpr Soil_Value kVuggyLimestone[] = {UNIT_WEIGHT, STRENGTH};
-constexpr Soil_Value kPiedmont[] = {UNIT_WEIGHT, FIELD_TEST, SPT_N, QC, E_DMT, E_PMT};
-constexpr Soil_Value kMassiveRock[] = {UNIT_WEIGHT, QU_ROCK, ROCK_TYPE, POISSON,
-                                       GSI,         E_INTACT, E_MASS};
-constexpr Soil_Value kLoess[] = {UNIT_WEIGHT, QC};
-constexpr Soil_Value kCementedSilt[] = {UNIT_WEIGHT, STRENGTH, PHI, EPS50, LAYER_K};
-constexpr Soil_Value kElasticSubgrade[] = {UNIT_WEIGHT, K_ELASTIC};
-
-// Property records by the name that Soil_Code_Table gives a code. "User p-y"
-// reads its curves instead; "Frz Soil" reads nothing.
-struct Code_Records {
-  std::string_view Name;
-  std::span<const Soil_Value> Values;
-};
-constexpr Code_Records kCodeRecords[] = {
-    {"SoftClay", kClay},          {"SoftClyJ", kClayWithJ},
-    {"StfClyBW", kClayWithK},     {"StfClyAW", kClay},
-    {"StfClyAK", kClayWithK},     {"Sand", kSand},
-    {"API Sand", kSand},          {"Liq Sand", kLiquefiedSand},
-    {"HyLiqSnd", kHybridLiquefied}, {"WeakRock", kWeakRock},
-    {"Vuggy LS", kVuggyLimestone}, {"Piedmont", kPiedmont},
-    {"MassRock", kMassiveRock},   {"KS Loess", kLoess},
-    {"Cem Silt", kCementedSilt},  {"Elast SG", kElasticSubgrade},
-    {"User p-y", {}},             {"Frz Soil", {}},
-};
-constexpr std::string_view USER_PY_NAME = "User p-y";
-
-// The entry of the code's name, or nullptr when the table does not name it.
-const Code_Records* Find_Code_Records(int i_Code) {
-  const Fixed_Text<SOIL_CODE_LENGTH>& Name = Run_State.Soil_Code_Table(i_Code);
-  for (const Code_Records& Entry : kCodeRecords)
-    if (Name.Equals(Entry.Name)) return &Entry;
-  return nullptr;
-}
 
 // Input error 61: layer 1 has its top above the pile head and its bottom not below it.
 void Report_Top_Layer_Error() {
@@ -150,12 +76,12 @@ bool Check_Unit_Weight(int L, bool b_Top, std::string_view Record) {
 }
 
 // The top (point 2L - 1) or bottom (point 2L) property record of layer L.
-bool Read_Property_Record(int L, bool b_Top, std::span<const Soil_Value> Values) {
+bool Read_Property_Record(int L, bool b_Top, std::span<const Soil_Property_Value> Values) {
   const int j = b_Top ? 2 * L - 1 : 2 * L;
   Input_Record Record(b_Top ? "SOIL LAYERS block, top properties of layer"
                             : "SOIL LAYERS block, bottom properties of layer",
                       L);
-  for (const Soil_Value& V : Values) {
+  for (const Soil_Property_Value& V : Values) {
     if (V.Real != nullptr) {
       Record.Real((Soil_Layer.*V.Real)(j));
     } else if (V.Integer != nullptr) {
@@ -199,9 +125,7 @@ bool Read_Layer(int L) {
     Report_Top_Layer_Error();
     return false;
   }
-  const Code_Records* Records =
-      i_Code >= 1 && i_Code <= SOIL_CODES_IN_USE ? Find_Code_Records(i_Code) : nullptr;
-  if (Records == nullptr) {
+  if (i_Code < 1 || i_Code > SOIL_CODES_IN_USE) {
     Raise_Invalid_Code("SOIL LAYERS block, soil code of layer", L, i_Code);
     return false;
   }
@@ -216,11 +140,14 @@ bool Read_Layer(int L) {
   Soil_Layer.XUnitWeightPoint(2 * L - 1) = rd_Point_Top;
   Soil_Layer.XUnitWeightPoint(2 * L) = rd_Bottom;
 
-  if (Records->Name == USER_PY_NAME) {
+  // Each code's property records are those of its row; "User p-y" reads its
+  // curves instead, "Frz Soil" reads nothing.
+  const Soil_Code_Traits& Row = Soil_Code_Row(i_Code);
+  if (Row.Class == Soil_Class::User) {
     if (!Read_User_Curve(L, true) || !Read_User_Curve(L, false)) return false;
-  } else if (!Records->Values.empty()) {
-    if (!Read_Property_Record(L, true, Records->Values)) return false;
-    if (!Read_Property_Record(L, false, Records->Values)) return false;
+  } else if (!Row.Property_Records.empty()) {
+    if (!Read_Property_Record(L, true, Row.Property_Records)) return false;
+    if (!Read_Property_Record(L, false, Row.Property_Records)) return false;
   }
   if (i_Code == SOIL_MASSIVE_ROCK) {
     // A massive-rock layer has one rock type and one GSI: those of its top.

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
@@ -49,14 +48,7 @@ std::string Section_Label(int k, std::string_view What) {
 
 template <typename T>
 bool Read_One(T& Value, int k, std::string_view What) {
-  const std::string Name = Section_Label(k, What);
-  Input_Record Record(Name);
-  if constexpr (std::is_same_v<T, int>) {
-    Record.Integer(Value);
-  } else {
-    Record.Real(Value);
-  }
-  return Record.Ok();
+  return Read_Single_Value(Section_Label(k, What), Value);
 }
 
 bool Read_Option(std::string& Line, int k, std::string_view What) {

@@ -1,6 +1,8 @@
 // Soil layers, their properties and user p-y curves read from the SOIL LAYERS block.
 #include "input/soil_records.hpp"
 
+#include "soil/soil_code_traits.hpp"
+
 Soil_Layer_Record Soil_Layer;
 User_PY_Curve_Record User_PY_Curve;
 
@@ -49,7 +51,7 @@ void User_PY_Curve_Record::Reset() {
 }
 
 bool Soil_Strength_Is_Rock_Strength(int i_Soil_Code) {
-  return i_Soil_Code == SOIL_WEAK_ROCK || i_Soil_Code == SOIL_VUGGY_LIMESTONE;
+  return Soil_Code_Row(i_Soil_Code).b_Strength_In_psi;
 }
 
 void Reset_Soil_Records() {

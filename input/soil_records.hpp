@@ -10,6 +10,7 @@ constexpr int MAX_USER_PY_CURVES = MAX_SOIL_POINTS; // a top and a bottom curve 
 constexpr int MAX_USER_PY_POINTS = 50;             // points of one user p-y curve
 
 // Soil codes: indices of Soil_Code_Table and values of i_SoilLayer_py_Type.
+// What the engine knows about each code is its row in soil/soil_code_traits.hpp.
 constexpr int SOIL_SOFT_CLAY = 1;          // "SoftClay"
 constexpr int SOIL_SOFT_CLAY_J = 2;        // "SoftClyJ"
 constexpr int SOIL_STIFF_CLAY_BW = 3;      // "StfClyBW", stiff clay with free water
@@ -101,7 +102,8 @@ struct User_PY_Curve_Record {
 extern User_PY_Curve_Record User_PY_Curve;
 
 // True for the codes whose Soil_Strength is a rock strength given in psi
-// (WeakRock, Vuggy LS): US unit conversion leaves it as read.
+// (b_Strength_In_psi of the code's row: WeakRock, Vuggy LS): US unit
+// conversion leaves it as read.
 bool Soil_Strength_Is_Rock_Strength(int i_Soil_Code);
 
 // Clears the soil records, as at the first call after loading.

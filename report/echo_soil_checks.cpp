@@ -11,15 +11,16 @@
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"
 #include "report/input_echo_parts.hpp"
+#include "soil/soil_code_traits.hpp"
 
 namespace {
 
 constexpr std::uint32_t Bit(int i_Code) { return std::uint32_t{1} << i_Code; }
 
-constexpr std::uint32_t ROCK_CODES =
-    Bit(SOIL_MASSIVE_ROCK) | Bit(SOIL_VUGGY_LIMESTONE) | Bit(SOIL_WEAK_ROCK);
+// A layer of class rock: its unit weight is checked against the rock limits.
+bool Is_Rock_Code(int i_Code) { return Soil_Code_Row(i_Code).Class == Soil_Class::Rock; }
 
-bool Is_Rock_Layer(int L) { return (Bit(Soil_Echo_Code(L)) & ROCK_CODES) != 0; }
+bool Is_Rock_Layer(int L) { return Is_Rock_Code(Soil_Echo_Code(L)); }
 
 // ---------------------------------------------------------------------------
 // Unit-weight checks.
@@ -133,6 +134,9 @@ constexpr std::uint32_t CLAY_CODES = Bit(SOIL_SOFT_CLAY) | Bit(SOIL_STIFF_CLAY_B
                                      Bit(SOIL_STIFF_CLAY_AW) | Bit(SOIL_STIFF_CLAY_AK) |
                                      Bit(SOIL_CEMENTED_SILT);
 constexpr std::uint32_t SAND_CODES = Bit(SOIL_SAND) | Bit(SOIL_API_SAND);
+// The codes with a rock strength qu (Soil_Strength, or Soil_qu_Rock of massive rock).
+constexpr std::uint32_t QU_CODES =
+    Bit(SOIL_MASSIVE_ROCK) | Bit(SOIL_VUGGY_LIMESTONE) | Bit(SOIL_WEAK_ROCK);
 constexpr std::uint32_t TEST_CODES =
     Bit(SOIL_PIEDMONT) | Bit(SOIL_LOESS) | Bit(SOIL_HYBRID_LIQUEFIED);
 
@@ -145,7 +149,7 @@ constexpr Summary_Column kColumns[SUMMARY_COLUMNS] = {
     {" Undrained", " Cohesion ", "    psf   ", "    kPa   ",
      CLAY_CODES | Bit(SOIL_SOFT_CLAY_J) | Bit(SOIL_HYBRID_LIQUEFIED)},
     {" Angle of ", " Friction ", "    deg.  ", "   deg.   ", SAND_CODES | Bit(SOIL_CEMENTED_SILT)},
-    {" Uniaxial ", "    qu    ", "    psi   ", "    kPa   ", ROCK_CODES},
+    {" Uniaxial ", "    qu    ", "    psi   ", "    kPa   ", QU_CODES},
     {BLANK10, "   RQD %  ", BLANK10, BLANK10, Bit(SOIL_WEAK_ROCK)},
     {"    E50   ", "    or    ", "    krm   ", "    krm   ",
      CLAY_CODES | Bit(SOIL_WEAK_ROCK) | Bit(SOIL_HYBRID_LIQUEFIED)},
@@ -238,7 +242,7 @@ void Write_Cell(int c, int L, int i_Code, bool b_Top) {
       break;
     case 3:
       if (i_Code == SOIL_MASSIVE_ROCK) return Value_Cell(S.Soil_qu_Rock(j));
-      if (Code & ROCK_CODES) return Value_Cell(S.Soil_Strength(j));
+      if (Code & kColumns[2].Codes) return Value_Cell(S.Soil_Strength(j));
       break;
     case 4:
       if (i_Code == SOIL_WEAK_ROCK) return Value_Cell(S.Soil_RQD(j));

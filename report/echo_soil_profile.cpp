@@ -11,6 +11,7 @@
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"
 #include "report/input_echo_parts.hpp"
+#include "soil/soil_code_traits.hpp"
 
 namespace {
 
@@ -139,47 +140,14 @@ void Write_Lines_Of(std::initializer_list<std::string_view> Lines) { Write_Lines
 
 // ---------------------------------------------------------------------------
 
-struct Code_Name {
-  std::string_view Name;
-  int i_Code;
-  std::string_view Description;  // after "Layer " and the layer number
-};
-
-// In the order in which a layer's code is compared.
-constexpr Code_Name kCodes[] = {
-    {"SoftClay", SOIL_SOFT_CLAY, " is soft clay, p-y criteria by Matlock, 1970"},
-    {"SoftClyJ", SOIL_SOFT_CLAY_J,
-     " is soft clay with user-defined J, p-y criteria by Matlock, 1970"},
-    {"StfClyBW", SOIL_STIFF_CLAY_BW, " is stiff clay with water-induced erosion"},
-    {"StfClyAW", SOIL_STIFF_CLAY_AW, " is stiff clay without free water"},
-    {"StfClyAK", SOIL_STIFF_CLAY_AK, " is stiff clay with user-defined k-value"},
-    {"Sand", SOIL_SAND, " is sand, p-y criteria by Reese et al., 1974"},
-    {"API Sand", SOIL_API_SAND, " is sand, p-y criteria by API RP-2A, 1987"},
-    {"Liq Sand", SOIL_LIQUEFIED_SAND, " is liquefiable sand, by Rollins et al., 2004"},
-    {"HyLiqSnd", SOIL_HYBRID_LIQUEFIED, " is hybrid liquefied sand, by Franke & Rollins, 2013"},
-    {"WeakRock", SOIL_WEAK_ROCK, " is weak rock, p-y criteria by Reese, 1997"},
-    {"Vuggy LS", SOIL_VUGGY_LIMESTONE, " is strong rock (vuggy limestone)"},
-    {"Cem Silt", SOIL_CEMENTED_SILT, " is cemented silt with cohesion and friction"},
-    {"KS Loess", SOIL_LOESS, " is loess silt"},
-    {"Piedmont", SOIL_PIEDMONT, " is Piedmont residual soil"},
-    {"Elast SG", SOIL_ELASTIC_SUBGRADE, " is modelled using an elastic subgrade modulus"},
-    {"User p-y", SOIL_USER_PY, " is modelled using user-specified p-y curves"},
-    {"MassRock", SOIL_MASSIVE_ROCK, " is massive rock, p-y criteria by Liang et al., 2009"},
-};
-
-const Code_Name* Find_Code(int L) {
-  const int i_Type = Soil_Layer.i_SoilLayer_py_Type(L);
-  if (i_Type < 1 || i_Type > SOIL_CODE_COUNT) return nullptr;
-  const Fixed_Text<SOIL_CODE_LENGTH>& Code = Run_State.Soil_Code_Table(i_Type);
-  for (const Code_Name& Entry : kCodes)
-    if (Code.Equals(Entry.Name)) return &Entry;
-  return nullptr;
+// The row of layer L's code when the echo writes a block for it, or nullptr
+// ("Frz Soil", the spare codes, a code outside the table).
+const Soil_Code_Traits* Find_Code(int L) {
+  const Soil_Code_Traits& Row = Soil_Code_Row_Of_Layer(L);
+  return Row.Echo_Description.empty() ? nullptr : &Row;
 }
 
-bool Is_Clay_Code(int i_Code) {
-  return i_Code == SOIL_SOFT_CLAY || i_Code == SOIL_SOFT_CLAY_J || i_Code == SOIL_STIFF_CLAY_BW ||
-         i_Code == SOIL_STIFF_CLAY_AW || i_Code == SOIL_STIFF_CLAY_AK;
-}
+bool Is_Clay_Code(int i_Code) { return Soil_Code_Row(i_Code).Class == Soil_Class::Cohesive; }
 
 void Write_Common_Lines(int L, const Soil_Units& U) {
   const Soil_Layer_Record& S = Soil_Layer;
@@ -437,10 +405,10 @@ void Write_User_PY_Block(int L, const Soil_Units& U) {
   Report().Blank_Line().Blank_Line();
 }
 
-void Write_Layer_Block(int L, const Code_Name& Code, const Soil_Units& U) {
+void Write_Layer_Block(int L, const Soil_Code_Traits& Code, const Soil_Units& U) {
   Output_Unit& Out = Report();
   const int i_Code = Code.i_Code;
-  Out.A("Layer ").I(L, 0).A(Code.Description).End_Line();
+  Out.A("Layer ").I(L, 0).A(Code.Echo_Description).End_Line();
   Out.Blank_Line();
   Write_Common_Lines(L, U);
   if (i_Code == SOIL_MASSIVE_ROCK) {
@@ -463,7 +431,7 @@ void Write_Layer_Block(int L, const Code_Name& Code, const Soil_Units& U) {
 }  // namespace
 
 int Soil_Echo_Code(int L) {
-  const Code_Name* Code = Find_Code(L);
+  const Soil_Code_Traits* Code = Find_Code(L);
   return Code == nullptr ? 0 : Code->i_Code;
 }
 
@@ -483,7 +451,7 @@ void Print_Soil_Profile() {
   Out.Blank_Line();
   for (int L = 1; L <= N; ++L) {
     Soil_Layer.XLayerTop(L + 1) = Soil_Layer.XLayerBottom(L);
-    const Code_Name* Code = Find_Code(L);
+    const Soil_Code_Traits* Code = Find_Code(L);
     if (Code != nullptr) Write_Layer_Block(L, *Code, U);
   }
   Print_Soil_Checks_And_Summary();

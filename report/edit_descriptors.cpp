@@ -272,6 +272,8 @@ bool Append_Fw_d_That_Fits(std::string& Out, double rd_Value, int i_Width, int i
 }
 
 std::string& Scratch_Field() {
+  // One buffer reused for every field: cleared at each use, so nothing carries
+  // from one field or call to the next, and no field allocates once it has grown.
   static std::string Scratch = [] {
     std::string s;
     s.reserve(64);

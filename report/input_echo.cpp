@@ -5,6 +5,7 @@
 
 #include "engine/errors.hpp"
 #include "engine/lrfd_factored_loads.hpp"
+#include "engine/math_constants.hpp"
 #include "engine/report_lines.hpp"
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
@@ -16,11 +17,8 @@
 #include "report/report_services.hpp"
 #include "soil/soil_values.hpp"
 
-double Pi = 3.141592653589793;
-
 namespace {
 
-constexpr double DEGREES_PER_RADIAN = 180.0 / 3.141592653589793;
 constexpr double MIN_CYCLES = 2.0;  // cycles of cyclic loading, inclusive
 constexpr double MAX_CYCLES = 5000.0;
 constexpr int MIN_PROFILE_POINTS = 2;  // points of the pile property profile: a top and a tip
@@ -506,7 +504,6 @@ void Write_To_Messages_And_Report(std::initializer_list<std::string_view> Lines)
 // ---------------------------------------------------------------------------
 
 void Print_Input_Data() {
-  Pi = 3.141592653589793;
   Messages().Line_Of("Output of input data begun").Blank_Line();
   Print_Report_Header();
   Print_Date_And_Time();

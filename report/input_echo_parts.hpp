@@ -9,9 +9,6 @@
 
 class Output_Unit;
 
-// Run-wide constant set on entry to Print_Input_Data; the section analysis reads it.
-extern double Pi;
-
 // ---------------------------------------------------------------------------
 // Sections of the echo, in the order Print_Input_Data calls them. Each writes
 // the report (and, where said, the runtime message file) and reads the input
@@ -39,8 +36,8 @@ void Print_Soil_Profile();
 // The closing steps of Print_Soil_Profile: depth below the tip, unit-weight
 // range warnings, "Summary of Input Soil Properties".
 void Print_Soil_Checks_And_Summary();
-// The SOIL_* code whose name Soil_Code_Table holds for layer L; 0 for a
-// "Frz Soil" layer or any code without an echo block.
+// The SOIL_* code of layer L when its row has an echo block; 0 for a
+// "Frz Soil" layer or any code without one.
 int Soil_Echo_Code(int L);
 
 // "Pile-head Loading and Pile-head Fixity Conditions" of the conventional cases.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/lrfd_factored_loads.hpp"
+#include "engine/math_constants.hpp"
 #include "engine/output_unit.hpp"
 #include "engine/report_lines.hpp"
 #include "engine/run_files.hpp"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr double DEGREES_PER_HALF_TURN = 180.0;
-constexpr double HALF_TURN_RADIANS = 3.141592653589793;
 
 // What the report prints of each load type, indexed by type from 1.
 struct LRFD_Load_Type_Text {
@@ -244,7 +244,7 @@ void Write_LRFD_Batter_Transformation(double rd_Batter) {
   Out.Line_Of("Horizontal and vertical loads are transformed into transverse shear and axial loads");
   Out.Line_Of("using the following:").Blank_Line();
   Out.A("Pile PileBatter = ")
-      .F(DEGREES_PER_HALF_TURN * rd_Batter / HALF_TURN_RADIANS, 7, 3)
+      .F(DEGREES_PER_HALF_TURN * rd_Batter / Pi, 7, 3)
       .A(" degrees").End_Line().Blank_Line();
   Out.Line_Of("Transformation Matrix and Equations:").Blank_Line();
   Out.A("   T(1,1) =  Cos(PileBatter) = ").F(rd_Cos, 8, 4)

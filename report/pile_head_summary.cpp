@@ -25,7 +25,10 @@ constexpr int NARROW_CODES[SUMMARY_SLOTS] = {1, 11, 7, 10, 9, 8, 0, 0, 0, 0};
 constexpr int WIDE_WIDTH = 10, WIDE_GAP = 1;
 constexpr int NARROW_WIDTH = 12, NARROW_GAP = 3;
 constexpr int LOAD_2_TEXT_WIDTH = 10;  // code 4 is always ten characters wide
-constexpr double DEGREES_PER_RADIAN = 180.0 / 3.141592654;
+// The rotation line of the summary converts with pi rounded to ten digits, as
+// its report text has always been computed; the engine's Pi could move its
+// sixth decimal.
+constexpr double SUMMARY_DEGREES_PER_RADIAN = 180.0 / 3.141592654;
 
 // Column codes of the conventional table and what they show.
 enum Summary_Code {
@@ -280,7 +283,7 @@ void Write_Largest_Responses(double rd_Deflection, double rd_Rotation) {
         .A(Is_US() ? " inches" : " meters").End_Line();
   }
   Out.A("Maximum pile-head rotation   = ").A(Fixed_Text_Trimmed(rd_Rotation, 15, 10))
-      .A(" radians = ").A(Fixed_Text_Trimmed(rd_Rotation * DEGREES_PER_RADIAN, 15, 6))
+      .A(" radians = ").A(Fixed_Text_Trimmed(rd_Rotation * SUMMARY_DEGREES_PER_RADIAN, 15, 6))
       .A(" deg. ").End_Line();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/error_registry.hpp"
+#include "engine/math_constants.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
@@ -86,7 +87,6 @@ double Node_Plastic_Moment_At(const Pile_Section_Data& R, double X) {
   const double Mt = R.PlasticMomentTop;
   const double rd_Interpolated = Along_Section(Mt, R.PlasticMomentBottom, L, xb, X);
   auto At = [&](double vt, double vb) { return Along_Section(vt, vb, L, xb, X); };
-  constexpr double kPi = 3.141592653589793;
   switch (R.i_Elastic_Shape) {
     case SHAPE_RECTANGULAR: {
       const double Dt = R.ElasticDepthTop, Db = R.ElasticDepthBottom;
@@ -104,7 +104,7 @@ double Node_Plastic_Moment_At(const Pile_Section_Data& R, double X) {
       const double D = At(Dt, Db);
       if (!(Dt > 0.0 && D > 0.0)) return rd_Interpolated;
       const double sigma = Mt * (Dt / 2.0) / R.InertiaTop;
-      return sigma * (kPi / 64.0) * D * D * D * D / (D / 2.0);
+      return sigma * (Pi / 64.0) * D * D * D * D / (D / 2.0);
     }
     case SHAPE_PIPE: {
       const double Dt = R.ElasticWidthTop, Db = R.ElasticWidthBottom;
@@ -114,7 +114,7 @@ double Node_Plastic_Moment_At(const Pile_Section_Data& R, double X) {
       if (!(Dt > 0.0 && tt > 0.0 && D > 0.0 && t > 0.0)) return rd_Interpolated;
       const double sigma = Mt * (Dt / 2.0) / R.InertiaTop;
       const double d = D - 2.0 * t;
-      return sigma * (kPi / 64.0) * (D * D * D * D - d * d * d * d) / (D / 2.0);
+      return sigma * (Pi / 64.0) * (D * D * D * D - d * d * d * d) / (D / 2.0);
     }
     case SHAPE_H_STRONG_AXIS:
     case SHAPE_H_WEAK_AXIS: return Mt;

@@ -1,6 +1,8 @@
 // Section analysis state: the working record of one section, its curves, and the run-wide EI tables.
 #include "section/section_state.hpp"
 
+#include "engine/math_constants.hpp"
+
 Section_Analysis_State_Record Section_Analysis_State;
 Moment_Curvature_Curves_Record Moment_Curvature_Curves;
 Section_EI_Tables_Record Section_EI_Tables;
@@ -13,7 +15,7 @@ void Section_Analysis_State_Record::Reset() {
   NumSlicesReal = MAX_SLICES;
   MaxCurvatureSteps = MAX_CURVATURE_STEPS;
   SectionUnits = 1;
-  Pi = 3.141592653589793;
+  Pi = ::Pi;
   Section_Kind = 0;
   ReinforcementType = 0;
   ConcreteModel = 0;

@@ -11,9 +11,11 @@
 #include "engine/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
+#include "soil/layering_routines.hpp"
 #include "soil/sand_coefficients.hpp"
 #include "soil/sand_resistance.hpp"
 #include "soil/soft_clay_curve.hpp"
+#include "soil/soil_code_traits.hpp"
 #include "soil/soil_values.hpp"
 #include "soil/stiff_clay_coefficients.hpp"
 
@@ -40,11 +42,6 @@ constexpr double SEARCH_DEPTH_CAP_FACTOR = 10.0;
 constexpr long MAX_SEARCH_STEPS = 1000000;
 
 bool Is_Code(int L, int i_Code) { return Soil_Layer.i_SoilLayer_py_Type(L) == i_Code; }
-
-bool Is_Rock_Like_Code(int i_Code) {
-  return i_Code == SOIL_WEAK_ROCK || i_Code == SOIL_VUGGY_LIMESTONE || i_Code == SOIL_PIEDMONT ||
-         i_Code == SOIL_MASSIVE_ROCK || i_Code == SOIL_FROZEN;
-}
 
 // The 1 cm step of the searches: in in US runs, m otherwise.
 double Search_Step() {
@@ -206,17 +203,8 @@ double Compute_Equiv_Depth_Cem_Silt(int L, double z0, double F0) {
 // The equivalent depth of layer L by its code, or z0 for a code without a
 // search.
 double Equivalent_Depth_Of_Layer(int L, double z0, double F0) {
-  switch (Soil_Layer.i_SoilLayer_py_Type(L)) {
-    case SOIL_SOFT_CLAY:
-    case SOIL_SOFT_CLAY_J: return Search_Soft_Clay(L, z0, F0);
-    case SOIL_STIFF_CLAY_BW: return Search_Stiff_Clay_Free_Water(L, z0, F0);
-    case SOIL_STIFF_CLAY_AW:
-    case SOIL_STIFF_CLAY_AK: return Search_Stiff_Clay_Without_Free_Water(L, z0, F0);
-    case SOIL_SAND: return Compute_Equiv_Depth_Sand(L, z0, F0);
-    case SOIL_API_SAND: return Search_API_Sand(L, z0, F0);
-    case SOIL_CEMENTED_SILT: return Compute_Equiv_Depth_Cem_Silt(L, z0, F0);
-    default: return z0;
-  }
+  const Equivalent_Depth_Search Search = Soil_Code_Row_Of_Layer(L).Equivalent_Depth;
+  return Search != nullptr ? Search(L, z0, F0) : z0;
 }
 
 // A depth in the table's unit: ft in US runs, m otherwise.
@@ -278,6 +266,23 @@ void Write_Layering_Table(int n) {
 
 }  // namespace
 
+double Equivalent_Depth_Soft_Clay(int L, double z0, double F0) {
+  return Search_Soft_Clay(L, z0, F0);
+}
+double Equivalent_Depth_Stiff_Clay_Free_Water(int L, double z0, double F0) {
+  return Search_Stiff_Clay_Free_Water(L, z0, F0);
+}
+double Equivalent_Depth_Stiff_Clay_Without_Free_Water(int L, double z0, double F0) {
+  return Search_Stiff_Clay_Without_Free_Water(L, z0, F0);
+}
+double Equivalent_Depth_Sand(int L, double z0, double F0) {
+  return Compute_Equiv_Depth_Sand(L, z0, F0);
+}
+double Equivalent_Depth_API_Sand(int L, double z0, double F0) { return Search_API_Sand(L, z0, F0); }
+double Equivalent_Depth_Cemented_Silt(int L, double z0, double F0) {
+  return Compute_Equiv_Depth_Cem_Silt(L, z0, F0);
+}
+
 void Compute_Layering_Correction() {
   Layering_Correction_Record& R = Layering_Correction;
   const Soil_Layer_Record& Soil = Soil_Layer;
@@ -292,7 +297,7 @@ void Compute_Layering_Correction() {
   R.b_Rock_Or_Below_Rock.Fill(false);
   R.b_Same_Type_As_Above.Fill(false);
   for (int L = 1; L <= n; ++L) {
-    if (!Is_Rock_Like_Code(Soil.i_SoilLayer_py_Type(L))) continue;
+    if (!Soil_Code_Row(Soil.i_SoilLayer_py_Type(L)).b_Rock_For_Layering) continue;
     for (int K = L; K <= n; ++K) R.b_Rock_Or_Below_Rock(K) = true;
     break;
   }

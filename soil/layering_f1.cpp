@@ -11,9 +11,11 @@
 #include "soil/layering_correction.hpp"
 #include "soil/liquefied_sand_curve.hpp"
 #include "soil/loess_curve.hpp"
+#include "soil/layering_routines.hpp"
 #include "soil/sand_coefficients.hpp"
 #include "soil/sand_resistance.hpp"
 #include "soil/soft_clay_curve.hpp"
+#include "soil/soil_code_traits.hpp"
 #include "soil/soil_state.hpp"
 #include "soil/soil_values.hpp"
 #include "soil/stiff_clay_coefficients.hpp"
@@ -26,20 +28,6 @@ constexpr double PCI_TO_KN_PER_M3 = 271.4471312;
 constexpr double KN_PER_M_TO_LB_PER_IN = 5.710146660845636;
 
 bool Run_Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
-
-// One integration point of layer L: i from 0, x its depth below the pile
-// head, z its equivalent depth below the ground, d its true depth below the
-// ground (all in / m); b and gamma the pile width and the average unit weight
-// there.
-struct F1_Point {
-  int L;
-  int i;
-  double x;
-  double z;
-  double d;
-  double b;
-  double gamma;
-};
 
 double Soft_Clay_Point(const F1_Point& P, bool b_With_J) {
   const double c = fn_c(P.x);
@@ -161,25 +149,21 @@ double Loess_Point(const F1_Point& P) {
   return Loess_Ultimate_Resistance(qc, P.b);
 }
 
-double Point_Resistance(const F1_Point& P, bool& b_Stop) {
-  switch (Soil_Layer.i_SoilLayer_py_Type(P.L)) {
-    case SOIL_SOFT_CLAY: return Soft_Clay_Point(P, false);
-    case SOIL_SOFT_CLAY_J: return Soft_Clay_Point(P, true);
-    case SOIL_STIFF_CLAY_BW: return Stiff_Clay_Free_Water_Point(P);
-    case SOIL_STIFF_CLAY_AW:
-    case SOIL_STIFF_CLAY_AK: return Stiff_Clay_Without_Free_Water_Point(P);
-    case SOIL_SAND:
-    case SOIL_API_SAND:
-    case SOIL_CEMENTED_SILT: return Sand_Type_Point(P);
-    case SOIL_LIQUEFIED_SAND: return Liquefied_Sand_Point(P);
-    case SOIL_HYBRID_LIQUEFIED: return Hybrid_Liquefied_Sand_Point(P, b_Stop);
-    case SOIL_USER_PY: return User_Curve_Point(P);
-    case SOIL_LOESS: return Loess_Point(P);
-    default: return 0.0;  // rock, elastic subgrade, frozen soil: no resistance counted
-  }
-}
-
 }  // namespace
+
+double F1_Soft_Clay(const F1_Point& P, bool&) { return Soft_Clay_Point(P, false); }
+double F1_Soft_Clay_With_J(const F1_Point& P, bool&) { return Soft_Clay_Point(P, true); }
+double F1_Stiff_Clay_Free_Water(const F1_Point& P, bool&) { return Stiff_Clay_Free_Water_Point(P); }
+double F1_Stiff_Clay_Without_Free_Water(const F1_Point& P, bool&) {
+  return Stiff_Clay_Without_Free_Water_Point(P);
+}
+double F1_Sand_Type(const F1_Point& P, bool&) { return Sand_Type_Point(P); }
+double F1_Liquefied_Sand(const F1_Point& P, bool&) { return Liquefied_Sand_Point(P); }
+double F1_Hybrid_Liquefied_Sand(const F1_Point& P, bool& b_Stop) {
+  return Hybrid_Liquefied_Sand_Point(P, b_Stop);
+}
+double F1_User_Curves(const F1_Point& P, bool&) { return User_Curve_Point(P); }
+double F1_Loess(const F1_Point& P, bool&) { return Loess_Point(P); }
 
 void Compute_F1(int L) {
   Layering_Correction_Record& R = Layering_Correction;
@@ -212,7 +196,9 @@ void Compute_F1(int L) {
     P.b = Pile_Properties_at_Depth.rd_Width;
     P.gamma = fn_Avg_Unit_Weight_at_Depth_X(P.x);
     bool b_Stop = false;
-    const double p = Point_Resistance(P, b_Stop);
+    // Rock, elastic subgrade and frozen soil have no resistance counted.
+    const F1_Routine Resistance = Soil_Code_Row_Of_Layer(L).F1;
+    const double p = Resistance != nullptr ? Resistance(P, b_Stop) : 0.0;
     if (b_Stop) return;
     const double rd_Weight = (i == 0 || i == F1_PANELS) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
     rd_Sum += rd_Weight * p;

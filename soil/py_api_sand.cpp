@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/errors.hpp"
+#include "engine/math_constants.hpp"
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
@@ -22,7 +23,6 @@ constexpr PY_Plot_Texts kPlotTexts = {
     "): y(m),  p(kN/m),  for API sand",
 };
 
-constexpr double PI = 3.141592653589793;
 constexpr double ABOVE_HEAD_BOUND = -1.0e-8;  // layer 1 or 2 ends above the pile head, in / m
 constexpr double MIN_PHI = 1.0e-10;           // rad: no friction angle
 constexpr double LEVEL_GROUND = 1.0e-10;      // rad
@@ -75,7 +75,7 @@ void Report_Unstable_Slope(int L, double phi_deg) {
                       "Solution: Set the combined values for pile batter and ground slope angle to ",
                       "          be less than the angle of friction.", ""});
   }
-  const double rd_Slope = Pile_Batter_And_Slope.rd_Ground_Slope_Angle * 180.0 / PI;
+  const double rd_Slope = Pile_Batter_And_Slope.rd_Ground_Slope_Angle * 180.0 / Pi;
   if (rd_Slope > phi_deg) {
     for (Output_Unit* Unit : {&Report(), &Messages()})
       Write_Slope_Above_Friction_Lines(*Unit, L, rd_Slope, phi_deg);
@@ -129,7 +129,7 @@ bool Evaluate_Point(const PY_Point& P, API_Sand_Point& S) {
   if (i_Error_Number > 0) return false;
   if (S.phi_deg < 20.0 || S.phi_deg > 48.0) Record_Warning(-303);
   S.k = Sand_Layer_Modulus(P.L, P.z, S.b_Default_k);
-  const double phi = S.phi_deg * PI / 180.0;
+  const double phi = S.phi_deg * Pi / 180.0;
   if (P.i != Pile_Solution_State.i_Layer_First_Node && phi < MIN_PHI) {
     Report_No_Friction_Angle(P.L);
     return false;
@@ -216,5 +216,5 @@ void Write_Report_Block(const PY_Point& P, const API_Sand_Point& S) {
 }  // namespace
 
 void Compute_PY_API_Sand(int L) {
-  Walk_PY_Layer_Points<API_Sand_Point>(L, true, Evaluate_Point, Store_Modulus, Write_Report_Block);
+  Walk_PY_Layer_Points<API_Sand_Point>(L, Evaluate_Point, Store_Modulus, Write_Report_Block);
 }

@@ -13,26 +13,6 @@
 #include "input/soil_records.hpp"
 #include "soil/soil_state.hpp"
 
-const std::array<PY_Criterion_Entry, PY_CRITERION_COUNT> PY_Criterion_Table = {{
-    {"SoftClay", Compute_PY_Soft_Clay, false},
-    {"SoftClyJ", Compute_PY_Soft_Clay_With_J, false},
-    {"StfClyBW", Compute_PY_Stiff_Clay_With_Free_Water, false},
-    {"StfClyAW", Compute_PY_Stiff_Clay_Without_Free_Water, false},
-    {"StfClyAK", Compute_PY_Stiff_Clay_Without_Free_Water_k, false},
-    {"Sand", Compute_PY_Reese_Sand, false},
-    {"API Sand", Compute_PY_API_Sand, false},
-    {"Liq Sand", Compute_PY_Liquefied_Sand, false},
-    {"HyLiqSnd", Compute_PY_Liquefied_Sand_Hybrid, false},
-    {"Cem Silt", Report_Unsupported_PY_Criterion, false},
-    {"User p-y", Compute_PY_User_Input, false},
-    {"WeakRock", Report_Unsupported_PY_Criterion, true},
-    {"Vuggy LS", Report_Unsupported_PY_Criterion, true},
-    {"MassRock", Report_Unsupported_PY_Criterion, true},
-    {"KS Loess", Compute_PY_Loess, false},
-    {"Piedmont", Compute_PY_Piedmont, true},
-    {"Elast SG", Compute_PY_Elastic_Subgrade, true},
-}};
-
 namespace {
 
 const Fixed_Text<SOIL_CODE_LENGTH>& Layer_Code(int L) {
@@ -48,20 +28,18 @@ void Enter_Layer(int L) {
 }
 
 // After the criterion of layer L: the flag says a counted layer lies above L.
-void Count_Rock_Layer(int L, const PY_Criterion_Entry& Entry) {
+void Count_Rock_Layer(int L, const Soil_Code_Traits& Row) {
   if (Soil_Run_State.i_Rock_Layer_Count > 0) Soil_Run_State.b_Below_Rock_Layer(L) = true;
-  if (Entry.b_Counts_As_Rock) ++Soil_Run_State.i_Rock_Layer_Count;
+  if (Row.b_Rock_In_Pass) ++Soil_Run_State.i_Rock_Layer_Count;
 }
 
 }  // namespace
 
-const PY_Criterion_Entry* Find_PY_Criterion(int L) {
-  const Fixed_Text<SOIL_CODE_LENGTH>& Code = Layer_Code(L);
+const Soil_Code_Traits* Find_PY_Criterion(int L) {
+  Layer_Code(L);  // a code outside the code table is an internal error
   if (i_Error_Number > 0) return nullptr;
-  for (const PY_Criterion_Entry& Entry : PY_Criterion_Table) {
-    if (Code.Equals(Entry.Soil_Code)) return &Entry;
-  }
-  return nullptr;
+  const Soil_Code_Traits& Row = Soil_Code_Row_Of_Layer(L);
+  return Row.Criterion != nullptr ? &Row : nullptr;
 }
 
 void Compute_All_Layer_PY_Curves(int i_Pass) {
@@ -70,12 +48,12 @@ void Compute_All_Layer_PY_Curves(int i_Pass) {
   for (int L = 1; L <= n_Layers; ++L) {
     if (Pile_Nodes.i_TopNodeInLayer(L) == 0) continue;  // a layer between two nodes
     Enter_Layer(L);
-    const PY_Criterion_Entry* Entry = Find_PY_Criterion(L);
+    const Soil_Code_Traits* Row = Find_PY_Criterion(L);
     if (i_Error_Number > 0) return;
-    if (Entry == nullptr) continue;  // no criterion: the nodes keep their moduli
-    Entry->Routine(L);
+    if (Row == nullptr) continue;  // no criterion: the nodes keep their moduli
+    Row->Criterion(L);
     if (i_Error_Number > 0) return;
-    Count_Rock_Layer(L, *Entry);
+    Count_Rock_Layer(L, *Row);
   }
   if (i_Pass != 1) return;
   // A modulus that no criterion could form (a zero y-multiplier, say) would
@@ -90,13 +68,13 @@ void Compute_Rock_Layer_Pre_Pass(bool b_Massive_Rock) {
   const int n_Layers = Soil_Layer.i_Number_of_Layers;
   for (int L = 1; L <= n_Layers; ++L) {
     if (Pile_Nodes.i_TopNodeInLayer(L) == 0) continue;
-    const Fixed_Text<SOIL_CODE_LENGTH>& Code = Layer_Code(L);
+    const Soil_Code_Traits* Row = Find_PY_Criterion(L);
     if (i_Error_Number > 0) return;
-    if (!Code.Equals("Vuggy LS") && !(b_Massive_Rock && Code.Equals("MassRock"))) continue;
-    const PY_Criterion_Entry* Entry = Find_PY_Criterion(L);
-    if (Entry == nullptr) continue;
+    if (Row == nullptr || !Row->b_Rock_Pre_Pass) continue;
+    // The supplementary analyses run the pre-pass of vuggy limestone only.
+    if (!b_Massive_Rock && Row->i_Code == SOIL_MASSIVE_ROCK) continue;
     Enter_Layer(L);
-    Entry->Routine(L);
+    Row->Criterion(L);
     if (Soil_Run_State.i_Rock_Layer_Count > 0) Soil_Run_State.b_Below_Rock_Layer(L) = true;
     if (i_Error_Number > 0) return;
     ++Soil_Run_State.i_Rock_Layer_Count;

@@ -61,7 +61,7 @@ void Write_Report_Block(const PY_Point& P, double k) {
 }  // namespace
 
 void Compute_PY_Elastic_Subgrade(int L) {
-  Walk_PY_Layer(L, false, [L](PY_Point& P) {
+  Walk_PY_Layer(L, [L](PY_Point& P) {
     Take_Multipliers(P);
     Take_Pile_Properties(P);
     const double k = Subgrade_Modulus(L, P.z);

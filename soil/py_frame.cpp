@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/error_registry.hpp"
+#include "engine/math_constants.hpp"
 #include "engine/pile_properties.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/report_lines.hpp"
@@ -61,9 +62,7 @@ void Write_PY_Curve_Rows(const PY_Point& P, const PY_Plot_Texts& Texts,
 
 }  // namespace
 
-PY_Mode Current_PY_Mode() {
-  return Analysis_Options.PrintPYCurves != 0 ? PY_Mode::Report : PY_Mode::Solve;
-}
+PY_Mode Current_PY_Mode() { return Soil_Run_State.Mode; }
 
 void Begin_PY_Point(int L, int i, PY_Mode Mode, int i_Direction, bool b_Two_Directions,
                     PY_Point& P) {
@@ -72,8 +71,9 @@ void Begin_PY_Point(int L, int i, PY_Mode Mode, int i_Direction, bool b_Two_Dire
   P.Mode = Mode;
   P.i_Direction = i_Direction;
   P.b_Two_Directions = b_Two_Directions;
-  P.x = Pile_Nodes.X(i);
-  P.z = Mode == PY_Mode::Solve ? Pile_Nodes.Z(i) : Soil_Run_State.rd_Report_Depth(i);
+  const bool b_Solve = Mode == PY_Mode::Solve;
+  P.x = b_Solve ? Pile_Nodes.X(i) : Soil_Run_State.rd_Report_Depth_Along_Pile(i);
+  P.z = b_Solve ? Pile_Nodes.Z(i) : Soil_Run_State.rd_Report_Depth(i);
   P.rd_Depth_Below_Ground = P.z - Soil_Layer.XGroundSurface;
   P.b = 0.0;
   P.pmult = 1.0;
@@ -179,7 +179,6 @@ void Write_PY_Width_Line(std::string_view Label, double b) {
 }
 
 void Write_PY_Slope_Angle_Lines() {
-  constexpr double DEGREES_PER_RADIAN = 180.0 / 3.141592653589793;
   const Pile_Batter_And_Slope_Record& S = Pile_Batter_And_Slope;
   Write_PY_Value_Line("Ground slope angle", S.rd_Ground_Slope_Angle * DEGREES_PER_RADIAN, 12, 3,
                       "degrees");
@@ -226,14 +225,14 @@ double PY_Direction_Value(const PY_Point& P) {
 bool Clay_Sloping_Ground_Factors(int L, double& rd_Same, double& rd_Opposite) {
   const double t = std::fabs(Pile_Batter_And_Slope.rd_Slope_Minus_Batter);
   rd_Same = 1.0 / (1.0 + std::tan(t));
-  rd_Opposite = 0.70710678119 * std::cos(t) / std::cos(0.7853981633974483 + t);
+  rd_Opposite = 0.70710678119 * std::cos(t) / std::cos(Pi / 4.0 + t);
   // At 45 degrees the angle converted to radians leaves 1 - tan t near 1e-16,
   // so the bound sits well above rounding.
   if (1.0 - std::tan(t) > 1.0e-10) return true;
   std::string Detail = "Soil layer " + std::to_string(L) + " (";
   Detail += Run_State.Soil_Code_Table(Soil_Layer.i_SoilLayer_py_Type(L)).Trimmed();
   Detail += "): the effective slope angle (ground slope minus pile batter) of ";
-  Detail += Format_F(t * 180.0 / 3.141592653589793, 0, 3, Run_Decimal_Symbol());
+  Detail += Format_F(t * 180.0 / Pi, 0, 3, Run_Decimal_Symbol());
   Detail += " degrees gives a clay sloping-ground factor 1/(1 - tan) that is not finite and "
             "positive; it must be below 45 degrees.";
   Raise_Input_Error(ERROR_INPUT_INCONSISTENT, Detail);

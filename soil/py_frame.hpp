@@ -6,15 +6,16 @@
 #include "engine/errors.hpp"
 #include "engine/fixed_array.hpp"
 #include "engine/pile_solution.hpp"
+#include "soil/soil_code_traits.hpp"
 #include "soil/soil_state.hpp"
 
-// A criterion routine is one function of the layer number and one entry of
-// PY_Criterion_Table (soil/py_dispatch.hpp). It walks its layer with
+// A criterion routine is one function of the layer number, named by the
+// Criterion of its soil code's row (soil/soil_code_traits.hpp). It walks its layer with
 // Walk_PY_Layer and, per point, either stores a modulus (solve mode) or writes
 // a report block and its curve (report mode):
 //
 //   void Compute_PY_Example(int L) {
-//     Walk_PY_Layer(L, false, [&](PY_Point& P) {
+//     Walk_PY_Layer(L, [&](PY_Point& P) {
 //       Take_Pile_Properties(P);
 //       Take_Multipliers(P);
 //       const double k = ...;                       // the criterion's own values
@@ -32,12 +33,8 @@
 // A criterion that first evaluates each point into a record of its own walks
 // with Walk_PY_Layer_Points instead.
 
-enum class PY_Mode {
-  Solve,   // write Es (and the soil-force term) of every node of the layer
-  Report,  // print the p-y curve of every output depth of the layer
-};
-
-// Report mode when PrintPYCurves is non-zero, solve mode otherwise.
+// The mode of Soil_Run_State: report mode while the p-y output at requested
+// depths runs, solve mode otherwise.
 PY_Mode Current_PY_Mode();
 
 // One place a criterion evaluates: a node in solve mode, an output depth (and
@@ -58,20 +55,23 @@ struct PY_Point {
   double ymult;                  // y-multiplier at z; set by Take_Multipliers
 };
 
-// Fills the positions of point i of layer L (x, z, depth below ground); b and
-// the multipliers start at 0 and 1.
+// Fills the positions of point i of layer L (x, z, depth below ground): node i
+// of Pile_Nodes in solve mode, output depth i of Soil_Run_State in report
+// mode; b and the multipliers start at 0 and 1.
 void Begin_PY_Point(int L, int i, PY_Mode Mode, int i_Direction, bool b_Two_Directions,
                     PY_Point& P);
 
 // Walks the current layer range (Pile_Solution_State.i_Layer_First_Node ..
 // i_Layer_Last_Node, ascending; nothing when the last is below the first) and
 // calls Evaluate_Point for each point. In report mode a sloping-ground
-// criterion is called once per slope direction d = 1 ..
-// i_Number_Of_Slope_Directions, with i_Slope_Direction := d. Stops at once when
-// i_Error_Number is positive after a call; what earlier points wrote stays.
+// criterion (b_Sloping_Ground of the layer's soil code row) is called once per
+// slope direction d = 1 .. i_Number_Of_Slope_Directions, with
+// i_Slope_Direction := d. Stops at once when i_Error_Number is positive after
+// a call; what earlier points wrote stays.
 template <typename Evaluate>
-void Walk_PY_Layer(int L, bool b_Sloping_Ground, Evaluate&& Evaluate_Point) {
+void Walk_PY_Layer(int L, Evaluate&& Evaluate_Point) {
   const PY_Mode Mode = Current_PY_Mode();
+  const bool b_Sloping_Ground = Soil_Code_Row_Of_Layer(L).b_Sloping_Ground;
   int i_Directions = 1;
   bool b_Two = false;
   if (Mode == PY_Mode::Report && b_Sloping_Ground) {
@@ -108,9 +108,9 @@ void Take_Multipliers(PY_Point& P);
 // layer; then Store_Modulus(P, S) in solve mode or Write_Report_Block(P, S) in
 // report mode.
 template <typename Point_Values, typename Evaluate, typename Store, typename Write>
-void Walk_PY_Layer_Points(int L, bool b_Sloping_Ground, Evaluate&& Evaluate_Point,
-                          Store&& Store_Modulus, Write&& Write_Report_Block) {
-  Walk_PY_Layer(L, b_Sloping_Ground, [&](PY_Point& P) {
+void Walk_PY_Layer_Points(int L, Evaluate&& Evaluate_Point, Store&& Store_Modulus,
+                          Write&& Write_Report_Block) {
+  Walk_PY_Layer(L, [&](PY_Point& P) {
     Take_Pile_Properties(P);
     Take_Multipliers(P);
     Point_Values S;
@@ -193,10 +193,8 @@ void Write_PY_Depth_And_Slope_Lines(const PY_Point& P, double rd_Equivalent_Dept
 // ---- Sloping ground ----
 
 // Deflection of the last solution at vertical depth z (in / m), linear
-// between the two solution nodes that bracket z and clamped to the pile. It
-// uses the solution's own node spacing (increment length and batter), so it
-// holds in report mode too, where the node depth arrays carry the output
-// depths.
+// between the two solution nodes that bracket z and clamped to the pile, from
+// the solution's node spacing (increment length and batter).
 double Solution_Deflection_at_Depth(double z);
 
 // The sense in which a sloping-ground criterion takes the pile movement at P:

@@ -128,5 +128,5 @@ void Compute_PY_Liquefied_Sand(int L) {
   // criteria evaluated after it.
   double& N = Analysis_Options.rd_Number_of_Cycles;
   if (N <= 0.0) N = 1.0;
-  Walk_PY_Layer_Points<Liquefied_Point>(L, false, Evaluate_Point, Store_Modulus, Write_Report_Block);
+  Walk_PY_Layer_Points<Liquefied_Point>(L, Evaluate_Point, Store_Modulus, Write_Report_Block);
 }

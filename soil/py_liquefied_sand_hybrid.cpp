@@ -347,7 +347,7 @@ void Write_Note(int i_Case) {
 void Compute_PY_Liquefied_Sand_Hybrid(int L) {
   int i_Last_Case = 0;
   Walk_PY_Layer_Points<Hybrid_Point>(
-      L, false, Evaluate_Point, Store_Modulus, [&i_Last_Case](const PY_Point& P, const Hybrid_Point& S) {
+      L, Evaluate_Point, Store_Modulus, [&i_Last_Case](const PY_Point& P, const Hybrid_Point& S) {
         Write_Report_Block(P, S);
         i_Last_Case = S.i_Case;
       });

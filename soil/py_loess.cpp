@@ -101,5 +101,5 @@ void Compute_PY_Loess(int L) {
     Report_Too_Many_Cycles(L);
     return;
   }
-  Walk_PY_Layer_Points<Loess_Point>(L, false, Evaluate_Point, Store_Modulus, Write_Report_Block);
+  Walk_PY_Layer_Points<Loess_Point>(L, Evaluate_Point, Store_Modulus, Write_Report_Block);
 }

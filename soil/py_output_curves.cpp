@@ -20,24 +20,9 @@
 
 namespace {
 
-// The codes whose criteria print a "(+)" and a "(-)" curve on sloping ground.
-bool Prints_Two_Directions(int i_Code) {
-  switch (i_Code) {
-    case SOIL_SOFT_CLAY:
-    case SOIL_SOFT_CLAY_J:
-    case SOIL_STIFF_CLAY_BW:
-    case SOIL_STIFF_CLAY_AW:
-    case SOIL_STIFF_CLAY_AK:
-    case SOIL_SAND:
-    case SOIL_API_SAND:
-    case SOIL_CEMENTED_SILT: return true;
-    default: return false;
-  }
-}
-
 int Output_Depths_In_Layer(int L) {
-  const int i_First = Pile_Nodes.i_TopNodeInLayer(L);
-  const int i_Last = Pile_Nodes.i_BottomNodeInLayer(L);
+  const int i_First = Soil_Run_State.i_First_Report_Depth_In_Layer(L);
+  const int i_Last = Soil_Run_State.i_Last_Report_Depth_In_Layer(L);
   if (i_First == 0 || i_Last < i_First) return 0;
   return i_Last - i_First + 1;
 }
@@ -50,12 +35,37 @@ int Count_Output_Curves(int n_Layers) {
   for (int L = 1; L <= n_Layers; ++L) {
     const int i_Depths = Output_Depths_In_Layer(L);
     if (i_Depths == 0) continue;
-    if (Find_PY_Criterion(L) == nullptr) continue;
-    const bool b_Two = Soil_Run_State.i_Number_Of_Slope_Directions == 2 &&
-                       Prints_Two_Directions(Soil_Layer.i_SoilLayer_py_Type(L));
+    const Soil_Code_Traits* Row = Find_PY_Criterion(L);
+    if (Row == nullptr) continue;
+    // The criterion walks (+) and (-) by the same flag (Walk_PY_Layer).
+    const bool b_Two = Soil_Run_State.i_Number_Of_Slope_Directions == 2 && Row->b_Sloping_Ground;
     i_Curves += b_Two ? 2 * i_Depths : i_Depths;
   }
   return i_Curves;
+}
+
+// The heading, the "Line 6" record and the blocks of every layer, in report
+// mode with the output depths placed.
+void Print_Output_Curves() {
+  Soil_Run_State_Record& Soil_State = Soil_Run_State;
+  const int n_Layers = std::min(Soil_Layer.i_Number_of_Layers, MAX_LAYERS);
+  const int i_Curves = Count_Output_Curves(n_Layers);
+  if (i_Error_Number > 0) return;
+  Plot_Record().I5(i_Curves).Tag("Line 6 : number of output p-y curves").End();
+
+  for (int L = 1; L <= n_Layers; ++L) {
+    // Each criterion chooses between its equivalent and its true depth as in
+    // the last solution pass.
+    Soil_State.i_Rock_Layer_Count = Soil_State.b_Below_Rock_Layer(L) ? 1 : 0;
+    if (Output_Depths_In_Layer(L) == 0) continue;
+    Pile_Solution_State.i_Layer_First_Node = Soil_State.i_First_Report_Depth_In_Layer(L);
+    Pile_Solution_State.i_Layer_Last_Node = Soil_State.i_Last_Report_Depth_In_Layer(L);
+    const Soil_Code_Traits* Row = Find_PY_Criterion(L);
+    if (i_Error_Number > 0) return;
+    if (Row != nullptr) Row->Criterion(L);
+    if (i_Error_Number > 0) return;
+    Report().Blank_Line().Blank_Line().Blank_Line();
+  }
 }
 
 }  // namespace
@@ -71,38 +81,16 @@ void Compute_Output_PY_Curves() {
 
   const int m = std::clamp(PY_Output_Depth.i_Number_of_PY_Output_Depths, 0, MAX_PY_OUTPUT_DEPTHS);
   const double rd_Cos_Batter = std::cos(Pile_Batter_And_Slope.rd_Pile_Batter_Angle);
+  Soil_State.i_Number_Of_Report_Depths = m;
   for (int i = 1; i <= m; ++i) {
     const double d = PY_Output_Depth.rd_PY_Output_Depth(i);
-    Pile_Nodes.Z(i) = d;
-    Pile_Nodes.X(i) = d / rd_Cos_Batter;  // along the battered pile
     Soil_State.rd_Report_Depth(i) = d;
+    Soil_State.rd_Report_Depth_Along_Pile(i) = d / rd_Cos_Batter;
   }
-  Assign_PY_Output_Depths_To_Layers(m);
-
-  const int n_Layers = std::min(Soil_Layer.i_Number_of_Layers, MAX_LAYERS);
-  const int i_Curves = Count_Output_Curves(n_Layers);
-  if (i_Error_Number > 0) return;
-  Plot_Record().I5(i_Curves).Tag("Line 6 : number of output p-y curves").End();
-
-  for (int L = 1; L <= n_Layers; ++L) {
-    // Each criterion chooses between its equivalent and its true depth as in
-    // the last solution pass.
-    Soil_State.i_Rock_Layer_Count = Soil_State.b_Below_Rock_Layer(L) ? 1 : 0;
-    if (Output_Depths_In_Layer(L) == 0) continue;
-    Pile_Solution_State.i_Layer_First_Node = Pile_Nodes.i_TopNodeInLayer(L);
-    Pile_Solution_State.i_Layer_Last_Node = Pile_Nodes.i_BottomNodeInLayer(L);
-    const PY_Criterion_Entry* Entry = Find_PY_Criterion(L);
-    if (i_Error_Number > 0) return;
-    if (Entry != nullptr) Entry->Routine(L);
-    if (i_Error_Number > 0) return;
-    Report().Blank_Line().Blank_Line().Blank_Line();
-  }
-
-  // The nodal model of the solution again, for the results and any further
-  // solution of the run.
-  const int n_Increments = Analysis_Options.NumberPileIncrements;
-  Place_Pile_Nodes(Pile_Property_Profile.PileLength, n_Increments);
-  const int n = Pile_Nodes.i_Number_of_Nodes;
-  Assign_Nodes_To_Layers(n);
-  Assign_Nodes_To_Sections(n);
+  Assign_PY_Output_Depths_To_Layers(Soil_State.rd_Report_Depth, m,
+                                    Soil_State.i_First_Report_Depth_In_Layer,
+                                    Soil_State.i_Last_Report_Depth_In_Layer);
+  Soil_State.Mode = PY_Mode::Report;
+  Print_Output_Curves();
+  Soil_State.Mode = PY_Mode::Solve;
 }

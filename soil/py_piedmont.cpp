@@ -132,5 +132,5 @@ void Write_Report_Block(const PY_Point& P, const Piedmont_Point& S) {
 }  // namespace
 
 void Compute_PY_Piedmont(int L) {
-  Walk_PY_Layer_Points<Piedmont_Point>(L, false, Evaluate_Point, Store_Modulus, Write_Report_Block);
+  Walk_PY_Layer_Points<Piedmont_Point>(L, Evaluate_Point, Store_Modulus, Write_Report_Block);
 }

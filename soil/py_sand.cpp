@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/errors.hpp"
+#include "engine/math_constants.hpp"
 #include "engine/run_files.hpp"
 #include "engine/warning_blocks.hpp"
 #include "input/input_model.hpp"
@@ -24,8 +25,6 @@ constexpr PY_Plot_Texts kPlotTexts = {
     "): y(m),  p(kN/m),  for sand",
 };
 
-constexpr double PI = 3.141592653589793;
-constexpr double DEGREES_PER_RADIAN = 180.0 / PI;
 constexpr double ABOVE_HEAD_BOUND = -1.0e-8;  // layer 1 or 2 ends above the pile head, in / m
 constexpr double MIN_PHI = 1.0e-10;           // rad: no friction angle
 constexpr double LEVEL_GROUND = 1.0e-10;      // rad
@@ -214,7 +213,7 @@ bool Evaluate_Point(const PY_Point& P, Sand_Point& S) {
   if (i_Error_Number > 0) return false;
   S.phi_deg = fn_Phi_at_Depth_X(P.z);
   if (i_Error_Number > 0) return false;
-  const double phi = S.phi_deg * PI / 180.0;
+  const double phi = S.phi_deg * Pi / 180.0;
   bool b_Layer_Default = false;
   S.k = Sand_Layer_Modulus(P.L, P.z, b_Layer_Default);
   // A layer without k reads 0, so the note covers it and a k that the
@@ -359,5 +358,5 @@ void Write_Report_Block(const PY_Point& P, const Sand_Point& S) {
 }  // namespace
 
 void Compute_PY_Reese_Sand(int L) {
-  Walk_PY_Layer_Points<Sand_Point>(L, true, Evaluate_Point, Store_Modulus, Write_Report_Block);
+  Walk_PY_Layer_Points<Sand_Point>(L, Evaluate_Point, Store_Modulus, Write_Report_Block);
 }

@@ -230,6 +230,5 @@ void Write_Report_Block(const PY_Point& P, const Free_Water_Point& S) {
 }  // namespace
 
 void Compute_PY_Stiff_Clay_With_Free_Water(int L) {
-  Walk_PY_Layer_Points<Free_Water_Point>(L, true, Evaluate_Point, Store_Modulus,
-                                         Write_Report_Block);
+  Walk_PY_Layer_Points<Free_Water_Point>(L, Evaluate_Point, Store_Modulus, Write_Report_Block);
 }

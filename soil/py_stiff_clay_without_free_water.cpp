@@ -268,7 +268,7 @@ constexpr Dry_Variant kWithoutFreeWaterK = {true, -3261, Report_No_Cohesion_AK,
 
 void Compute_Dry_Layer(int L, const Dry_Variant& V) {
   Walk_PY_Layer_Points<Dry_Point>(
-      L, true, [&V](const PY_Point& P, Dry_Point& S) { return Evaluate_Point(V, P, S); },
+      L, [&V](const PY_Point& P, Dry_Point& S) { return Evaluate_Point(V, P, S); },
       [&V](const PY_Point& P, const Dry_Point& S) { Store_Modulus(V, P, S); },
       [&V](const PY_Point& P, const Dry_Point& S) { V.Write_Report_Block(P, S); });
 }

@@ -116,7 +116,7 @@ void Write_Report_Block(const PY_Point& P, const User_Curve_At_Depth& Curve_At_D
 
 void Compute_PY_User_Input(int L) {
   if (!Check_User_Curve(L, 2 * L - 1) || !Check_User_Curve(L, 2 * L)) return;
-  Walk_PY_Layer(L, false, [L](PY_Point& P) {
+  Walk_PY_Layer(L, [L](PY_Point& P) {
     Take_Pile_Properties(P);
     Take_Multipliers(P);
     // The curves belong to depths of the soil profile: interpolate by the

@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "engine/errors.hpp"
+#include "engine/math_constants.hpp"
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 constexpr double LEVEL_GROUND = 1.0e-10;  // |theta| at or below this is level, rad
 
 // The unit-weight limit between the two fits of the default k.
@@ -65,7 +65,7 @@ Sand_Angle_Terms Make_Angle_Terms(double phi, double alpha, double beta, double 
 // The terms with the angles formed in degrees and converted after, as the
 // layering correction forms them.
 Sand_Angle_Terms Make_Sand_Angle_Terms_From_Degrees(double rd_Phi_Degrees) {
-  constexpr double DEG = PI / 180.0;
+  constexpr double DEG = Pi / 180.0;
   return Make_Angle_Terms(rd_Phi_Degrees * DEG, rd_Phi_Degrees / 2.0 * DEG,
                           (45.0 + rd_Phi_Degrees / 2.0) * DEG, (45.0 - rd_Phi_Degrees / 2.0) * DEG);
 }
@@ -73,7 +73,7 @@ Sand_Angle_Terms Make_Sand_Angle_Terms_From_Degrees(double rd_Phi_Degrees) {
 }  // namespace
 
 Sand_Angle_Terms Make_Sand_Angle_Terms(double phi) {
-  return Make_Angle_Terms(phi, phi / 2.0, PI / 4.0 + phi / 2.0, PI / 4.0 - phi / 2.0);
+  return Make_Angle_Terms(phi, phi / 2.0, Pi / 4.0 + phi / 2.0, Pi / 4.0 - phi / 2.0);
 }
 
 bool Sand_Slope_Is_Stable(double phi, double rd_Abs_Theta) {
@@ -153,7 +153,7 @@ double fn_API_Sand_k(double phi, double gamma, int i_Units) {
     return 0.0;
   }
   if (i_Units != UNITS_US && i_Units != UNITS_SI) return 0.0;
-  const double d = phi * 180.0 / PI;
+  const double d = phi * 180.0 / Pi;
   const bool b_SI = i_Units == UNITS_SI;
   const bool b_Light = gamma <= (b_SI ? K_UNIT_WEIGHT_LIMIT_SI : K_UNIT_WEIGHT_LIMIT_US);
   if (d > 45.0) {

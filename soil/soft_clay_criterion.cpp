@@ -134,7 +134,7 @@ void Write_Report_Block(const Soft_Clay_Variant& V, const PY_Point& P, const Sof
 
 void Compute_Soft_Clay_Layer(int L, const Soft_Clay_Variant& V) {
   Walk_PY_Layer_Points<Soft_Clay_Point>(
-      L, true, [&V](const PY_Point& P, Soft_Clay_Point& S) { return Evaluate_Point(V, P, S); },
+      L, [&V](const PY_Point& P, Soft_Clay_Point& S) { return Evaluate_Point(V, P, S); },
       [&V](const PY_Point& P, const Soft_Clay_Point& S) { Store_Modulus(V, P, S); },
       [&V](const PY_Point& P, const Soft_Clay_Point& S) { Write_Report_Block(V, P, S); });
 }

@@ -10,5 +10,10 @@ void Soil_Run_State_Record::Reset() {
   i_Number_Of_Slope_Directions = 1;
   rd_Pile_Diameter = 0.0;
   b_AtNode = false;
+  Mode = PY_Mode::Solve;
+  i_Number_Of_Report_Depths = 0;
   rd_Report_Depth.Fill(0.0);
+  rd_Report_Depth_Along_Pile.Fill(0.0);
+  i_First_Report_Depth_In_Layer.Fill(0);
+  i_Last_Report_Depth_In_Layer.Fill(0);
 }

@@ -2,8 +2,15 @@
 #pragma once
 
 #include "engine/fixed_array.hpp"
+#include "engine/pile_state.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
+
+// What a p-y criterion does when it is called.
+enum class PY_Mode {
+  Solve,   // write Es (and the soil-force term) of every node of the layer
+  Report,  // print the p-y curve of every output depth of the layer
+};
 
 // State the p-y criteria share with the pass that calls them and with the soil
 // value functions. It lives for the whole call of the engine; Reset clears it
@@ -26,9 +33,21 @@ struct Soil_Run_State_Record {
   // Set by fn_c and fn_HB_qu_at_Depth_X: the depth asked for lies on a layer
   // interface (within 1e-6 of a soil point other than the first and the last).
   bool b_AtNode;
-  // Vertical depth below the pile head of output depth i (in / m), from 1;
-  // written by the p-y output at requested depths, read in report mode.
+  // Solve mode, except while the p-y curves at the requested output depths
+  // are printed. The input switch PrintPYCurves only asks for that output.
+  PY_Mode Mode;
+  // The positions report mode walks instead of the solution's nodes, written
+  // by the p-y output at requested depths; Pile_Nodes keeps the solution.
+  int i_Number_Of_Report_Depths;  // output depths placed, 0..MAX_PY_OUTPUT_DEPTHS
+  // Vertical depth below the pile head of output depth i (in / m), from 1.
   Fixed_Array<double, 1, MAX_PY_OUTPUT_DEPTHS> rd_Report_Depth;
+  // Depth of output depth i along the battered pile axis (in / m), from 1:
+  // where the pile properties are taken.
+  Fixed_Array<double, 1, MAX_PY_OUTPUT_DEPTHS> rd_Report_Depth_Along_Pile;
+  // First and last output depth in soil layer L, from 1; 0 when the layer
+  // holds none (slots as Pile_Nodes' node ranges).
+  Layer_Ranges i_First_Report_Depth_In_Layer;
+  Layer_Ranges i_Last_Report_Depth_In_Layer;
   void Reset();
 };
 extern Soil_Run_State_Record Soil_Run_State;

@@ -228,33 +228,10 @@ double Multiplier_At_Depth(double X, const Fixed_Array<double, 1, MAX_PY_MULTIPL
 }  // namespace
 
 int Soil_Class_Of_Code(int i_Soil_Code, double rd_Own_Strength) {
-  switch (i_Soil_Code) {
-    case SOIL_SOFT_CLAY:
-    case SOIL_SOFT_CLAY_J:
-    case SOIL_STIFF_CLAY_BW:
-    case SOIL_STIFF_CLAY_AW:
-    case SOIL_STIFF_CLAY_AK:
-      return SOIL_CLASS_COHESIVE;
-    case SOIL_SAND:
-    case SOIL_API_SAND:
-    case SOIL_LIQUEFIED_SAND:
-    case SOIL_LOESS:
-    case SOIL_HYBRID_LIQUEFIED:
-    case SOIL_PIEDMONT:
-      return SOIL_CLASS_COHESIONLESS;
-    case SOIL_WEAK_ROCK:
-    case SOIL_VUGGY_LIMESTONE:
-    case SOIL_MASSIVE_ROCK:
-      return SOIL_CLASS_ROCK;
-    case SOIL_USER_PY:
-      return SOIL_CLASS_USER;
-    case SOIL_CEMENTED_SILT:
-      return rd_Own_Strength > 0.0 ? SOIL_CLASS_COHESIVE : SOIL_CLASS_COHESIONLESS;
-    case SOIL_ELASTIC_SUBGRADE:
-      return SOIL_CLASS_ELASTIC;
-    default:
-      return SOIL_CLASS_OTHER;
-  }
+  const Soil_Class Class = Soil_Code_Row(i_Soil_Code).Class;
+  if (Class == Soil_Class::Cohesive_If_Strength)
+    return rd_Own_Strength > 0.0 ? SOIL_CLASS_COHESIVE : SOIL_CLASS_COHESIONLESS;
+  return static_cast<int>(Class);
 }
 
 double fn_c(double X) {

@@ -1,6 +1,8 @@
 // Soil values at depth: strengths, friction angle, strains, averages and p-y multipliers.
 #pragma once
 
+#include "soil/soil_code_traits.hpp"
+
 // Every depth X is a vertical depth below the pile head in the units of
 // computation (in for US runs, m for SI), after the one-time unit conversion.
 // The profile is Soil_Layer: point 2L - 1 at the top and 2L at the bottom of
@@ -15,13 +17,14 @@ constexpr double SOIL_DEPTH_TOLERANCE = 1.0e-6;
 // A point value below this counts as missing at an interface.
 constexpr double SOIL_MISSING_VALUE = 1.0e-20;
 
-// Soil classes that decide the value at a layer interface.
-constexpr int SOIL_CLASS_OTHER = 0;         // "Frz Soil" and spare codes
-constexpr int SOIL_CLASS_COHESIVE = 1;      // the clays; "Cem Silt" with strength
-constexpr int SOIL_CLASS_COHESIONLESS = 2;  // the sands, loess, Piedmont; "Cem Silt" without
-constexpr int SOIL_CLASS_ROCK = 3;          // "WeakRock", "Vuggy LS", "MassRock"
-constexpr int SOIL_CLASS_USER = 4;          // "User p-y"
-constexpr int SOIL_CLASS_ELASTIC = 5;       // "Elast SG"
+// Soil classes that decide the value at a layer interface: the classes of the
+// soil code rows, "Cem Silt" resolved by its strength.
+constexpr int SOIL_CLASS_OTHER = static_cast<int>(Soil_Class::Other);
+constexpr int SOIL_CLASS_COHESIVE = static_cast<int>(Soil_Class::Cohesive);
+constexpr int SOIL_CLASS_COHESIONLESS = static_cast<int>(Soil_Class::Cohesionless);
+constexpr int SOIL_CLASS_ROCK = static_cast<int>(Soil_Class::Rock);
+constexpr int SOIL_CLASS_USER = static_cast<int>(Soil_Class::User);
+constexpr int SOIL_CLASS_ELASTIC = static_cast<int>(Soil_Class::Elastic);
 
 // Class of soil code i_Soil_Code (SOIL_*); rd_Own_Strength decides "Cem Silt"
 // (cohesive when above 0).

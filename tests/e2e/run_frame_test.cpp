@@ -1,6 +1,7 @@
 // The run frame through QGO: name files, run files, tag, end step, result codes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/quarn.h"
@@ -120,6 +121,53 @@ TEST(RunFrame, TwoCallsInOneProcessWriteIdenticalFiles) {
   EXPECT_EQ(Folder.Read_File("run.out"), Report);
   EXPECT_EQ(Folder.Read_File("run.plot"), Plot);
   EXPECT_EQ(Without_Run_Times(Folder.Read_File("run.msg")), Messages);
+  Set_Local_Date_Time_Override(nullptr);
+}
+
+// The three files of a run, run times left out.
+struct Run_Files_Text {
+  std::string Report, Plot, Messages;
+  bool operator==(const Run_Files_Text&) const = default;
+};
+
+Run_Files_Text Run_Once(Temp_Run_Folder& Folder, const std::string& Input, int& i_Result) {
+  Folder.Prepare_Run(Input);
+  i_Result = QGO(0, 0);
+  return {Folder.Read_File("run.out"), Folder.Read_File("run.plot"),
+          Without_Run_Times(Folder.Read_File("run.msg"))};
+}
+
+// A large run between two small ones and a small run between two large ones:
+// state a larger run leaves (more nodes, layers, cases, output depths,
+// warnings) must not show in the next. The examples are the large runs.
+TEST(RunFrame, LargeSmallLargeCallsWriteTheSameFilesEachTime) {
+  const Local_Date_Time Fixed{2026, 12, 12, 10, 30, 0};
+  Set_Local_Date_Time_Override(&Fixed);
+  int i_Examples = 0;
+  for (const std::filesystem::directory_entry& Entry :
+       std::filesystem::directory_iterator(Examples_Folder())) {
+    if (Entry.path().extension() != ".inp") continue;
+    ++i_Examples;
+    SCOPED_TRACE(Entry.path().filename().string());
+    const std::string Large = Read_Whole_File(Entry.path());
+    Temp_Run_Folder Folder;
+    int r_Small_1 = 0, r_Large_1 = 0, r_Small_2 = 0, r_Large_2 = 0;
+    const Run_Files_Text Small_1 = Run_Once(Folder, kMinimalInput, r_Small_1);
+    const Run_Files_Text Large_1 = Run_Once(Folder, Large, r_Large_1);
+    const Run_Files_Text Small_2 = Run_Once(Folder, kMinimalInput, r_Small_2);
+    const Run_Files_Text Large_2 = Run_Once(Folder, Large, r_Large_2);
+    EXPECT_EQ(r_Small_1, 0);
+    EXPECT_LE(r_Large_1, 0);
+    EXPECT_EQ(r_Small_2, r_Small_1);
+    EXPECT_EQ(r_Large_2, r_Large_1);
+    EXPECT_EQ(Small_2.Report, Small_1.Report);
+    EXPECT_EQ(Small_2.Plot, Small_1.Plot);
+    EXPECT_EQ(Small_2.Messages, Small_1.Messages);
+    EXPECT_EQ(Large_2.Report, Large_1.Report);
+    EXPECT_EQ(Large_2.Plot, Large_1.Plot);
+    EXPECT_EQ(Large_2.Messages, Large_1.Messages);
+  }
+  EXPECT_GE(i_Examples, 3);
   Set_Local_Date_Time_Override(nullptr);
 }
 

@@ -225,18 +225,22 @@ TEST(AssignNodesToLayers, NodeARoundingErrorAboveALayerTopIsInTheLayer) {
   EXPECT_EQ(Pile_Nodes.i_Node_Layer(6), 1);
 }
 
-TEST(AssignPYOutputDepthsToLayers, CountsOutputDepthsAndLeavesNodeLayers) {
+TEST(AssignPYOutputDepthsToLayers, CountsOutputDepthsAndLeavesTheNodalModel) {
   Reset_Run_State();
   Set_Layers({{0.0, 100.0}, {100.0, 300.0}});
   const double kDepths[] = {10.0, 50.0, 150.0, 250.0};
-  for (int i = 1; i <= 4; ++i) Pile_Nodes.Z(i) = kDepths[i - 1];
+  Fixed_Array<double, 1, MAX_PY_OUTPUT_DEPTHS> Z;
+  for (int i = 1; i <= 4; ++i) Z(i) = kDepths[i - 1];
   Pile_Nodes.i_Node_Layer.Fill(9);
-  Assign_PY_Output_Depths_To_Layers(4);
-  EXPECT_EQ(Pile_Nodes.i_TopNodeInLayer(1), 1);
-  EXPECT_EQ(Pile_Nodes.i_BottomNodeInLayer(1), 2);
-  EXPECT_EQ(Pile_Nodes.i_TopNodeInLayer(2), 3);
-  EXPECT_EQ(Pile_Nodes.i_BottomNodeInLayer(2), 4);
+  Pile_Nodes.i_TopNodeInLayer.Fill(7);
+  Layer_Ranges First, Last;
+  Assign_PY_Output_Depths_To_Layers(Z, 4, First, Last);
+  EXPECT_EQ(First(1), 1);
+  EXPECT_EQ(Last(1), 2);
+  EXPECT_EQ(First(2), 3);
+  EXPECT_EQ(Last(2), 4);
   EXPECT_EQ(Pile_Nodes.i_Node_Layer(1), 9);
+  EXPECT_EQ(Pile_Nodes.i_TopNodeInLayer(1), 7);
 }
 
 // Output depths below the last layer: the walk runs past the last layer, and
@@ -247,13 +251,15 @@ TEST(AssignPYOutputDepthsToLayers, DepthBelowTheSoilWritesTheDiagnostic) {
   ASSERT_TRUE(Run_Files.Report.Open("report.out", Decimal_Symbol::Point));
   Set_Layers({{0.0, 100.0}, {100.0, 300.0}});
   const double kDepths[] = {10.0, 50.0, 400.0};
-  for (int i = 1; i <= 3; ++i) Pile_Nodes.Z(i) = kDepths[i - 1];
-  Assign_PY_Output_Depths_To_Layers(3);
+  Fixed_Array<double, 1, MAX_PY_OUTPUT_DEPTHS> Z;
+  for (int i = 1; i <= 3; ++i) Z(i) = kDepths[i - 1];
+  Layer_Ranges First, Last;
+  Assign_PY_Output_Depths_To_Layers(Z, 3, First, Last);
   Run_Files.Report.Close();
-  EXPECT_EQ(Pile_Nodes.i_TopNodeInLayer(1), 1);
-  EXPECT_EQ(Pile_Nodes.i_BottomNodeInLayer(1), -1);
-  EXPECT_EQ(Pile_Nodes.i_TopNodeInLayer(2), 0);
-  EXPECT_EQ(Pile_Nodes.i_BottomNodeInLayer(3), 3);
+  EXPECT_EQ(First(1), 1);
+  EXPECT_EQ(Last(1), -1);
+  EXPECT_EQ(First(2), 0);
+  EXPECT_EQ(Last(3), 3);
   EXPECT_EQ(i_Error_Number, 0);
   EXPECT_EQ(Folder.Read_File("report.out"),
             "ERROR 3 in computing i_BottomNodeInLayer in subroutine "

@@ -1,4 +1,4 @@
-// p-y dispatch and frame: table order, the pass over the layers, rock bookkeeping, unsupported criteria, slope directions.
+// p-y dispatch and frame: the pass over the layers, rock bookkeeping, unsupported criteria, slope directions.
 #include "soil/py_dispatch.hpp"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "soil/layering_routines.hpp"
 #include "soil/py_frame.hpp"
+#include "soil/soil_code_traits.hpp"
 #include "tests/soil/soil_fixture.hpp"
 
 namespace {
@@ -30,34 +32,47 @@ class PYDispatch : public Soil_Test {
   static double Es_At_Depth(double z) { return Node_Soil_Springs.Es(static_cast<int>(z / 12.0) + 1); }
 };
 
-TEST(PYCriterionTable, HoldsTheSeventeenCodesInTestOrder) {
-  struct Expected_Entry {
-    const char* Code;
-    bool b_Rock;
+// The routines of every code in use, written out by code; a code whose
+// criterion is not built stops the run naming it.
+TEST(SoilCodeRoutines, EveryCodeHasItsCriterionF1AndSearch) {
+  struct Expected_Routines {
+    int i_Code;
+    PY_Criterion Criterion;
+    F1_Routine F1;
+    Equivalent_Depth_Search Search;
   };
-  const Expected_Entry kOrder[PY_CRITERION_COUNT] = {
-      {"SoftClay", false}, {"SoftClyJ", false}, {"StfClyBW", false}, {"StfClyAW", false},
-      {"StfClyAK", false}, {"Sand", false},     {"API Sand", false}, {"Liq Sand", false},
-      {"HyLiqSnd", false}, {"Cem Silt", false}, {"User p-y", false}, {"WeakRock", true},
-      {"Vuggy LS", true},  {"MassRock", true},  {"KS Loess", false}, {"Piedmont", true},
-      {"Elast SG", true}};
-  for (int k = 0; k < PY_CRITERION_COUNT; ++k) {
-    SCOPED_TRACE(kOrder[k].Code);
-    EXPECT_EQ(PY_Criterion_Table[k].Soil_Code, kOrder[k].Code);
-    EXPECT_EQ(PY_Criterion_Table[k].b_Counts_As_Rock, kOrder[k].b_Rock);
-    const std::pair<std::string, PY_Criterion> kBuilt[] = {
-        {"SoftClay", Compute_PY_Soft_Clay},  {"SoftClyJ", Compute_PY_Soft_Clay_With_J},
-        {"Sand", Compute_PY_Reese_Sand},     {"API Sand", Compute_PY_API_Sand},
-        {"User p-y", Compute_PY_User_Input}, {"Elast SG", Compute_PY_Elastic_Subgrade},
-        {"StfClyBW", Compute_PY_Stiff_Clay_With_Free_Water},
-        {"StfClyAW", Compute_PY_Stiff_Clay_Without_Free_Water},
-        {"StfClyAK", Compute_PY_Stiff_Clay_Without_Free_Water_k},
-        {"Liq Sand", Compute_PY_Liquefied_Sand}, {"HyLiqSnd", Compute_PY_Liquefied_Sand_Hybrid},
-        {"KS Loess", Compute_PY_Loess},      {"Piedmont", Compute_PY_Piedmont}};
-    PY_Criterion Expected = Report_Unsupported_PY_Criterion;
-    for (const auto& Built : kBuilt)
-      if (Built.first == kOrder[k].Code) Expected = Built.second;
-    EXPECT_EQ(PY_Criterion_Table[k].Routine, Expected);
+  const PY_Criterion Unsupported = Report_Unsupported_PY_Criterion;
+  const Expected_Routines kCodes[] = {
+      {SOIL_SOFT_CLAY, Compute_PY_Soft_Clay, F1_Soft_Clay, Equivalent_Depth_Soft_Clay},
+      {SOIL_SOFT_CLAY_J, Compute_PY_Soft_Clay_With_J, F1_Soft_Clay_With_J,
+       Equivalent_Depth_Soft_Clay},
+      {SOIL_STIFF_CLAY_BW, Compute_PY_Stiff_Clay_With_Free_Water, F1_Stiff_Clay_Free_Water,
+       Equivalent_Depth_Stiff_Clay_Free_Water},
+      {SOIL_STIFF_CLAY_AW, Compute_PY_Stiff_Clay_Without_Free_Water,
+       F1_Stiff_Clay_Without_Free_Water, Equivalent_Depth_Stiff_Clay_Without_Free_Water},
+      {SOIL_STIFF_CLAY_AK, Compute_PY_Stiff_Clay_Without_Free_Water_k,
+       F1_Stiff_Clay_Without_Free_Water, Equivalent_Depth_Stiff_Clay_Without_Free_Water},
+      {SOIL_SAND, Compute_PY_Reese_Sand, F1_Sand_Type, Equivalent_Depth_Sand},
+      {SOIL_API_SAND, Compute_PY_API_Sand, F1_Sand_Type, Equivalent_Depth_API_Sand},
+      {SOIL_LIQUEFIED_SAND, Compute_PY_Liquefied_Sand, F1_Liquefied_Sand, nullptr},
+      {SOIL_HYBRID_LIQUEFIED, Compute_PY_Liquefied_Sand_Hybrid, F1_Hybrid_Liquefied_Sand, nullptr},
+      {SOIL_WEAK_ROCK, Unsupported, nullptr, nullptr},
+      {SOIL_VUGGY_LIMESTONE, Unsupported, nullptr, nullptr},
+      {SOIL_PIEDMONT, Compute_PY_Piedmont, nullptr, nullptr},
+      {SOIL_MASSIVE_ROCK, Unsupported, nullptr, nullptr},
+      {SOIL_LOESS, Compute_PY_Loess, F1_Loess, nullptr},
+      {SOIL_CEMENTED_SILT, Unsupported, F1_Sand_Type, Equivalent_Depth_Cemented_Silt},
+      {SOIL_ELASTIC_SUBGRADE, Compute_PY_Elastic_Subgrade, nullptr, nullptr},
+      {SOIL_USER_PY, Compute_PY_User_Input, F1_User_Curves, nullptr},
+      {SOIL_FROZEN, nullptr, nullptr, nullptr},
+  };
+  static_assert(std::size(kCodes) == SOIL_CODES_IN_USE);
+  for (const Expected_Routines& e : kCodes) {
+    SCOPED_TRACE(e.i_Code);
+    const Soil_Code_Traits& Row = Soil_Code_Row(e.i_Code);
+    EXPECT_EQ(Row.Criterion, e.Criterion);
+    EXPECT_EQ(Row.F1, e.F1);
+    EXPECT_EQ(Row.Equivalent_Depth, e.Search);
   }
 }
 
@@ -65,13 +80,14 @@ TEST_F(PYDispatch, EveryCodeButFrozenSoilFindsItsCriterion) {
   for (int i_Code = 1; i_Code <= SOIL_CODE_COUNT; ++i_Code) {
     SCOPED_TRACE(i_Code);
     Soil_Layer.i_SoilLayer_py_Type(1) = i_Code;
-    const PY_Criterion_Entry* Entry = Find_PY_Criterion(1);
+    const Soil_Code_Traits* Row = Find_PY_Criterion(1);
     if (i_Code >= SOIL_FROZEN) {
-      EXPECT_EQ(Entry, nullptr);  // "Frz Soil" and the spare codes
+      EXPECT_EQ(Row, nullptr);  // "Frz Soil" and the spare codes
       continue;
     }
-    ASSERT_NE(Entry, nullptr);
-    EXPECT_TRUE(Run_State.Soil_Code_Table(i_Code).Equals(Entry->Soil_Code));
+    ASSERT_NE(Row, nullptr);
+    EXPECT_EQ(Row->i_Code, i_Code);
+    EXPECT_TRUE(Run_State.Soil_Code_Table(i_Code).Equals(Row->Text));
   }
   EXPECT_EQ(i_Error_Number, 0);
 }
@@ -128,12 +144,11 @@ TEST_F(PYDispatch, UnsupportedCriterionStopsThePassWithInputError136) {
 
 TEST_F(PYDispatch, EveryCriterionNotBuiltNamesItsCode) {
   std::vector<std::string> Codes;
-  for (const PY_Criterion_Entry& Entry : PY_Criterion_Table) {
-    if (Entry.Routine != Report_Unsupported_PY_Criterion) continue;
-    SCOPED_TRACE(std::string(Entry.Soil_Code));
-    Codes.push_back("\"" + std::string(Entry.Soil_Code) + "\"");
-    int i_Code = 1;
-    while (!Run_State.Soil_Code_Table(i_Code).Equals(Entry.Soil_Code)) ++i_Code;
+  for (int i_Code = 1; i_Code <= SOIL_CODES_IN_USE; ++i_Code) {
+    const Soil_Code_Traits& Row = Soil_Code_Row(i_Code);
+    if (Row.Criterion != Report_Unsupported_PY_Criterion) continue;
+    SCOPED_TRACE(std::string(Row.Text));
+    Codes.push_back("\"" + std::string(Row.Text) + "\"");
     i_Error_Number = 0;
     Build({{i_Code, 0.0, 480.0}});
     Compute_All_Layer_PY_Curves(1);
@@ -173,7 +188,7 @@ TEST_F(PYDispatch, ElasticLayersAloneNeedNoPrePass) {
 // output depth, numbered 2 (i - 1) + d.
 TEST_F(PYDispatch, ReportWalkGivesEachDirectionItsCurve) {
   Set_Layers({{SOIL_SOFT_CLAY, 0.0, 480.0}});
-  Analysis_Options.PrintPYCurves = 1;
+  Soil_Run_State.Mode = PY_Mode::Report;
   Soil_Run_State.i_Number_Of_Slope_Directions = 2;
   for (int i = 1; i <= 2; ++i) {
     PY_Output_Depth.rd_PY_Output_Depth(i) = 12.0 * i;
@@ -184,7 +199,7 @@ TEST_F(PYDispatch, ReportWalkGivesEachDirectionItsCurve) {
   constexpr PY_Plot_Texts kTexts = {"Test curve (in), no. ", "Test curve (m), no. ", ") test",
                                     ") test"};
   std::vector<std::pair<int, int>> Visits;
-  Walk_PY_Layer(1, true, [&](PY_Point& P) {
+  Walk_PY_Layer(1, [&](PY_Point& P) {  // soft clay walks both directions
     Visits.emplace_back(P.i, Soil_Run_State.i_Slope_Direction);
     EXPECT_EQ(P.Mode, PY_Mode::Report);
     EXPECT_EQ(P.z, 12.0 * P.i);

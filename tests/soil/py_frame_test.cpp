@@ -12,14 +12,14 @@ namespace {
 class PYFrame : public Soil_Test {};
 
 // A battered pile of 600 in in 40 increments: solution nodes every 15 cos(0.3)
-// in of depth, Y(i) = i^2. The output routine writes its depths over X and Z;
-// the deflection at a depth must not read them.
+// in of depth, Y(i) = i^2. The deflection at a depth follows the node
+// spacing, whatever the depth arrays hold.
 TEST_F(PYFrame, SolutionDeflectionIsInterpolatedOnTheSolutionNodes) {
   Set_Layers({{SOIL_ELASTIC_SUBGRADE, 0.0, 600.0}});
   Pile_Batter_And_Slope.rd_Pile_Batter_Angle = 0.3;
   Set_Pile(600.0, 40, 24.0, 24.0);
   for (int i = 1; i <= 41; ++i) Node_Results.Y(i) = double(i) * i;
-  for (int i = 1; i <= 3; ++i) Pile_Nodes.X(i) = Pile_Nodes.Z(i) = 500.0;  // output depths
+  for (int i = 1; i <= 3; ++i) Pile_Nodes.X(i) = Pile_Nodes.Z(i) = 500.0;  // not read
   const double h = 15.0 * std::cos(0.3);
   struct Case {
     double z, Expected;

@@ -116,7 +116,8 @@ TEST_F(OutputCurves, PrintsTheCriterionCurveAtEachDepth) {
   EXPECT_NEAR(std::stod(Plot_Lines[36].substr(0, 15)), y17, 5e-7 * y17);
   EXPECT_NEAR(std::stod(Plot_Lines[36].substr(15, 15)), p17, 5e-7 * p17);
 
-  // The nodal model of the solution is back.
+  // The nodal model of the solution was never touched, and solve mode is back.
+  EXPECT_EQ(Soil_Run_State.Mode, PY_Mode::Solve);
   ASSERT_EQ(Pile_Nodes.i_Number_of_Nodes, 41);
   for (int i = 1; i <= 41; ++i) {
     SCOPED_TRACE(i);
@@ -149,13 +150,13 @@ TEST_F(OutputCurves, SlopingGroundCountsTwoCurvesForSlopingCriteriaOnly) {
   EXPECT_EQ(Plot_Lines[0], "    5" + std::string(99, ' ') + "Line 6 : number of output p-y curves");
 }
 
-// While the output depths occupy X and Z, the report deflection at a depth
-// still comes from the solution's own nodes: linear between the bracketing
-// nodes, the head and tip values outside the pile.
+// The report deflection at a depth comes from the solution's own node
+// spacing: linear between the bracketing nodes, the head and tip values
+// outside the pile.
 TEST_F(OutputCurves, ReportDeflectionInterpolatesOnTheSolutionNodes) {
   const double h = 12.0 * std::cos(kBatter);  // vertical node spacing, in
   for (int i = 1; i <= 41; ++i) Node_Results.Y(i) = 0.001 * i * i;
-  // What Compute_Output_PY_Curves does to the nodes before the criteria run.
+  // Depth arrays that disagree with the spacing are not read.
   Set_Points(Pile_Nodes.Z, {60.0, 240.0, 420.0});
   Set_Points(Pile_Nodes.X, {61.0, 245.0, 429.0});
   struct Case {

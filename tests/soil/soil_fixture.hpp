@@ -103,13 +103,12 @@ class Soil_Test : public ::testing::Test {
   // (vertical, along the pile as well), with one or two slope directions.
   template <typename Criterion>
   static void Print_One_Depth(Criterion Routine, int L, double d, int i_Directions) {
-    Analysis_Options.PrintPYCurves = 1;
+    Soil_Run_State.Mode = PY_Mode::Report;
     PY_Output_Depth.i_Number_of_PY_Output_Depths = 1;
     PY_Output_Depth.rd_PY_Output_Depth(1) = d;
     Soil_Run_State.rd_Report_Depth(1) = d;
+    Soil_Run_State.rd_Report_Depth_Along_Pile(1) = d;
     Soil_Run_State.i_Number_Of_Slope_Directions = i_Directions;
-    Pile_Nodes.X(1) = d;
-    Pile_Nodes.Z(1) = d;
     Pile_Solution_State.i_Layer_First_Node = 1;
     Pile_Solution_State.i_Layer_Last_Node = 1;
     Routine(L);
