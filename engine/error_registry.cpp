@@ -86,6 +86,12 @@ constexpr Registered_Error kRegistry[] = {
      "The soil modulus computed from a p-y curve is not a number:",
      "Check the soil properties of the layer and the y-multipliers at its depths.",
      "The moduli of the nodes above the named node are left in place."},
+    {ERROR_MASSIVE_ROCK_CURVE,
+     "The p-y curve of massive rock cannot be formed at a point: its initial\n"
+     "modulus or its ultimate resistance is not a finite positive number:",
+     "Check the rock properties of the layer (strength, moduli, GSI, Poisson's\n"
+     "ratio) and the bending stiffness of the pile at the named depth.",
+     "The moduli of the nodes above the named point are left in place."},
     {ERROR_INTERNAL,
      "An internal error stopped the analysis.",
      "Please report this run with its input file.",

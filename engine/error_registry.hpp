@@ -27,6 +27,7 @@ constexpr int ERROR_TOO_MANY_CASES = 266;          // more load cases than the r
 constexpr int ERROR_NO_AXIAL_THRUST = 267;         // nonlinear EI with no analysed axial thrust
 // Runtime errors of the p-y criteria.
 constexpr int ERROR_PY_MODULUS_NOT_A_NUMBER = 279; // a stiff-clay soil modulus is not a number
+constexpr int ERROR_MASSIVE_ROCK_CURVE = 284;      // massive rock: K_i or p_u not finite and positive
 constexpr int ERROR_INTERNAL = 999;                // internal error
 
 // Warning numbers chosen by this engine; their summary texts are in
@@ -34,6 +35,9 @@ constexpr int ERROR_INTERNAL = 999;                // internal error
 // A load case converged with a deflection at or beyond MaxDeflectionLimit:
 // its results are reported, with a block naming the case and the deflection.
 constexpr int WARNING_DEFLECTION_BEYOND_LIMIT = -501;
+// A cemented c-phi soil curve gave a negative secant modulus at a node: the
+// modulus is taken as 0 there.
+constexpr int WARNING_CEMENTED_SILT_NEGATIVE_MODULUS = -507;
 
 struct Registered_Error {
   int i_Error_Number;                  // as stored in i_Error_Number

@@ -450,6 +450,15 @@ constexpr std::string_view kWarning501[] = {
     "loading and soil properties, and the excess deflection limit, for accuracy.",
     "",
 };
+constexpr std::string_view kWarning507[] = {
+    "",
+    "**** Warning ****",
+    "",
+    "A p-y curve of cemented c-phi soil gave a negative soil modulus at one or",
+    "more nodes. The modulus was taken as zero there. Please check the soil",
+    "properties of the cemented c-phi soil layers for accuracy.",
+    "",
+};
 
 constexpr Warning_Text kWarningTexts[] = {
     {-302, kWarning302, 8},
@@ -476,6 +485,7 @@ constexpr Warning_Text kWarningTexts[] = {
     {-356, kWarning356, 5},
     {-400, kWarning400, 5},
     {-501, kWarning501, 8},
+    {-507, kWarning507, 7},
     {-3041, kWarning3041, 7},
     {-3042, kWarning3042, 7},
     {-3051, kWarning3051, 7},

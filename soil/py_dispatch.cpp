@@ -2,14 +2,11 @@
 #include "soil/py_dispatch.hpp"
 
 #include <cmath>
-#include <string>
 
-#include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/pile_solution.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/run_state.hpp"
-#include "input/block_reading.hpp"
 #include "input/soil_records.hpp"
 #include "soil/soil_state.hpp"
 
@@ -23,11 +20,11 @@ const std::array<PY_Criterion_Entry, PY_CRITERION_COUNT> PY_Criterion_Table = {{
     {"API Sand", Compute_PY_API_Sand, false},
     {"Liq Sand", Compute_PY_Liquefied_Sand, false},
     {"HyLiqSnd", Compute_PY_Liquefied_Sand_Hybrid, false},
-    {"Cem Silt", Report_Unsupported_PY_Criterion, false},
+    {"Cem Silt", Compute_PY_Cemented_Silt, false},
     {"User p-y", Compute_PY_User_Input, false},
-    {"WeakRock", Report_Unsupported_PY_Criterion, true},
-    {"Vuggy LS", Report_Unsupported_PY_Criterion, true},
-    {"MassRock", Report_Unsupported_PY_Criterion, true},
+    {"WeakRock", Compute_PY_Weak_Rock, true},
+    {"Vuggy LS", Compute_PY_Vuggy_Limestone, true},
+    {"MassRock", Compute_PY_Massive_Rock, true},
     {"KS Loess", Compute_PY_Loess, false},
     {"Piedmont", Compute_PY_Piedmont, true},
     {"Elast SG", Compute_PY_Elastic_Subgrade, true},
@@ -101,11 +98,4 @@ void Compute_Rock_Layer_Pre_Pass() {
     if (i_Error_Number > 0) return;
     ++Soil_Run_State.i_Rock_Layer_Count;
   }
-}
-
-void Report_Unsupported_PY_Criterion(int L) {
-  std::string Detail = "Soil layer " + std::to_string(L) + " has soil code \"";
-  Detail += Layer_Code(L).Trimmed();
-  Detail += "\": its p-y criterion is not supported; use a soil code whose criterion is.";
-  Raise_Input_Error(ERROR_INPUT_NOT_SUPPORTED, Detail);
 }

@@ -45,7 +45,7 @@ TEST(PYCriterionTable, HoldsTheSeventeenCodesInTestOrder) {
     SCOPED_TRACE(kOrder[k].Code);
     EXPECT_EQ(PY_Criterion_Table[k].Soil_Code, kOrder[k].Code);
     EXPECT_EQ(PY_Criterion_Table[k].b_Counts_As_Rock, kOrder[k].b_Rock);
-    const std::pair<std::string, PY_Criterion> kBuilt[] = {
+    const std::pair<std::string, PY_Criterion> kRoutines[] = {
         {"SoftClay", Compute_PY_Soft_Clay},  {"SoftClyJ", Compute_PY_Soft_Clay_With_J},
         {"Sand", Compute_PY_Reese_Sand},     {"API Sand", Compute_PY_API_Sand},
         {"User p-y", Compute_PY_User_Input}, {"Elast SG", Compute_PY_Elastic_Subgrade},
@@ -53,10 +53,13 @@ TEST(PYCriterionTable, HoldsTheSeventeenCodesInTestOrder) {
         {"StfClyAW", Compute_PY_Stiff_Clay_Without_Free_Water},
         {"StfClyAK", Compute_PY_Stiff_Clay_Without_Free_Water_k},
         {"Liq Sand", Compute_PY_Liquefied_Sand}, {"HyLiqSnd", Compute_PY_Liquefied_Sand_Hybrid},
-        {"KS Loess", Compute_PY_Loess},      {"Piedmont", Compute_PY_Piedmont}};
-    PY_Criterion Expected = Report_Unsupported_PY_Criterion;
-    for (const auto& Built : kBuilt)
-      if (Built.first == kOrder[k].Code) Expected = Built.second;
+        {"KS Loess", Compute_PY_Loess},      {"Piedmont", Compute_PY_Piedmont},
+        {"Cem Silt", Compute_PY_Cemented_Silt}, {"WeakRock", Compute_PY_Weak_Rock},
+        {"Vuggy LS", Compute_PY_Vuggy_Limestone}, {"MassRock", Compute_PY_Massive_Rock}};
+    PY_Criterion Expected = nullptr;
+    for (const auto& Routine : kRoutines)
+      if (Routine.first == kOrder[k].Code) Expected = Routine.second;
+    ASSERT_NE(Expected, nullptr);
     EXPECT_EQ(PY_Criterion_Table[k].Routine, Expected);
   }
 }
@@ -109,38 +112,24 @@ TEST_F(PYDispatch, LayerBetweenTwoNodesIsSkipped) {
   EXPECT_TRUE(Soil_Run_State.b_Below_Rock_Layer(3));
 }
 
-TEST_F(PYDispatch, UnsupportedCriterionStopsThePassWithInputError136) {
+// A criterion error (cemented c-phi soil whose cohesion falls to 0 below its
+// top: input error 48) stops the pass at once.
+TEST_F(PYDispatch, CriterionErrorStopsThePass) {
   Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 120.0},
          {SOIL_CEMENTED_SILT, 120.0, 240.0},
          {SOIL_FROZEN, 240.0, 360.0},
          {SOIL_ELASTIC_SUBGRADE, 360.0, 480.0}});
+  for (int j = 1; j <= 8; ++j) Soil_Layer.Soil_Unit_Weight(j) = 0.07;
+  Soil_Layer.Soil_Phi(3) = Soil_Layer.Soil_Phi(4) = 32.0;
+  Soil_Layer.Soil_Strength(3) = 10.0;  // c reaches 0 at 180 in
+  Soil_Layer.Soil_Strength(4) = -10.0;
   Node_Soil_Springs.Es(25) = kNaN;  // 288 in, frozen soil
   Compute_All_Layer_PY_Curves(1);
-  EXPECT_EQ(i_Error_Number, 136);
+  EXPECT_EQ(i_Error_Number, 148);
   EXPECT_EQ(Es_At_Depth(108.0), 1200.0);          // written before the error
   EXPECT_EQ(Es_At_Depth(360.0), kStartModulus);   // later layers not evaluated
   EXPECT_TRUE(std::isnan(Node_Soil_Springs.Es(25)));  // no clean-up after an error
-  const std::string Text = Report_Text();
-  EXPECT_NE(Text.find("Soil layer 2 has soil code \"Cem Silt\": its p-y criterion is not supported"),
-            std::string::npos);
-  EXPECT_NE(Message_Text().find("**** Input Data Error No. 36 ****"), std::string::npos);
-}
-
-TEST_F(PYDispatch, EveryCriterionNotBuiltNamesItsCode) {
-  std::vector<std::string> Codes;
-  for (const PY_Criterion_Entry& Entry : PY_Criterion_Table) {
-    if (Entry.Routine != Report_Unsupported_PY_Criterion) continue;
-    SCOPED_TRACE(std::string(Entry.Soil_Code));
-    Codes.push_back("\"" + std::string(Entry.Soil_Code) + "\"");
-    int i_Code = 1;
-    while (!Run_State.Soil_Code_Table(i_Code).Equals(Entry.Soil_Code)) ++i_Code;
-    i_Error_Number = 0;
-    Build({{i_Code, 0.0, 480.0}});
-    Compute_All_Layer_PY_Curves(1);
-    EXPECT_EQ(i_Error_Number, 136);
-  }
-  const std::string Text = Report_Text();
-  for (const std::string& Code : Codes) EXPECT_NE(Text.find(Code), std::string::npos) << Code;
+  EXPECT_NE(Report_Text().find("**** Input Data Error No. 48 ****"), std::string::npos);
 }
 
 TEST_F(PYDispatch, FirstPassClearsModuliThatAreNotANumber) {
@@ -153,12 +142,35 @@ TEST_F(PYDispatch, FirstPassClearsModuliThatAreNotANumber) {
   EXPECT_EQ(Node_Soil_Springs.Es(31), kStartModulus);
 }
 
+// The pre-pass writes the moduli of the vuggy limestone and massive rock
+// layers for the undeflected pile and counts them; the other layers wait for
+// the pass.
 TEST_F(PYDispatch, RockPrePassRunsOnlyVuggyLimestoneAndMassiveRock) {
-  Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 120.0}, {SOIL_MASSIVE_ROCK, 120.0, 480.0}});
+  Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 120.0},
+         {SOIL_WEAK_ROCK, 120.0, 240.0},
+         {SOIL_MASSIVE_ROCK, 240.0, 360.0},
+         {SOIL_VUGGY_LIMESTONE, 360.0, 480.0}});
+  for (int j = 1; j <= 8; ++j) {
+    Soil_Layer.Soil_Unit_Weight(j) = 0.08;
+    Soil_Layer.Soil_Strength(j) = 1500.0;
+    Soil_Layer.Soil_qu_Rock(j) = 4000.0;
+    Soil_Layer.Soil_Poisson(j) = 0.25;
+    Soil_Layer.Soil_GSI(j) = 60.0;
+    Soil_Layer.Soil_Em(j) = 200000.0;
+    Soil_Layer.i_Rock_Type(j) = 10;
+    Soil_Layer.Soil_HB_mi(j) = 17.0;
+  }
+  for (int i = 1; i <= 41; ++i) Node_Bending_Stiffness.EI_First_Point(i) = 1.0e10;
   Compute_Rock_Layer_Pre_Pass();
-  EXPECT_EQ(i_Error_Number, 136);
-  EXPECT_EQ(Es_At_Depth(0.0), kStartModulus);  // the elastic layer waits for the pass
-  EXPECT_NE(Report_Text().find("\"MassRock\""), std::string::npos);
+  ASSERT_EQ(i_Error_Number, 0);
+  EXPECT_EQ(Es_At_Depth(0.0), kStartModulus);    // elastic subgrade
+  EXPECT_EQ(Es_At_Depth(180.0), kStartModulus);  // weak rock
+  EXPECT_NE(Es_At_Depth(300.0), kStartModulus);  // massive rock: K_i
+  EXPECT_GT(Es_At_Depth(300.0), 0.0);
+  EXPECT_EQ(Es_At_Depth(420.0), 2000.0 * 750.0); // vuggy limestone: 2000 su
+  EXPECT_EQ(Soil_Run_State.i_Rock_Layer_Count, 2);
+  EXPECT_FALSE(Soil_Run_State.b_Below_Rock_Layer(3));
+  EXPECT_TRUE(Soil_Run_State.b_Below_Rock_Layer(4));
 }
 
 TEST_F(PYDispatch, ElasticLayersAloneNeedNoPrePass) {
