@@ -8,24 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/quarn.h"
-#include "tests/support/temp_run_folder.hpp"
+#include "tests/support/two_system_run.hpp"
 #include "tests/support/us_si_units.hpp"
-#include "tests/support/text_lines.hpp"
 
 namespace {
-
-// Writes the values of one soil record in the units of the run.
-struct Units {
-  bool b_SI;
-  std::string Length(double ft) const { return Number(b_SI ? ft * kFoot : ft); }
-  std::string Strength(double psf) const { return Number(b_SI ? psf * kPsf : psf); }
-  std::string Weight(double pcf) const { return Number(b_SI ? pcf * kPcf : pcf); }
-  std::string Modulus(double pci) const { return Number(b_SI ? pci * kPci : pci); }
-  std::string Stress(double psi) const { return Number(b_SI ? psi * kPsi : psi); }
-};
 
 // One profile: the code under test in layers 1 (0 to 10 ft) and 2 (10 to 18
 // ft), API sand below to 110 ft; the top and bottom records of the code's
@@ -126,30 +112,6 @@ std::string Input_Of(const Profile& P, bool b_SI) {
   s += "LOADING\n1\n1 1 " + Number(b_SI ? 12000.0 * kPound : 12000.0) + " 0.0 0.0 1\n";
   s += "DEPTHS OF PRINTED P-Y CURVES\n2\n1 " + U.Length(4.0) + "\n2 " + U.Length(14.0) + "\nEND\n";
   return s;
-}
-
-struct Run_Result {
-  int i_Code;
-  std::vector<double> Y;
-  std::vector<std::pair<double, double>> Curve_Points;  // the "Line 8" records in order
-  std::string Messages;
-  std::string Report;
-};
-
-Run_Result Run_Input(const std::string& Input) {
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run(Input);
-  Run_Result R;
-  R.i_Code = QGO(0, 0);
-  for (int i = 1; i <= Pile_Nodes.i_Number_of_Nodes; ++i) R.Y.push_back(Node_Results.Y(i));
-  for (const std::string& Line : Folder.Read_Lines("run.plot")) {
-    if (Line.find("Line 8(") == std::string::npos) continue;
-    R.Curve_Points.emplace_back(std::strtod(Line.substr(0, 15).c_str(), nullptr),
-                                std::strtod(Line.substr(15, 15).c_str(), nullptr));
-  }
-  R.Messages = Folder.Read_File("run.msg");
-  R.Report = Folder.Read_File("run.out");
-  return R;
 }
 
 TEST(SoilCodesPile, ConvergesToTheSameDeflectionsAndCurvesInBothUnitSystems) {
