@@ -125,16 +125,10 @@ TEST(SoilCodesPile, ConvergesToTheSameDeflectionsAndCurvesInBothUnitSystems) {
                 std::string::npos);
       EXPECT_EQ(R->Report.find("not-a-number"), std::string::npos);
     }
-    ASSERT_EQ(US.Y.size(), 201u);
-    ASSERT_EQ(SI.Y.size(), US.Y.size());
-    double rd_Max = 0.0;
-    for (double y : US.Y) rd_Max = std::fmax(rd_Max, std::fabs(y));
+    ASSERT_NO_FATAL_FAILURE(Expect_Same_Deflections(US, SI, 201u));
+    const double rd_Max = Largest_Deflection(US);
     EXPECT_GT(rd_Max, 0.01);
     EXPECT_LT(rd_Max, 10.0);
-    for (std::size_t i = 0; i < US.Y.size(); ++i) {
-      SCOPED_TRACE(i + 1);
-      EXPECT_NEAR(SI.Y[i] / kInch, US.Y[i], kSameRelTol * rd_Max);
-    }
     // Two curves (four on sloping ground) of 17 points, the same in both systems.
     const std::size_t n_Points = P.rd_Slope_Deg != 0.0 ? 68u : 34u;
     ASSERT_EQ(US.Curve_Points.size(), n_Points);

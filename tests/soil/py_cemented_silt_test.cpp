@@ -139,16 +139,10 @@ TEST_F(Cemented_Silt, ModulusFollowsThePublishedCurve) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Name);
     Build_Silt(c.S);
-    Deflect_All(c.Y);
-    Compute_All_Layer_PY_Curves(1);
-    ASSERT_EQ(i_Error_Number, 0);
-    const double y = std::fabs(c.Y);
-    for (int i : {3, 11, 21}) {
-      SCOPED_TRACE(i);
-      const double z = (i - 1) * 15.0;
-      const double Expected = Published_p(c.S, z, k_At(c.S, z), y, c.Y) / y;
-      EXPECT_NEAR(Node_Soil_Springs.Es(i), Expected, 1e-9 * Expected);
-    }
+    const Modulus_Case Row{"", SOIL_CEMENTED_SILT, c.S.b_Cyclic, c.S.theta_deg, 0.0, c.Y};
+    ASSERT_NO_FATAL_FAILURE(Expect_Modulus_At_Nodes(Row, 1e-9, [&](double z, double y) {
+      return Published_p(c.S, z, k_At(c.S, z), y, c.Y);
+    }));
   }
 }
 

@@ -31,3 +31,11 @@ struct Run_Result {
 
 // Runs `Input` through QGO in a fresh run folder.
 Run_Result Run_Input(const std::string& Input);
+
+// The largest |Y| over the nodes of a run.
+double Largest_Deflection(const Run_Result& R);
+
+// Both runs have n_Nodes deflections, and node for node the SI deflection
+// (m) converted to inches equals the US one within kSameRelTol of the
+// largest US deflection.
+void Expect_Same_Deflections(const Run_Result& US, const Run_Result& SI, std::size_t n_Nodes);
