@@ -112,6 +112,12 @@ constexpr Registered_Error kRegistry[] = {
      "Correct the value named above in the SECTIONS block of the input file.",
      "The report holds the section's blocks written before the error; no curve\n"
      "of the section is computed."},
+    {ERROR_MASSIVE_ROCK_CURVE,
+     "The p-y curve of massive rock cannot be formed at a point: its initial\n"
+     "modulus or its ultimate resistance is not a finite positive number:",
+     "Check the rock properties of the layer (strength, moduli, GSI, Poisson's\n"
+     "ratio) and the bending stiffness of the pile at the named depth.",
+     "The moduli of the nodes above the named point are left in place."},
     {ERROR_INTERNAL,
      "An internal error stopped the analysis.",
      "Please report this run with its input file.",
