@@ -87,22 +87,16 @@ class Fixed_Array {
 // with no start-up code: a local one must be value-initialised (`a{}`).
 template <typename T, long LO, long HI>
 class Tracked_Array {
-  static_assert(HI >= LO, "empty Tracked_Array");
-
  public:
   static constexpr long Lower = LO;
   static constexpr long Upper = HI;
   static constexpr long Capacity = HI - LO + 1;
 
   T& operator()(long i) {
-    if (i < LO || i > HI) [[unlikely]] return Out_Of_Range(i);
-    if (i - LO >= i_Used) i_Used = i - LO + 1;
-    return Items[i - LO];
+    if (i - LO >= i_Used && i <= HI) i_Used = i - LO + 1;
+    return Items(i);
   }
-  const T& operator()(long i) const {
-    if (i < LO || i > HI) [[unlikely]] return Out_Of_Range(i);
-    return Items[i - LO];
-  }
+  const T& operator()(long i) const { return Items(i); }
   T& operator[](long i) { return (*this)(i); }
   const T& operator[](long i) const { return (*this)(i); }
 
@@ -114,15 +108,11 @@ class Tracked_Array {
   // Clears the used extent and forgets it. Writes nothing when nothing was used.
   void Clear() {
     const long n = std::min(i_Used, Capacity);
-    for (long k = 0; k < n; ++k) Clear_Element(Items[k]);
+    for (long k = 0; k < n; ++k) Clear_Element(Items.Data()[k]);
     if (i_Used != 0) i_Used = 0;
   }
 
  private:
-  [[gnu::noinline, gnu::cold]] static T& Out_Of_Range(long i) {
-    Report_Index_Out_Of_Range(i, LO, HI);
-    return Cleared_Sink<T>();
-  }
   long i_Used;  // elements reached from LO
-  T Items[Capacity];
+  Fixed_Array<T, LO, HI> Items;
 };
