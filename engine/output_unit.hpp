@@ -16,7 +16,7 @@
 // remembered (Has_Failed) so the run can never end as a success after it.
 class Output_Unit {
  public:
-  Output_Unit() { Line.reserve(1024); }
+  Output_Unit() = default;
   Output_Unit(const Output_Unit&) = delete;
   Output_Unit& operator=(const Output_Unit&) = delete;
   ~Output_Unit() { Close(); }

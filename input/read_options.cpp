@@ -145,7 +145,7 @@ struct Option_Line {
 };
 
 // In the order of comparison; the first line that matches the whole input line applies.
-const Option_Line kOptionLines[] = {
+constexpr Option_Line kOptionLines[] = {
     {"Units USCS", [] { Analysis_Options.IUNITS = UNITS_US; }},
     {"Units SI", [] { Analysis_Options.IUNITS = UNITS_SI; }},
     {"UseLRFD YES", [] { Analysis_Options.UseLRFD = true; }},

@@ -4,14 +4,6 @@
 Pile_Section_Record Pile_Section;
 Pile_Property_Profile_Record Pile_Property_Profile;
 
-namespace {
-
-void Fill_Curves(User_Curve_Table& Table) {
-  for (long i = 1; i <= MAX_USER_CURVES; ++i) Table(i).Fill(0.0);
-}
-
-}  // namespace
-
 void Pile_Section_Data::Reset() {
   SectionLength = 0.0;
   SectionWidth = 0.0;
@@ -45,9 +37,9 @@ void Pile_Section_Data::Reset() {
   ShearCapacityBottom = 0.0;
   Axial_Capacity_Compression = 0.0;
   Axial_Capacity_Tension = 0.0;
-  Fill_Curves(CurveEI);
-  Fill_Curves(CurveMoment);
-  Fill_Curves(CurveCurvature);
+  CurveEI.Clear();
+  CurveMoment.Clear();
+  CurveCurvature.Clear();
   CurveThrust.Fill(0.0);
   i_Section_Type = 0;
   i_Elastic_Shape = 0;
@@ -84,7 +76,7 @@ void Pile_Section_Data::Reset() {
 
 void Pile_Section_Record::Reset() {
   i_Number_of_Sections = 0;
-  for (long k = 1; k <= MAX_SECTIONS; ++k) Section(k).Reset();
+  Section.Clear();
 }
 
 void Pile_Property_Profile_Record::Reset() {

@@ -58,7 +58,8 @@ constexpr double PSF_PER_PSI = 144.0;
 constexpr double PCF_PER_PCI = 1728.0;
 
 // Every entry, whether a count reaches it or not: entries past the counts are
-// never read, and converting them all keeps the rule simple.
+// never read, and converting them all keeps the rule simple. Of a tracked table
+// only the extent used: the rest is zero and stays zero.
 template <typename T, long LO, long HI>
 void Multiply_All(Fixed_Array<T, LO, HI>& Values, double rd_Factor) {
   for (long i = LO; i <= HI; ++i) Values(i) *= rd_Factor;
@@ -73,7 +74,7 @@ void Divide_All(Fixed_Array<T, LO, HI>& Values, double rd_Divisor) {
 void Convert_Section_Depths() {
   Pile_Property_Profile.PileLength *= FEET_TO_INCHES;
   Multiply_All(Pile_Property_Profile.Profile_Depth, FEET_TO_INCHES);
-  for (long k = 1; k <= MAX_SECTIONS; ++k) {
+  for (long k = 1; k <= Pile_Section.Section.Used(); ++k) {
     Pile_Section_Data& Section = Pile_Section.Section(k);
     Section.SectionLength *= FEET_TO_INCHES;
     Section.SectionTopDepth *= FEET_TO_INCHES;
@@ -107,7 +108,7 @@ void Convert_Soil_Values() {
 
 // Depths of the analysis-control blocks given in feet.
 void Convert_Control_Depths() {
-  for (long p = 1; p <= MAX_PROFILES; ++p) {
+  for (long p = 1; p <= Soil_Movement_Profile.rd_Soil_Movement_Depth.Used(); ++p) {
     Multiply_All(Soil_Movement_Profile.rd_Soil_Movement_Depth(p), FEET_TO_INCHES);
   }
   Multiply_All(PY_Multiplier.rd_PY_Multiplier_Depth, FEET_TO_INCHES);

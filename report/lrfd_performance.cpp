@@ -20,14 +20,14 @@
 LRFD_Performance_Results_Record LRFD_Performance_Results;
 
 void LRFD_Performance_Results_Record::Reset() {
-  rd_Developed_Moment.Fill(0.0);
-  rd_Moment_Capacity.Fill(0.0);
-  rd_Moment_Fraction.Fill(0.0);
-  rd_Developed_Shear.Fill(0.0);
-  rd_Shear_Capacity.Fill(0.0);
-  rd_Shear_Fraction.Fill(0.0);
-  i_Moment_Node.Fill(0);
-  i_Shear_Node.Fill(0);
+  rd_Developed_Moment.Clear();
+  rd_Moment_Capacity.Clear();
+  rd_Moment_Fraction.Clear();
+  rd_Developed_Shear.Clear();
+  rd_Shear_Capacity.Clear();
+  rd_Shear_Fraction.Clear();
+  i_Moment_Node.Clear();
+  i_Shear_Node.Clear();
   i_Max_Moment_Case = 1;
   i_Max_Moment_Section = 1;
   i_Max_Shear_Case = 1;
@@ -197,12 +197,12 @@ void Compute_Performance_Results() {
   LRFD_Performance_Results_Record& R = LRFD_Performance_Results;
   const int N = Combination_Count();
   const int n = Section_Count();
-  R.rd_Developed_Moment.Fill(0.0);
-  R.rd_Moment_Capacity.Fill(0.0);
-  R.rd_Moment_Fraction.Fill(0.0);
-  R.rd_Developed_Shear.Fill(0.0);
-  R.rd_Shear_Capacity.Fill(0.0);
-  R.rd_Shear_Fraction.Fill(0.0);
+  R.rd_Developed_Moment.Clear();
+  R.rd_Moment_Capacity.Clear();
+  R.rd_Moment_Fraction.Clear();
+  R.rd_Developed_Shear.Clear();
+  R.rd_Shear_Capacity.Clear();
+  R.rd_Shear_Fraction.Clear();
   for (int c = 1; c <= N; ++c) {
     for (int s = 1; s <= n; ++s) {
       const Check_Result M = Moment_Check(s, c);
