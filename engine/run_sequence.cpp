@@ -265,7 +265,7 @@ void Run_Bending_Properties_Only() {
         .End_Line();
     if (s == 1) Write_Section_Analysis_Heading();
     Write_Section_Number_Heading(s);
-    Compute_Section_Properties();
+    Compute_Section_Properties(s);
     if (i_Error_Number > 0) return;
     Messages().A("Completed computing nonlinear bending stiffness of EI only section ").I(s, 0)
         .End_Line();
@@ -289,7 +289,7 @@ void Run_Lateral_Analysis() {
       Messages().A("Starting computation of nonlinear bending stiffness for section ").I(s, 0)
           .End_Line();
       Messages().Blank_Line();
-      Compute_Section_Properties();
+      Compute_Section_Properties(s);
       if (i_Error_Number > 0) return;
       Messages().A("Completed computation of nonlinear bending stiffness for section ").I(s, 0)
           .End_Line();
