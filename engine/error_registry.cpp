@@ -106,6 +106,14 @@ constexpr Registered_Error kRegistry[] = {
      "Correct the value named above in the SECTIONS block of the input file.",
      "The report holds the section's blocks written before the error; no curve\n"
      "of the section is computed."},
+    {ERROR_NONLINEAR_EI_TABLE,
+     "The bending stiffness of a pile node cannot be taken from the moment-curvature\n"
+     "curves: the axial thrust index lies outside the list of analysed thrusts, or\n"
+     "the curve of the node's section for that thrust has no point:",
+     "Give every pile section moment-curvature curves for the axial thrusts of the\n"
+     "load cases (type-13 sections: one curve per thrust, each with points).",
+     "The report holds the section analysis and the cases solved before; the\n"
+     "bending stiffness of the case is not changed."},
     {ERROR_INTERNAL,
      "An internal error stopped the analysis.",
      "Please report this run with its input file.",

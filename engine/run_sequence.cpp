@@ -25,8 +25,7 @@
 
 namespace {
 
-constexpr const char* NAMES_FILE = "NAMES.DAT";
-constexpr const char* MPHI_NAMES_FILE = "M_vs_EI_report_names.txt";
+constexpr const char* NAMES_FILE = RUN_NAMES_FILE;
 constexpr const char* INPUT_TAG = "QUARNP9";
 
 std::string Name_Of(const Fixed_Text<MAX_NAME_LENGTH>& Name) {
@@ -180,6 +179,7 @@ void Read_Moment_Curvature_File_Names() {
     if (i_Lines > MAX_MPHI_FILES) continue;
     Moment_Curvature_File_Names.i_Number_of_MPhi_Files = i_Lines;
     Moment_Curvature_File_Names.Name(i_Lines).Assign(Line);
+    Moment_Curvature_File_Names.b_Name_Cut(i_Lines) = Names.Last_Line_Was_Cut();
   }
   if (Names.Has_Read_Error()) {
     Raise_Registered_Error(ERROR_MPHI_NAMES_NOT_READ, MPHI_NAMES_FILE, &Run_Files.Messages,
