@@ -93,13 +93,6 @@ constexpr Registered_Error kRegistry[] = {
      "The soil modulus computed from a p-y curve is not a number:",
      "Check the soil properties of the layer and the y-multipliers at its depths.",
      "The moduli of the nodes above the named node are left in place."},
-    {ERROR_CONCRETE_SECTION_NOT_ANALYSED,
-     "A concrete pile section gets its bending stiffness only from the\n"
-     "moment-curvature analysis, which this version does not perform:",
-     "Model the section as an elastic section (type 11), or run with\n"
-     "ComputeEIOnly YES to check the input.",
-     "The report holds the input echo and the sections analysed before; no load\n"
-     "case is analysed."},
     {ERROR_SECTION_DIMENSION,
      "A pile section has a dimension or a material value that its section\n"
      "analysis cannot use:",

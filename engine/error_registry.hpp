@@ -29,7 +29,6 @@ constexpr int ERROR_NO_AXIAL_THRUST = 267;         // nonlinear EI with no analy
 // Runtime errors of the p-y criteria.
 constexpr int ERROR_PY_MODULUS_NOT_A_NUMBER = 279; // a stiff-clay soil modulus is not a number
 // Runtime errors of the section analysis.
-constexpr int ERROR_CONCRETE_SECTION_NOT_ANALYSED = 281;  // concrete section without its analysis
 constexpr int ERROR_SECTION_DIMENSION = 282;       // a section value that cannot be sliced or stressed
 constexpr int ERROR_NONLINEAR_EI_TABLE = 286;      // a node's bending stiffness has no curve to come from
 constexpr int ERROR_INTERNAL = 999;                // internal error

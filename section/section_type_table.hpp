@@ -49,8 +49,8 @@ constexpr int KIND_NOT_SET = 0;  // the type sets no Section_Kind (the previous 
 
 struct Section_Type_Traits {
   int i_Type;  // the stored type, equal to the row's index
-  // Heading name of the dimensions block ("Rectangular Concrete Pile"); for
-  // type 3 the filled-core name, Name_Void_Core the hollow one. Empty: no block.
+  // Heading of the dimensions block (types 0 to 10); for type 3 the filled
+  // core's, Name_Void_Core the hollow core's. Empty: the type writes no block.
   std::string_view Name{};
   std::string_view Name_Void_Core{};
   // Input echo: text after "Section k" (type 3: filled core, then void core);
