@@ -68,7 +68,9 @@ void Set_Up_Case_Nodes(const Case_Record& Case) {
     if (!Case.Progress_Text_2.empty()) Out.A(Case.Progress_Text_2).I(Case.i_Progress_Number_2, 0);
     Out.End_Line();
   }
-  for (int i = 1; i <= MAX_NODES; ++i) Node_Results.Y(i) = 0.0;
+  // The imaginary nodes above the head too: the stiffness set-up of the case
+  // reads the head moment from them, which must not be the last case's.
+  for (int i = -1; i <= MAX_NODES; ++i) Node_Results.Y(i) = 0.0;
   if (Case.Load_Source == Case_Load_Source::LRFD_Combination ||
       Case.Load_Source == Case_Load_Source::Cleared) {
     for (int i = 1; i <= MAX_NODES; ++i) Set_Node_Load(i, 0.0);

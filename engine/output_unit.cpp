@@ -8,7 +8,6 @@ bool Output_Unit::Open(const std::string& Path, Decimal_Symbol Decimal_Mode) {
   File_Path = Path;
   Symbol = Decimal_Mode;
   Line.clear();
-  Line.reserve(1024);  // here, not at load time: a loaded engine allocates nothing
   i_Position = 0;
   b_Failed = false;
   File = std::fopen(Path.c_str(), "wb");

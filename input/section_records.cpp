@@ -1,6 +1,8 @@
 // Pile sections and the pile property profile read from the SECTIONS block.
 #include "input/section_records.hpp"
 
+#include "section/section_type_table.hpp"
+
 Pile_Section_Record Pile_Section;
 Pile_Property_Profile_Record Pile_Property_Profile;
 
@@ -91,24 +93,14 @@ void Pile_Property_Profile_Record::Reset() {
 }
 
 bool Section_Type_Needs_Section_Analysis(int i_Section_Type) {
-  switch (i_Section_Type) {
-    case SECTION_INPUT_VOID_CORE:
-    case SECTION_INPUT_M_CURVATURE:
-    case SECTION_RECTANGULAR_CONCRETE:
-    case SECTION_DRILLED_SHAFT:
-    case SECTION_CASED_SHAFT:
-    case SECTION_CASED_SHAFT_WITH_CORE:
-    case SECTION_ROUND_PRESTRESSED:
-    case SECTION_ROUND_PRESTRESSED_VOID:
-    case SECTION_SQUARE_PRESTRESSED:
-    case SECTION_SQUARE_PRESTRESSED_VOID:
-    case SECTION_OCTAGONAL_PRESTRESSED:
-    case SECTION_OCTAGONAL_PRESTRESSED_VOID:
-    case SECTION_USER_CURVES:
-      return true;
-    default:
-      return false;
-  }
+  const Section_Type_Traits* Type = Find_Section_Type(Stored_Section_Type(i_Section_Type));
+  return Type != nullptr && Type->b_Needs_Section_Analysis;
+}
+
+int Stored_Section_Type(int i_Code) {
+  if (i_Code == SECTION_INPUT_VOID_CORE) return SECTION_CASED_SHAFT_WITH_CORE;
+  if (i_Code == SECTION_INPUT_M_CURVATURE) return SECTION_USER_CURVES;
+  return i_Code;
 }
 
 void Reset_Section_Records() {

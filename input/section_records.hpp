@@ -198,5 +198,9 @@ extern Pile_Property_Profile_Record Pile_Property_Profile;
 // the profile; type 14 is rejected while reading and answers false.
 bool Section_Type_Needs_Section_Analysis(int i_Section_Type);
 
+// The stored type of an input type code: -3 and -13 stand for 3 and 13; any
+// other code is its own.
+int Stored_Section_Type(int i_Code);
+
 // Clears the section records, as at the first call after loading.
 void Reset_Section_Records();

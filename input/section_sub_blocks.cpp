@@ -336,6 +336,12 @@ void Read_Rebar_Data(int k) {
   }
   if (!Read_Option(Line, k, "rebar arrangement option")) return;
   if (Line == "Rebar in circle") {
+    if (S.i_Section_Type == SECTION_RECTANGULAR_CONCRETE) {
+      // Nothing places bars on a circle in a rectangle: its bars would have no positions.
+      Raise_Out_Of_Range(k, "a rectangular section takes its bars one by one (\"Rebar in "
+                            "noncircular pattern\"), not on a circle (\"Rebar in circle\").");
+      return;
+    }
     Read_Rebar_In_Circle(S, k);
   } else if (Line == "Rebar in noncircular pattern") {
     Read_Rebar_One_By_One(S, k);

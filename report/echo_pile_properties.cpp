@@ -10,6 +10,7 @@
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"
 #include "report/input_echo_parts.hpp"
+#include "section/section_type_table.hpp"
 
 namespace {
 
@@ -111,74 +112,11 @@ void Write_Diameter_Rows(int n) {
   }
 }
 
-struct Section_Text {
-  int i_Type;
-  std::string_view Identification;
-};
-
-// Identification texts of the concrete and steel types, after "Section " and k.
-constexpr Section_Text kSectionTexts[] = {
-    {0, " is a rectangular concrete pile"},
-    {1, " is a round drilled shaft, bored pile, or CIDH pile"},
-    {2, " is a drilled shaft with permanent casing"},
-    {4, " is a steel pipe pile"},
-    {5, " is a round prestressed concrete pile"},
-    {6, " is a circular prestressed concrete pile with void"},
-    {7, " is a square prestressed concrete pile"},
-    {8, " is a square prestressed concrete pile with void"},
-    {9, " is an octagonal prestressed concrete pile"},
-    {10, " is an octagonal prestressed concrete pile with void"},
-    {13, " is a pile with user-defined nonlinear bending properties"},
-};
-
 // The dimension lines of the concrete, steel, user-curve and micropile types.
-void Write_Dimension_Lines(const Pile_Section_Data& S, const Section_Units& U) {
-  const double D = S.SectionDiameter;
-  switch (S.i_Section_Type) {
-    case 1:
-      Section_Line("Shaft Diameter", D, U.Length);
-      break;
-    case 2:
-      Section_Line("Casing outside diameter", D, U.Length);
-      break;
-    case 3:
-      Section_Line("Section Diameter", D, U.Length);
-      break;
-    case 4:
-      Section_Line("Pile diameter", D, U.Length);
-      break;
-    case 5:
-      Section_Line("Pile Diameter", D, U.Length);
-      break;
-    case 6:
-      Section_Line("Pile Diameter", D, U.Length);
-      Section_Line("Void Diameter", S.VoidDiameter, U.Length);
-      break;
-    case 7:
-      Section_Line("Pile Width", D, U.Length);
-      Section_Line("Corner Chamfer", S.CornerChamfer, U.Length);
-      break;
-    case 8:
-      Section_Line("Pile Width", D, U.Length);
-      Section_Line("Void Diameter", S.VoidDiameter, U.Length);
-      Section_Line("Corner Chamfer", S.CornerChamfer, U.Length);
-      break;
-    case 9:
-      Section_Line("Pile Width", D, U.Length);
-      break;
-    case 10:
-      Section_Line("Pile Width", D, U.Length);
-      Section_Line("Void Diameter", S.VoidDiameter, U.Length);
-      break;
-    case 13:
-      Section_Line("Section diameter", D, U.Length);
-      break;
-    case 14:
-      Section_Line("Section Width", D, U.Length);
-      break;
-    default:
-      break;
-  }
+void Write_Dimension_Lines(const Pile_Section_Data& S, const Section_Type_Traits& Type,
+                           const Section_Units& U) {
+  for (const Section_Echo_Line& Line : Type.Echo_Lines)
+    if (Line.Field != nullptr) Section_Line(Line.Label, S.*Line.Field, U.Length);
 }
 
 // Completes one user curve: the curvature from moment and bending stiffness,
@@ -279,23 +217,20 @@ void Write_User_Curves(Pile_Section_Data& S, const Section_Units& U) {
 }
 
 // Types 0 to 10, 13 and 14.
-void Write_Concrete_Or_Steel_Block(int k, Pile_Section_Data& S, const Section_Units& U) {
-  const int i_Type = S.i_Section_Type;
-  if (i_Type == SECTION_MICROPILE) {
-    Report().A("   Section type").T(VALUE_COLUMN).A("= Micropile").End_Line();
-  } else if (i_Type == SECTION_CASED_SHAFT_WITH_CORE) {
-    Identification(k, S.b_FillCoreWithConcrete
-                          ? " is a drilled shaft with casing and concrete-filled core"
-                          : " is a drilled shaft with casing and void core");
+void Write_Concrete_Or_Steel_Block(int k, Pile_Section_Data& S, const Section_Type_Traits& Type,
+                                   const Section_Units& U) {
+  if (!Type.Echo_Type_Value.empty()) {
+    Report().A("   Section type").T(VALUE_COLUMN).A(Type.Echo_Type_Value).End_Line();
+  } else if (!Type.Identification_Void_Core.empty() && !S.b_FillCoreWithConcrete) {
+    Identification(k, Type.Identification_Void_Core);
   } else {
-    for (const Section_Text& Entry : kSectionTexts)
-      if (Entry.i_Type == i_Type) Identification(k, Entry.Identification);
+    Identification(k, Type.Identification);
   }
   Section_Line("Length of section", S.SectionLength, U.Input_Length);
-  Write_Dimension_Lines(S, U);
-  if (i_Type != SECTION_MICROPILE)
+  Write_Dimension_Lines(S, Type, U);
+  if (Type.b_Echo_Shear)
     Section_Line("Shear capacity of section", Shear_Capacity_Shown(S.ShearCapacity), U.Force);
-  if (i_Type == SECTION_USER_CURVES) Write_User_Curves(S, U);
+  if (Type.Analysis == Section_Analysis_Route::Input_Curves) Write_User_Curves(S, U);
 }
 
 constexpr std::string_view kShapes11[6] = {"=     rectangular", "=   Circular Pile",
@@ -367,10 +302,10 @@ void Write_Tapered_Shape(const Pile_Section_Data& S, const Section_Units& U, boo
 }
 
 // Types 11 (elastic) and 12 (elastic with a specified moment capacity).
-void Write_Elastic_Block(int k, const Pile_Section_Data& S, const Section_Units& U) {
-  const bool b_Plastic = S.i_Section_Type == SECTION_ELASTIC_PLASTIC;
-  Identification(k, b_Plastic ? " is an elastic pile with a specified moment capacity"
-                              : " is an elastic pile");
+void Write_Elastic_Block(int k, const Pile_Section_Data& S, const Section_Type_Traits& Type,
+                         const Section_Units& U) {
+  const bool b_Plastic = Type.Analysis == Section_Analysis_Route::Elastic_Plastic;
+  Identification(k, Type.Identification);
   const int i_Shape = S.i_Elastic_Shape;
   if (i_Shape >= SHAPE_RECTANGULAR && i_Shape <= SHAPE_EMBEDDED_POLE) {
     const bool b_Lower_Case = !b_Plastic && i_Shape == SHAPE_RECTANGULAR;
@@ -437,11 +372,12 @@ void Print_Pile_Properties() {
     Out.Blank_Line();
     Out.A("Pile Section No. ").I(k, 0).A(":").End_Line();
     Out.Blank_Line();
-    const int i_Type = S.i_Section_Type;
-    if (i_Type == SECTION_ELASTIC || i_Type == SECTION_ELASTIC_PLASTIC) {
-      Write_Elastic_Block(k, S, U);
-    } else if (i_Type >= SECTION_RECTANGULAR_CONCRETE && i_Type <= SECTION_MICROPILE) {
-      Write_Concrete_Or_Steel_Block(k, S, U);
+    const Section_Type_Traits* Type = Find_Section_Type(S.i_Section_Type);
+    if (Type == nullptr) continue;
+    if (Type->b_Elastic) {
+      Write_Elastic_Block(k, S, *Type, U);
+    } else {
+      Write_Concrete_Or_Steel_Block(k, S, *Type, U);
     }
   }
 

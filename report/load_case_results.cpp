@@ -18,6 +18,7 @@
 #include "report/plot_records.hpp"
 #include "report/report_services.hpp"
 #include "report/results_records.hpp"
+#include "section/section_type_table.hpp"
 
 namespace {
 
@@ -341,7 +342,8 @@ void Walk_Nodes(int c) {
 void Write_Stress_Note() {
   bool b_All_Elastic = true;
   for (int s = 1; s <= Pile_Section.i_Number_of_Sections && s <= MAX_SECTIONS; ++s) {
-    if (Pile_Section.Section(s).i_Section_Type != SECTION_ELASTIC) b_All_Elastic = false;
+    const Section_Type_Traits* Type = Find_Section_Type(Pile_Section.Section(s).i_Section_Type);
+    if (Type == nullptr || Type->Analysis != Section_Analysis_Route::Elastic) b_All_Elastic = false;
   }
   Output_Unit& Out = Report();
   Out.Blank_Line();

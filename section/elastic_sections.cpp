@@ -11,6 +11,7 @@
 #include "input/input_model.hpp"
 #include "report/edit_descriptors.hpp"
 #include "report/plot_records.hpp"
+#include "section/curve_plot_records.hpp"
 #include "section/section_state.hpp"
 
 namespace {
@@ -37,30 +38,14 @@ struct Plot_Texts {
 void Store_And_Plot(int s, const Plot_Texts& Texts) {
   const int n = Axial_Thrust_List.i_Number_of_Axial_Thrusts;
   if (s == 1) Plot_Record().I5(n).Tag(Texts.Count_Tag).End();
+  const Curve_Plot_Tags Tags = {Texts.Thrust_Tag, false, "", Texts.Point_Tag, Texts.Point_Label};
   for (int j = 1; j <= n; ++j) {
     const double rd_Capacity = Section_EI_Tables.EIT_Moment(CURVE_POINTS, j, s);
     Section_Moment_Capacities(s, j) = rd_Capacity * Kip_Scale();
     Section_EI_Tables.EIT_NumPoints(s, j) = CURVE_POINTS;
-    Plot_Record()
-        .I5(CURVE_POINTS)
-        .Blanks(10)
-        .E15(Axial_Thrust_List.rd_Axial_Thrust_List(j))
-        .E15(rd_Capacity)
-        .Tag(Texts.Thrust_Tag)
-        .End();
-    for (int p = 1; p <= CURVE_POINTS; ++p) {
-      Plot_Record()
-          .E15(Section_EI_Tables.EIT_Moment(p, j, s))
-          .E15(Section_EI_Tables.EIT_EI(p, j, s))
-          .E15(Section_EI_Tables.EIT_Curvature(p, j, s))
-          .Tag(Texts.Point_Tag)
-          .Tag_Number(s)
-          .Tag(", AxLd#=")
-          .Tag_Number(j)
-          .Tag(Texts.Point_Label)
-          .Tag_Number(p)
-          .End();
-    }
+    Write_Curve_Count_Record(s, j, CURVE_POINTS, Axial_Thrust_List.rd_Axial_Thrust_List(j),
+                             rd_Capacity, Tags);
+    for (int p = 1; p <= CURVE_POINTS; ++p) Write_Curve_Point_Record(s, j, p, Tags);
   }
 }
 
