@@ -105,6 +105,12 @@ constexpr Registered_Error kRegistry[] = {
      "Correct the value named above in the SECTIONS block of the input file.",
      "The report holds the section's blocks written before the error; no curve\n"
      "of the section is computed."},
+    {ERROR_MASSIVE_ROCK_CURVE,
+     "The p-y curve of massive rock cannot be formed at a point: its initial\n"
+     "modulus or its ultimate resistance is not a finite positive number:",
+     "Check the rock properties of the layer (strength, moduli, GSI, Poisson's\n"
+     "ratio) and the bending stiffness of the pile at the named depth.",
+     "The moduli of the nodes above the named point are left in place."},
     {ERROR_NONLINEAR_EI_TABLE,
      "The bending stiffness of a pile node cannot be taken from the moment-curvature\n"
      "curves: the axial thrust index lies outside the list of analysed thrusts, or\n"

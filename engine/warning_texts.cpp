@@ -469,6 +469,15 @@ constexpr std::string_view kWarning505[] = {
     "Please check the pile-head displacements used for the stiffness matrix.",
     "",
 };
+constexpr std::string_view kWarning507[] = {
+    "",
+    "**** Warning ****",
+    "",
+    "A p-y curve of cemented c-phi soil gave a negative soil modulus at one or",
+    "more nodes. The modulus was taken as zero there. Please check the soil",
+    "properties of the cemented c-phi soil layers for accuracy.",
+    "",
+};
 constexpr std::string_view kWarning508[] = {
     "",
     "**** Warning ****",
@@ -508,6 +517,7 @@ constexpr Warning_Text kWarningTexts[] = {
     {-501, kWarning501, 8},
     {-504, kWarning504, 8},
     {-505, kWarning505, 7},
+    {-507, kWarning507, 7},
     {-508, kWarning508, 9},
     {-3041, kWarning3041, 7},
     {-3042, kWarning3042, 7},

@@ -68,15 +68,50 @@ void Compute_PY_Liquefied_Sand(int L);
 // (a negative residual strength).
 void Compute_PY_Liquefied_Sand_Hybrid(int L);
 
+// "Cem Silt": cemented c-phi soil, static or cyclic: a sand-type frictional
+// resistance (wedge and flow, A and B of the sand tables) and a soft-clay type
+// cohesive one, with sloping ground, the equivalent depth and the default k
+// of the cohesion and friction classes. A Soil_k_Bottom of exactly 0 is set to
+// Soil_k_Top. A negative modulus is taken as 0 with warning -507. Errors:
+// input errors 48 (no cohesion below the layer top), 10 (no friction angle),
+// 11 (cohesionless slope at the friction angle), runtime errors 23 (slope
+// steeper than the friction angle, or 45 degrees and more) and 46 (no curve
+// shape).
+void Compute_PY_Cemented_Silt(int L);
+
+// "WeakRock": a straight start K_ir y (never above p_u), then 0.5 p_u (y /
+// y_rm)^0.25 up to p_u, from qu, RQD, the initial modulus Eir and k_rm; the
+// depth into the rock runs from the top of the rock layers directly above.
+// Sets a number of cycles not above 0 to 1. Warnings -3071..-3074 (qu), -316
+// and -317 (k_rm). Errors: input errors 62 (qu not above 0), 16, 63 (k_rm
+// outside 0..0.01), 137 (Eir not above 0), runtime errors 20 (a layer without
+// thickness) and 22.
+void Compute_PY_Weak_Rock(int L);
+
+// "Vuggy LS": two straight lines on su = qu / 2 to 0.0024 b, then a small
+// residual resistance; the pile's own deflection, no soil-force term. Also
+// runs in the rock pre-pass of a load case. Warning -308; error: input error
+// 137 (qu not above 0 below the layer top, or negative).
+void Compute_PY_Vuggy_Limestone(int L);
+
+// "MassRock": the hyperbola y / (y / p_u + 1 / K_i) with p_u from the
+// Hoek-Brown strength turned into an equivalent Mohr-Coulomb strength (wedge
+// and deep resistance) and K_i from the rock mass modulus and the pile's
+// bending stiffness. Also runs in the rock pre-pass of a load case. Warnings
+// -330/-331; errors: input errors 82..89 (moduli, Poisson's ratio), 135 (rock
+// type outside the table), 137 (qu or unit weight not above 0), runtime error
+// 284 (no usable curve).
+void Compute_PY_Massive_Rock(int L);
+
 // "KS Loess": a hyperbolic curve whose ultimate resistance comes from the cone
-// tip resistance and falls with the number of cycles. Never writes the
-// soil-force term. Error: input error 70 (more than 10.1 cycles).
+// tip resistance and falls with the number of cycles. Error: input error 70
+// (more than 10.1 cycles).
 void Compute_PY_Loess(int L);
 
 // "Piedmont": a curve of the initial modulus k from the layer's field test
 // (SPT, CPT, DMT or PMT), straight to 0.001 b, softening to 0.0375 b, then
-// constant. Never writes the soil-force term. Errors: input error 135 (a
-// field-test code outside 1..4), 137 (k below 0 at a point).
+// constant. Errors: input error 135 (a field-test code outside 1..4), 137 (k
+// below 0 at a point).
 void Compute_PY_Piedmont(int L);
 
 // "Elast SG": a linear spring whose subgrade modulus k varies linearly through
@@ -91,7 +126,3 @@ void Compute_PY_Elastic_Subgrade(int L);
 // two points, a first y other than 0 or deflections that do not ascend
 // strictly raises input error 137 naming the layer and the curve.
 void Compute_PY_User_Input(int L);
-
-// Stands for every criterion this engine does not analyse yet: raises input
-// error 136 naming the layer and its soil code, so the run stops cleanly.
-void Report_Unsupported_PY_Criterion(int L);

@@ -1,15 +1,12 @@
-// Dispatch of the p-y criteria: the criterion table, the pass over all layers and the rock pre-pass.
+// Dispatch of the p-y criteria: the pass over all layers and the rock pre-pass, by the soil code rows.
 #include "soil/py_dispatch.hpp"
 
 #include <cmath>
-#include <string>
 
-#include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/pile_solution.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/run_state.hpp"
-#include "input/block_reading.hpp"
 #include "input/soil_records.hpp"
 #include "soil/soil_state.hpp"
 
@@ -79,11 +76,4 @@ void Compute_Rock_Layer_Pre_Pass(bool b_Massive_Rock) {
     if (i_Error_Number > 0) return;
     ++Soil_Run_State.i_Rock_Layer_Count;
   }
-}
-
-void Report_Unsupported_PY_Criterion(int L) {
-  std::string Detail = "Soil layer " + std::to_string(L) + " has soil code \"";
-  Detail += Layer_Code(L).Trimmed();
-  Detail += "\": its p-y criterion is not supported; use a soil code whose criterion is.";
-  Raise_Input_Error(ERROR_INPUT_NOT_SUPPORTED, Detail);
 }

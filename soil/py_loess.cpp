@@ -44,8 +44,10 @@ bool Evaluate_Point(const PY_Point& P, Loess_Point& S) {
   return true;
 }
 
+// The relative deflection gives Es; the soil-force term follows from the same
+// Es, so the spring and the load of a moving soil agree.
 void Store_Modulus(const PY_Point& P, const Loess_Point& S) {
-  Store_Soil_Modulus_Only(P, Loess_Es(S, P.pmult, P.ymult, Relative_Deflection(P)));
+  Store_Soil_Modulus(P, Loess_Es(S, P.pmult, P.ymult, Relative_Deflection(P)));
 }
 
 constexpr double kReportMultiples[PY_CURVE_POINTS] = {0.0, 0.25, 0.5, 0.75, 1.0,  1.5,  2.0,  3.0, 4.0,

@@ -92,8 +92,10 @@ bool Evaluate_Point(const PY_Point& P, Piedmont_Point& S) {
   return true;
 }
 
+// The relative deflection gives Es; the soil-force term follows from the same
+// Es, so the spring and the load of a moving soil agree.
 void Store_Modulus(const PY_Point& P, const Piedmont_Point& S) {
-  Store_Soil_Modulus_Only(P, Piedmont_Es(S, P.pmult, P.ymult, Relative_Deflection(P)));
+  Store_Soil_Modulus(P, Piedmont_Es(S, P.pmult, P.ymult, Relative_Deflection(P)));
 }
 
 constexpr PY_Plot_Texts kPlotTexts = {

@@ -44,7 +44,6 @@ constexpr V kElasticSubgrade[] = {UNIT_WEIGHT, K_ELASTIC};
 constexpr std::span<const V> NO_RECORDS{};
 
 using C = Soil_Class;
-constexpr PY_Criterion NOT_BUILT = Report_Unsupported_PY_Criterion;
 
 // Columns: code, text, class, echo description, property records,
 // strength in psi, rock in pass, rock pre-pass, rock for layering, sloping
@@ -92,11 +91,11 @@ constexpr Soil_Code_Traits kRows[SOIL_CODE_COUNT] = {
     {SOIL_WEAK_ROCK, "WeakRock", C::Rock,
      " is weak rock, p-y criteria by Reese, 1997", kWeakRock,
      true, true, false, true, false,
-     NOT_BUILT, nullptr, nullptr},
+     Compute_PY_Weak_Rock, nullptr, nullptr},
     {SOIL_VUGGY_LIMESTONE, "Vuggy LS", C::Rock,
      " is strong rock (vuggy limestone)", kVuggyLimestone,
      true, true, true, true, false,
-     NOT_BUILT, nullptr, nullptr},
+     Compute_PY_Vuggy_Limestone, nullptr, nullptr},
     {SOIL_PIEDMONT, "Piedmont", C::Cohesionless,
      " is Piedmont residual soil", kPiedmont,
      false, true, false, true, false,
@@ -104,7 +103,7 @@ constexpr Soil_Code_Traits kRows[SOIL_CODE_COUNT] = {
     {SOIL_MASSIVE_ROCK, "MassRock", C::Rock,
      " is massive rock, p-y criteria by Liang et al., 2009", kMassiveRock,
      false, true, true, true, false,
-     NOT_BUILT, nullptr, nullptr},
+     Compute_PY_Massive_Rock, nullptr, nullptr},
     {SOIL_LOESS, "KS Loess", C::Cohesionless,
      " is loess silt", kLoess,
      false, false, false, false, false,
@@ -112,7 +111,7 @@ constexpr Soil_Code_Traits kRows[SOIL_CODE_COUNT] = {
     {SOIL_CEMENTED_SILT, "Cem Silt", C::Cohesive_If_Strength,
      " is cemented silt with cohesion and friction", kCementedSilt,
      false, false, false, false, true,
-     NOT_BUILT, F1_Sand_Type, Equivalent_Depth_Cemented_Silt},
+     Compute_PY_Cemented_Silt, F1_Sand_Type, Equivalent_Depth_Cemented_Silt},
     {SOIL_ELASTIC_SUBGRADE, "Elast SG", C::Elastic,
      " is modelled using an elastic subgrade modulus", kElasticSubgrade,
      false, true, false, false, false,

@@ -259,8 +259,13 @@ double fn_HB_qu_at_Depth_X(double X) {
   double rd_Value = 0.0;
   if (Strength_Off_Interface(X, s, Q, Report_qu_Below_Data, Report_Zero_qu_Interval, rd_Value))
     return rd_Value;
-  const double Aq = Q(s.JBOT);
-  const double Bq = Q(s.JBOT + 1);
+  // Weak rock and vuggy limestone keep their strength in Soil_Strength.
+  auto Rock_qu = [&Q](int K, int j) {
+    const int i_Code = Soil_Layer.i_SoilLayer_py_Type(K);
+    return Soil_Strength_Is_Rock_Strength(i_Code) ? Soil_Layer.Soil_Strength(j) : Q(j);
+  };
+  const double Aq = Rock_qu(s.KTOP, s.JBOT);
+  const double Bq = Rock_qu(s.KTOP + 1, s.JBOT + 1);
   const double As = Soil_Layer.Soil_Strength(s.JBOT);
   const double Bs = Soil_Layer.Soil_Strength(s.JBOT + 1);
   const int Up = Soil_Class_Of_Code(Soil_Layer.i_SoilLayer_py_Type(s.KTOP), As);

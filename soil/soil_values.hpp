@@ -50,8 +50,9 @@ double fn_c(double X);
 // with the steps of fn_c and its own interface rule: rock/rock (Aq + Bq)/2;
 // rock over cohesive (Aq + 2 Bs)/3 and cohesive over rock (2 As + Bq)/3, where
 // As, Bs are the clay's Soil_Strength; the rock's own value next to any other
-// class. An interface with no rock layer takes the rule of fn_c on the qu
-// values. Sets b_AtNode. Errors: input errors 5 and 60, runtime error 30.
+// class; a weak rock or vuggy limestone neighbour enters with its strength
+// from Soil_Strength. An interface with no rock layer takes the rule of fn_c
+// on the qu values. Sets b_AtNode. Errors: input errors 5 and 60, runtime error 30.
 double fn_HB_qu_at_Depth_X(double X);
 
 // Average Soil_Strength from the ground surface to X (0 above the ground).

@@ -97,7 +97,7 @@ void BM_PYPassNoCase(benchmark::State& State) {
 [[maybe_unused]] const bool kRegistered = [] {
   for (int i_Code = 1; i_Code <= SOIL_CODE_COUNT; ++i_Code) {
     const Soil_Code_Traits& Row = Soil_Code_Row(i_Code);
-    if (Row.Criterion == nullptr || Row.Criterion == Report_Unsupported_PY_Criterion) continue;
+    if (Row.Criterion == nullptr) continue;
     const std::string Name = "BM_PYPassPerNode/" + std::string(Row.Text);
     const Criterion_Case* Found = nullptr;
     for (const Criterion_Case& C : kCriteria)

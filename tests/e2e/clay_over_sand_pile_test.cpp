@@ -10,6 +10,7 @@
 #include "engine/pile_state.hpp"
 #include "engine/quarn.h"
 #include "tests/support/temp_run_folder.hpp"
+#include "tests/support/two_system_run.hpp"
 #include "tests/support/us_si_units.hpp"
 
 namespace {
@@ -88,22 +89,6 @@ std::string Input_Of(const Profile& P, const Head_Case& H, bool b_SI,
   return s;
 }
 
-struct Run_Result {
-  int i_Code;
-  std::vector<double> Y;  // deflection of every node, in or m
-  std::string Messages;
-};
-
-Run_Result Run_Input(const std::string& Input) {
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run(Input);
-  Run_Result R;
-  R.i_Code = QGO(0, 0);
-  for (int i = 1; i <= Pile_Nodes.i_Number_of_Nodes; ++i) R.Y.push_back(Node_Results.Y(i));
-  R.Messages = Folder.Read_File("run.msg");
-  return R;
-}
-
 TEST(ClayOverSandPile, ConvergesAndGivesTheSameDeflectionsInBothUnitSystems) {
   for (const Profile& P : kProfiles) {
     for (const Head_Case& H : kHeadCases) {
@@ -115,19 +100,13 @@ TEST(ClayOverSandPile, ConvergesAndGivesTheSameDeflectionsInBothUnitSystems) {
         EXPECT_NE(R->Messages.find("The convergence criteria have been met for load case 1\n"),
                   std::string::npos);
       }
-      ASSERT_EQ(US.Y.size(), 201u);
-      ASSERT_EQ(SI.Y.size(), US.Y.size());
-      double rd_Max = 0.0;
-      for (double y : US.Y) rd_Max = std::fmax(rd_Max, std::fabs(y));
+      ASSERT_NO_FATAL_FAILURE(Expect_Same_Deflections(US, SI, 201u));
+      const double rd_Max = Largest_Deflection(US);
       // A loaded pile deflects at its head by a fraction of an inch to an inch.
       EXPECT_GT(rd_Max, 0.05);
       EXPECT_LT(rd_Max, 5.0);
       if (H.i_Type == 4) {
         EXPECT_NEAR(US.Y[0], 0.8, 1e-12);
-      }
-      for (std::size_t i = 0; i < US.Y.size(); ++i) {
-        SCOPED_TRACE(i + 1);
-        EXPECT_NEAR(SI.Y[i] / kInch, US.Y[i], kSameRelTol * rd_Max);
       }
     }
   }

@@ -8,24 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/quarn.h"
-#include "tests/support/temp_run_folder.hpp"
+#include "tests/support/two_system_run.hpp"
 #include "tests/support/us_si_units.hpp"
-#include "tests/support/text_lines.hpp"
 
 namespace {
-
-// Writes the values of one soil record in the units of the run.
-struct Units {
-  bool b_SI;
-  std::string Length(double ft) const { return Number(b_SI ? ft * kFoot : ft); }
-  std::string Strength(double psf) const { return Number(b_SI ? psf * kPsf : psf); }
-  std::string Weight(double pcf) const { return Number(b_SI ? pcf * kPcf : pcf); }
-  std::string Modulus(double pci) const { return Number(b_SI ? pci * kPci : pci); }
-  std::string Stress(double psi) const { return Number(b_SI ? psi * kPsi : psi); }
-};
 
 // One profile: the code under test in layers 1 (0 to 10 ft) and 2 (10 to 18
 // ft), API sand below to 110 ft; the top and bottom records of the code's
@@ -128,30 +114,6 @@ std::string Input_Of(const Profile& P, bool b_SI) {
   return s;
 }
 
-struct Run_Result {
-  int i_Code;
-  std::vector<double> Y;
-  std::vector<std::pair<double, double>> Curve_Points;  // the "Line 8" records in order
-  std::string Messages;
-  std::string Report;
-};
-
-Run_Result Run_Input(const std::string& Input) {
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run(Input);
-  Run_Result R;
-  R.i_Code = QGO(0, 0);
-  for (int i = 1; i <= Pile_Nodes.i_Number_of_Nodes; ++i) R.Y.push_back(Node_Results.Y(i));
-  for (const std::string& Line : Folder.Read_Lines("run.plot")) {
-    if (Line.find("Line 8(") == std::string::npos) continue;
-    R.Curve_Points.emplace_back(std::strtod(Line.substr(0, 15).c_str(), nullptr),
-                                std::strtod(Line.substr(15, 15).c_str(), nullptr));
-  }
-  R.Messages = Folder.Read_File("run.msg");
-  R.Report = Folder.Read_File("run.out");
-  return R;
-}
-
 TEST(SoilCodesPile, ConvergesToTheSameDeflectionsAndCurvesInBothUnitSystems) {
   for (const Profile& P : kProfiles) {
     SCOPED_TRACE(P.Name);
@@ -163,16 +125,10 @@ TEST(SoilCodesPile, ConvergesToTheSameDeflectionsAndCurvesInBothUnitSystems) {
                 std::string::npos);
       EXPECT_EQ(R->Report.find("not-a-number"), std::string::npos);
     }
-    ASSERT_EQ(US.Y.size(), 201u);
-    ASSERT_EQ(SI.Y.size(), US.Y.size());
-    double rd_Max = 0.0;
-    for (double y : US.Y) rd_Max = std::fmax(rd_Max, std::fabs(y));
+    ASSERT_NO_FATAL_FAILURE(Expect_Same_Deflections(US, SI, 201u));
+    const double rd_Max = Largest_Deflection(US);
     EXPECT_GT(rd_Max, 0.01);
     EXPECT_LT(rd_Max, 10.0);
-    for (std::size_t i = 0; i < US.Y.size(); ++i) {
-      SCOPED_TRACE(i + 1);
-      EXPECT_NEAR(SI.Y[i] / kInch, US.Y[i], kSameRelTol * rd_Max);
-    }
     // Two curves (four on sloping ground) of 17 points, the same in both systems.
     const std::size_t n_Points = P.rd_Slope_Deg != 0.0 ? 68u : 34u;
     ASSERT_EQ(US.Curve_Points.size(), n_Points);

@@ -1,4 +1,4 @@
-// p-y dispatch and frame: the pass over the layers, rock bookkeeping, unsupported criteria, slope directions.
+// p-y dispatch and frame: the pass over the layers, rock bookkeeping, the rock pre-pass, slope directions.
 #include "soil/py_dispatch.hpp"
 
 #include <gtest/gtest.h>
@@ -32,8 +32,7 @@ class PYDispatch : public Soil_Test {
   static double Es_At_Depth(double z) { return Node_Soil_Springs.Es(static_cast<int>(z / 12.0) + 1); }
 };
 
-// The routines of every code in use, written out by code; a code whose
-// criterion is not built stops the run naming it.
+// The routines of every code in use, written out by code.
 TEST(SoilCodeRoutines, EveryCodeHasItsCriterionF1AndSearch) {
   struct Expected_Routines {
     int i_Code;
@@ -41,7 +40,6 @@ TEST(SoilCodeRoutines, EveryCodeHasItsCriterionF1AndSearch) {
     F1_Routine F1;
     Equivalent_Depth_Search Search;
   };
-  const PY_Criterion Unsupported = Report_Unsupported_PY_Criterion;
   const Expected_Routines kCodes[] = {
       {SOIL_SOFT_CLAY, Compute_PY_Soft_Clay, F1_Soft_Clay, Equivalent_Depth_Soft_Clay},
       {SOIL_SOFT_CLAY_J, Compute_PY_Soft_Clay_With_J, F1_Soft_Clay_With_J,
@@ -56,12 +54,13 @@ TEST(SoilCodeRoutines, EveryCodeHasItsCriterionF1AndSearch) {
       {SOIL_API_SAND, Compute_PY_API_Sand, F1_Sand_Type, Equivalent_Depth_API_Sand},
       {SOIL_LIQUEFIED_SAND, Compute_PY_Liquefied_Sand, F1_Liquefied_Sand, nullptr},
       {SOIL_HYBRID_LIQUEFIED, Compute_PY_Liquefied_Sand_Hybrid, F1_Hybrid_Liquefied_Sand, nullptr},
-      {SOIL_WEAK_ROCK, Unsupported, nullptr, nullptr},
-      {SOIL_VUGGY_LIMESTONE, Unsupported, nullptr, nullptr},
+      {SOIL_WEAK_ROCK, Compute_PY_Weak_Rock, nullptr, nullptr},
+      {SOIL_VUGGY_LIMESTONE, Compute_PY_Vuggy_Limestone, nullptr, nullptr},
       {SOIL_PIEDMONT, Compute_PY_Piedmont, nullptr, nullptr},
-      {SOIL_MASSIVE_ROCK, Unsupported, nullptr, nullptr},
+      {SOIL_MASSIVE_ROCK, Compute_PY_Massive_Rock, nullptr, nullptr},
       {SOIL_LOESS, Compute_PY_Loess, F1_Loess, nullptr},
-      {SOIL_CEMENTED_SILT, Unsupported, F1_Sand_Type, Equivalent_Depth_Cemented_Silt},
+      {SOIL_CEMENTED_SILT, Compute_PY_Cemented_Silt, F1_Sand_Type,
+       Equivalent_Depth_Cemented_Silt},
       {SOIL_ELASTIC_SUBGRADE, Compute_PY_Elastic_Subgrade, nullptr, nullptr},
       {SOIL_USER_PY, Compute_PY_User_Input, F1_User_Curves, nullptr},
       {SOIL_FROZEN, nullptr, nullptr, nullptr},
@@ -125,37 +124,24 @@ TEST_F(PYDispatch, LayerBetweenTwoNodesIsSkipped) {
   EXPECT_TRUE(Soil_Run_State.b_Below_Rock_Layer(3));
 }
 
-TEST_F(PYDispatch, UnsupportedCriterionStopsThePassWithInputError136) {
+// A criterion error (cemented c-phi soil whose cohesion falls to 0 below its
+// top: input error 48) stops the pass at once.
+TEST_F(PYDispatch, CriterionErrorStopsThePass) {
   Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 120.0},
          {SOIL_CEMENTED_SILT, 120.0, 240.0},
          {SOIL_FROZEN, 240.0, 360.0},
          {SOIL_ELASTIC_SUBGRADE, 360.0, 480.0}});
+  for (int j = 1; j <= 8; ++j) Soil_Layer.Soil_Unit_Weight(j) = 0.07;
+  Soil_Layer.Soil_Phi(3) = Soil_Layer.Soil_Phi(4) = 32.0;
+  Soil_Layer.Soil_Strength(3) = 10.0;  // c reaches 0 at 180 in
+  Soil_Layer.Soil_Strength(4) = -10.0;
   Node_Soil_Springs.Es(25) = kNaN;  // 288 in, frozen soil
   Compute_All_Layer_PY_Curves(1);
-  EXPECT_EQ(i_Error_Number, 136);
+  EXPECT_EQ(i_Error_Number, 148);
   EXPECT_EQ(Es_At_Depth(108.0), 1200.0);          // written before the error
   EXPECT_EQ(Es_At_Depth(360.0), kStartModulus);   // later layers not evaluated
   EXPECT_TRUE(std::isnan(Node_Soil_Springs.Es(25)));  // no clean-up after an error
-  const std::string Text = Report_Text();
-  EXPECT_NE(Text.find("Soil layer 2 has soil code \"Cem Silt\": its p-y criterion is not supported"),
-            std::string::npos);
-  EXPECT_NE(Message_Text().find("**** Input Data Error No. 36 ****"), std::string::npos);
-}
-
-TEST_F(PYDispatch, EveryCriterionNotBuiltNamesItsCode) {
-  std::vector<std::string> Codes;
-  for (int i_Code = 1; i_Code <= SOIL_CODES_IN_USE; ++i_Code) {
-    const Soil_Code_Traits& Row = Soil_Code_Row(i_Code);
-    if (Row.Criterion != Report_Unsupported_PY_Criterion) continue;
-    SCOPED_TRACE(std::string(Row.Text));
-    Codes.push_back("\"" + std::string(Row.Text) + "\"");
-    i_Error_Number = 0;
-    Build({{i_Code, 0.0, 480.0}});
-    Compute_All_Layer_PY_Curves(1);
-    EXPECT_EQ(i_Error_Number, 136);
-  }
-  const std::string Text = Report_Text();
-  for (const std::string& Code : Codes) EXPECT_NE(Text.find(Code), std::string::npos) << Code;
+  EXPECT_NE(Report_Text().find("**** Input Data Error No. 48 ****"), std::string::npos);
 }
 
 TEST_F(PYDispatch, FirstPassClearsModuliThatAreNotANumber) {
@@ -168,12 +154,43 @@ TEST_F(PYDispatch, FirstPassClearsModuliThatAreNotANumber) {
   EXPECT_EQ(Node_Soil_Springs.Es(31), kStartModulus);
 }
 
+// The pre-pass writes the moduli of the vuggy limestone and (with the flag)
+// massive rock layers for the undeflected pile and counts them; the other
+// layers wait for the pass.
 TEST_F(PYDispatch, RockPrePassRunsOnlyVuggyLimestoneAndMassiveRock) {
-  Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 120.0}, {SOIL_MASSIVE_ROCK, 120.0, 480.0}});
-  Compute_Rock_Layer_Pre_Pass(true);
-  EXPECT_EQ(i_Error_Number, 136);
-  EXPECT_EQ(Es_At_Depth(0.0), kStartModulus);  // the elastic layer waits for the pass
-  EXPECT_NE(Report_Text().find("\"MassRock\""), std::string::npos);
+  for (const bool b_Massive_Rock : {true, false}) {
+    SCOPED_TRACE(b_Massive_Rock ? "with massive rock" : "vuggy limestone only");
+    Soil_Run_State.Reset();
+    Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 120.0},
+           {SOIL_WEAK_ROCK, 120.0, 240.0},
+           {SOIL_MASSIVE_ROCK, 240.0, 360.0},
+           {SOIL_VUGGY_LIMESTONE, 360.0, 480.0}});
+    for (int j = 1; j <= 8; ++j) {
+      Soil_Layer.Soil_Unit_Weight(j) = 0.08;
+      Soil_Layer.Soil_Strength(j) = 1500.0;
+      Soil_Layer.Soil_qu_Rock(j) = 4000.0;
+      Soil_Layer.Soil_Poisson(j) = 0.25;
+      Soil_Layer.Soil_GSI(j) = 60.0;
+      Soil_Layer.Soil_Em(j) = 200000.0;
+      Soil_Layer.i_Rock_Type(j) = 10;
+      Soil_Layer.Soil_HB_mi(j) = 17.0;
+    }
+    for (int i = 1; i <= 41; ++i) Node_Bending_Stiffness.EI_First_Point(i) = 1.0e10;
+    Compute_Rock_Layer_Pre_Pass(b_Massive_Rock);
+    ASSERT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(Es_At_Depth(0.0), kStartModulus);    // elastic subgrade
+    EXPECT_EQ(Es_At_Depth(180.0), kStartModulus);  // weak rock
+    if (b_Massive_Rock) {
+      EXPECT_NE(Es_At_Depth(300.0), kStartModulus);  // massive rock: K_i
+      EXPECT_GT(Es_At_Depth(300.0), 0.0);
+    } else {
+      EXPECT_EQ(Es_At_Depth(300.0), kStartModulus);
+    }
+    EXPECT_EQ(Es_At_Depth(420.0), 2000.0 * 750.0);  // vuggy limestone: 2000 su
+    EXPECT_EQ(Soil_Run_State.i_Rock_Layer_Count, b_Massive_Rock ? 2 : 1);
+    EXPECT_FALSE(Soil_Run_State.b_Below_Rock_Layer(3));
+    EXPECT_EQ(Soil_Run_State.b_Below_Rock_Layer(4), b_Massive_Rock);
+  }
 }
 
 TEST_F(PYDispatch, ElasticLayersAloneNeedNoPrePass) {

@@ -52,7 +52,8 @@ TEST_F(Loess, ModulusFollowsTheCurve) {
 
 // At zero deflection every node gets the curve's initial slope Ei (times
 // pmult / ymult), so a pile in loess alone is not singular in its first pass;
-// the soil-force term is never written.
+// with soil movement the soil-force term adds sm Es of that modulus to the
+// node's load.
 TEST_F(Loess, ZeroDeflectionGivesTheInitialSlope) {
   Build_Loess();
   Analysis_Options.rd_Number_of_Cycles = 1.0;
@@ -64,7 +65,7 @@ TEST_F(Loess, ZeroDeflectionGivesTheInitialSlope) {
   ASSERT_EQ(i_Error_Number, 0);
   const double Ei = 24.0 * 0.409 * kQc2 / 0.117;
   EXPECT_NEAR(Node_Soil_Springs.Es(21), 0.25 * Ei, kRelTol * Ei);
-  EXPECT_EQ(Node_Soil_Springs.Soil_Force(21), 7.0);
+  EXPECT_NEAR(Node_Soil_Springs.Soil_Force(21), 7.0 + 0.4 * 0.25 * Ei, kRelTol * Ei);
 }
 
 TEST_F(Loess, MoreThanTenCyclesIsInputError70) {
