@@ -215,31 +215,48 @@ TEST(LrfdRun, FactoredDistributedLoadsMoveTheFreePileByWOverEs) {
   }
 }
 
+// The factors block of two combinations: 1.25 DL + 1.75 LL and 0.9 DL, both
+// with phi_M 0.9 and phi_V 0.75.
+std::string Two_Combinations() {
+  return "LRFD FACTORS AND CASES\n2\n" + Combination(1, {1.25, 1.75}, 0.9, 0.75) +
+         Combination(2, {0.9, 0.0}, 0.9, 0.75);
+}
+
+const char* const kPerformanceHeading =
+    "                    LRFD Performance by Load Case Combination";
+
+// The largest |M| and |V| of the Line 10 records of combination c.
+struct Moment_And_Shear {
+  double M = 0.0, V = 0.0;
+};
+Moment_And_Shear Largest_Moment_And_Shear(const Plot_File_Contents& Plot, int c) {
+  Moment_And_Shear r;
+  for (const Plot_File_Record* N : Plot.Nodes_Of_Case(c)) {
+    r.M = std::max(r.M, std::fabs(N->Values[2]));
+    r.V = std::max(r.V, std::fabs(N->Values[3]));
+  }
+  return r;
+}
+
 TEST(LrfdRun, TheMomentAndShearFractionsAreThoseOfTheNodeRecords) {
   // An elastic-plastic pipe: Mp 9940 kip-in, shear capacity 398 kips; two
   // combinations with phi_M 0.9 and phi_V 0.75.
   Pile_Input In;
   In.b_Elastic_Plastic = true;
   In.Options = "UseLRFD YES\n";
-  In.Load_Blocks = "LRFD LOADS\n2\n1 1 20000.0 500000.0 100000.0 0\n2 2 30000.0 0.0 40000.0 0\n"
-                   "LRFD FACTORS AND CASES\n2\n" +
-                   Combination(1, {1.25, 1.75}, 0.9, 0.75) + Combination(2, {0.9, 0.0}, 0.9, 0.75);
+  In.Load_Blocks = "LRFD LOADS\n2\n1 1 20000.0 500000.0 100000.0 0\n2 2 30000.0 0.0 40000.0 0\n" +
+                   Two_Combinations();
   const Run_Files_Text Files = Run_Input(In.Text());
   ASSERT_EQ(Files.i_Result, 0) << Files.Messages;
   ASSERT_TRUE(Files.Plot.Errors.empty()) << Files.Plot.Error_Text();
   const std::vector<std::string> L = Lines_Of(Files.Report);
-  const std::size_t i_Table =
-      Find_Line(L, "                    LRFD Performance by Load Case Combination");
+  const std::size_t i_Table = Find_Line(L, kPerformanceHeading);
   ASSERT_LT(i_Table, L.size());
   double rd_Greatest = 0.0;
   int i_Greatest = 0;
   for (int c = 1; c <= 2; ++c) {
     SCOPED_TRACE("combination " + std::to_string(c));
-    double M = 0.0, V = 0.0;
-    for (const Plot_File_Record* N : Files.Plot.Nodes_Of_Case(c)) {
-      M = std::max(M, std::fabs(N->Values[2]));
-      V = std::max(V, std::fabs(N->Values[3]));
-    }
+    const auto [M, V] = Largest_Moment_And_Shear(Files.Plot, c);
     const double rd_Moment_Fraction = M / (0.9 * 9940000.0);
     const double rd_Shear_Fraction = V / (0.75 * 398000.0);
     // The records hold 8 digits.
@@ -289,9 +306,8 @@ TEST(LrfdRun, ASteelPipeIsCheckedAgainstItsNominalCapacityAtTheCombinationsThrus
   Pile_Input In;
   In.b_Steel_Pipe = true;
   In.Options = "UseLRFD YES\n";
-  In.Load_Blocks = "LRFD LOADS\n2\n1 1 20000.0 0.0 100000.0 0\n2 2 30000.0 0.0 40000.0 0\n"
-                   "LRFD FACTORS AND CASES\n2\n" +
-                   Combination(1, {1.25, 1.75}, 0.9, 0.75) + Combination(2, {0.9, 0.0}, 0.9, 0.75);
+  In.Load_Blocks = "LRFD LOADS\n2\n1 1 20000.0 0.0 100000.0 0\n2 2 30000.0 0.0 40000.0 0\n" +
+                   Two_Combinations();
   const Run_Files_Text Files = Run_Input(In.Text());
   ASSERT_EQ(Files.i_Result, 0) << Files.Messages;
   ASSERT_TRUE(Files.Plot.Errors.empty()) << Files.Plot.Error_Text();
@@ -303,18 +319,13 @@ TEST(LrfdRun, ASteelPipeIsCheckedAgainstItsNominalCapacityAtTheCombinationsThrus
   ASSERT_EQ(Capacity.count(kThrust[1]), 1u);
   // The thrust lowers the capacity: a check at the other thrust would differ.
   EXPECT_GT(Capacity.at(kThrust[1]) - Capacity.at(kThrust[0]), 10.0);
-  const std::size_t i_Table =
-      Find_Line(L, "                    LRFD Performance by Load Case Combination");
+  const std::size_t i_Table = Find_Line(L, kPerformanceHeading);
   ASSERT_LT(i_Table, L.size());
   // The summary prints whole in-kips: the capacity is known to 0.5 in 9500.
   constexpr double kRelTol = 1e-4;
   for (int c = 1; c <= 2; ++c) {
     SCOPED_TRACE("combination " + std::to_string(c));
-    double M = 0.0, V = 0.0;
-    for (const Plot_File_Record* N : Files.Plot.Nodes_Of_Case(c)) {
-      M = std::max(M, std::fabs(N->Values[2]));
-      V = std::max(V, std::fabs(N->Values[3]));
-    }
+    const auto [M, V] = Largest_Moment_And_Shear(Files.Plot, c);
     const double rd_Capacity = 0.9 * 1000.0 * Capacity.at(kThrust[c - 1]);  // in-lb
     const double rd_Moment_Fraction = M / rd_Capacity;
     const double rd_Shear_Fraction = V / (0.75 * 398000.0);
