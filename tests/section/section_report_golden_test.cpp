@@ -123,6 +123,21 @@ struct Cage {
   }
 };
 
+// Capacities of a rectangle or round shaft of gross area Ag with bars As:
+// 0.85 f'c (Ag - As) + fy As, the cracking load and -fy As.
+void Concrete_Capacities(Text& E, const Concrete& C, const Rebar& B, double Gross, double As,
+                         const Units& U) {
+  const Capacity_Concrete P = Capacity_Parameters(C.fc, U);
+  const double fc = U.S(C.fc), Fy = U.S(B.Fy), Es = U.S(B.Es);
+  E.Head("Axial Structural Capacities:");
+  E.Cap("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As", 0.85 * fc * (Gross - As) + Fy * As,
+        U);
+  E.Cap("Tensile Load for Cracking of Concrete", (Es * As + P.Ec * (Gross - As)) * P.Eps_Fracture,
+        U);
+  E.Cap("Nominal Axial Tensile Capacity", -Fy * As, U);
+  E.Blank().Blank();
+}
+
 // Rectangle 36 x 24 in (900 x 600 mm) with four listed bars of two sizes.
 Golden_Case Rectangular(const Units& U) {
   const double Depth = U.b_SI ? 900.0 : 36.0, Width = U.b_SI ? 600.0 : 24.0;
@@ -169,15 +184,7 @@ Golden_Case Rectangular(const Units& U) {
   E.Value("Gross Area of Pile", Gross, U.Area());
   E.Value("Total Area of Reinforcing Steel", As, U.Area());
   E.Value("Area Ratio of Steel Reinforcement", 100.0 * As / Gross, "percent");
-  const Capacity_Concrete P = Capacity_Parameters(C.fc, U);
-  const double fc = U.S(C.fc), Fy = U.S(B.Fy), Es = U.S(B.Es);
-  E.Head("Axial Structural Capacities:");
-  E.Cap("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As", 0.85 * fc * (Gross - As) + Fy * As,
-        U);
-  E.Cap("Tensile Load for Cracking of Concrete", (Es * As + P.Ec * (Gross - As)) * P.Eps_Fracture,
-        U);
-  E.Cap("Nominal Axial Tensile Capacity", -Fy * As, U);
-  E.Blank().Blank();
+  Concrete_Capacities(E, C, B, Gross, As, U);
   E.Line("Reinforcing Bar Details:").Blank();
   E.Line(
       "   Bar              Bar           Bar Diam.        Bar Area          Bar X            Bar "
@@ -253,15 +260,7 @@ Golden_Case Shaft(const Units& U, bool b_Listed) {
   // Listed bars read no offset; its line stands all the same.
   E.Value("Offset of Center of Rebar Cage from Center of Pile", b_Listed ? 0.0 : U.L(K.Offset),
           U.Len());
-  const Capacity_Concrete P = Capacity_Parameters(C.fc, U);
-  const double fc = U.S(C.fc), Fy = U.S(B.Fy), Es = U.S(B.Es);
-  E.Head("Axial Structural Capacities:");
-  E.Cap("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As", 0.85 * fc * (Gross - As) + Fy * As,
-        U);
-  E.Cap("Tensile Load for Cracking of Concrete", (Es * As + P.Ec * (Gross - As)) * P.Eps_Fracture,
-        U);
-  E.Cap("Nominal Axial Tensile Capacity", -Fy * As, U);
-  E.Blank().Blank();
+  Concrete_Capacities(E, C, B, Gross, As, U);
   Rebar_Positions(E, Bars, !b_Listed, Agg, U);
   return {b_Listed ? "drilled shaft, listed bars" : "drilled shaft",
           U,
