@@ -7,6 +7,7 @@
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/input_reader.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -146,8 +147,8 @@ struct Option_Line {
 
 // In the order of comparison; the first line that matches the whole input line applies.
 constexpr Option_Line kOptionLines[] = {
-    {"Units USCS", [] { Analysis_Options.IUNITS = UNITS_US; }},
-    {"Units SI", [] { Analysis_Options.IUNITS = UNITS_SI; }},
+    {"Units USCS", [] { Analysis_Options.IUNITS = UNITS_US; Set_Unit_System(UNITS_US); }},
+    {"Units SI", [] { Analysis_Options.IUNITS = UNITS_SI; Set_Unit_System(UNITS_SI); }},
     {"UseLRFD YES", [] { Analysis_Options.UseLRFD = true; }},
     {"UseLRFD NO",
      [] {
