@@ -40,6 +40,7 @@ struct Unit_System_Row {
   double rd_Input_Unit_Weight_Per_Unit_Weight;
   double rd_Force_Per_Table_Force;
   double rd_Small_Length_Per_Length;
+  double rd_Stress_Per_Psi;
   double rd_Length_Per_Inch;
   double rd_Metres_Per_Length;
   double rd_Line_Load_Per_SI_Line_Load;
@@ -55,13 +56,14 @@ struct Unit_System_Row {
   const char* Blows_Word;
 };
 
-// Indexed by IUNITS: no unit system, US customary, SI.
+// Indexed by IUNITS: no unit system, US customary, SI. With no unit system
+// nothing converts and limits and texts are those of SI, as Pick gives.
 constexpr Unit_System_Row kUnitSystems[3] = {
-    {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.01, 2.54e-8, 2.54e-6, 0.00011298, "", "", "",
-     "", ""},
-    {12.0, 1.0 / 12.0, 144.0, 1728.0, 1000.0, 1.0, 1.0, 0.0254, 5.710146660845636, 271.4471312,
+    {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.01, 2.54e-8, 2.54e-6, 0.00011298, " meters",
+     " m", " kN", " kN-m", " blows/0.3 m"},
+    {12.0, 1.0 / 12.0, 144.0, 1728.0, 1000.0, 1.0, 1.0, 1.0, 0.0254, 5.710146660845636, 271.4471312,
      0.39370078740157477, 1.0e-6, 0.0001, 1.0, " inches", " ft", " lbs", " in-lbs", " blows/ft"},
-    {1.0, 1.0, 1.0, 1.0, 1.0, 1000.0, 0.0254, 1.0, 1.0, 1.0, 0.01, 2.54e-8, 2.54e-6, 0.00011298,
+    {1.0, 1.0, 1.0, 1.0, 1.0, 1000.0, 6.894757291, 0.0254, 1.0, 1.0, 1.0, 0.01, 2.54e-8, 2.54e-6, 0.00011298,
      " meters", " m", " kN", " kN-m", " blows/0.3 m"},
 };
 
@@ -81,6 +83,7 @@ void Fill_Unit_System(int i_Units, const Unit_System_Row& Row) {
   U.rd_Input_Unit_Weight_Per_Unit_Weight = Row.rd_Input_Unit_Weight_Per_Unit_Weight;
   U.rd_Force_Per_Table_Force = Row.rd_Force_Per_Table_Force;
   U.rd_Small_Length_Per_Length = Row.rd_Small_Length_Per_Length;
+  U.rd_Stress_Per_Psi = Row.rd_Stress_Per_Psi;
   U.rd_Length_Per_Inch = Row.rd_Length_Per_Inch;
   U.rd_Metres_Per_Length = Row.rd_Metres_Per_Length;
   U.rd_Line_Load_Per_SI_Line_Load = Row.rd_Line_Load_Per_SI_Line_Load;

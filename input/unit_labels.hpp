@@ -45,7 +45,7 @@ struct Unit_Labels_Record {
 // reader converts some values while it reads) and again by Set_Unit_Labels
 // right after the input is read. With no unit system (the reset state, or an
 // IUNITS other than 1 and 2) both flags are false, every conversion factor is
-// 1, every limit and step holds its SI value and every text is empty.
+// 1, and every limit, step and text holds its SI value, as Pick gives.
 //
 // Each factor keeps the exact operation the code has always used: a value is
 // multiplied or divided by the factor as its comment says, so results stay
@@ -71,7 +71,10 @@ struct Unit_System_Record {
                                         // are in the units of the thrust list, the
                                         // moment-curvature tables and the section
                                         // analysis (kips, in-kips); those times it are forces
-  double rd_Small_Length_Per_Length;    // mm per m: 1000 in SI, 1 (in per in) in US
+  double rd_Small_Length_Per_Length;    // mm per m: 1000 in SI, 1 (in per in) in US. Small
+                                        // dimensions as read divided by it are lengths
+  double rd_Stress_Per_Psi;             // kPa per psi: 6.894757291 in SI, 1 in US; for
+                                        // limits written in psi
   double rd_Length_Per_Inch;            // m per in: 0.0254 in SI, 1 in US; for tables given in inches
   double rd_Metres_Per_Length;          // m per in: 0.0254 in US, 1 in SI; for rules written in SI
   double rd_Line_Load_Per_SI_Line_Load; // lb/in per kN/m: 5.710146660845636 in US. Line
@@ -80,13 +83,13 @@ struct Unit_System_Record {
   double rd_SI_Unit_Weight_Per_Unit_Weight;  // kN/m3 per pci: 271.4471312 in US; unit
                                         // weights times it are in kN/m3
 
-  // Limits and steps in the units of computation (SI values with no unit system).
+  // Limits and steps in the units of computation.
   double rd_One_Centimetre;             // in: 0.39370078740157477 / m: 0.01, a search step
   double rd_Default_Convergence_Tolerance;  // in: 1e-6 / m: 2.54e-8, for a tolerance of 0
   double rd_Convergence_Advice_Limit;   // in: 0.0001 / m: 2.54e-6, largest tolerance advised
   double rd_Equilibrium_Tolerance;      // force: 1.0 lbs / 0.00011298 kN
 
-  // Texts naming the units in running report lines; empty with no unit system.
+  // Texts naming the units in running report lines.
   std::string_view Length_Word;         // " inches" / " meters"
   std::string_view Input_Length_Word;   // " ft" / " m"
   std::string_view Force_Word;          // " lbs" / " kN"
@@ -98,9 +101,13 @@ struct Unit_System_Record {
   // nothing without a unit system tests b_Known first.
   template <typename T>
   const T& Pick(const T& US, const T& SI) const { return b_US ? US : SI; }
+  template <typename T>
+  void Pick(const T&& US, const T&& SI) const = delete;  // would return a dangling reference
   std::string_view Pick(std::string_view US, std::string_view SI) const { return b_US ? US : SI; }
+  double Pick(double US, double SI) const { return b_US ? US : SI; }
+  int Pick(int US, int SI) const { return b_US ? US : SI; }
 
-  // No unit system: flags false, factors 1, SI limits, empty texts, blank labels.
+  // No unit system: flags false, factors 1, SI limits and texts, blank labels.
   void Reset();
 };
 extern Unit_System_Record Unit_System;

@@ -66,8 +66,8 @@ TEST(UnitSystem, SIFactorsAreOneButForTablesInInchesAndMillimetres) {
   EXPECT_EQ(U.Pick(std::string_view("US"), std::string_view("SI")), "SI");
 }
 
-// With no unit system nothing converts, texts are empty and a pick gives the
-// SI text: the state a report part meets when the Units line is missing.
+// With no unit system nothing converts and texts are the SI ones, as a pick
+// gives: the state a report part meets when the Units line is missing.
 TEST(UnitSystem, NoUnitSystemConvertsNothing) {
   for (int i_Units : {0, 3, 7}) {
     SCOPED_TRACE(i_Units);
@@ -79,7 +79,7 @@ TEST(UnitSystem, NoUnitSystemConvertsNothing) {
     EXPECT_EQ(U.rd_Force_Per_Table_Force, 1.0);
     EXPECT_EQ(U.rd_Length_Per_Inch, 1.0);
     EXPECT_EQ(U.rd_Small_Length_Per_Length, 1.0);
-    EXPECT_TRUE(U.Length_Word.empty());
+    EXPECT_EQ(U.Length_Word, " meters");
     EXPECT_EQ(U.Pick(std::string_view("US"), std::string_view("SI")), "SI");
   }
 }

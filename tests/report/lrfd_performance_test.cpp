@@ -14,6 +14,7 @@
 #include "report/lrfd_section_capacities.hpp"
 #include "report/results_records.hpp"
 #include "tests/report/results_fixture.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -384,6 +385,7 @@ TEST_F(LrfdPerformance, ADepthInAnotherUnitSystemIsInMetres) {
   Set_Up(UNITS_SI, 1, {SECTION_ELASTIC});
   Set_Moment(1, 1, 10.0, 11);
   Analysis_Options.IUNITS = 0;
+  Set_Unit_System(0);
   Set_Layout(kWideCodes, 1);
   Print_LRFD_Performance_Table();
   Write_LRFD_Max_Response_Summary();
