@@ -56,20 +56,76 @@ struct Unit_System_Row {
   const char* Blows_Word;
 };
 
-// Indexed by IUNITS: no unit system, US customary, SI. With no unit system
-// nothing converts and limits and texts are those of SI, as Pick gives.
-constexpr Unit_System_Row kUnitSystems[3] = {
-    {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.01, 2.54e-8, 2.54e-6, 0.00011298, " meters",
-     " m", " kN", " kN-m", " blows/0.3 m"},
-    {12.0, 1.0 / 12.0, 144.0, 1728.0, 1000.0, 1.0, 1.0, 1.0, 0.0254, 5.710146660845636, 271.4471312,
-     0.39370078740157477, 1.0e-6, 0.0001, 1.0, " inches", " ft", " lbs", " in-lbs", " blows/ft"},
-    {1.0, 1.0, 1.0, 1.0, 1.0, 1000.0, 6.894757291, 0.0254, 1.0, 1.0, 1.0, 0.01, 2.54e-8, 2.54e-6, 0.00011298,
-     " meters", " m", " kN", " kN-m", " blows/0.3 m"},
+// US customary: input in ft, psf, pcf; computation in in, lbs, psi.
+constexpr Unit_System_Row kUS_Row = {
+    .rd_Length_Per_Input_Length = 12.0,
+    .rd_Input_Length_Per_Length = 1.0 / 12.0,
+    .rd_Soil_Stress_Per_Stress = 144.0,
+    .rd_Input_Unit_Weight_Per_Unit_Weight = 1728.0,
+    .rd_Force_Per_Table_Force = 1000.0,
+    .rd_Small_Length_Per_Length = 1.0,
+    .rd_Stress_Per_Psi = 1.0,
+    .rd_Length_Per_Inch = 1.0,
+    .rd_Metres_Per_Length = 0.0254,
+    .rd_Line_Load_Per_SI_Line_Load = 5.710146660845636,
+    .rd_SI_Unit_Weight_Per_Unit_Weight = 271.4471312,
+    .rd_One_Centimetre = 0.39370078740157477,
+    .rd_Default_Convergence_Tolerance = 1.0e-6,
+    .rd_Convergence_Advice_Limit = 0.0001,
+    .rd_Equilibrium_Tolerance = EQUILIBRIUM_TOLERANCE_US,
+    .Length_Word = " inches",
+    .Input_Length_Word = " ft",
+    .Force_Word = " lbs",
+    .Moment_Word = " in-lbs",
+    .Blows_Word = " blows/ft",
 };
+
+// SI: input and computation in m, kN, kPa; small dimensions read in mm.
+constexpr Unit_System_Row kSI_Row = {
+    .rd_Length_Per_Input_Length = 1.0,
+    .rd_Input_Length_Per_Length = 1.0,
+    .rd_Soil_Stress_Per_Stress = 1.0,
+    .rd_Input_Unit_Weight_Per_Unit_Weight = 1.0,
+    .rd_Force_Per_Table_Force = 1.0,
+    .rd_Small_Length_Per_Length = 1000.0,
+    .rd_Stress_Per_Psi = 6.894757291,
+    .rd_Length_Per_Inch = 0.0254,
+    .rd_Metres_Per_Length = 1.0,
+    .rd_Line_Load_Per_SI_Line_Load = 1.0,
+    .rd_SI_Unit_Weight_Per_Unit_Weight = 1.0,
+    .rd_One_Centimetre = 0.01,
+    .rd_Default_Convergence_Tolerance = 2.54e-8,
+    .rd_Convergence_Advice_Limit = 2.54e-6,
+    .rd_Equilibrium_Tolerance = EQUILIBRIUM_TOLERANCE_SI,
+    .Length_Word = " meters",
+    .Input_Length_Word = " m",
+    .Force_Word = " kN",
+    .Moment_Word = " kN-m",
+    .Blows_Word = " blows/0.3 m",
+};
+
+// No unit system: nothing converts; limits and texts are those of SI, as Pick gives.
+constexpr Unit_System_Row Without_Conversions(Unit_System_Row Row) {
+  Row.rd_Length_Per_Input_Length = 1.0;
+  Row.rd_Input_Length_Per_Length = 1.0;
+  Row.rd_Soil_Stress_Per_Stress = 1.0;
+  Row.rd_Input_Unit_Weight_Per_Unit_Weight = 1.0;
+  Row.rd_Force_Per_Table_Force = 1.0;
+  Row.rd_Small_Length_Per_Length = 1.0;
+  Row.rd_Stress_Per_Psi = 1.0;
+  Row.rd_Length_Per_Inch = 1.0;
+  Row.rd_Metres_Per_Length = 1.0;
+  Row.rd_Line_Load_Per_SI_Line_Load = 1.0;
+  Row.rd_SI_Unit_Weight_Per_Unit_Weight = 1.0;
+  return Row;
+}
+
+// Indexed by IUNITS: no unit system, US customary, SI.
+constexpr Unit_System_Row kUnitSystems[3] = {Without_Conversions(kSI_Row), kUS_Row, kSI_Row};
 
 // The conversion of US input reads the US row itself: it runs only for US
 // input, whatever state the record is in.
-constexpr const Unit_System_Row& US_Row() { return kUnitSystems[UNITS_US]; }
+constexpr const Unit_System_Row& US_Row() { return kUS_Row; }
 
 void Fill_Unit_System(int i_Units, const Unit_System_Row& Row) {
   Unit_System_Record& U = Unit_System;

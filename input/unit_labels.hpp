@@ -36,6 +36,11 @@ struct Unit_Labels_Record {
   void Reset();
 };
 
+// Moment imbalance above which the output equilibrium check warns: 1 in-lb,
+// or the same moment in kN-m.
+constexpr double EQUILIBRIUM_TOLERANCE_US = 1.0;
+constexpr double EQUILIBRIUM_TOLERANCE_SI = 0.00011298;
+
 // What the engine knows about the unit system of the run, in one place: which
 // system it is, the factors between the units the code meets, and the texts
 // that name them. Code reads these names instead of testing IUNITS, so a new
@@ -87,7 +92,7 @@ struct Unit_System_Record {
   double rd_One_Centimetre;             // in: 0.39370078740157477 / m: 0.01, a search step
   double rd_Default_Convergence_Tolerance;  // in: 1e-6 / m: 2.54e-8, for a tolerance of 0
   double rd_Convergence_Advice_Limit;   // in: 0.0001 / m: 2.54e-6, largest tolerance advised
-  double rd_Equilibrium_Tolerance;      // force: 1.0 lbs / 0.00011298 kN
+  double rd_Equilibrium_Tolerance;      // moment: EQUILIBRIUM_TOLERANCE_US / _SI
 
   // Texts naming the units in running report lines.
   std::string_view Length_Word;         // " inches" / " meters"

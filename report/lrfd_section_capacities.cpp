@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/lrfd_factored_loads.hpp"
+#include "input/unit_labels.hpp"
 
 LRFD_Section_Capacities_Record LRFD_Section_Capacities;
 
@@ -71,10 +72,10 @@ double Plastic_Moment_At(const Pile_Section_Data& S, double X) {
 void Set_Section_Capacities(int s) {
   LRFD_Section_Capacities_Record& C = LRFD_Section_Capacities;
   const Pile_Section_Data& S = Pile_Section.Section(s);
-  const bool b_US = Analysis_Options.IUNITS == UNITS_US;
   // The curve's last moment, in kip-in in US runs, as the capacity in in-lb.
-  const double rd_Curve_Moment = S.PlasticMomentTop * LAST_POINT_FACTOR / (b_US ? 1000.0 : 1.0);
-  C.rd_Moment_Capacity(s).Fill(b_US ? 1000.0 * rd_Curve_Moment : rd_Curve_Moment);
+  const double rd_Kip = Unit_System.rd_Force_Per_Table_Force;
+  const double rd_Curve_Moment = S.PlasticMomentTop * LAST_POINT_FACTOR / rd_Kip;
+  C.rd_Moment_Capacity(s).Fill(rd_Kip * rd_Curve_Moment);
   const int i_First = Pile_Nodes.i_Section_First_Node(s);
   const int i_Last = Pile_Nodes.i_Section_Last_Node(s);
   for (int i = i_First; i >= 1 && i <= i_Last && i <= Pile_Nodes.i_Number_of_Nodes; ++i) {
@@ -111,9 +112,8 @@ int Capacity_Thrust_Position(int s, int c) {
     const int i_Index = LRFD_Factored_Loads.i_Factored_Thrust_Index(c);
     return i_Index >= 1 && i_Index <= MAX_THRUSTS ? i_Index : 1;
   }
-  const double rd_Thrust = Analysis_Options.IUNITS == UNITS_US
-                               ? LRFD_Factored_Loads.rd_Factored_Axial_Thrust(c) / 1000.0
-                               : LRFD_Factored_Loads.rd_Factored_Axial_Thrust(c);
+  const double rd_Thrust =
+      LRFD_Factored_Loads.rd_Factored_Axial_Thrust(c) / Unit_System.rd_Force_Per_Table_Force;
   const auto& T = C.rd_Thrust(s);
   for (int t = N; t >= 1; --t) {
     if (T(t) == rd_Thrust) return t;
