@@ -49,7 +49,7 @@ void Reset_Run_State() {
   Run_File_Names.Reset();
   Moment_Curvature_File_Names.Reset();
   Reset_Input_Model();
-  Unit_Labels.Reset();
+  Unit_System.Reset();
   Reset_Pile_State();
   Soil_Run_State.Reset();
   Layering_Correction.Reset();

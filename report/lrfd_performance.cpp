@@ -18,6 +18,7 @@
 #include "report/input_echo_parts.hpp"
 #include "section/section_services.hpp"
 #include "section/section_state.hpp"
+#include "input/unit_labels.hpp"
 
 LRFD_Performance_Results_Record LRFD_Performance_Results;
 
@@ -44,7 +45,6 @@ constexpr int PERFORMANCE_SLOTS = 15;
 constexpr int PERFORMANCE_WIDTH = 12;
 constexpr int WIDE_GAP = 1, NARROW_GAP = 4;
 constexpr int NAME_WIDTH = 45;
-constexpr double INCHES_PER_FOOT = 12.0;
 
 constexpr int WIDE_CODES[PERFORMANCE_SLOTS] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17};
 constexpr int WIDE_SHEAR_CODES[PERFORMANCE_SLOTS] = {1,  2,  3,  4, 5,  6,  7, 12,
@@ -87,8 +87,6 @@ constexpr std::string_view NOT_APPLICABLE_TEXT = "    N/A      ";
 constexpr std::string_view INFINITE_CELL = " Infinite ";
 constexpr std::string_view NOT_APPLICABLE_CELL = "    N/A   ";
 
-bool Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
-bool Is_SI() { return Analysis_Options.IUNITS == UNITS_SI; }
 bool Is_Column(int i_Code) { return i_Code >= PERF_CASE && i_Code <= PERF_SHEAR_PASS; }
 bool Has_Own_Width(int i_Code) {
   return i_Code == PERF_CASE || i_Code == PERF_SECTION || i_Code == PERF_NAME;
@@ -255,8 +253,8 @@ void Write_Heading_Row(int i_Row) {
     std::string_view Text;
     if (i_Row == 5) {
       // Another unit code writes only the blank cells of codes 1, 2 and 11.
-      if (!Is_US() && !Is_SI() && !Has_Own_Width(i_Code)) continue;
-      Text = Is_US() ? Column.Unit_US : Column.Unit_SI;
+      if (!Unit_System.b_Known && !Has_Own_Width(i_Code)) continue;
+      Text = Unit_System.Pick(Column.Unit_US, Column.Unit_SI);
     } else {
       Text = Column.Row[i_Row - 1];
     }
@@ -360,7 +358,7 @@ void Set_Layout(const int (&Codes)[PERFORMANCE_SLOTS], int G) {
 // A node's depth in feet (US) or metres; 0 for a node that is not one.
 double Node_Depth(int i) {
   if (!Is_Node(i)) return 0.0;
-  return Is_US() ? Pile_Nodes.X(i) / INCHES_PER_FOOT : Pile_Nodes.X(i);
+  return Pile_Nodes.X(i) / Unit_System.rd_Length_Per_Input_Length;
 }
 
 void Write_Case_And_Section(int c, int s) {
@@ -430,7 +428,7 @@ void Print_LRFD_Performance_Table() {
 void Write_LRFD_Max_Response_Summary() {
   const LRFD_Performance_Results_Record& R = LRFD_Performance_Results;
   Output_Unit& Out = Report();
-  const std::string_view Length = Is_US() ? " ft" : " m";
+  const std::string_view Length = Unit_System.Input_Length_Word;
   const int c = R.i_Max_Moment_Case, s = R.i_Max_Moment_Section;
   Out.Blank_Line().Blank_Line();
   Out.Line_Of("The load case and pile section with the greatest level of developed moment ");
@@ -441,7 +439,7 @@ void Write_LRFD_Max_Response_Summary() {
     Out.A("Node Number of Max. Developed Moment  = ").I(i_Node, 0).End_Line();
     Out.A("Depth of Maximum Developed Moment     = ")
         .A(Left_Adjusted_F(Out, Node_Depth(i_Node), 2)).A(Length).End_Line();
-    const std::string_view Moment = Is_US() ? " in-lbs" : " kN-m";
+    const std::string_view Moment = Unit_System.Pick(" in-lbs", " kN-m");
     Out.A("Maximum Developed Bending Moment      = ")
         .A(Left_Adjusted_F(Out, R.rd_Developed_Moment(s, c), 0)).A(Moment).End_Line();
     Out.A("Factored Moment Capacity at Node      = ")
@@ -452,14 +450,15 @@ void Write_LRFD_Max_Response_Summary() {
   if (Section_Count() < 1 || !Section(1).b_ShearCapacity) return;
   const int cv = R.i_Max_Shear_Case, sv = R.i_Max_Shear_Section;
   const int i_Shear_Node = R.i_Shear_Node(sv, cv);
-  const std::string_view Force = Is_US() ? " lbs" : " kN ";
+  const std::string_view Force = Unit_System.Pick(" lbs", " kN ");
   Out.Blank_Line().Blank_Line();
   Out.Line_Of("The load case and pile section with the greatest level of developed shear ");
   Out.Line_Of("capacity:").Blank_Line();
   Write_Case_And_Section(cv, sv);
   Out.A("Node Number of Maximum Shear Force    = ").I(i_Shear_Node, 0).End_Line();
   Out.A("Depth of Maximum Developed Shear      = ")
-      .A(Left_Adjusted_F(Out, Node_Depth(i_Shear_Node), 2)).A(Is_US() ? " ft" : " m ").End_Line();
+      .A(Left_Adjusted_F(Out, Node_Depth(i_Shear_Node), 2)).A(Unit_System.Pick(" ft",
+                                                                               " m ")).End_Line();
   Out.A("Maximum Developed Shear Force         = ")
       .A(Left_Adjusted_F(Out, R.rd_Developed_Shear(sv, cv), 2)).A(Force).End_Line();
   Out.A("Factored Shear Capacity at Node       = ")

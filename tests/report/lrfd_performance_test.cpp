@@ -15,6 +15,7 @@
 #include "section/elastic_sections.hpp"
 #include "section/section_state.hpp"
 #include "tests/report/results_fixture.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -408,6 +409,7 @@ TEST_F(LrfdPerformance, ADepthInAnotherUnitSystemIsInMetres) {
   Set_Up(UNITS_SI, 1, {SECTION_ELASTIC});
   Set_Moment(1, 1, 10.0, 11);
   Analysis_Options.IUNITS = 0;
+  Set_Unit_System(0);
   Set_Layout(kWideCodes, 1);
   Print_LRFD_Performance_Table();
   Write_LRFD_Max_Response_Summary();
