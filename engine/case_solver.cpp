@@ -18,6 +18,7 @@
 #include "input/input_model.hpp"
 #include "section/section_services.hpp"
 #include "soil/py_dispatch.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool Is_Finite(double v) { return std::isfinite(v); }
 
 // Thrust in the units of the moment-curvature tables: kips in US runs.
 double Table_Thrust(double rd_Thrust) {
-  return Analysis_Options.IUNITS == UNITS_US ? rd_Thrust / 1000.0 : rd_Thrust;
+  return rd_Thrust / Unit_System.rd_Force_Per_Table_Force;
 }
 
 void Set_Node_Load(int i, double rd_Load) {
@@ -68,7 +69,9 @@ void Set_Up_Case_Nodes(const Case_Record& Case) {
     if (!Case.Progress_Text_2.empty()) Out.A(Case.Progress_Text_2).I(Case.i_Progress_Number_2, 0);
     Out.End_Line();
   }
-  for (int i = 1; i <= MAX_NODES; ++i) Node_Results.Y(i) = 0.0;
+  // The imaginary nodes above the head too: the stiffness set-up of the case
+  // reads the head moment from them, which must not be the last case's.
+  for (int i = -1; i <= MAX_NODES; ++i) Node_Results.Y(i) = 0.0;
   if (Case.Load_Source == Case_Load_Source::LRFD_Combination ||
       Case.Load_Source == Case_Load_Source::Cleared) {
     for (int i = 1; i <= MAX_NODES; ++i) Set_Node_Load(i, 0.0);

@@ -99,13 +99,6 @@ constexpr Registered_Error kRegistry[] = {
      "The soil modulus computed from a p-y curve is not a number:",
      "Check the soil properties of the layer and the y-multipliers at its depths.",
      "The moduli of the nodes above the named node are left in place."},
-    {ERROR_CONCRETE_SECTION_NOT_ANALYSED,
-     "A concrete pile section gets its bending stiffness only from the\n"
-     "moment-curvature analysis, which this version does not perform:",
-     "Model the section as an elastic section (type 11), or run with\n"
-     "ComputeEIOnly YES to check the input.",
-     "The report holds the input echo and the sections analysed before; no load\n"
-     "case is analysed."},
     {ERROR_SECTION_DIMENSION,
      "A pile section has a dimension or a material value that its section\n"
      "analysis cannot use:",
@@ -118,6 +111,14 @@ constexpr Registered_Error kRegistry[] = {
      "Check the rock properties of the layer (strength, moduli, GSI, Poisson's\n"
      "ratio) and the bending stiffness of the pile at the named depth.",
      "The moduli of the nodes above the named point are left in place."},
+    {ERROR_NONLINEAR_EI_TABLE,
+     "The bending stiffness of a pile node cannot be taken from the moment-curvature\n"
+     "curves: the axial thrust index lies outside the list of analysed thrusts, or\n"
+     "the curve of the node's section for that thrust has no point:",
+     "Give every pile section moment-curvature curves for the axial thrusts of the\n"
+     "load cases (type-13 sections: one curve per thrust, each with points).",
+     "The report holds the section analysis and the cases solved before; the\n"
+     "bending stiffness of the case is not changed."},
     {ERROR_INTERNAL,
      "An internal error stopped the analysis.",
      "Please report this run with its input file.",

@@ -32,9 +32,9 @@ constexpr int ERROR_NO_AXIAL_THRUST = 267;         // nonlinear EI with no analy
 // Runtime errors of the p-y criteria.
 constexpr int ERROR_PY_MODULUS_NOT_A_NUMBER = 279; // a stiff-clay soil modulus is not a number
 // Runtime errors of the section analysis.
-constexpr int ERROR_CONCRETE_SECTION_NOT_ANALYSED = 281;  // concrete section without its analysis
 constexpr int ERROR_SECTION_DIMENSION = 282;       // a section value that cannot be sliced or stressed
 constexpr int ERROR_MASSIVE_ROCK_CURVE = 284;      // massive rock: K_i or p_u not finite and positive
+constexpr int ERROR_NONLINEAR_EI_TABLE = 286;      // a node's bending stiffness has no curve to come from
 constexpr int ERROR_INTERNAL = 999;                // internal error
 
 // Warning numbers chosen by this engine; their summary texts are in
@@ -51,6 +51,11 @@ constexpr int WARNING_STIFFNESS_TERM_NOT_FINITE = -505;
 // A cemented c-phi soil curve gave a negative secant modulus at a node: the
 // modulus is taken as 0 there.
 constexpr int WARNING_CEMENTED_SILT_NEGATIVE_MODULUS = -507;
+// A moment-curvature file was not written (its name entry is missing, blank,
+// cut, names a run or name file or a file already written in the call, or the
+// file cannot be opened or written); a block names section, thrust, entry and
+// reason, and the run goes on: the report and the plot file hold the curve.
+constexpr int WARNING_MPHI_FILE_NOT_WRITTEN = -508;
 
 struct Registered_Error {
   int i_Error_Number;                  // as stored in i_Error_Number

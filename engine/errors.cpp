@@ -2,6 +2,7 @@
 #include "engine/errors.hpp"
 
 #include <string>
+#include <utility>
 
 #include "engine/error_registry.hpp"
 #include "engine/pile_solution.hpp"
@@ -19,9 +20,9 @@ constexpr int MAX_INDEX_FAULT_DUMPS = 10;
 }  // namespace
 
 void Warning_Log_Record::Reset() {
-  i_Warning_Count.Fill(0);
+  i_Warning_Count.Clear();
   i_Warning_Indicator = 0;
-  i_Warning_List.Fill(0);
+  i_Warning_List.Clear();
   i_Index_Faults_Dumped = 0;
 }
 
@@ -86,9 +87,11 @@ void Record_Warning(int w) {
 }
 
 void Write_Warning_Summary() {
+  // Counts past the extent recorded are 0: the scans stop there.
+  const auto& Counts = std::as_const(Warning_Log.i_Warning_Count);
   int i_Distinct = 0;
-  for (int k = 1; k <= MAX_WARNING_NUMBER; ++k)
-    if (Warning_Log.i_Warning_Count(k) != 0) ++i_Distinct;
+  for (long k = 1; k <= Counts.Used(); ++k)
+    if (Counts(k) != 0) ++i_Distinct;
   Warning_Log.i_Warning_Indicator = i_Distinct;
   Output_Unit& Out = Report();
   if (i_Distinct == 0) {
@@ -98,12 +101,12 @@ void Write_Warning_Summary() {
     return;
   }
   Print_Section_Heading("Summary of Warning Messages");
-  for (int k = 1; k <= MAX_WARNING_NUMBER; ++k) {
-    const int c = Warning_Log.i_Warning_Count(k);
+  for (long k = 1; k <= Counts.Used(); ++k) {
+    const int c = Counts(k);
     if (c == 0) continue;
     Out.A("The following warning was reported ").I(c, 0).A(" times").End_Line();
     Out.Blank_Line();
-    if (const Warning_Text* Text = Find_Warning_Text(-k)) {
+    if (const Warning_Text* Text = Find_Warning_Text(-static_cast<int>(k))) {
       for (int i = 0; i < Text->i_Line_Count; ++i) Out.Line_Of(Text->Lines[i]);
     }
   }
@@ -136,10 +139,11 @@ int Run_Result_Code() {
   if (i_Error_Number > 0) return i_Error_Number;
   int i_Distinct = 0;
   int i_Only = 0;
-  for (int k = 1; k <= MAX_WARNING_NUMBER; ++k) {
-    if (Warning_Log.i_Warning_Count(k) == 0) continue;
+  const auto& Counts = std::as_const(Warning_Log.i_Warning_Count);
+  for (long k = 1; k <= Counts.Used(); ++k) {
+    if (Counts(k) == 0) continue;
     ++i_Distinct;
-    i_Only = -k;
+    i_Only = -static_cast<int>(k);
   }
   if (i_Distinct == 1) return i_Only;
   if (i_Distinct >= 2) return -300;

@@ -17,12 +17,13 @@ constexpr int WARNING_COUNT_LIMIT = 10000; // a counter saturates here
 
 struct Warning_Log_Record {
   // Occurrences of warning -k in this run, k from 1, at most WARNING_COUNT_LIMIT.
-  Fixed_Array<int, 1, MAX_WARNING_NUMBER> i_Warning_Count;
+  // Tracked: counts past Used() are 0.
+  Tracked_Array<int, 1, MAX_WARNING_NUMBER> i_Warning_Count;
   // After a recording: the count of the number just recorded; after the summary:
   // the number of distinct warning numbers recorded.
   int i_Warning_Indicator;
   // Slot j holds the warning number whose count last became j.
-  Fixed_Array<int, 1, WARNING_COUNT_LIMIT> i_Warning_List;
+  Tracked_Array<int, 1, WARNING_COUNT_LIMIT> i_Warning_List;
   // Index faults dumped to the run-message file in this call; after ten a loop
   // that keeps hitting a bad index no longer floods the file.
   int i_Index_Faults_Dumped;

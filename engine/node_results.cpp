@@ -22,9 +22,7 @@ double Combined_Stress(int i, double P, double M) {
   const int s = Pile_Nodes.i_Node_Section(i);
   if (s >= 1 && s <= Pile_Section.i_Number_of_Sections) {
     const Pile_Section_Data& Section = Pile_Section.Section(s);
-    const bool b_Elastic = Section.i_Section_Type == SECTION_ELASTIC ||
-                           Section.i_Section_Type == SECTION_ELASTIC_PLASTIC;
-    if (b_Elastic && Section.i_Elastic_Shape == SHAPE_EMBEDDED_POLE)
+    if (fn_Is_Elastic_Section(s) && Section.i_Elastic_Shape == SHAPE_EMBEDDED_POLE)
       c = Props.rd_Pole_Diameter / 2.0;
   }
   return std::fabs(P) / Props.rd_Area + std::fabs(M) * c / Props.rd_Inertia;

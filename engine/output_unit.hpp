@@ -16,7 +16,12 @@
 // remembered (Has_Failed) so the run can never end as a success after it.
 class Output_Unit {
  public:
-  Output_Unit() { Line.reserve(1024); }
+  // Room for a line and a file name from the start, so that the first opening
+  // and writing of a unit allocate nothing inside an analysis.
+  Output_Unit() {
+    Line.reserve(1024);
+    File_Path.reserve(257);
+  }
   Output_Unit(const Output_Unit&) = delete;
   Output_Unit& operator=(const Output_Unit&) = delete;
   ~Output_Unit() { Close(); }

@@ -5,6 +5,7 @@
 
 #include "engine/math_constants.hpp"
 #include "input/section_records.hpp"
+#include "section/section_type_table.hpp"
 
 Pile_Properties_at_Depth_Record Pile_Properties_at_Depth;
 
@@ -29,8 +30,8 @@ void Compute_Line_Through_Two_Points(double x1, double x2, double y1, double y2,
 
 bool fn_Is_Elastic_Section(int s) {
   if (s < 1 || s > MAX_SECTIONS) return false;
-  const int i_Type = Pile_Section.Section(s).i_Section_Type;
-  return i_Type == SECTION_ELASTIC || i_Type == SECTION_ELASTIC_PLASTIC;
+  const Section_Type_Traits* Type = Find_Section_Type(Pile_Section.Section(s).i_Section_Type);
+  return Type != nullptr && Type->b_Elastic;
 }
 
 namespace {

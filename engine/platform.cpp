@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace {
 constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 }  // namespace
@@ -87,6 +89,12 @@ bool Same_File(const std::string& Path_A, const std::string& Path_B) {
   const auto b = std::filesystem::weakly_canonical(Path_B, ec);
   if (ec) return Path_A == Path_B;
   return a == b;
+}
+
+bool Same_Existing_File(const char* Path_A, const char* Path_B) {
+  struct stat A, B;
+  if (stat(Path_A, &A) != 0 || stat(Path_B, &B) != 0) return false;
+  return A.st_dev == B.st_dev && A.st_ino == B.st_ino;
 }
 
 double Wall_Clock_Seconds() {

@@ -64,6 +64,10 @@ long long File_Size_Bytes(const std::string& Path);
 // same absolute path for files not yet created).
 bool Same_File(const std::string& Path_A, const std::string& Path_B);
 
+// True when both names lead to one existing file (same device and file
+// number). Allocates nothing; a name that does not exist answers false.
+bool Same_Existing_File(const char* Path_A, const char* Path_B);
+
 // Wall-clock time in seconds, for run times.
 double Wall_Clock_Seconds();
 

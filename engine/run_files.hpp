@@ -9,6 +9,10 @@
 constexpr int MAX_NAME_LENGTH = 256;   // characters of a file name
 constexpr int MAX_MPHI_FILES = 100;    // names kept from M_vs_EI_report_names.txt
 
+// The two files of file names in the working folder: read by the run, never written.
+constexpr const char* RUN_NAMES_FILE = "NAMES.DAT";
+constexpr const char* MPHI_NAMES_FILE = "M_vs_EI_report_names.txt";
+
 // Lines 1 to 4 of "NAMES.DAT".
 struct Run_File_Names_Record {
   Fixed_Text<MAX_NAME_LENGTH> Input_File;    // input data file
@@ -24,6 +28,10 @@ extern Run_File_Names_Record Run_File_Names;
 struct Moment_Curvature_File_Names_Record {
   int i_Number_of_MPhi_Files;                                        // names kept
   Fixed_Array<Fixed_Text<MAX_NAME_LENGTH>, 1, MAX_MPHI_FILES> Name;  // from 1
+  // The line of entry i held characters beyond column 256: its name is cut.
+  Fixed_Array<bool, 1, MAX_MPHI_FILES> b_Name_Cut;
+  // A moment-curvature file was written under entry i in this call.
+  Fixed_Array<bool, 1, MAX_MPHI_FILES> b_Written;
   void Reset();
 };
 extern Moment_Curvature_File_Names_Record Moment_Curvature_File_Names;

@@ -26,8 +26,7 @@
 
 namespace {
 
-constexpr const char* NAMES_FILE = "NAMES.DAT";
-constexpr const char* MPHI_NAMES_FILE = "M_vs_EI_report_names.txt";
+constexpr const char* NAMES_FILE = RUN_NAMES_FILE;
 constexpr const char* INPUT_TAG = "QUARNP9";
 
 std::string Name_Of(const Fixed_Text<MAX_NAME_LENGTH>& Name) {
@@ -181,6 +180,7 @@ void Read_Moment_Curvature_File_Names() {
     if (i_Lines > MAX_MPHI_FILES) continue;
     Moment_Curvature_File_Names.i_Number_of_MPhi_Files = i_Lines;
     Moment_Curvature_File_Names.Name(i_Lines).Assign(Line);
+    Moment_Curvature_File_Names.b_Name_Cut(i_Lines) = Names.Last_Line_Was_Cut();
   }
   if (Names.Has_Read_Error()) {
     Raise_Registered_Error(ERROR_MPHI_NAMES_NOT_READ, MPHI_NAMES_FILE, &Run_Files.Messages,
@@ -266,7 +266,7 @@ void Run_Bending_Properties_Only() {
         .End_Line();
     if (s == 1) Write_Section_Analysis_Heading();
     Write_Section_Number_Heading(s);
-    Compute_Section_Properties();
+    Compute_Section_Properties(s);
     if (i_Error_Number > 0) return;
     Messages().A("Completed computing nonlinear bending stiffness of EI only section ").I(s, 0)
         .End_Line();
@@ -292,7 +292,7 @@ void Run_Lateral_Analysis() {
       Messages().A("Starting computation of nonlinear bending stiffness for section ").I(s, 0)
           .End_Line();
       Messages().Blank_Line();
-      Compute_Section_Properties();
+      Compute_Section_Properties(s);
       if (i_Error_Number > 0) return;
       Messages().A("Completed computation of nonlinear bending stiffness for section ").I(s, 0)
           .End_Line();
@@ -347,9 +347,9 @@ void Run_Steps(int b) {
   if (i_Error_Number > 0) return;
 
   Messages().Line_Of("Reading of input data completed").Blank_Line();
-  if (Analysis_Options.IUNITS == UNITS_US) Run_State.b_UnitsConverted = false;
-  if (Analysis_Options.IUNITS == UNITS_SI) Run_State.b_UnitsConverted = true;
   Set_Unit_Labels(Analysis_Options.IUNITS);
+  if (Unit_System.b_US) Run_State.b_UnitsConverted = false;
+  if (Unit_System.b_SI) Run_State.b_UnitsConverted = true;
   Report().Rewind();
   Run_State.ib_ComputeKmatrix_1T0F = Analysis_Options.ComputeKmatrix ? 1 : 0;
   Plot_Record().I5(Analysis_Options.i_Analysis_Type).I5(Analysis_Options.IUNITS)
@@ -359,7 +359,7 @@ void Run_Steps(int b) {
 
   Print_Input_Data();
   if (i_Error_Number > 0) return;
-  if (Analysis_Options.IUNITS == UNITS_US) {
+  if (Unit_System.b_US) {
     Convert_Input_Units_US();
   } else {
     Convert_Input_Units_SI();

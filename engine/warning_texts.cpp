@@ -478,6 +478,17 @@ constexpr std::string_view kWarning507[] = {
     "properties of the cemented c-phi soil layers for accuracy.",
     "",
 };
+constexpr std::string_view kWarning508[] = {
+    "",
+    "**** Warning ****",
+    "",
+    "A moment-curvature file was not written: its name in M_vs_EI_report_names.txt",
+    "is missing, blank, longer than 256 characters, names a run file, a file-name",
+    "list or a file already written in this run, or the file could not be opened",
+    "or written. The report and the run-message file name the section, the axial",
+    "thrust, the entry and the reason; the report and the plot file hold the curve.",
+    "",
+};
 
 constexpr Warning_Text kWarningTexts[] = {
     {-302, kWarning302, 8},
@@ -507,6 +518,7 @@ constexpr Warning_Text kWarningTexts[] = {
     {-504, kWarning504, 8},
     {-505, kWarning505, 7},
     {-507, kWarning507, 7},
+    {-508, kWarning508, 9},
     {-3041, kWarning3041, 7},
     {-3042, kWarning3042, 7},
     {-3051, kWarning3051, 7},

@@ -64,18 +64,14 @@ void Load_Case_Record::Reset() {
 
 void Distributed_Load_Profile_Record::Reset() {
   i_Number_of_Distributed_Load_Points.Fill(0);
-  for (long p = 1; p <= MAX_PROFILES; ++p) {
-    rd_Distributed_Load_Depth(p).Fill(0.0);
-    rd_Distributed_Load(p).Fill(0.0);
-  }
+  rd_Distributed_Load_Depth.Clear();
+  rd_Distributed_Load.Clear();
 }
 
 void Soil_Movement_Profile_Record::Reset() {
   i_Number_of_Soil_Movement_Points.Fill(0);
-  for (long p = 1; p <= MAX_PROFILES; ++p) {
-    rd_Soil_Movement_Depth(p).Fill(0.0);
-    rd_Soil_Movement(p).Fill(0.0);
-  }
+  rd_Soil_Movement_Depth.Clear();
+  rd_Soil_Movement.Clear();
 }
 
 void PY_Multiplier_Record::Reset() {
@@ -88,7 +84,7 @@ void PY_Multiplier_Record::Reset() {
 void PY_Output_Depth_Record::Reset() {
   i_Number_of_PY_Output_Depths = 0;
   rd_PY_Output_Depth.Fill(0.0);
-  for (long i = 1; i <= MAX_PY_OUTPUT_DEPTHS; ++i) rd_PY_Output_Y(i).Fill(0.0);
+  rd_PY_Output_Y.Clear();
   i_PY_Output_Integer_1.Fill(0);
   i_PY_Output_Integer_2.Fill(0);
 }

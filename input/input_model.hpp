@@ -97,10 +97,10 @@ struct Distributed_Load_Profile_Record {
   Fixed_Array<int, 1, MAX_PROFILES> i_Number_of_Distributed_Load_Points;
   // Depth below the pile head: in (US, read in ft and scaled while read) or m;
   // indexed (profile)(point), both from 1.
-  Fixed_Array<Fixed_Array<double, 1, MAX_DISTRIBUTED_LOAD_POINTS>, 1, MAX_PROFILES>
+  Tracked_Array<Fixed_Array<double, 1, MAX_DISTRIBUTED_LOAD_POINTS>, 1, MAX_PROFILES>
       rd_Distributed_Load_Depth;
   // Distributed lateral load at that depth, lb/in (US) or kN/m; (profile)(point).
-  Fixed_Array<Fixed_Array<double, 1, MAX_DISTRIBUTED_LOAD_POINTS>, 1, MAX_PROFILES>
+  Tracked_Array<Fixed_Array<double, 1, MAX_DISTRIBUTED_LOAD_POINTS>, 1, MAX_PROFILES>
       rd_Distributed_Load;
   void Reset();
 };
@@ -115,10 +115,10 @@ struct Soil_Movement_Profile_Record {
   Fixed_Array<int, 1, MAX_PROFILES> i_Number_of_Soil_Movement_Points;
   // Depth below the pile head, ft (US, converted after the echo) or m;
   // indexed (profile)(point), both from 1.
-  Fixed_Array<Fixed_Array<double, 1, MAX_SOIL_MOVEMENT_POINTS>, 1, MAX_PROFILES>
+  Tracked_Array<Fixed_Array<double, 1, MAX_SOIL_MOVEMENT_POINTS>, 1, MAX_PROFILES>
       rd_Soil_Movement_Depth;
   // Lateral soil movement: in (US, as read) or m (SI, read in mm); (profile)(point).
-  Fixed_Array<Fixed_Array<double, 1, MAX_SOIL_MOVEMENT_POINTS>, 1, MAX_PROFILES>
+  Tracked_Array<Fixed_Array<double, 1, MAX_SOIL_MOVEMENT_POINTS>, 1, MAX_PROFILES>
       rd_Soil_Movement;
   void Reset();
 };
@@ -147,7 +147,7 @@ struct PY_Output_Depth_Record {
   int i_Number_of_PY_Output_Depths;
   Fixed_Array<double, 1, MAX_PY_OUTPUT_DEPTHS> rd_PY_Output_Depth;  // ft (US) or m, from 1
   // Optional deflections of each record, all zero after reading; (record)(value).
-  Fixed_Array<Fixed_Array<double, 1, PY_OUTPUT_Y_VALUES>, 1, MAX_PY_OUTPUT_DEPTHS>
+  Tracked_Array<Fixed_Array<double, 1, PY_OUTPUT_Y_VALUES>, 1, MAX_PY_OUTPUT_DEPTHS>
       rd_PY_Output_Y;
   // Two integers of each record, zero after reading; from 1.
   Fixed_Array<int, 1, MAX_PY_OUTPUT_DEPTHS> i_PY_Output_Integer_1;

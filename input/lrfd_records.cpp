@@ -25,7 +25,9 @@ void LRFD_Load_Combination_Record::Reset() {
     rd_LRFD_Load_Factor(c).Fill(0.0);
     rd_Phi_Flexure(c) = 0.0;
     rd_Phi_Shear(c) = 0.0;
-    LRFD_Combination_Name(c).Reset();
+    // As in a fresh process (all bytes 0, not blanks): a second call must
+    // start from the state of the first.
+    Clear_Element(LRFD_Combination_Name(c));
   }
   i_Number_of_LRFD_Combinations = 0;
   i_Combinations_Written = 0;

@@ -29,7 +29,7 @@ struct Keyword_Entry {
 
 // Compared in this order; the first keyword equal to the whole line selects
 // the block. "END" is handled by the loop.
-const Keyword_Entry kKeywords[] = {
+constexpr Keyword_Entry kKeywords[] = {
     {"TITLE", Read_Title},
     {"OPTIONS", Read_Analysis_Options},
     {"SECTIONS", Read_Section_Data},

@@ -15,6 +15,8 @@
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/section_sub_blocks.hpp"
+#include "section/section_type_table.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -165,7 +167,8 @@ bool Check_Section_Value(const Pile_Section_Data& S, int k, std::span<const Sect
 // The records of `Values` in order, one value each, scaled from mm in SI runs
 // and checked against their rules.
 bool Read_Values(Pile_Section_Data& S, int k, std::span<const Section_Value> Values) {
-  const bool b_SI = Analysis_Options.IUNITS == UNITS_SI;
+  // The divisors of the table are those of SI input, read in mm, mm2 and mm4.
+  const bool b_SI = Unit_System.b_SI;
   double rd_Read[MAX_SPAN_VALUES] = {};
   for (int i = 0; i < static_cast<int>(Values.size()); ++i) {
     const Section_Value& V = Values[i];
@@ -186,8 +189,7 @@ bool Read_Length_And_Shear(Pile_Section_Data& S, int k) {
 }
 
 bool Is_Section_Type_Code(int i_Code) {
-  return i_Code == SECTION_INPUT_VOID_CORE || i_Code == SECTION_INPUT_M_CURVATURE ||
-         (i_Code >= SECTION_RECTANGULAR_CONCRETE && i_Code <= SECTION_MICROPILE);
+  return Find_Section_Type(Stored_Section_Type(i_Code)) != nullptr;
 }
 
 // Stores the type read; -3 and -13 become 3 and 13 with their flags.
@@ -315,67 +317,78 @@ bool Read_User_Curves(Pile_Section_Data& S, int k) {
   return true;
 }
 
-// The records of section k after its type, by type.
-bool Read_Type_Records(Pile_Section_Data& S, int k) {
-  switch (S.i_Section_Type) {
-    case SECTION_RECTANGULAR_CONCRETE:
-      if (!Read_Length_And_Shear(S, k) || !Read_Values(S, k, kRectangular)) return false;
-      S.SectionDiameter = S.SectionDepth;
-      return true;
-    case SECTION_DRILLED_SHAFT:
-    case SECTION_ROUND_PRESTRESSED:
-    case SECTION_OCTAGONAL_PRESTRESSED:
-      return Read_Length_And_Shear(S, k) && Read_Values(S, k, kDiameter);
-    case SECTION_CASED_SHAFT:
-    case SECTION_STEEL_PIPE:
-      return Read_Length_And_Shear(S, k) && Read_Values(S, k, kCasing);
-    case SECTION_CASED_SHAFT_WITH_CORE:
-      return Read_Length_And_Shear(S, k) && Read_Values(S, k, kCasing) &&
-             Read_Values(S, k, kCore);
-    case SECTION_ROUND_PRESTRESSED_VOID:
-    case SECTION_OCTAGONAL_PRESTRESSED_VOID:
-      return Read_Length_And_Shear(S, k) && Read_Values(S, k, kDiameter) &&
-             Read_Values(S, k, kVoid);
-    case SECTION_SQUARE_PRESTRESSED:
-      return Read_Length_And_Shear(S, k) && Read_Values(S, k, kDiameter) &&
-             Read_Values(S, k, kChamfer);
-    case SECTION_SQUARE_PRESTRESSED_VOID:
-      return Read_Length_And_Shear(S, k) && Read_Values(S, k, kDiameter) &&
-             Read_Values(S, k, kVoid) && Read_Values(S, k, kChamfer);
-    case SECTION_ELASTIC:
-      // No shear capacity: both shear fields keep what they held.
-      if (!Read_Value(S.SectionLength, k, "SectionLength")) return false;
-      Messages().A("Reading elastic section properties for Section ").I(k, 0).End_Line();
-      return Read_Elastic_Shape(S, k, false);
-    case SECTION_ELASTIC_PLASTIC:
-      if (!Read_Length_And_Shear(S, k)) return false;
-      if (!Read_Value(S.ShearCapacityBottom, k, "ShearCapacityBottom")) return false;
-      return Read_Elastic_Plastic_Section(S, k);
-    case SECTION_USER_CURVES:
-      return Read_Length_And_Shear(S, k) && Read_Values(S, k, kDiameter) &&
-             Read_User_Curves(S, k);
-    default:
-      return false;
+// SectionDepth and SectionWidth; the depth also stands as the section's diameter.
+bool Read_Rectangular(Pile_Section_Data& S, int k) {
+  if (!Read_Values(S, k, kRectangular)) return false;
+  S.SectionDiameter = S.SectionDepth;
+  return true;
+}
+
+bool Read_Length(Pile_Section_Data& S, int k) {
+  // No shear capacity: both shear fields keep what they held.
+  return Read_Value(S.SectionLength, k, "SectionLength");
+}
+
+bool Read_Shear_Bottom(Pile_Section_Data& S, int k) {
+  return Read_Value(S.ShearCapacityBottom, k, "ShearCapacityBottom");
+}
+
+bool Read_Elastic_Section(Pile_Section_Data& S, int k) {
+  Messages().A("Reading elastic section properties for Section ").I(k, 0).End_Line();
+  return Read_Elastic_Shape(S, k, false);
+}
+
+template <const auto& Values>
+bool Read_Group(Pile_Section_Data& S, int k) {
+  return Read_Values(S, k, Values);
+}
+
+// The reader of each record group of the section-type table.
+using Group_Reader = bool (*)(Pile_Section_Data&, int);
+Group_Reader Reader_Of(Section_Record_Group Group) {
+  switch (Group) {
+    case Section_Record_Group::Length_And_Shear: return Read_Length_And_Shear;
+    case Section_Record_Group::Length: return Read_Length;
+    case Section_Record_Group::Rectangular: return Read_Rectangular;
+    case Section_Record_Group::Diameter: return Read_Group<kDiameter>;
+    case Section_Record_Group::Casing: return Read_Group<kCasing>;
+    case Section_Record_Group::Core: return Read_Group<kCore>;
+    case Section_Record_Group::Void: return Read_Group<kVoid>;
+    case Section_Record_Group::Chamfer: return Read_Group<kChamfer>;
+    case Section_Record_Group::Shear_Bottom: return Read_Shear_Bottom;
+    case Section_Record_Group::Elastic_Shape: return Read_Elastic_Section;
+    case Section_Record_Group::Elastic_Plastic_Shape: return Read_Elastic_Plastic_Section;
+    case Section_Record_Group::User_Curves: return Read_User_Curves;
+    case Section_Record_Group::None: break;
   }
+  return nullptr;
+}
+
+// The records of section k after its type, group by group as its row lists them.
+bool Read_Type_Records(Pile_Section_Data& S, int k, const Section_Type_Traits& Type) {
+  for (Section_Record_Group Group : Type.Records) {
+    const Group_Reader Read = Reader_Of(Group);
+    if (Read == nullptr) break;
+    if (!Read(S, k)) return false;
+  }
+  return true;
 }
 
 // The concrete, rebar and strand sub-blocks of the concrete types.
-void Read_Sub_Blocks(const Pile_Section_Data& S, int k) {
-  const int t = S.i_Section_Type;
-  if (t >= SECTION_RECTANGULAR_CONCRETE && t <= SECTION_CASED_SHAFT_WITH_CORE) {
-    Read_Concrete_Properties(k);
-    if (i_Error_Number > 0) return;
+void Read_Sub_Blocks(const Section_Type_Traits& Type, int k) {
+  if (Type.Sub_Blocks == Section_Sub_Blocks::None) return;
+  Read_Concrete_Properties(k);
+  if (i_Error_Number > 0) return;
+  if (Type.Sub_Blocks == Section_Sub_Blocks::Concrete_And_Rebar) {
     Read_Rebar_Data(k);
-  } else if (t >= SECTION_ROUND_PRESTRESSED && t <= SECTION_OCTAGONAL_PRESTRESSED_VOID) {
-    Read_Concrete_Properties(k);
-    if (i_Error_Number > 0) return;
+  } else {
     Read_Prestressing_Strands(k);
   }
 }
 
 // Adds section k below the sections above it: its depths, and the width,
 // stiffness and area columns that its type defines.
-void Add_To_Profile(Pile_Section_Data& S, int k) {
+void Add_To_Profile(Pile_Section_Data& S, int k, const Section_Type_Traits& Type) {
   Pile_Property_Profile_Record& Profile = Pile_Property_Profile;
   // The top of a section is the bottom of the section above, the same
   // number: recomputed as a difference it would differ in the last bit and
@@ -390,21 +403,19 @@ void Add_To_Profile(Pile_Section_Data& S, int k) {
     Column(i_Top) = rd_Value;
     Column(i_Bottom) = rd_Value;
   };
-  const int t = S.i_Section_Type;
-  if (t == SECTION_RECTANGULAR_CONCRETE) {
+  if (Type.Profile_Width == Profile_Width_Source::Section_Width) {
     Set_Both(Profile.Profile_Width, S.SectionWidth);
-  } else if ((t >= SECTION_DRILLED_SHAFT && t <= SECTION_OCTAGONAL_PRESTRESSED_VOID) ||
-             t == SECTION_USER_CURVES) {
+  } else if (Type.Profile_Width == Profile_Width_Source::Section_Diameter) {
     Set_Both(Profile.Profile_Width, S.SectionDiameter);
   }
-  if (t == SECTION_STEEL_PIPE) {
+  if (Type.b_Pipe_Stiffness) {
     const double D = S.SectionDiameter;
     const double d = D - 2.0 * S.CasingThickness;  // inside diameter
     Set_Both(Profile.Profile_Inertia, Pi / 64.0 * (std::pow(D, 4) - std::pow(d, 4)));
     Set_Both(Profile.Profile_Area, Pi / 4.0 * (D * D - d * d));
     Set_Both(Profile.Profile_Modulus, S.CasingModulus);
   }
-  if (t == SECTION_ELASTIC || t == SECTION_ELASTIC_PLASTIC) {
+  if (Type.b_Elastic) {
     Profile.Profile_Inertia(i_Top) = S.InertiaTop;
     Profile.Profile_Inertia(i_Bottom) = S.InertiaBottom;
     Set_Both(Profile.Profile_Modulus, S.ElasticModulus);
@@ -428,7 +439,7 @@ void Add_To_Profile(Pile_Section_Data& S, int k) {
         break;
     }
   }
-  if (t == SECTION_RECTANGULAR_CONCRETE || t == SECTION_ELASTIC_PLASTIC) {
+  if (Type.b_Records_Depths) {
     S.SectionTopDepth = rd_Top;
     S.SectionBottomDepth = Profile.PileLength;
   }
@@ -449,7 +460,8 @@ void Read_One_Section(int k) {
     Raise_Invalid_Code("SECTIONS block, section type of section", k, i_Code);
     return;
   }
-  if (i_Code == SECTION_MICROPILE) {
+  const Section_Type_Traits& Type = *Find_Section_Type(Stored_Section_Type(i_Code));
+  if (!Type.b_Readable) {
     // A micropile would add neither length nor profile points, and the rest
     // of the run expects every section to have both.
     Raise_Input_Error(ERROR_INPUT_NOT_SUPPORTED,
@@ -459,10 +471,10 @@ void Read_One_Section(int k) {
   }
   Pile_Section_Data& S = Pile_Section.Section(k);
   Store_Section_Type(S, i_Code);
-  if (!Read_Type_Records(S, k)) return;
-  Read_Sub_Blocks(S, k);
+  if (!Read_Type_Records(S, k, Type)) return;
+  Read_Sub_Blocks(Type, k);
   if (i_Error_Number > 0) return;
-  Add_To_Profile(S, k);
+  Add_To_Profile(S, k, Type);
 }
 
 }  // namespace

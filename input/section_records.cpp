@@ -1,16 +1,10 @@
 // Pile sections and the pile property profile read from the SECTIONS block.
 #include "input/section_records.hpp"
 
+#include "section/section_type_table.hpp"
+
 Pile_Section_Record Pile_Section;
 Pile_Property_Profile_Record Pile_Property_Profile;
-
-namespace {
-
-void Fill_Curves(User_Curve_Table& Table) {
-  for (long i = 1; i <= MAX_USER_CURVES; ++i) Table(i).Fill(0.0);
-}
-
-}  // namespace
 
 void Pile_Section_Data::Reset() {
   SectionLength = 0.0;
@@ -45,9 +39,9 @@ void Pile_Section_Data::Reset() {
   ShearCapacityBottom = 0.0;
   Axial_Capacity_Compression = 0.0;
   Axial_Capacity_Tension = 0.0;
-  Fill_Curves(CurveEI);
-  Fill_Curves(CurveMoment);
-  Fill_Curves(CurveCurvature);
+  CurveEI.Clear();
+  CurveMoment.Clear();
+  CurveCurvature.Clear();
   CurveThrust.Fill(0.0);
   i_Section_Type = 0;
   i_Elastic_Shape = 0;
@@ -84,7 +78,7 @@ void Pile_Section_Data::Reset() {
 
 void Pile_Section_Record::Reset() {
   i_Number_of_Sections = 0;
-  for (long k = 1; k <= MAX_SECTIONS; ++k) Section(k).Reset();
+  Section.Clear();
 }
 
 void Pile_Property_Profile_Record::Reset() {
@@ -99,24 +93,14 @@ void Pile_Property_Profile_Record::Reset() {
 }
 
 bool Section_Type_Needs_Section_Analysis(int i_Section_Type) {
-  switch (i_Section_Type) {
-    case SECTION_INPUT_VOID_CORE:
-    case SECTION_INPUT_M_CURVATURE:
-    case SECTION_RECTANGULAR_CONCRETE:
-    case SECTION_DRILLED_SHAFT:
-    case SECTION_CASED_SHAFT:
-    case SECTION_CASED_SHAFT_WITH_CORE:
-    case SECTION_ROUND_PRESTRESSED:
-    case SECTION_ROUND_PRESTRESSED_VOID:
-    case SECTION_SQUARE_PRESTRESSED:
-    case SECTION_SQUARE_PRESTRESSED_VOID:
-    case SECTION_OCTAGONAL_PRESTRESSED:
-    case SECTION_OCTAGONAL_PRESTRESSED_VOID:
-    case SECTION_USER_CURVES:
-      return true;
-    default:
-      return false;
-  }
+  const Section_Type_Traits* Type = Find_Section_Type(Stored_Section_Type(i_Section_Type));
+  return Type != nullptr && Type->b_Needs_Section_Analysis;
+}
+
+int Stored_Section_Type(int i_Code) {
+  if (i_Code == SECTION_INPUT_VOID_CORE) return SECTION_CASED_SHAFT_WITH_CORE;
+  if (i_Code == SECTION_INPUT_M_CURVATURE) return SECTION_USER_CURVES;
+  return i_Code;
 }
 
 void Reset_Section_Records() {

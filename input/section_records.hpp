@@ -42,9 +42,10 @@ constexpr int SHAPE_H_WEAK_AXIS = 5;
 constexpr int SHAPE_EMBEDDED_POLE = 6;
 
 // The values of one user curve family of a type-13 section, curve i (one per
-// axial thrust) from 1, point j from 1: Column(i)(j).
+// axial thrust) from 1, point j from 1: (i)(j). Tracked in both indices, so a
+// section pays for the curves and points it has, not for the capacity.
 using User_Curve_Table =
-    Fixed_Array<Fixed_Array<double, 1, MAX_USER_CURVE_POINTS>, 1, MAX_USER_CURVES>;
+    Tracked_Array<Tracked_Array<double, 1, MAX_USER_CURVE_POINTS>, 1, MAX_USER_CURVES>;
 
 // One value per bar or strand of a section, from 1.
 using Bar_Values = Fixed_Array<double, 1, MAX_SECTION_BARS>;
@@ -158,13 +159,15 @@ struct Pile_Section_Data {
   bool b_Same_Rebar_As_Above;    // declared the same cage as the section above (stored only)
   bool b_Rebar_In_Circle;        // bars on a circle, positions computed by the engine
   bool b_Default_Tensile_Strength;  // default concrete tensile strength (stored only)
-  void Reset();
+  void Reset();  // every field 0, the user curves cleared to the extent used
+  void Clear() { Reset(); }  // as an element of Pile_Section_Record::Section
 };
 
 // Pile sections, numbered from 1 at the pile head down.
 struct Pile_Section_Record {
   int i_Number_of_Sections;                               // sections read, 0..MAX_SECTIONS
-  Fixed_Array<Pile_Section_Data, 1, MAX_SECTIONS> Section; // from 1
+  // From 1; tracked, so a reset clears only the sections a call reached.
+  Tracked_Array<Pile_Section_Data, 1, MAX_SECTIONS> Section;
   void Reset();
 };
 extern Pile_Section_Record Pile_Section;
@@ -194,6 +197,10 @@ extern Pile_Property_Profile_Record Pile_Property_Profile;
 // steel pipe (4) and the elastic types (11, 12) carry their own stiffness in
 // the profile; type 14 is rejected while reading and answers false.
 bool Section_Type_Needs_Section_Analysis(int i_Section_Type);
+
+// The stored type of an input type code: -3 and -13 stand for 3 and 13; any
+// other code is its own.
+int Stored_Section_Type(int i_Code);
 
 // Clears the section records, as at the first call after loading.
 void Reset_Section_Records();

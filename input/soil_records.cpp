@@ -44,10 +44,8 @@ void Soil_Layer_Record::Reset() {
 void User_PY_Curve_Record::Reset() {
   rd_Curve_Depth.Fill(0.0);
   i_Number_of_Points.Fill(0);
-  for (long j = 1; j <= MAX_USER_PY_CURVES; ++j) {
-    rd_Y(j).Fill(0.0);
-    rd_P(j).Fill(0.0);
-  }
+  rd_Y.Clear();
+  rd_P.Clear();
 }
 
 bool Soil_Strength_Is_Rock_Strength(int i_Soil_Code) {

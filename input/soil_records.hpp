@@ -95,8 +95,8 @@ struct User_PY_Curve_Record {
   Fixed_Array<double, 1, MAX_USER_PY_CURVES> rd_Curve_Depth;  // ft / m: XLayerTop or XLayerBottom
   Fixed_Array<int, 1, MAX_USER_PY_CURVES> i_Number_of_Points; // 0..MAX_USER_PY_POINTS
   // Deflection y (in / m) and soil resistance p (lb/in / kN/m): rd_Y(j)(k).
-  Fixed_Array<Fixed_Array<double, 1, MAX_USER_PY_POINTS>, 1, MAX_USER_PY_CURVES> rd_Y;
-  Fixed_Array<Fixed_Array<double, 1, MAX_USER_PY_POINTS>, 1, MAX_USER_PY_CURVES> rd_P;
+  Tracked_Array<Fixed_Array<double, 1, MAX_USER_PY_POINTS>, 1, MAX_USER_PY_CURVES> rd_Y;
+  Tracked_Array<Fixed_Array<double, 1, MAX_USER_PY_POINTS>, 1, MAX_USER_PY_CURVES> rd_P;
   void Reset();
 };
 extern User_PY_Curve_Record User_PY_Curve;

@@ -10,10 +10,9 @@
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"
 #include "report/input_echo_parts.hpp"
+#include "section/section_type_table.hpp"
 
 namespace {
-
-constexpr double METRES_TO_MILLIMETRES = 1000.0;
 
 // Unit texts of the section blocks, built once per echo from the labels.
 struct Section_Units {
@@ -87,10 +86,9 @@ void Write_Opening_Lines() {
   Out.Blank_Line();
   Out.Line_Of("            Depth Below           Pile    ");
   Out.Line_Of("Point        Pile Head          Diameter  ");
-  if (Analysis_Options.IUNITS == UNITS_US) {
-    Out.Line_Of(" No.            feet             inches   ");
-  } else if (Analysis_Options.IUNITS == UNITS_SI) {
-    Out.Line_Of("               meters         millimeters ");
+  if (Unit_System.b_Known) {
+    Out.Line_Of(Unit_System.Pick(" No.            feet             inches   ",
+                                 "               meters         millimeters "));
   }
   Out.Line_Of("-----      -------------     -------------");
 }
@@ -101,84 +99,19 @@ void Write_Diameter_Rows(int n) {
   for (int i = 1; i <= n; ++i) {
     Write_Integer_Field(i, 3);
     Out.X(8).F(P.Profile_Depth(i), 10, 3).X(5);
-    if (Analysis_Options.IUNITS == UNITS_US) {
-      Out.F(P.Profile_Width(i), 13, 4);
-    } else if (Analysis_Options.IUNITS == UNITS_SI) {
-      Out.F(P.Profile_Width(i) * METRES_TO_MILLIMETRES, 13, 2);
+    if (Unit_System.b_Known) {
+      Out.F(P.Profile_Width(i) * Unit_System.rd_Small_Length_Per_Length, 13, Unit_System.Pick(4, 2));
     }
     // Without a unit system the row holds no diameter, but it still ends here.
     Out.End_Line();
   }
 }
 
-struct Section_Text {
-  int i_Type;
-  std::string_view Identification;
-};
-
-// Identification texts of the concrete and steel types, after "Section " and k.
-constexpr Section_Text kSectionTexts[] = {
-    {0, " is a rectangular concrete pile"},
-    {1, " is a round drilled shaft, bored pile, or CIDH pile"},
-    {2, " is a drilled shaft with permanent casing"},
-    {4, " is a steel pipe pile"},
-    {5, " is a round prestressed concrete pile"},
-    {6, " is a circular prestressed concrete pile with void"},
-    {7, " is a square prestressed concrete pile"},
-    {8, " is a square prestressed concrete pile with void"},
-    {9, " is an octagonal prestressed concrete pile"},
-    {10, " is an octagonal prestressed concrete pile with void"},
-    {13, " is a pile with user-defined nonlinear bending properties"},
-};
-
 // The dimension lines of the concrete, steel, user-curve and micropile types.
-void Write_Dimension_Lines(const Pile_Section_Data& S, const Section_Units& U) {
-  const double D = S.SectionDiameter;
-  switch (S.i_Section_Type) {
-    case 1:
-      Section_Line("Shaft Diameter", D, U.Length);
-      break;
-    case 2:
-      Section_Line("Casing outside diameter", D, U.Length);
-      break;
-    case 3:
-      Section_Line("Section Diameter", D, U.Length);
-      break;
-    case 4:
-      Section_Line("Pile diameter", D, U.Length);
-      break;
-    case 5:
-      Section_Line("Pile Diameter", D, U.Length);
-      break;
-    case 6:
-      Section_Line("Pile Diameter", D, U.Length);
-      Section_Line("Void Diameter", S.VoidDiameter, U.Length);
-      break;
-    case 7:
-      Section_Line("Pile Width", D, U.Length);
-      Section_Line("Corner Chamfer", S.CornerChamfer, U.Length);
-      break;
-    case 8:
-      Section_Line("Pile Width", D, U.Length);
-      Section_Line("Void Diameter", S.VoidDiameter, U.Length);
-      Section_Line("Corner Chamfer", S.CornerChamfer, U.Length);
-      break;
-    case 9:
-      Section_Line("Pile Width", D, U.Length);
-      break;
-    case 10:
-      Section_Line("Pile Width", D, U.Length);
-      Section_Line("Void Diameter", S.VoidDiameter, U.Length);
-      break;
-    case 13:
-      Section_Line("Section diameter", D, U.Length);
-      break;
-    case 14:
-      Section_Line("Section Width", D, U.Length);
-      break;
-    default:
-      break;
-  }
+void Write_Dimension_Lines(const Pile_Section_Data& S, const Section_Type_Traits& Type,
+                           const Section_Units& U) {
+  for (const Section_Echo_Line& Line : Type.Echo_Lines)
+    if (Line.Field != nullptr) Section_Line(Line.Label, S.*Line.Field, U.Length);
 }
 
 // Completes one user curve: the curvature from moment and bending stiffness,
@@ -241,11 +174,7 @@ void Write_Curve_Table(const Pile_Section_Data& S, int t, int n_Stored, int n,
   Out.A(Texts.Count_Label).I(t, 0).T(VALUE_COLUMN).A("= ").I(n_Stored, 15).End_Line();
   Out.Blank_Line();
   Out.Line_Of(Texts.Heading);
-  if (Analysis_Options.IUNITS == UNITS_US) {
-    Out.Line_Of(Texts.Units_US);
-  } else if (Analysis_Options.IUNITS == UNITS_SI) {
-    Out.Line_Of(Texts.Units_SI);
-  }
+  if (Unit_System.b_Known) Out.Line_Of(Unit_System.Pick(Texts.Units_US, Texts.Units_SI));
   Out.Line_Of(CURVE_DASHES);
   for (int j = 1; j <= n; ++j) Write_Curve_Row(S, t, j);
 }
@@ -279,23 +208,20 @@ void Write_User_Curves(Pile_Section_Data& S, const Section_Units& U) {
 }
 
 // Types 0 to 10, 13 and 14.
-void Write_Concrete_Or_Steel_Block(int k, Pile_Section_Data& S, const Section_Units& U) {
-  const int i_Type = S.i_Section_Type;
-  if (i_Type == SECTION_MICROPILE) {
-    Report().A("   Section type").T(VALUE_COLUMN).A("= Micropile").End_Line();
-  } else if (i_Type == SECTION_CASED_SHAFT_WITH_CORE) {
-    Identification(k, S.b_FillCoreWithConcrete
-                          ? " is a drilled shaft with casing and concrete-filled core"
-                          : " is a drilled shaft with casing and void core");
+void Write_Concrete_Or_Steel_Block(int k, Pile_Section_Data& S, const Section_Type_Traits& Type,
+                                   const Section_Units& U) {
+  if (!Type.Echo_Type_Value.empty()) {
+    Report().A("   Section type").T(VALUE_COLUMN).A(Type.Echo_Type_Value).End_Line();
+  } else if (!Type.Identification_Void_Core.empty() && !S.b_FillCoreWithConcrete) {
+    Identification(k, Type.Identification_Void_Core);
   } else {
-    for (const Section_Text& Entry : kSectionTexts)
-      if (Entry.i_Type == i_Type) Identification(k, Entry.Identification);
+    Identification(k, Type.Identification);
   }
   Section_Line("Length of section", S.SectionLength, U.Input_Length);
-  Write_Dimension_Lines(S, U);
-  if (i_Type != SECTION_MICROPILE)
+  Write_Dimension_Lines(S, Type, U);
+  if (Type.b_Echo_Shear)
     Section_Line("Shear capacity of section", Shear_Capacity_Shown(S.ShearCapacity), U.Force);
-  if (i_Type == SECTION_USER_CURVES) Write_User_Curves(S, U);
+  if (Type.Analysis == Section_Analysis_Route::Input_Curves) Write_User_Curves(S, U);
 }
 
 constexpr std::string_view kShapes11[6] = {"=     rectangular", "=   Circular Pile",
@@ -367,10 +293,10 @@ void Write_Tapered_Shape(const Pile_Section_Data& S, const Section_Units& U, boo
 }
 
 // Types 11 (elastic) and 12 (elastic with a specified moment capacity).
-void Write_Elastic_Block(int k, const Pile_Section_Data& S, const Section_Units& U) {
-  const bool b_Plastic = S.i_Section_Type == SECTION_ELASTIC_PLASTIC;
-  Identification(k, b_Plastic ? " is an elastic pile with a specified moment capacity"
-                              : " is an elastic pile");
+void Write_Elastic_Block(int k, const Pile_Section_Data& S, const Section_Type_Traits& Type,
+                         const Section_Units& U) {
+  const bool b_Plastic = Type.Analysis == Section_Analysis_Route::Elastic_Plastic;
+  Identification(k, Type.Identification);
   const int i_Shape = S.i_Elastic_Shape;
   if (i_Shape >= SHAPE_RECTANGULAR && i_Shape <= SHAPE_EMBEDDED_POLE) {
     const bool b_Lower_Case = !b_Plastic && i_Shape == SHAPE_RECTANGULAR;
@@ -437,11 +363,12 @@ void Print_Pile_Properties() {
     Out.Blank_Line();
     Out.A("Pile Section No. ").I(k, 0).A(":").End_Line();
     Out.Blank_Line();
-    const int i_Type = S.i_Section_Type;
-    if (i_Type == SECTION_ELASTIC || i_Type == SECTION_ELASTIC_PLASTIC) {
-      Write_Elastic_Block(k, S, U);
-    } else if (i_Type >= SECTION_RECTANGULAR_CONCRETE && i_Type <= SECTION_MICROPILE) {
-      Write_Concrete_Or_Steel_Block(k, S, U);
+    const Section_Type_Traits* Type = Find_Section_Type(S.i_Section_Type);
+    if (Type == nullptr) continue;
+    if (Type->b_Elastic) {
+      Write_Elastic_Block(k, S, *Type, U);
+    } else {
+      Write_Concrete_Or_Steel_Block(k, S, *Type, U);
     }
   }
 

@@ -26,16 +26,12 @@ void Pile_Head_Results_Record::Reset() {
   rd_Shear.Fill(0.0);
 }
 
-void Node_Case_Table::Fill(double v) {
-  for (long c = 1; c <= MAX_RESULT_CASES; ++c) Column(c).Fill(v);
-}
-
 void Load_Case_Node_Results_Record::Reset() {
-  Deflection.Fill(0.0);
-  Moment.Fill(0.0);
-  Shear.Fill(0.0);
-  Soil_Reaction.Fill(0.0);
-  EI.Fill(0.0);
+  Deflection.Column.Clear();
+  Moment.Column.Clear();
+  Shear.Column.Clear();
+  Soil_Reaction.Column.Clear();
+  EI.Column.Clear();
 }
 
 void Load_Case_Section_Maxima_Record::Clear_Case(int c) {
@@ -47,10 +43,10 @@ void Load_Case_Section_Maxima_Record::Clear_Case(int c) {
 }
 
 void Load_Case_Section_Maxima_Record::Reset() {
-  rd_Max_Moment.Fill(0.0);
-  i_Max_Moment_Node.Fill(0);
-  rd_Max_Shear.Fill(0.0);
-  i_Max_Shear_Node.Fill(0);
+  rd_Max_Moment.Column.Clear();
+  i_Max_Moment_Node.Column.Clear();
+  rd_Max_Shear.Column.Clear();
+  i_Max_Shear_Node.Column.Clear();
 }
 
 void Report_Column_Layout_Record::Reset() {

@@ -41,10 +41,10 @@ extern Pile_Head_Results_Record Pile_Head_Results;
 
 // One value per node and case, indexed (node i, case c), both from 1.
 struct Node_Case_Table {
-  Fixed_Array<Fixed_Array<double, 1, MAX_NODES>, 1, MAX_RESULT_CASES> Column;  // (c)(i)
+  // (c)(i); tracked by case, so a reset clears the columns of the cases run.
+  Tracked_Array<Fixed_Array<double, 1, MAX_NODES>, 1, MAX_RESULT_CASES> Column;
   double& operator()(long i, long c) { return Column(c)(i); }
   const double& operator()(long i, long c) const { return Column(c)(i); }
-  void Fill(double v);
 };
 
 // The nodal results of every case as computed (no print threshold); a node
@@ -62,12 +62,11 @@ extern Load_Case_Node_Results_Record Load_Case_Node_Results;
 // One value per pile section and case, indexed (section s, case c), both from 1.
 template <typename T>
 struct Section_Case_Table {
-  Fixed_Array<Fixed_Array<T, 1, MAX_SECTIONS>, 1, MAX_RESULT_CASES> Column;  // (c)(s)
+  // (c)(s); tracked by case, so a reset clears the columns of the cases run.
+  Tracked_Array<Fixed_Array<T, 1, MAX_SECTIONS>, 1, MAX_RESULT_CASES> Column;
   T& operator()(long s, long c) { return Column(c)(s); }
   const T& operator()(long s, long c) const { return Column(c)(s); }
-  void Fill(const T& v) {
-    for (long c = 1; c <= MAX_RESULT_CASES; ++c) Column(c).Fill(v);
-  }
+  void Clear() { Column.Clear(); }  // every value 0 again, to the extent used
 };
 
 // The largest moment and shear of each pile section in each case (signed

@@ -3,8 +3,9 @@
 
 // Each routine is called by Compute_Moment_Curvature at the point of the
 // analysis where its output belongs, with the curves in Moment_Curvature_Curves
-// and the section in Section_Analysis_State. They write nothing yet; the
-// section reports fill them in place without a change to the caller.
+// and the section in Section_Analysis_State. The report pieces are in
+// section/moment_curvature_report.cpp, the plot records and files in
+// section/moment_curvature_files.cpp. None sets an error.
 
 // Concrete properties block (every section but the steel pipe).
 void Print_Concrete_Properties();
@@ -32,7 +33,14 @@ void Print_MPhi_Table_Rows(int i_Thrust);
 void Print_Curve_Length_Warning(int i_Thrust);
 
 // Moment-curvature file of section s and thrust t with its "Line 4acd" and
-// "Line 5acd" plot records, after the run-wide tables hold the curve.
+// "Line 5acd" plot records, after the run-wide tables hold the curve. The file
+// is named by entry (s - 1) n + t of Moment_Curvature_File_Names (n =
+// MC_NumThrusts), trailing blanks dropped, used as it stands, replaced when it
+// exists. An entry beyond the names read, blank, cut at 256 characters, naming
+// a run file or a name file, or naming a file already written in this call is
+// not used; that, and a file that cannot be opened or written, writes a
+// warning block naming section, thrust, entry and reason and records warning
+// -508. The plot records are written in every case.
 void Write_Moment_Curvature_File(int i_Section, int i_Thrust);
 
 // Summary of the nominal moment capacities and, except for a steel pipe, the

@@ -60,15 +60,18 @@ double Record_Chamfer() {
   return 0.0;
 }
 
-// Our error 282 for the first value of the prepared section that cannot be
-// sliced or stressed; outline kinds need their y range first.
+}  // namespace
+
 void Check_Section_Dimensions() {
   const Section_Analysis_State_Record& S = Section_Analysis_State;
   const std::string_view Length = S.Section_Unit_Labels(SECTION_LABEL_LENGTH).Trimmed();
   const int k = S.Section_Kind;
   const bool b_Outline = k == KIND_OUTLINE || k == KIND_OUTLINE_VOID;
-  // An eight-point outline takes its depth from its points.
-  const double D = b_Outline ? S.OutlineYMax - S.OutlineYMin : S.SectionDimension1;
+  // An eight-point outline takes its depth from its points (bending about x:
+  // the transformed outline has the same y range).
+  double rd_YMin = 0.0, rd_YMax = 0.0;
+  if (b_Outline) Get_Outline_Y_Range(S.SectionOutlineY, S.NumOutlinePoints, rd_YMin, rd_YMax);
+  const double D = b_Outline ? rd_YMax - rd_YMin : S.SectionDimension1;
   if (k == KIND_RECTANGLE || k == KIND_RECTANGLE_VOID) {
     if (!(S.SectionDimension1 > 0.0))
       return Refuse_Section_Value("depth", S.SectionDimension1, Length, "must be above 0");
@@ -101,8 +104,6 @@ void Check_Section_Dimensions() {
     return Refuse_Section_Value("casing wall thickness", S.CasingThickness, Length,
                                 "must be at most half the diameter");
 }
-
-}  // namespace
 
 void Initialize_EI_Vars(double rd_Loading_Angle, int& i_Concrete_Model, int& /*i_Core_Model*/) {
   Section_Analysis_State_Record& S = Section_Analysis_State;

@@ -14,3 +14,8 @@
 // or yield stress <= 0, a casing wall above D/2. Leaves that error and those of
 // the prestress set-up (214, 215) in i_Error_Number. i_Core_Model is not used.
 void Initialize_EI_Vars(double rd_Loading_Angle, int& i_Concrete_Model, int& i_Core_Model);
+
+// Our runtime error 282 for the first value of the section state that cannot
+// be sliced or stressed (the list above), naming the section and the field.
+// The driver calls it before the section's report block.
+void Check_Section_Dimensions();

@@ -1,48 +1,23 @@
-// Section analysis services the run calls: section properties and nonlinear bending stiffness.
+// Capacities of a pile section as the section analysis left them, for the buckling analysis.
 #include "section/section_services.hpp"
 
-#include <string>
+#include <algorithm>
+#include <cmath>
 
-#include "engine/error_registry.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
-#include "input/input_model.hpp"
 #include "input/section_records.hpp"
+#include "section/section_state.hpp"
 
-namespace {
-
-// The concrete types, whose property profile carries no bending stiffness.
-bool Is_Concrete_Type(int i_Type) {
-  return (i_Type >= SECTION_RECTANGULAR_CONCRETE && i_Type <= SECTION_CASED_SHAFT_WITH_CORE) ||
-         (i_Type >= SECTION_ROUND_PRESTRESSED && i_Type <= SECTION_OCTAGONAL_PRESTRESSED_VOID);
+double Section_Axial_Compression_Capacity(int s) {
+  if (s < 1 || s > Pile_Section.i_Number_of_Sections) return 0.0;
+  return Pile_Section.Section(s).Axial_Capacity_Compression;
 }
 
-}  // namespace
-
-// The section analysis is not built yet. Each section says so in the report
-// and the run-message file, so nobody takes the elastic bending stiffness of
-// the property profile, which the pile keeps, for a moment-curvature result.
-// A concrete section has no such stiffness: a lateral run stops at it with
-// runtime error 81 rather than solving a pile without bending stiffness.
-void Compute_Section_Properties() {
-  const int k = Run_State.i_Section_Number;
-  for (Output_Unit* Unit : {&Report(), &Messages()}) {
-    Unit->A("Moment-curvature analysis is not available in this version: pile section ")
-        .I(k, 0)
-        .A(" keeps the elastic bending stiffness of its property profile.")
-        .End_Line();
-  }
-  if (Analysis_Options.i_Analysis_Type != ANALYSIS_LATERAL) return;
-  if (k < 1 || k > MAX_SECTIONS) return;
-  const int i_Type = Pile_Section.Section(k).i_Section_Type;
-  if (!Is_Concrete_Type(i_Type)) return;
-  Raise_Registered_Error(ERROR_CONCRETE_SECTION_NOT_ANALYSED,
-                         "Pile section " + std::to_string(k) + " is of section type " +
-                             std::to_string(i_Type) + ".",
-                         &Report(), &Messages(), false);
+double Section_Nominal_Moment_Capacity(int s, int t) {
+  if (s < 1 || s > MAX_SECTIONS || t < 1 || t > MAX_SECTION_THRUSTS) return 0.0;
+  return Section_Moment_Capacities(s, t);
 }
 
-void Update_Nonlinear_EI(int&, double&) {}
-
-double Section_Axial_Compression_Capacity(int) { return 0.0; }
-double Section_Nominal_Moment_Capacity(int, int) { return 0.0; }
+bool Is_Same_Thrust(double a, double b) {
+  constexpr double SAME_THRUST_TOLERANCE = 1e-9;
+  return std::fabs(a - b) <= SAME_THRUST_TOLERANCE * std::max({1.0, std::fabs(a), std::fabs(b)});
+}

@@ -79,9 +79,15 @@ TEST(RunFrame, BendingPropertiesOnlyAnalysesEverySectionAndNoLoadCase) {
                                    "Pile Section No. 1:\n-------------------\n"));
   EXPECT_TRUE(Contains(Report, "Pile Section No. 2:\n-------------------\n"));
   const auto Plot = Folder.Read_Lines("run.plot");
-  ASSERT_EQ(Plot.size(), 2u);  // no load case, no pushover or buckling record
+  ASSERT_GE(Plot.size(), 2u);
   EXPECT_EQ(Plot[0].substr(0, 15), "    2    1    0");
   EXPECT_EQ(Plot[1].substr(0, 5), "    2");
+  // The sections write their own records; no load case, pushover or buckling record.
+  for (const std::string& Record : Plot) {
+    const std::string Tag = Record.size() > 104 ? Record.substr(104) : "";
+    for (const char* Case_Tag : {"Line 9", "Line 10", "Line 11", "Line 16", "Line 18"})
+      EXPECT_NE(Tag.rfind(Case_Tag, 0), 0u) << Record;
+  }
 }
 
 TEST(RunFrame, PlotFileHoldsTheRunRecordsWithTagsFromColumn105) {

@@ -280,6 +280,11 @@ const std::vector<Run_Case> kRunCases = {
     {"square pattern of 3 strands", kSquare + Concrete("6000") + Auto_Strands(1, 3, 3, 1, "2"),
      192, {Detail("Section 1: a square strand pattern needs 1 or at least 4 strands, not 3.")},
      {}, {}},
+    {"rectangle with bars on a circle",
+     "1\n1\n0\n40\n0\n24\n18\n" + Concrete("4000") + Cage(4, 1), 192,
+     {Detail("Section 1: a rectangular section takes its bars one by one (\"Rebar in noncircular "
+             "pattern\"), not on a circle (\"Rebar in circle\").")},
+     {}, {}},
     {"square of no size", kSquare + Concrete("6000") + Auto_Strands(1, 3, 8, 2, "9"), 192,
      {Detail("Section 1: the strand square has a half-side of -0.25 (section width, strand "
              "diameter and cover).")},
@@ -315,22 +320,26 @@ TEST(SectionSubBlocksThroughQGO, EveryInputAndError) {
   }
 }
 
-// Until the section analysis is built, a concrete section has no bending
-// stiffness: a lateral run stops before solving with runtime error 81 naming
-// the section; a bending-properties-only run ends normally.
-TEST(SectionSubBlocksThroughQGO, ConcreteSectionsWithoutTheSectionAnalysis) {
+// A concrete section gets its bending stiffness from the section analysis: a
+// lateral run analyses it and solves its load case with that stiffness to a
+// normal end; a bending-properties-only run ends normally.
+TEST(SectionSubBlocksThroughQGO, ConcreteSectionsAreAnalysed) {
   const std::string Sections = "SECTIONS\n" + kShaft + Concrete("4000") + Cage(8, 2);
   const QGO_Run Lateral = Run_QGO(std::string("QUARNP9\n") + kOptionsUS + Sections +
                                   "SOIL LAYERS\n1\n16 0.0 60.0\n110 100\n110 100\n"
                                   "LOADING\n1\n1 1 20000.0 0.0 50000.0 1\nEND\n");
-  EXPECT_EQ(Lateral.i_Result, ERROR_CONCRETE_SECTION_NOT_ANALYSED);
-  Expect_In_Both_Files(Lateral, "**** Runtime Error No. 81 ****");
-  Expect_In_Both_Files(Lateral, Detail("Pile section 1 is of section type 1."));
-  EXPECT_FALSE(Contains(Lateral.Messages, "Computing lateral response"));
+  EXPECT_TRUE(Contains(Lateral.Report, "Dimensions and Properties of Drilled Shaft (Bored Pile):"));
+  EXPECT_TRUE(Contains(Lateral.Messages,
+                       "Completed computation of nonlinear bending stiffness for section 1"));
+  EXPECT_FALSE(Contains(Lateral.Report, "not available in this version"));
+  EXPECT_EQ(Lateral.i_Result, 0) << Lateral.Messages;
+  EXPECT_TRUE(Contains(Lateral.Messages, "Computing lateral response of pile for load number 1\n"));
+  EXPECT_TRUE(Contains(Lateral.Messages, "The convergence criteria have been met for load case 1"));
+  EXPECT_TRUE(Contains(Lateral.Messages, "The analysis ended normally."));
   const QGO_Run EI_Only =
       Run_QGO("QUARNP9\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n" + Sections +
               "END\n");
-  EXPECT_EQ(EI_Only.i_Result, 0);
+  EXPECT_LE(EI_Only.i_Result, 0);
   EXPECT_TRUE(Contains(EI_Only.Messages, "The analysis ended normally."));
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "section/section_forces.hpp"
@@ -336,10 +337,16 @@ TEST_F(MomentCurvature, ACurveOfOneStepTakesItsOwnPointAsCapacity) {
 
 TEST_F(MomentCurvature, AnalysisAllocatesNoHeapMemory) {
   Fill_Round_Shaft_Run();
+  // Names for the section's curve files, as a run reads them: writing the
+  // files allocates nothing either.
+  Moment_Curvature_File_Names.i_Number_of_MPhi_Files = MAX_MPHI_FILES;
+  for (int i = 1; i <= MAX_MPHI_FILES; ++i)
+    Moment_Curvature_File_Names.Name(i).Assign("curve_file_" + std::to_string(i) + ".txt");
   const long i_Before = Heap_Allocations();
   Run_Moment_Curvature();
   EXPECT_EQ(Heap_Allocations(), i_Before);
   EXPECT_EQ(i_Error_Number, 0);
+  EXPECT_TRUE(Folder.Exists("curve_file_1.txt"));
 }
 
 }  // namespace
