@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/run_files.hpp"
-#include "report/edit_descriptors.hpp"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/errors.hpp"
 #include "engine/lrfd_factored_loads.hpp"
 #include "engine/pile_solution.hpp"
@@ -14,7 +15,6 @@
 #include "input/input_model.hpp"
 #include "input/lrfd_records.hpp"
 #include "input/section_records.hpp"
-#include "report/edit_descriptors.hpp"
 #include "report/input_echo_parts.hpp"
 #include "section/section_services.hpp"
 #include "section/section_state.hpp"

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/fixed_array.hpp"
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
-#include "report/edit_descriptors.hpp"
 #include "report/plot_records.hpp"
 #include "section/curve_plot_records.hpp"
 #include "section/section_services.hpp"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/report_lines.hpp"
 #include "engine/run_files.hpp"
-#include "report/edit_descriptors.hpp"
 #include "section/section_state.hpp"
 
 namespace {
