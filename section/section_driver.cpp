@@ -52,8 +52,8 @@ void Set_Sizes_And_Constants() {
 
 void Set_Section_Units() {
   Section_Analysis_State_Record& S = State();
-  if (Analysis_Options.IUNITS == UNITS_US) S.SectionUnits = SECTION_UNITS_US;
-  if (Analysis_Options.IUNITS == UNITS_SI) S.SectionUnits = SECTION_UNITS_SI;
+  if (Unit_System.b_US) S.SectionUnits = SECTION_UNITS_US;
+  if (Unit_System.b_SI) S.SectionUnits = SECTION_UNITS_SI;
   const Section_Label_Set* Labels = S.SectionUnits == SECTION_UNITS_US   ? &kUS_Labels
                                     : S.SectionUnits == SECTION_UNITS_SI ? &kSI_Labels
                                                                          : nullptr;
@@ -68,7 +68,7 @@ void Set_Section_Units() {
 
 // psi to ksi in US customary runs; SI stresses stay in kPa.
 double Section_Stress(double rd_Record_Value) {
-  return State().SectionUnits == SECTION_UNITS_US ? rd_Record_Value / 1000.0 : rd_Record_Value;
+  return rd_Record_Value / Unit_System.rd_Force_Per_Table_Force;
 }
 
 void Set_Outline(const double (&X)[8], const double (&Y)[8]) {
@@ -231,7 +231,7 @@ void Set_Prestressed_Section(const Pile_Section_Data& R, const Section_Type_Trai
 
 void Store_Axial_Capacities(Pile_Section_Data& R) {
   const Section_Analysis_State_Record& S = State();
-  const double rd_Factor = Analysis_Options.IUNITS == UNITS_US ? 1000.0 : 1.0;
+  const double rd_Factor = Unit_System.rd_Force_Per_Table_Force;
   R.Axial_Capacity_Compression = S.Pn_Compression * rd_Factor;
   R.Axial_Capacity_Tension = S.Pn_Tension * rd_Factor;
 }
