@@ -42,6 +42,11 @@ constexpr Registered_Error kRegistry[] = {
      "Add the LRFD FACTORS AND CASES block with at least one combination, or set\n"
      "UseLRFD NO and give the pile-head loads in a LOADING block.",
      "Nothing is analysed."},
+    {ERROR_INPUT_PIPE_STIFFNESS,
+     "The wall of a pipe section is too thin beside its diameter: the moment of\n"
+     "inertia or the area computed from them is not a positive finite number:",
+     "Correct the diameter or the wall thickness named above.",
+     "Nothing is analysed; the sections before it are read."},
     {ERROR_INPUT_OUT_OF_RANGE,
      "A value of a pile section lies outside the range the section analysis\n"
      "can use:",

@@ -13,6 +13,9 @@ constexpr int ERROR_INPUT_INVALID_CODE = 135;      // a code outside its table
 constexpr int ERROR_INPUT_NOT_SUPPORTED = 136;     // a combination the engine does not analyse
 constexpr int ERROR_INPUT_INCONSISTENT = 137;      // values that contradict each other
 constexpr int ERROR_INPUT_NO_LRFD_COMBINATION = 138;  // UseLRFD YES without load combinations
+// A pipe wall so thin beside its diameter that the inertia or area computed
+// from them is not a positive finite number.
+constexpr int ERROR_INPUT_PIPE_STIFFNESS = 191;
 constexpr int ERROR_INPUT_OUT_OF_RANGE = 192;      // a value the section analysis cannot use
 // A requested stiffness-matrix, pushover or buckling analysis has a code
 // outside its range or a count above 101.
