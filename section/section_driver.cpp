@@ -1,12 +1,16 @@
 // Section analysis driver: the state of one pile section from its record, its report block and the analysis of its type.
 #include <cmath>
+#include <string>
 
+#include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/lrfd_factored_loads.hpp"
+#include "engine/run_files.hpp"
 #include "engine/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/unit_labels.hpp"
+#include "report/edit_descriptors.hpp"
 #include "section/bar_placement.hpp"
 #include "section/elastic_sections.hpp"
 #include "section/input_mei_sections.hpp"
@@ -282,6 +286,32 @@ void Analyse(int s, const Section_Type_Traits& Type) {
   }
 }
 
+// Values whose products leave the range of a double (a bar area of 1E300, a
+// diameter of 1E300) give curves or capacities that are infinite or not a
+// number; the pile solution and the LRFD checks must not take them as
+// results, so they are runtime error 87.
+void Check_Section_Results(int s) {
+  const Section_EI_Tables_Record& T = Section_EI_Tables;
+  const Pile_Section_Data& R = Pile_Section.Section(s);
+  std::string What;
+  if (!std::isfinite(R.Axial_Capacity_Compression) || !std::isfinite(R.Axial_Capacity_Tension))
+    What = "an axial capacity";
+  const int N = Section_Moment_Capacities.i_Number_of_Thrusts(s);
+  for (int t = 1; t <= N && What.empty(); ++t) {
+    if (!std::isfinite(Section_Moment_Capacities(s, t)))
+      What = "the moment capacity at axial thrust " + Format_I(t, 0);
+    for (int j = 1; j <= T.EIT_NumPoints(s, t) && What.empty(); ++j) {
+      if (!std::isfinite(T.EIT_Curvature(j, t, s)) || !std::isfinite(T.EIT_EI(j, t, s)) ||
+          !std::isfinite(T.EIT_Moment(j, t, s)))
+        What = "point " + Format_I(j, 0) + " of the curve at axial thrust " + Format_I(t, 0);
+    }
+  }
+  if (What.empty()) return;
+  Raise_Registered_Error(ERROR_SECTION_NOT_FINITE,
+                         "Section " + Format_I(s, 0) + ": " + What + " is not a finite number.",
+                         &Report(), &Messages(), false);
+}
+
 }  // namespace
 
 void Compute_Section_Properties(int s) {
@@ -335,4 +365,5 @@ void Compute_Section_Properties(int s) {
   Analyse(s, *Type);
   if (i_Error_Number > 0) return;
   Store_Section_Thrusts(s, *Type);
+  Check_Section_Results(s);
 }
