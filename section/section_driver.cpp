@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/lrfd_factored_loads.hpp"
@@ -10,7 +11,6 @@
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/unit_labels.hpp"
-#include "report/edit_descriptors.hpp"
 #include "section/bar_placement.hpp"
 #include "section/elastic_sections.hpp"
 #include "section/input_mei_sections.hpp"
