@@ -51,6 +51,16 @@ bool Read_One(T& Value, int k, std::string_view What) {
   return Read_Single_Value(Section_Label(k, What), Value);
 }
 
+// A count read as `What` and checked against i_Max (`Noun` names it in the
+// error); stored in Count only when it is in range.
+bool Read_Count(int& Count, int k, std::string_view What, int i_Max, std::string_view Noun) {
+  int n = 0;
+  if (!Read_One(n, k, What)) return false;
+  if (!Check_Count(n, i_Max, Section_Label(k, Noun))) return false;
+  Count = n;
+  return true;
+}
+
 bool Read_Option(std::string& Line, int k, std::string_view What) {
   return Read_Keyword_Line(Line, Section_Label(k, What));
 }
@@ -82,12 +92,10 @@ void Write_Both(std::initializer_list<std::string_view> Lines) {
 // The input concrete curve: its point count and points (number, two values).
 bool Read_Concrete_Curve(Pile_Section_Data& S, int k, const std::string& Option_Line) {
   S.b_Input_Concrete_Curve = true;
-  int n = 0;
-  if (!Read_One(n, k, "i_Concrete_Curve_Points")) return false;
-  if (!Check_Count(n, MAX_CONCRETE_CURVE_POINTS,
-                   Section_Label(k, "number of concrete curve points")))
+  if (!Read_Count(S.i_Concrete_Curve_Points, k, "i_Concrete_Curve_Points",
+                  MAX_CONCRETE_CURVE_POINTS, "number of concrete curve points"))
     return false;
-  S.i_Concrete_Curve_Points = n;
+  const int n = S.i_Concrete_Curve_Points;
   const std::string Name = Section_Label(k, "concrete curve point");
   for (int i = 1; i <= n; ++i) {
     int i_Point = 0;
@@ -148,10 +156,8 @@ void Read_Rebar_One_By_One(Pile_Section_Data& S, int k) {
   S.b_Rebar_In_Circle = false;
   if (!Read_One(S.BarYieldStress, k, "BarYieldStress")) return;
   if (!Read_One(S.BarModulus, k, "BarModulus")) return;
-  int n = 0;
-  if (!Read_One(n, k, "NumBars")) return;
-  if (!Check_Count(n, MAX_SECTION_BARS, Section_Label(k, "number of bars"))) return;
-  S.NumBars = n;
+  if (!Read_Count(S.NumBars, k, "NumBars", MAX_SECTION_BARS, "number of bars")) return;
+  const int n = S.NumBars;
   const std::string Name = Section_Label(k, "bar");
   for (int i = 1; i <= n; ++i) {
     int i_Number = 0;  // not compared with i
@@ -223,10 +229,10 @@ void Read_Autopositioned_Strands(Pile_Section_Data& S, int k) {
   S.b_Autoposition_Strands = true;
   if (!Read_One(S.i_Strand_Type, k, "i_Strand_Type")) return;
   if (!Read_One(S.i_Strand_Size, k, "i_Strand_Size")) return;
-  int n = 0;
-  if (!Read_One(n, k, "i_Number_of_Strands")) return;
-  if (!Check_Count(n, MAX_SECTION_STRANDS, Section_Label(k, "number of strands"))) return;
-  S.i_Number_of_Strands = n;
+  if (!Read_Count(S.i_Number_of_Strands, k, "i_Number_of_Strands", MAX_SECTION_STRANDS,
+                  "number of strands"))
+    return;
+  const int n = S.i_Number_of_Strands;
   if (!Read_One(S.InitialPrestressForce, k, "InitialPrestressForce")) return;
   if (!Read_One(S.PrestressLossFraction, k, "PrestressLossFraction")) return;
   if (!Read_One(S.StrandCover, k, "StrandCover")) return;
@@ -248,10 +254,10 @@ void Read_Autopositioned_Strands(Pile_Section_Data& S, int k) {
 void Read_Manual_Strands(Pile_Section_Data& S, int k) {
   S.b_Autoposition_Strands = false;
   if (!Read_One(S.i_Strand_Type, k, "i_Strand_Type")) return;
-  int n = 0;
-  if (!Read_One(n, k, "i_Number_of_Strands")) return;
-  if (!Check_Count(n, MAX_SECTION_STRANDS, Section_Label(k, "number of strands"))) return;
-  S.i_Number_of_Strands = n;
+  if (!Read_Count(S.i_Number_of_Strands, k, "i_Number_of_Strands", MAX_SECTION_STRANDS,
+                  "number of strands"))
+    return;
+  const int n = S.i_Number_of_Strands;
   if (!Read_One(S.InitialPrestressForce, k, "InitialPrestressForce")) return;
   if (!Read_One(S.PrestressLossFraction, k, "PrestressLossFraction")) return;
   if (!Check_Strand_Type(k, S.i_Strand_Type)) return;

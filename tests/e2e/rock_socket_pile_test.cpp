@@ -124,23 +124,13 @@ TEST(RockSocketPile, ConvergesToTheSameDeflectionsAndCurvesInBothUnitSystems) {
     EXPECT_LT(rd_Max, 10.0);
     // Two depths, each a curve pair on sloping ground.
     const std::size_t n_Points = P.rd_Slope_Deg != 0.0 ? 68u : 34u;
-    ASSERT_EQ(US.Curve_Points.size(), n_Points);
-    ASSERT_EQ(SI.Curve_Points.size(), n_Points);
-    double rd_Max_p = 0.0;
-    for (const auto& [y, p] : US.Curve_Points) rd_Max_p = std::fmax(rd_Max_p, std::fabs(p));
-    EXPECT_GT(rd_Max_p, 0.0);
-    for (std::size_t k = 0; k < n_Points; ++k) {
-      SCOPED_TRACE(k + 1);
+    // The SI constant of the massive-rock interface shear, 14.23025, is
+    // the US 5.4194 converted and rounded (5e-6 apart): the curves of a
+    // massive rock layer agree to some 1e-6, not to the last printed digit.
+    ASSERT_NO_FATAL_FAILURE(Expect_Same_Curves(US, SI, n_Points, 1e-5, [&P](std::size_t k) {
       const std::size_t j = k % 17 + 1;
-      if (static_cast<int>(k / 17) + 1 == P.i_Weak_Rock_Curve && j >= 2 && j <= 15) continue;
-      const auto [y_US, p_US] = US.Curve_Points[k];
-      const auto [y_SI, p_SI] = SI.Curve_Points[k];
-      // The SI constant of the massive-rock interface shear, 14.23025, is
-      // the US 5.4194 converted and rounded (5e-6 apart): the curves of a
-      // massive rock layer agree to some 1e-6, not to the last printed digit.
-      EXPECT_NEAR(y_SI / kInch, y_US, 1e-5 * std::fabs(y_US) + 1e-12);
-      EXPECT_NEAR(p_SI / (kPound / kInch), p_US, 1e-5 * rd_Max_p);
-    }
+      return static_cast<int>(k / 17) + 1 == P.i_Weak_Rock_Curve && j >= 2 && j <= 15;
+    }));
   }
 }
 

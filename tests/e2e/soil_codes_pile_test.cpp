@@ -131,22 +131,12 @@ TEST(SoilCodesPile, ConvergesToTheSameDeflectionsAndCurvesInBothUnitSystems) {
     EXPECT_LT(rd_Max, 10.0);
     // Two curves (four on sloping ground) of 17 points, the same in both systems.
     const std::size_t n_Points = P.rd_Slope_Deg != 0.0 ? 68u : 34u;
-    ASSERT_EQ(US.Curve_Points.size(), n_Points);
-    ASSERT_EQ(SI.Curve_Points.size(), n_Points);
-    double rd_Max_p = 0.0;
-    for (const auto& [y, p] : US.Curve_Points) rd_Max_p = std::fmax(rd_Max_p, std::fabs(p));
-    EXPECT_GT(rd_Max_p, 0.0);
-    for (std::size_t k = 0; k < n_Points; ++k) {
-      SCOPED_TRACE(k + 1);
-      // Liquefied sand prints its own deflections in each system when its
-      // curve runs to 150 mm; they agree at 0, 150 and 157.5 mm.
+    // Liquefied sand prints its own deflections in each system when its
+    // curve runs to 150 mm; they agree at 0, 150 and 157.5 mm.
+    ASSERT_NO_FATAL_FAILURE(Expect_Same_Curves(US, SI, n_Points, 1e-6, [&P](std::size_t k) {
       const std::size_t j = k % 17 + 1;
-      if (P.i_Code == 8 && j > 1 && j < 16) continue;
-      const auto [y_US, p_US] = US.Curve_Points[k];
-      const auto [y_SI, p_SI] = SI.Curve_Points[k];
-      EXPECT_NEAR(y_SI / kInch, y_US, 1e-6 * std::fabs(y_US) + 1e-12);
-      EXPECT_NEAR(p_SI / (kPound / kInch), p_US, 1e-6 * rd_Max_p);
-    }
+      return P.i_Code == 8 && j > 1 && j < 16;
+    }));
   }
 }
 

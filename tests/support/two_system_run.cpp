@@ -42,3 +42,20 @@ void Expect_Same_Deflections(const Run_Result& US, const Run_Result& SI, std::si
     EXPECT_NEAR(SI.Y[i] / kInch, US.Y[i], kSameRelTol * rd_Max);
   }
 }
+
+void Expect_Same_Curves(const Run_Result& US, const Run_Result& SI, std::size_t n_Points, double rd_Rel_Tol,
+                        const std::function<bool(std::size_t k)>& Skip) {
+  ASSERT_EQ(US.Curve_Points.size(), n_Points);
+  ASSERT_EQ(SI.Curve_Points.size(), n_Points);
+  double rd_Max_p = 0.0;
+  for (const auto& [y, p] : US.Curve_Points) rd_Max_p = std::fmax(rd_Max_p, std::fabs(p));
+  EXPECT_GT(rd_Max_p, 0.0);
+  for (std::size_t k = 0; k < n_Points; ++k) {
+    SCOPED_TRACE(k + 1);
+    if (Skip(k)) continue;
+    const auto [y_US, p_US] = US.Curve_Points[k];
+    const auto [y_SI, p_SI] = SI.Curve_Points[k];
+    EXPECT_NEAR(y_SI / kInch, y_US, rd_Rel_Tol * std::fabs(y_US) + 1e-12);
+    EXPECT_NEAR(p_SI / (kPound / kInch), p_US, rd_Rel_Tol * rd_Max_p);
+  }
+}

@@ -1,6 +1,8 @@
 // Test support: one input file run through QGO in US or SI units, with the values a two-system comparison reads back.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,3 +41,10 @@ double Largest_Deflection(const Run_Result& R);
 // (m) converted to inches equals the US one within kSameRelTol of the
 // largest US deflection.
 void Expect_Same_Deflections(const Run_Result& US, const Run_Result& SI, std::size_t n_Nodes);
+
+// Both runs have n_Points "Line 8" curve points, some p is not zero, and
+// point for point the SI (m, N/m) converted to US units equals the US one:
+// y within rd_Rel_Tol of itself, p within rd_Rel_Tol of the largest US |p|.
+// Points for which Skip(k) (k from 0) is true are not compared.
+void Expect_Same_Curves(const Run_Result& US, const Run_Result& SI, std::size_t n_Points, double rd_Rel_Tol,
+                        const std::function<bool(std::size_t k)>& Skip);
