@@ -12,6 +12,7 @@
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "soil/layering_routines.hpp"
+#include "soil/py_point_cache.hpp"
 #include "soil/sand_coefficients.hpp"
 #include "soil/sand_resistance.hpp"
 #include "soil/soft_clay_curve.hpp"
@@ -284,6 +285,8 @@ double Equivalent_Depth_Cemented_Silt(int L, double z0, double F0) {
 }
 
 void Compute_Layering_Correction() {
+  // The kept p-y values of the nodes took the depths this replaces.
+  Clear_PY_Point_Cache();
   Layering_Correction_Record& R = Layering_Correction;
   const Soil_Layer_Record& Soil = Soil_Layer;
   Messages().Line_Of("Starting computations of layering depth corrections").Blank_Line();

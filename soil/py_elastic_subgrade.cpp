@@ -61,19 +61,22 @@ void Write_Report_Block(const PY_Point& P, double k) {
 }  // namespace
 
 void Compute_PY_Elastic_Subgrade(int L) {
-  Walk_PY_Layer(L, [L](PY_Point& P) {
-    Take_Multipliers(P);
-    Take_Pile_Properties(P);
-    const double k = Subgrade_Modulus(L, P.z);
-    if (k < 0.0) {
-      Report_Negative_Modulus(P, k);
-      return;
-    }
-    if (P.Mode == PY_Mode::Solve) {
+  struct Subgrade_Point {
+    double k;  // pci / kN/m3
+  };
+  Walk_PY_Layer_Points<Subgrade_Point>(
+      L,
+      [L](const PY_Point& P, Subgrade_Point& S) {
+        S.k = Subgrade_Modulus(L, P.z);
+        if (S.k < 0.0) {
+          Report_Negative_Modulus(P, S.k);
+          return false;
+        }
+        return true;
+      },
       // The spring is linear: Es does not depend on the deflection.
-      Store_Soil_Modulus(P, P.pmult * k * P.b / P.ymult);
-      return;
-    }
-    Write_Report_Block(P, k);
-  });
+      [](const PY_Point& P, const Subgrade_Point& S) {
+        Store_Soil_Modulus(P, P.pmult * S.k * P.b / P.ymult);
+      },
+      [](const PY_Point& P, const Subgrade_Point& S) { Write_Report_Block(P, S.k); });
 }

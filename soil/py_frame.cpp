@@ -78,6 +78,33 @@ void Begin_PY_Point(int L, int i, PY_Mode Mode, int i_Direction, bool b_Two_Dire
   P.b = 0.0;
   P.pmult = 1.0;
   P.ymult = 1.0;
+  P.rd_Direction_Sense = 0.0;
+  if (b_Solve) PY_Sense_Class(Node_Results.Y(i), P.rd_Direction_Sense);
+}
+
+int PY_Sense_Class(double D, double& rd_Value) {
+  // The bounds in ascending order, and one value inside each open interval:
+  // below the first, between neighbours, above the last.
+  constexpr double kBounds[5] = {-1.0e-14, -1.0e-20, 0.0, 1.0e-20, 1.0e-14};
+  constexpr double kInside[6] = {-1.0, -1.0e-17, -1.0e-30, 1.0e-30, 1.0e-17, 1.0};
+  // Class of each place in ascending order (interval below bound 1, bound 1,
+  // ..., interval above bound 5): the classes a pile meets most, clear of
+  // the bounds or exactly 0 before its first solution, come first, so that
+  // the kept entries of a case fill as few rows as they can.
+  constexpr int kClass[11] = {2, 5, 6, 7, 8, 3, 9, 10, 11, 4, 1};
+  if (std::isnan(D)) {
+    rd_Value = D;
+    return PY_SENSE_CLASSES;
+  }
+  int k = 0;
+  while (k < 5 && D > kBounds[k]) ++k;
+  // D lies above bound k - 1 (if any) and at or below bound k (if any).
+  if (k < 5 && D == kBounds[k]) {
+    rd_Value = kBounds[k];
+    return kClass[2 * k + 1];
+  }
+  rd_Value = kInside[k];
+  return kClass[2 * k];
 }
 
 void Take_Pile_Properties(PY_Point& P) {
@@ -217,7 +244,7 @@ double Solution_Deflection_at_Depth(double z) {
 }
 
 double PY_Direction_Value(const PY_Point& P) {
-  if (P.Mode == PY_Mode::Solve) return Node_Results.Y(P.i);
+  if (P.Mode == PY_Mode::Solve) return P.rd_Direction_Sense;
   if (P.b_Two_Directions) return P.i_Direction == 1 ? 1.0 : -1.0;
   return Solution_Deflection_at_Depth(P.z);
 }

@@ -85,9 +85,9 @@ double Pile_Bending_Stiffness(const PY_Point& P) {
   return Pile_Properties_at_Depth.rd_EI;
 }
 
-// The part of the point that follows the pile's bending stiffness: EI and K_i.
-void Take_Massive_Rock_Stiffness(const PY_Point& P, Massive_Rock_Point& S) {
-  S.Stiffness.EI = Pile_Bending_Stiffness(P);
+// The part of the point that follows the pile's bending stiffness EI: EI and K_i.
+void Take_Massive_Rock_Stiffness(const PY_Point& P, double EI, Massive_Rock_Point& S) {
+  S.Stiffness.EI = EI;
   S.Stiffness.K_i =
       Massive_Rock_Initial_Modulus(P.b, S.E_rm, S.nu, S.Stiffness.EI, PY_Run_Is_US());
 }
@@ -172,14 +172,28 @@ bool Take_Rock_Values(const PY_Point& P, Massive_Rock_Point& S) {
   return true;
 }
 
-bool Evaluate_Point(const PY_Point& P, Massive_Rock_Point& S) {
-  if (!Take_Rock_Values(P, S)) return false;
-  Take_Massive_Rock_Stiffness(P, S);
+// Runtime error 284 unless K_i and p_u form a curve.
+bool Check_Curve(const PY_Point& P, const Massive_Rock_Point& S) {
   const double K_i = S.Stiffness.K_i;
   const double p_u = S.R.p_u;
   if (!(K_i > 0.0) || !std::isfinite(K_i) || !(p_u > 0.0) || !std::isfinite(p_u))
     return Reject_Curve(P, S);
   return true;
+}
+
+bool Evaluate_Point(const PY_Point& P, Massive_Rock_Point& S) {
+  if (!Take_Rock_Values(P, S)) return false;
+  Take_Massive_Rock_Stiffness(P, Pile_Bending_Stiffness(P), S);
+  return Check_Curve(P, S);
+}
+
+// A kept point in a later pass: the bending stiffness may have changed with
+// the nonlinear bending stiffness of the iterations; K_i follows it, and the
+// curve is checked again as an evaluation would.
+bool Refresh_Stiffness(const PY_Point& P, Massive_Rock_Point& S) {
+  const double EI = Pile_Bending_Stiffness(P);
+  if (!(EI == S.Stiffness.EI)) Take_Massive_Rock_Stiffness(P, EI, S);
+  return Check_Curve(P, S);
 }
 
 // The relative deflection gives Es; the soil-force term follows from the same
@@ -281,5 +295,5 @@ void Write_Report_Block(const PY_Point& P, const Massive_Rock_Point& S) {
 
 void Compute_PY_Massive_Rock(int L) {
   Walk_PY_Layer_Points<Massive_Rock_Point>(L, Evaluate_Point, Store_Modulus,
-                                           Write_Report_Block);
+                                           Write_Report_Block, Refresh_Stiffness);
 }
