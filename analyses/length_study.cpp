@@ -69,16 +69,15 @@ void Write_Boundary_Condition(int c) {
 
 void Write_Trial_Table(int c, int m) {
   const Length_Study_Results_Record& R = Length_Study_Results;
-  const bool b_US = Analysis_Options.IUNITS == UNITS_US;
   Output_Unit& Out = Report();
   Out.Blank_Line().Blank_Line();
   Out.Line_Of("    Pile       Pile Head       Maximum       Maximum");
   Out.Line_Of("   Length      Deflection      Moment         Shear ");
-  Out.Line_Of(b_US ? "    feet         inches        ln-lbs          lbs "
-                   : "   meters        meters         kN-m           kN  ");
+  Out.Line_Of(Unit_System.Pick("    feet         inches        ln-lbs          lbs ",
+                               "   meters        meters         kN-m           kN  "));
   Out.Line_Of("------------  ------------  ------------  ------------");
   for (int j = 1; j <= m; ++j) {
-    Write_Real_Field(b_US ? R.rd_Pile_Length(j) / 12.0 : R.rd_Pile_Length(j), 11);
+    Write_Real_Field(R.rd_Pile_Length(j) / Unit_System.rd_Length_Per_Input_Length, 11);
     Write_Real_Field(R.rd_Head_Deflection(j), 14);
     Write_Real_Field(R.rd_Max_Moment(j), 14);
     Write_Real_Field(R.rd_Max_Shear(j), 14);
@@ -89,8 +88,9 @@ void Write_Trial_Table(int c, int m) {
   for (int j = 1; j <= m; ++j) {
     Plot_Record().E15(R.rd_Pile_Length(j)).E15(R.rd_Head_Deflection(j)).E15(R.rd_Max_Moment(j))
         .E15(R.rd_Max_Shear(j))
-        .Tag(b_US ? "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"
-                  : "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)")
+        .Tag(Unit_System.Pick(
+            "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)",
+            "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)"))
         .End();
   }
 }

@@ -24,7 +24,6 @@ constexpr int CONDITION_MOMENT = 0;  // shear and moment
 constexpr int CONDITION_SLOPE = 1;   // shear and slope
 constexpr int WARNING_CAPACITY_EXCEEDED = -356;
 
-bool Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
 std::string_view Force() { return Unit_Labels.Unit_Force.Trimmed(); }
 
 // Section 1 is one whose capacities the section analysis computes.
@@ -98,8 +97,9 @@ void Write_Trial_Table() {
   Out.Blank_Line().Blank_Line();
   Out.Line_Of("   Trial          Axial        Pile Head        Maximum        Maximum  ");
   Out.Line_Of("   Thrust         Thrust       Deflection       Moment          Shear   ");
-  Out.Line_Of(Is_US() ? "   Number           lbs          inches         in-lbs           lbs    "
-                      : "   Number           kN           meters          kN-m            kN     ");
+  Out.Line_Of(Unit_System.Pick(
+      "   Number           lbs          inches         in-lbs           lbs    ",
+          "   Number           kN           meters          kN-m            kN     "));
   Out.Line_Of("------------   ------------   ------------   ------------   ------------");
   for (int j = 1; j <= R.i_Stored_Trials; ++j) {
     Write_Integer_Field(j, 8);
@@ -192,14 +192,16 @@ void Write_Plot_Records() {
   const Buckling_Results_Record& R = Buckling_Results;
   const int m = R.i_Fitted_Trials;
   Plot_Record().I5(m).E15(R.rd_Capacity).E15(R.rd_Fit_a).E15(R.rd_Fit_b)
-      .Tag(Is_US() ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
-                   : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept")
+      .Tag(Unit_System.Pick(
+          "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept",
+              "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept"))
       .End();
   for (int j = 1; j <= m; ++j) {
     Plot_Record().E15(R.rd_Axial_Thrust(j)).E15(R.rd_Head_Deflection(j)).E15(R.rd_Max_Moment(j))
         .E15(R.rd_Max_Shear(j))
-        .Tag(Is_US() ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
-                     : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)")
+        .Tag(Unit_System.Pick(
+            "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)",
+                "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)"))
         .End();
   }
 }

@@ -83,7 +83,6 @@ void Report_Give_Up(int k) {
   Out.Blank_Line();
 }
 
-bool Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
 
 void Write_Value_Line(std::string_view Label, double rd_Value, std::string_view Unit) {
   Report().A(Label).T(56).A("= ");
@@ -143,7 +142,7 @@ void Write_Table_Heading() {
                                                    "  meters  ", "  meters  "};
   Write_Heading_Line(kLine1);
   Write_Heading_Line(kLine2);
-  Write_Heading_Line(Is_US() ? kLine3_US : kLine3_SI);
+  Write_Heading_Line(Unit_System.Pick(kLine3_US, kLine3_SI));
   Report().A("--------");
   for (int c = 1; c < Column_Count(); ++c) {
     Write_Blanks(Column_Gap());
@@ -157,7 +156,7 @@ void Write_Step(int i) {
   const Pushover_Results_Record& P = Pushover_Results;
   const bool b_Fixed = P.i_Type_BC(i) == HEAD_DEFLECTION_AND_SLOPE;
   // Depths in feet in a US report; the plot record keeps inches.
-  const double rd_Depth_Unit = Is_US() ? 12.0 : 1.0;
+  const double rd_Depth_Unit = Unit_System.rd_Length_Per_Input_Length;
   const double rd_Values[COLUMNS - 2] = {
       P.rd_Head_Deflection(i), P.rd_Head_Shear(i), P.rd_Max_Moment(i), P.rd_Max_Shear(i),
       P.rd_Max_Moment_Depth(i) / rd_Depth_Unit, P.rd_Max_Shear_Depth(i) / rd_Depth_Unit};
@@ -172,10 +171,11 @@ void Write_Step(int i) {
   Plot_Record().I5(i).I5(P.i_Type_BC(i)).E15(P.rd_Head_Deflection(i)).E15(P.rd_Head_Shear(i))
       .E15(P.rd_Max_Moment(i)).E15(P.rd_Max_Shear(i)).E15(P.rd_Max_Moment_Depth(i))
       .E15(P.rd_Max_Shear_Depth(i))
-      .Tag(Is_US() ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), "
-                     "X Mmax(ft), X MaxV(ft"
-                   : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), "
-                     "X Mmax(m), X MaxV(m)")
+      .Tag(Unit_System.Pick(
+          "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), "
+          "X Mmax(ft), X MaxV(ft",
+          "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), "
+          "X Mmax(m), X MaxV(m)"))
       .End();
 }
 

@@ -15,6 +15,7 @@
 #include "report/lrfd_case_loads.hpp"
 #include "report/plot_records.hpp"
 #include "report/results_records.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -68,7 +69,7 @@ Head_Loads Load_Case_1_Loads() {
 
 double Or_Unit_Load(double rd_Value, double rd_US, double rd_SI) {
   if (std::fabs(rd_Value) >= TINY_HEAD_LOAD) return rd_Value;
-  return Analysis_Options.IUNITS == UNITS_SI ? rd_SI : rd_US;
+  return Unit_System.b_SI ? rd_SI : rd_US;
 }
 
 // Cases 1..N load the head in deflection, cases N+1..2N in rotation.
@@ -147,7 +148,6 @@ void Clear_Head_Results(int i_Cases) {
   }
 }
 
-bool Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
 
 void Write_Table_Head(std::string_view Definition, std::string_view Line_2_US,
                       std::string_view Line_2_SI, std::string_view Line_3_US,
@@ -155,8 +155,8 @@ void Write_Table_Head(std::string_view Definition, std::string_view Line_2_US,
   Output_Unit& Out = Report();
   Out.Blank_Line().Line_Of(Definition).Blank_Line();
   Out.Line_Of(Line_1);
-  Out.Line_Of(Is_US() ? Line_2_US : Line_2_SI);
-  Out.Line_Of(Is_US() ? Line_3_US : Line_3_SI);
+  Out.Line_Of(Unit_System.Pick(Line_2_US, Line_2_SI));
+  Out.Line_Of(Unit_System.Pick(Line_3_US, Line_3_SI));
   Out.Line_Of("  -----------  -----------  -----------  -----------  -----------  -----------");
 }
 

@@ -20,11 +20,12 @@ bool Is_Finite(double v) { return std::isfinite(v); }
 
 std::string_view Length_Label() { return Unit_Labels.Unit_Length.Trimmed(); }
 
-void Write_Block_T(double rd_dYmax, bool b_SI, std::string_view Last_Line) {
+void Write_Block_T(double rd_dYmax, std::string_view Last_Line) {
   Output_Unit& Out = Report();
   Out.Line_Of("The current value for convergence tolerance is less than the recommended upper limit of ");
-  Out.Line_Of(b_SI ? "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value "
-                   : "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ");
+  Out.Line_Of(Unit_System.Pick(
+      "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ",
+      "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value "));
   Out.A("greater than ").E(rd_dYmax, 12, 4).X(1).A(Length_Label()).A(".").End_Line().Blank_Line();
   Out.Line_Of(Last_Line).Blank_Line();
 }
@@ -166,9 +167,10 @@ void Report_No_Convergence(int i_Limit, double rd_Tolerance) {
   Out.Line_Of("The following recommendations are made on the basis of an analysis of ");
   Out.Line_Of("convergence performance for the last analysis. ").Blank_Line();
 
-  const bool b_US = Analysis_Options.IUNITS == UNITS_US;
-  const bool b_SI = Analysis_Options.IUNITS == UNITS_SI;
-  const double rd_Limit = b_US ? 0.0001 : 2.54e-6;
+  // The US and SI advice differ in their rules, not only in their units.
+  const bool b_US = Unit_System.b_US;
+  const bool b_SI = Unit_System.b_SI;
+  const double rd_Limit = Unit_System.rd_Convergence_Advice_Limit;
   const double E = std::fabs(L + (d - tol) / S.rd_Delta_dYmax);
   // An estimate that is not finite (no change of change) or beyond any integer
   // cannot give an iteration count.
@@ -176,28 +178,29 @@ void Report_No_Convergence(int i_Limit, double rd_Tolerance) {
     Out.Line_Of("The estimated number of iterations needed to obtain a solution cannot be computed.");
     Out.Line_Of("for the current convergence limit values.").Blank_Line();
     if (b_US && tol < rd_Limit && L <= 1000 && d < rd_Limit) {
-      Write_Block_T(d, false, "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
+      Write_Block_T(d, "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
     } else if (b_SI && tol < rd_Limit && d < rd_Limit) {
-      Write_Block_T(d, true, "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
+      Write_Block_T(d, "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
     }
   } else {
     const int n = static_cast<int>(E);
     Out.Line_Of("The estimated number of iterations needed to obtain a solution for the current convergence ");
     Out.A("tolerance value is ").I(n, 0).A(" iterations.").End_Line().Blank_Line();
-    if (!b_US && !b_SI) return;
+    if (!Unit_System.b_Known) return;
     if (tol < rd_Limit && (b_SI || L <= 1000)) {
       if (n < 1000) {
         Out.Line_Of("A solution may be possible by increasing the maximum number of iterations to above this value.");
       } else if (n > 1000) {
-        Out.Line_Of(b_SI ? "The estimated number of iterations required to obtain a solution is greater than 1,000, so a "
-                         : "The estimated number of iterations required to obtain a solution is greater than 1000, so a ");
+        Out.Line_Of(Unit_System.Pick(
+            "The estimated number of iterations required to obtain a solution is greater than 1000, so a ",
+            "The estimated number of iterations required to obtain a solution is greater than 1,000, so a "));
         Out.Line_Of("solution can only be obtained if the convergence tolerance is increased in value.");
         Out.Blank_Line();
       }
       if (d < rd_Limit) {
-        Write_Block_T(d, b_SI,
-                      b_SI ? "It is recommended that the convergence tolerance not be raised above 0.00000254 meters."
-                           : "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
+        Write_Block_T(d, Unit_System.Pick(
+                             "It is recommended that the convergence tolerance not be raised above 0.0001 inches.",
+                             "It is recommended that the convergence tolerance not be raised above 0.00000254 meters."));
       }
     }
     if (d >= rd_Limit) {

@@ -19,6 +19,7 @@
 #include "section/section_services.hpp"
 #include "soil/py_dispatch.hpp"
 #include "soil/py_point_cache.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool Is_Finite(double v) { return std::isfinite(v); }
 
 // Thrust in the units of the moment-curvature tables: kips in US runs.
 double Table_Thrust(double rd_Thrust) {
-  return Analysis_Options.IUNITS == UNITS_US ? rd_Thrust / 1000.0 : rd_Thrust;
+  return rd_Thrust / Unit_System.rd_Force_Per_Table_Force;
 }
 
 void Set_Node_Load(int i, double rd_Load) {

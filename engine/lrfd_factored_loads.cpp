@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "report/lrfd_load_echo.hpp"
+#include "input/unit_labels.hpp"
 
 LRFD_Factored_Loads_Record LRFD_Factored_Loads;
 LRFD_Load_Type_Totals_Record LRFD_Load_Type_Totals;
 
 namespace {
 
-constexpr double POUNDS_PER_KIP = 1000.0;
 // Every combination's thrust has a slot of the distinct-thrust list.
 static_assert(MAX_LRFD_COMBINATIONS <= MAX_THRUSTS);
 
@@ -167,9 +167,7 @@ void Compute_LRFD_Factored_Loads() {
     F.i_Factored_Thrust_Index(c) = Find_Unique_Thrust_Index(F.rd_Factored_Axial_Thrust(c));
   }
   const int i_Count = F.i_Number_of_Unique_Factored_Thrusts;
-  if (Analysis_Options.IUNITS == UNITS_US) {
-    for (int k = 1; k <= i_Count; ++k) F.rd_Unique_Factored_Thrust(k) /= POUNDS_PER_KIP;
-  }
+  for (int k = 1; k <= i_Count; ++k) F.rd_Unique_Factored_Thrust(k) /= Unit_System.rd_Force_Per_Table_Force;
   for (int k = 1; k <= MAX_THRUSTS; ++k) {
     Axial_Thrust_List.rd_Axial_Thrust_List(k) = F.rd_Unique_Factored_Thrust(k);
   }

@@ -347,9 +347,9 @@ void Run_Steps(int b) {
   if (i_Error_Number > 0) return;
 
   Messages().Line_Of("Reading of input data completed").Blank_Line();
-  if (Analysis_Options.IUNITS == UNITS_US) Run_State.b_UnitsConverted = false;
-  if (Analysis_Options.IUNITS == UNITS_SI) Run_State.b_UnitsConverted = true;
   Set_Unit_Labels(Analysis_Options.IUNITS);
+  if (Unit_System.b_US) Run_State.b_UnitsConverted = false;
+  if (Unit_System.b_SI) Run_State.b_UnitsConverted = true;
   Report().Rewind();
   Run_State.ib_ComputeKmatrix_1T0F = Analysis_Options.ComputeKmatrix ? 1 : 0;
   Plot_Record().I5(Analysis_Options.i_Analysis_Type).I5(Analysis_Options.IUNITS)
@@ -359,7 +359,7 @@ void Run_Steps(int b) {
 
   Print_Input_Data();
   if (i_Error_Number > 0) return;
-  if (Analysis_Options.IUNITS == UNITS_US) {
+  if (Unit_System.b_US) {
     Convert_Input_Units_US();
   } else {
     Convert_Input_Units_SI();

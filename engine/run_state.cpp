@@ -11,7 +11,6 @@
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "report/lrfd_performance.hpp"
-#include "report/lrfd_section_capacities.hpp"
 #include "report/results_records.hpp"
 #include "section/section_state.hpp"
 #include "soil/layering_correction.hpp"
@@ -51,7 +50,7 @@ void Reset_Run_State() {
   Run_File_Names.Reset();
   Moment_Curvature_File_Names.Reset();
   Reset_Input_Model();
-  Unit_Labels.Reset();
+  Unit_System.Reset();
   Reset_Pile_State();
   Soil_Run_State.Reset();
   Layering_Correction.Reset();
@@ -62,7 +61,6 @@ void Reset_Run_State() {
   LRFD_Nodal_Loads.Reset();
   Reset_Section_State();
   Reset_Supplementary_Results();
-  LRFD_Section_Capacities.Reset();
   LRFD_Performance_Results.Reset();
   // Left alone: the test clock override of engine/platform.cpp and the p-y
   // point keeping switch of soil/py_point_cache.hpp (process state a test

@@ -10,10 +10,10 @@
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/input_reader.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
-constexpr double MILLIMETRES_PER_METRE = 1000.0;
 
 // The count of a supplementary analysis: above 101 the report gets the problem
 // line, and the count is refused as larger than the analysis can generate; a
@@ -53,8 +53,9 @@ void Read_Soil_Movement_Profile(int p) {
         .Real(Soil_Movement_Profile.rd_Soil_Movement(p)(k));
     if (!Record.Ok()) return;
   }
-  if (Analysis_Options.IUNITS == UNITS_SI) {
-    for (int k = 1; k <= n; ++k) Soil_Movement_Profile.rd_Soil_Movement(p)(k) /= MILLIMETRES_PER_METRE;
+  // Movements are read in mm in SI runs and stored in m; US runs read inches.
+  for (int k = 1; k <= n; ++k) {
+    Soil_Movement_Profile.rd_Soil_Movement(p)(k) /= Unit_System.rd_Small_Length_Per_Length;
   }
 }
 

@@ -7,11 +7,10 @@
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/input_reader.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
-constexpr double FEET_TO_INCHES = 12.0;
-constexpr double POUNDS_PER_KIP = 1000.0;
 
 // Ascending sort of entries 1 .. n in place. Insertion sort: the lists are at
 // most 100 long and must not allocate.
@@ -63,8 +62,8 @@ void Read_Distributed_Load_Profile(int p, bool b_Clear_All_Profiles) {
         .Real(Distributed_Load_Profile.rd_Distributed_Load(p)(k));
     if (!Record.Ok()) return;
   }
-  if (Analysis_Options.IUNITS == UNITS_US) {
-    for (int k = 1; k <= n; ++k) Distributed_Load_Profile.rd_Distributed_Load_Depth(p)(k) *= FEET_TO_INCHES;
+  for (int k = 1; k <= n; ++k) {
+    Distributed_Load_Profile.rd_Distributed_Load_Depth(p)(k) *= Unit_System.rd_Length_Per_Input_Length;
   }
 }
 
@@ -139,7 +138,7 @@ void Build_Thrust_List_From(std::span<const double> Thrusts) {
   const int n = static_cast<int>(std::min<std::size_t>(Thrusts.size(), MAX_THRUSTS));
   for (int i = 1; i <= n; ++i) {
     double rd_Thrust = Thrusts[i - 1];
-    if (Analysis_Options.IUNITS == UNITS_US) rd_Thrust /= POUNDS_PER_KIP;
+    rd_Thrust /= Unit_System.rd_Force_Per_Table_Force;
     Axial_Thrust_List.rd_Axial_Thrust_List(i) = rd_Thrust;
   }
   Sort_Ascending(Axial_Thrust_List.rd_Axial_Thrust_List, n);

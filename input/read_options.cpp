@@ -7,6 +7,7 @@
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/input_reader.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -14,11 +15,23 @@ constexpr int MIN_PILE_INCREMENTS = 40;
 constexpr int MAX_PILE_INCREMENTS = 500;
 constexpr int MIN_ITERATIONS = 30;
 constexpr int MAX_ITERATIONS = 1000;
-// Convergence tolerance bounds: in for US customary, m for SI.
-constexpr double MIN_TOLERANCE_US = 1.0e-20;
-constexpr double MAX_TOLERANCE_US = 0.1;
-constexpr double MIN_TOLERANCE_SI = 2.54e-22;
-constexpr double MAX_TOLERANCE_SI = 0.00254;
+// Convergence tolerance bounds with their errors and texts: in for US
+// customary, m for SI.
+struct Tolerance_Limits {
+  double rd_Min, rd_Max;
+  int i_Error_Too_Small, i_Error_Too_Large;
+  std::string_view Too_Small, Too_Large, Advice;
+};
+constexpr Tolerance_Limits kToleranceLimits_US = {
+    1.0e-20, 0.1, 165, 166,
+    "Input value for convergence tolerance is too small (less than 1E-10 inches).",
+    "Input value for convergence tolerance is too large (more than 0.1 inches). ",
+    "The recommended value for convergence tolerance is 0.00001 inches."};
+constexpr Tolerance_Limits kToleranceLimits_SI = {
+    2.54e-22, 0.00254, 167, 168,
+    "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+    "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+    "The recommended value for convergence tolerance is 2.54E-7 meters."};
 
 constexpr int INTERACTION_CODE_LENGTH = 11;
 
@@ -67,34 +80,14 @@ void Raise_Tolerance_Error(int i_Error, std::string_view Text_1, std::string_vie
 void Read_Convergence_Tolerance() {
   double rd_Tolerance = Analysis_Options.ConvergenceTolerance;
   if (!Read_Option_Value("ConvergenceTolerance", rd_Tolerance)) return;
-  constexpr std::string_view Advice_US =
-      "The recommended value for convergence tolerance is 0.00001 inches.";
-  constexpr std::string_view Advice_SI =
-      "The recommended value for convergence tolerance is 2.54E-7 meters.";
-  if (Analysis_Options.IUNITS == UNITS_US) {
-    if (rd_Tolerance < MIN_TOLERANCE_US) {
-      Raise_Tolerance_Error(
-          165, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
-          Advice_US);
+  if (Unit_System.b_Known) {
+    const Tolerance_Limits& L = Unit_System.Pick(kToleranceLimits_US, kToleranceLimits_SI);
+    if (rd_Tolerance < L.rd_Min) {
+      Raise_Tolerance_Error(L.i_Error_Too_Small, L.Too_Small, L.Advice);
       return;
     }
-    if (rd_Tolerance > MAX_TOLERANCE_US) {
-      Raise_Tolerance_Error(
-          166, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
-          Advice_US);
-      return;
-    }
-  } else if (Analysis_Options.IUNITS == UNITS_SI) {
-    if (rd_Tolerance < MIN_TOLERANCE_SI) {
-      Raise_Tolerance_Error(
-          167, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
-          Advice_SI);
-      return;
-    }
-    if (rd_Tolerance > MAX_TOLERANCE_SI) {
-      Raise_Tolerance_Error(
-          168, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
-          Advice_SI);
+    if (rd_Tolerance > L.rd_Max) {
+      Raise_Tolerance_Error(L.i_Error_Too_Large, L.Too_Large, L.Advice);
       return;
     }
   }
@@ -146,8 +139,8 @@ struct Option_Line {
 
 // In the order of comparison; the first line that matches the whole input line applies.
 constexpr Option_Line kOptionLines[] = {
-    {"Units USCS", [] { Analysis_Options.IUNITS = UNITS_US; }},
-    {"Units SI", [] { Analysis_Options.IUNITS = UNITS_SI; }},
+    {"Units USCS", [] { Analysis_Options.IUNITS = UNITS_US; Set_Unit_System(UNITS_US); }},
+    {"Units SI", [] { Analysis_Options.IUNITS = UNITS_SI; Set_Unit_System(UNITS_SI); }},
     {"UseLRFD YES", [] { Analysis_Options.UseLRFD = true; }},
     {"UseLRFD NO",
      [] {

@@ -16,6 +16,7 @@
 #include "input/section_records.hpp"
 #include "input/section_sub_blocks.hpp"
 #include "section/section_type_table.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -166,7 +167,8 @@ bool Check_Section_Value(const Pile_Section_Data& S, int k, std::span<const Sect
 // The records of `Values` in order, one value each, scaled from mm in SI runs
 // and checked against their rules.
 bool Read_Values(Pile_Section_Data& S, int k, std::span<const Section_Value> Values) {
-  const bool b_SI = Analysis_Options.IUNITS == UNITS_SI;
+  // The divisors of the table are those of SI input, read in mm, mm2 and mm4.
+  const bool b_SI = Unit_System.b_SI;
   double rd_Read[MAX_SPAN_VALUES] = {};
   for (int i = 0; i < static_cast<int>(Values.size()); ++i) {
     const Section_Value& V = Values[i];

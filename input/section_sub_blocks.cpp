@@ -15,18 +15,18 @@
 #include "input/strand_table.hpp"
 #include "report/edit_descriptors.hpp"
 #include "section/bar_placement.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
-constexpr double MM_PER_M = 1000.0;
-constexpr double MM2_PER_M2 = 1.0e6;
-constexpr double KPA_PER_PSI = 6.894757291;
 // Lowest f'c (psi) at which the tension branch of the concrete curve exists,
 // 1 + Fr/f'c >= 0: Fr = -7.5 sqrt(f'c) with bars, -4 sqrt(f'c) with strands.
 constexpr double LOWEST_FC_WITH_BARS = 56.25;
 constexpr double LOWEST_FC_WITH_STRANDS = 16.0;
 
-bool b_SI() { return Analysis_Options.IUNITS == UNITS_SI; }
+// Small dimensions are read in mm in SI runs and stored in m; areas in mm2.
+double Small_Length_Divisor() { return Unit_System.rd_Small_Length_Per_Length; }
+double Small_Area_Divisor() { return Small_Length_Divisor() * Small_Length_Divisor(); }
 
 // A value of an error detail in its shortest exact form, with the run's decimal symbol.
 std::string Value_Text(double rd_Value) {
@@ -64,10 +64,10 @@ void Raise_Out_Of_Range(int k, std::string_view Detail) {
 bool Check_Concrete_Strength(const Pile_Section_Data& S, int k) {
   const bool b_Strands = S.i_Section_Type >= SECTION_ROUND_PRESTRESSED;
   const double rd_Lowest = b_Strands ? LOWEST_FC_WITH_STRANDS : LOWEST_FC_WITH_BARS;
-  const double rd_Fc_psi = b_SI() ? S.ConcreteStrength / KPA_PER_PSI : S.ConcreteStrength;
+  const double rd_Fc_psi = S.ConcreteStrength / Unit_System.rd_Stress_Per_Psi;
   if (rd_Fc_psi >= rd_Lowest) return true;
-  const std::string Lowest = b_SI() ? Value_Text(rd_Lowest * KPA_PER_PSI) + " kPa"
-                                    : Value_Text(rd_Lowest) + " psi";
+  const std::string Lowest = Value_Text(rd_Lowest * Unit_System.rd_Stress_Per_Psi) +
+                             std::string(Unit_System.b_SI ? " kPa" : " psi");
   Raise_Out_Of_Range(k, "the concrete strength f'c = " + Value_Text(S.ConcreteStrength) +
                             " is below " + Lowest + ", the least for which the concrete curve " +
                             (b_Strands ? "of a prestressed section" : "of a section with bars") +
@@ -128,12 +128,10 @@ void Read_Rebar_In_Circle(Pile_Section_Data& S, int k) {
   if (!Read_One(S.CircleBarArea, k, "CircleBarArea")) return;
   if (!Read_One(S.BarCover, k, "BarCover")) return;
   if (!Read_One(S.CageOffset, k, "CageOffset")) return;
-  if (b_SI()) {
-    S.CircleBarDiameter /= MM_PER_M;
-    S.CircleBarArea /= MM2_PER_M2;
-    S.BarCover /= MM_PER_M;
-    S.CageOffset /= MM_PER_M;
-  }
+  S.CircleBarDiameter /= Small_Length_Divisor();
+  S.CircleBarArea /= Small_Area_Divisor();
+  S.BarCover /= Small_Length_Divisor();
+  S.CageOffset /= Small_Length_Divisor();
   for (int i = 1; i <= S.NumBars; ++i) {
     S.BarDiameter(i) = S.CircleBarDiameter;
     S.BarArea(i) = S.CircleBarArea;
@@ -161,12 +159,10 @@ void Read_Rebar_One_By_One(Pile_Section_Data& S, int k) {
     Record.Integer(i_Number).Integer(S.i_Bar_Index(i)).Real(S.BarDiameter(i));
     Record.Real(S.BarArea(i)).Real(S.BarX(i)).Real(S.BarY(i));
     if (!Record.Ok()) return;
-    if (b_SI()) {
-      S.BarDiameter(i) /= MM_PER_M;
-      S.BarArea(i) /= MM2_PER_M2;
-      S.BarX(i) /= MM_PER_M;
-      S.BarY(i) /= MM_PER_M;
-    }
+    S.BarDiameter(i) /= Small_Length_Divisor();
+    S.BarArea(i) /= Small_Area_Divisor();
+    S.BarX(i) /= Small_Length_Divisor();
+    S.BarY(i) /= Small_Length_Divisor();
   }
 }
 
@@ -234,7 +230,7 @@ void Read_Autopositioned_Strands(Pile_Section_Data& S, int k) {
   if (!Read_One(S.InitialPrestressForce, k, "InitialPrestressForce")) return;
   if (!Read_One(S.PrestressLossFraction, k, "PrestressLossFraction")) return;
   if (!Read_One(S.StrandCover, k, "StrandCover")) return;
-  if (b_SI()) S.StrandCover /= MM_PER_M;
+  S.StrandCover /= Small_Length_Divisor();
   if (!Read_One(S.i_Strand_Pattern, k, "i_Strand_Pattern")) return;
   if (!Check_Strand_Type(k, S.i_Strand_Type)) return;
   if (!Check_Strand_Size(k, 1, S.i_Strand_Type, S.i_Strand_Size)) return;
@@ -265,10 +261,8 @@ void Read_Manual_Strands(Pile_Section_Data& S, int k) {
     int i_Size = -1;  // a record ended by a slash has no valid size
     Input_Record Record(Name, i);
     if (!Record.Integer(i_Number).Integer(i_Size).Real(S.BarX(i)).Real(S.BarY(i)).Ok()) return;
-    if (b_SI()) {
-      S.BarX(i) /= MM_PER_M;
-      S.BarY(i) /= MM_PER_M;
-    }
+    S.BarX(i) /= Small_Length_Divisor();
+    S.BarY(i) /= Small_Length_Divisor();
     if (i_Number != i) {
       Report().Line_Of("INPUT ERROR - Input lines out-of-order for strand no. ");
       Report_Error("INP00095", 195);
@@ -288,7 +282,7 @@ void Read_Concrete_Properties(int k) {
   if (!Read_One(S.ConcreteStrength, k, "ConcreteStrength")) return;
   if (!Check_Concrete_Strength(S, k)) return;
   if (!Read_One(S.AggregateSize, k, "AggregateSize")) return;
-  if (b_SI()) S.AggregateSize /= MM_PER_M;
+  S.AggregateSize /= Small_Length_Divisor();
 
   std::string Line;
   if (!Read_Option(Line, k, "concrete tensile strength option")) return;

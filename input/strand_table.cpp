@@ -3,10 +3,10 @@
 
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
-constexpr double M_PER_IN = 0.0254;
 constexpr double LOW_MODULUS_US = 28000.0, LOW_MODULUS_SI = 193053204.0;     // types 0-2
 constexpr double HIGH_MODULUS_US = 29000.0, HIGH_MODULUS_SI = 199947761.3;   // types 3-5
 
@@ -53,9 +53,11 @@ void Assign_Strand_Properties(int k, int i, int i_Type, int i_Size) {
   if (!Is_Strand_Size(i_Type, i_Size)) return;
   const Strand_Type_Row& Row = kStrandTable[i_Type];
   Pile_Section_Data& S = Pile_Section.Section(k);
-  const bool b_SI = Analysis_Options.IUNITS == UNITS_SI;
-  S.BarModulus = b_SI ? Row.Modulus_SI : Row.Modulus_US;
+  const double rd_Per_Inch = Unit_System.rd_Length_Per_Inch;
+  // Without a Units line the run stops at the end of the input, before any
+  // use of the modulus.
+  S.BarModulus = Unit_System.Pick(Row.Modulus_US, Row.Modulus_SI);
   S.StrandUltimateStrength = Row.Fpu[i_Size];
-  S.BarDiameter(i) = Row.Diameter[i_Size] * (b_SI ? M_PER_IN : 1.0);
-  S.BarArea(i) = Row.Area[i_Size] * (b_SI ? M_PER_IN * M_PER_IN : 1.0);
+  S.BarDiameter(i) = Row.Diameter[i_Size] * rd_Per_Inch;
+  S.BarArea(i) = Row.Area[i_Size] * (rd_Per_Inch * rd_Per_Inch);
 }

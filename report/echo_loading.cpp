@@ -10,16 +10,14 @@
 
 namespace {
 
-void Write_Heading(bool b_Narrow, int i_Units) {
+void Write_Heading(bool b_Narrow) {
   Output_Unit& Out = Report();
   if (b_Narrow) {
     Out.Line_Of("Load    Load         Condition               Condition            Axial Thrust  ");
-    if (i_Units == UNITS_US) {
-      Out.Line_Of(
-          " No.    Type             1                       2                 Force, lbs   ");
-    } else if (i_Units == UNITS_SI) {
-      Out.Line_Of(
-          " No.    Type             1                       2                 Force, kN    ");
+    if (Unit_System.b_Known) {
+      Out.Line_Of(Unit_System.Pick(
+          " No.    Type             1                       2                 Force, lbs   ",
+          " No.    Type             1                       2                 Force, kN    "));
     }
     Out.Line_Of("-----   ----   --------------------   -----------------------   ----------------");
     return;
@@ -27,14 +25,12 @@ void Write_Heading(bool b_Narrow, int i_Units) {
   Out.Line_Of(
       "Load    Load         Condition               Condition            Axial Thrust      "
       "Compute Top y ");
-  if (i_Units == UNITS_US) {
-    Out.Line_Of(
+  if (Unit_System.b_Known) {
+    Out.Line_Of(Unit_System.Pick(
         " No.    Type             1                       2                 Force, lbs      "
-        "vs. Pile Length");
-  } else if (i_Units == UNITS_SI) {
-    Out.Line_Of(
+        "vs. Pile Length",
         " No.    Type             1                       2                 Force, kN       "
-        "vs. Pile Length");
+        "vs. Pile Length"));
   }
   Out.Line_Of(
       "-----   ----   --------------------   -----------------------   ----------------   "
@@ -63,7 +59,7 @@ void Print_Pile_Head_Loading() {
   Print_Section_Heading("Pile-head Loading and Pile-head Fixity Conditions");
   Out.A("Number of loads specified = ").I(C.i_Number_of_Load_Cases, 0).End_Line();
   Out.Blank_Line();
-  Write_Heading(b_Narrow, Analysis_Options.IUNITS);
+  Write_Heading(b_Narrow);
 
   int N = C.i_Number_of_Load_Cases;
   N = N > LOAD_CASE_STORAGE ? LOAD_CASE_STORAGE : N;

@@ -10,11 +10,6 @@
 
 namespace {
 
-// Defaults of a convergence tolerance that the input left unset: 1e-6 in, and
-// the same length in metres (1e-6 x 0.0254).
-constexpr double DEFAULT_TOLERANCE_US = 1.0e-6;   // in
-constexpr double DEFAULT_TOLERANCE_SI = 2.54e-8;  // m
-
 void Write_Analysis_Controls() {
   const Analysis_Options_Record& O = Analysis_Options;
   Output_Unit& Out = Report();
@@ -124,13 +119,10 @@ void Write_Output_Options(bool b_Lateral) {
 void Reset_Unset_Tolerance() {
   Analysis_Options_Record& O = Analysis_Options;
   if (O.ConvergenceTolerance > 0.0) return;
-  if (O.IUNITS == UNITS_US) {
-    O.ConvergenceTolerance = DEFAULT_TOLERANCE_US;
-    Report().Line_Of("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
-  } else {
-    O.ConvergenceTolerance = DEFAULT_TOLERANCE_SI;
-    Report().Line_Of("(Specified convergence tolerance of 0 reset by program to 2.54E-08 meters)");
-  }
+  O.ConvergenceTolerance = Unit_System.rd_Default_Convergence_Tolerance;
+  Report().Line_Of(
+      Unit_System.Pick("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)",
+                       "(Specified convergence tolerance of 0 reset by program to 2.54E-08 meters)"));
   Report().Blank_Line();
 }
 
@@ -148,10 +140,10 @@ void Print_Program_Options() {
   if (!b_Lateral) Out.Line_Of(" - Compute nonlinear bending properties of pile only");
 
   Out.Line_Of("Engineering Units Used for Data Input and Computations:");
-  if (O.IUNITS == UNITS_US) {
-    Out.Line_Of(" - US Customary System Units (pounds, feet, inches)").Blank_Line();
-  } else if (O.IUNITS == UNITS_SI) {
-    Out.Line_Of(" - International System Units (kilonewtons, meters, millimeters)").Blank_Line();
+  if (Unit_System.b_Known) {
+    Out.Line_Of(Unit_System.Pick(" - US Customary System Units (pounds, feet, inches)",
+                                 " - International System Units (kilonewtons, meters, millimeters)"))
+        .Blank_Line();
   }
   if (b_Lateral) Write_Analysis_Controls();
   Write_Output_Options(b_Lateral);

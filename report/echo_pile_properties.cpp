@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double METRES_TO_MILLIMETRES = 1000.0;
-
 // Unit texts of the section blocks, built once per echo from the labels.
 struct Section_Units {
   std::string Input_Length;    // ft / m: section lengths
@@ -88,10 +86,9 @@ void Write_Opening_Lines() {
   Out.Blank_Line();
   Out.Line_Of("            Depth Below           Pile    ");
   Out.Line_Of("Point        Pile Head          Diameter  ");
-  if (Analysis_Options.IUNITS == UNITS_US) {
-    Out.Line_Of(" No.            feet             inches   ");
-  } else if (Analysis_Options.IUNITS == UNITS_SI) {
-    Out.Line_Of("               meters         millimeters ");
+  if (Unit_System.b_Known) {
+    Out.Line_Of(Unit_System.Pick(" No.            feet             inches   ",
+                                 "               meters         millimeters "));
   }
   Out.Line_Of("-----      -------------     -------------");
 }
@@ -102,10 +99,8 @@ void Write_Diameter_Rows(int n) {
   for (int i = 1; i <= n; ++i) {
     Write_Integer_Field(i, 3);
     Out.X(8).F(P.Profile_Depth(i), 10, 3).X(5);
-    if (Analysis_Options.IUNITS == UNITS_US) {
-      Out.F(P.Profile_Width(i), 13, 4);
-    } else if (Analysis_Options.IUNITS == UNITS_SI) {
-      Out.F(P.Profile_Width(i) * METRES_TO_MILLIMETRES, 13, 2);
+    if (Unit_System.b_Known) {
+      Out.F(P.Profile_Width(i) * Unit_System.rd_Small_Length_Per_Length, 13, Unit_System.Pick(4, 2));
     }
     // Without a unit system the row holds no diameter, but it still ends here.
     Out.End_Line();
@@ -179,11 +174,7 @@ void Write_Curve_Table(const Pile_Section_Data& S, int t, int n_Stored, int n,
   Out.A(Texts.Count_Label).I(t, 0).T(VALUE_COLUMN).A("= ").I(n_Stored, 15).End_Line();
   Out.Blank_Line();
   Out.Line_Of(Texts.Heading);
-  if (Analysis_Options.IUNITS == UNITS_US) {
-    Out.Line_Of(Texts.Units_US);
-  } else if (Analysis_Options.IUNITS == UNITS_SI) {
-    Out.Line_Of(Texts.Units_SI);
-  }
+  if (Unit_System.b_Known) Out.Line_Of(Unit_System.Pick(Texts.Units_US, Texts.Units_SI));
   Out.Line_Of(CURVE_DASHES);
   for (int j = 1; j <= n; ++j) Write_Curve_Row(S, t, j);
 }

@@ -93,10 +93,10 @@ void Write_Extreme_Line(std::string_view Which, int L, double rd_Value, std::str
 }
 
 void Check_Unit_Weights(int First, int N, bool b_Rock) {
-  const int i_Units = Analysis_Options.IUNITS;
-  if (First < 1 || (i_Units != UNITS_US && i_Units != UNITS_SI)) return;
-  const bool b_US = i_Units == UNITS_US;
-  const Unit_Weight_Limits& Limits = kLimits[b_US ? 0 : 1][b_Rock ? 1 : 0];
+  if (First < 1 || !Unit_System.b_Known) return;
+  // The US and SI warnings differ in their lines, not only in their units.
+  const bool b_US = Unit_System.b_US;
+  const Unit_Weight_Limits& Limits = Unit_System.Pick(kLimits[0], kLimits[1])[b_Rock ? 1 : 0];
   const Unit_Weight_Range R = Scan_Unit_Weights(First, N, b_Rock);
   const bool b_Low = R.rd_Min < Limits.rd_Low;
   const bool b_High = R.rd_Max > Limits.rd_High;
@@ -114,7 +114,7 @@ void Check_Unit_Weights(int First, int N, bool b_Rock) {
     Write_Lines(Report(), {"", WARNING_HEADING, "", Limits.Subject_Report, Limits.Limits_Report,
                            "The input data may be erroneous. Please check your data.", ""});
   }
-  const std::string_view Unit = b_US ? " pcf" : " kN/m3";
+  const std::string_view Unit = Unit_System.Pick(" pcf", " kN/m3");
   if (b_Low) Write_Extreme_Line("minimum", R.i_Min_Layer, R.rd_Min, Unit);
   if (b_High) Write_Extreme_Line("maximum", R.i_Max_Layer, R.rd_Max, Unit);
   if (b_US) Write_Lines(Report(), {"This data may be erroneous. Please check your data.", ""});
@@ -287,7 +287,7 @@ void Write_Cell(int c, int L, int i_Code, bool b_Top) {
   Text_Cell(NOT_USED);
 }
 
-void Write_Summary_Heading(const bool (&b_Shown)[SUMMARY_COLUMNS + 1], bool b_US) {
+void Write_Summary_Heading(const bool (&b_Shown)[SUMMARY_COLUMNS + 1]) {
   Output_Unit& Out = Report();
   Out.Blank_Line().Blank_Line();
   Out.Line_Of("--------------------------------------------------------------------------------");
@@ -297,8 +297,8 @@ void Write_Summary_Heading(const bool (&b_Shown)[SUMMARY_COLUMNS + 1], bool b_US
   const std::string_view kPrefixes[4] = {
       "Layer         Soil Type          Layer      Effective   ",
       "Layer           Name             Depth       Unit Wt.   ",
-      b_US ? " Num.     (p-y Curve Type)        ft           pcf      "
-           : " Num.     (p-y Curve Type)         m          kN/m3     ",
+      Unit_System.Pick(" Num.     (p-y Curve Type)        ft           pcf      ",
+                       " Num.     (p-y Curve Type)         m          kN/m3     "),
       "-----   -------------------   ----------   ----------   "};
   for (int i_Line = 0; i_Line < 4; ++i_Line) {
     Out.A(kPrefixes[i_Line]);
@@ -306,7 +306,8 @@ void Write_Summary_Heading(const bool (&b_Shown)[SUMMARY_COLUMNS + 1], bool b_US
       if (!b_Shown[c]) continue;
       const Summary_Column& Column = kColumns[c - 1];
       const std::string_view Cells[4] = {Column.Line1, Column.Line2,
-                                         b_US ? Column.Line3_US : Column.Line3_SI, "----------"};
+                                         Unit_System.Pick(Column.Line3_US, Column.Line3_SI),
+                                         "----------"};
       Out.A(Cells[i_Line]).X(3);
     }
     Out.End_Line();
@@ -346,9 +347,7 @@ void Write_Summary_Table(int N) {
     for (int c = 1; c <= SUMMARY_COLUMNS; ++c)
       if (kColumns[c - 1].Codes & Code) b_Shown[c] = true;
   }
-  const int i_Units = Analysis_Options.IUNITS;
-  if (i_Units == UNITS_US || i_Units == UNITS_SI)
-    Write_Summary_Heading(b_Shown, i_Units == UNITS_US);
+  if (Unit_System.b_Known) Write_Summary_Heading(b_Shown);
   Write_Summary_Rows(b_Shown, N);
 }
 

@@ -106,7 +106,7 @@ Soil_Units Units_Of_Labels() {
   S.Soil_Stress = With_Blank(U.Unit_Soil_Stress.View());
   S.Rock_Stress = With_Blank(U.Unit_Stress.View());
   S.Subgrade = With_Blank(U.Unit_Subgrade_Modulus.View());
-  S.Blows = Analysis_Options.IUNITS == UNITS_US ? " blows/ft" : " blows/0.3 m";
+  S.Blows = Unit_System.Blows_Word;
   return S;
 }
 
@@ -252,15 +252,8 @@ void Write_Default_Notes(int L, int i_Code) {
 }
 
 void Write_Depth_Limit_Warning(int L, int i_Code) {
-  const int i_Units = Analysis_Options.IUNITS;
-  double rd_Limit;
-  if (i_Units == UNITS_US) {
-    rd_Limit = LIQUEFIED_DEPTH_LIMIT_US;
-  } else if (i_Units == UNITS_SI) {
-    rd_Limit = LIQUEFIED_DEPTH_LIMIT_SI;
-  } else {
-    return;
-  }
+  if (!Unit_System.b_Known) return;
+  const double rd_Limit = Unit_System.Pick(LIQUEFIED_DEPTH_LIMIT_US, LIQUEFIED_DEPTH_LIMIT_SI);
   if (!(Soil_Layer.XLayerBottom(L) - Soil_Layer.XGroundSurface > rd_Limit)) return;
   if (i_Code == SOIL_HYBRID_LIQUEFIED) {
     Write_Lines_Of({"   Warning: The depth of this layer is deeper than the recommended depth ",
@@ -268,7 +261,7 @@ void Write_Depth_Limit_Warning(int L, int i_Code) {
                     "   Please consult the Quarn Technical Manual for additional background ",
                     "   information regarding limitations on the use of the hybrid liquefied ",
                     "   sand model.", ""});
-  } else if (i_Units == UNITS_US) {
+  } else if (Unit_System.b_US) {  // the US and SI warnings break their lines apart
     Write_Lines_Of(
         {"   Warning : The depth of this layer is deeper than the recommended depth limit ",
          "             for using the p-y criteria for liquefied sand.", "",
@@ -380,10 +373,9 @@ void Write_User_Curve(int L, int j, bool b_Top, const Soil_Units& U) {
   }
   Out.Blank_Line();
   Out.Line_Of("Point                y                     p     ");
-  if (Analysis_Options.IUNITS == UNITS_US) {
-    Out.Line_Of(" No.              inches                lb/inch  ");
-  } else if (Analysis_Options.IUNITS == UNITS_SI) {
-    Out.Line_Of(" No.              meters                  kN/m   ");
+  if (Unit_System.b_Known) {
+    Out.Line_Of(Unit_System.Pick(" No.              inches                lb/inch  ",
+                                 " No.              meters                  kN/m   "));
   }
   Out.Line_Of("-----          ------------          ------------");
   int n = C.i_Number_of_Points(j);

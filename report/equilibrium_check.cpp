@@ -83,12 +83,12 @@ void Write_Report_Block_SI(std::string_view Length, std::string_view Force) {
   Report().X(1).A(Force).End_Line().Blank_Line();
 }
 
-void Write_Message_Block(bool b_US, std::string_view Length, std::string_view Force) {
+void Write_Message_Block(std::string_view Length, std::string_view Force) {
   const Output_Equilibrium_State_Record& E = Output_Equilibrium_State;
   Output_Unit& Out = Messages();
   Write_Lines(Out, {"", "",
-                    b_US ? "**** Warning - POSSIBLE Solution ERROR 550 ****"
-                         : "**** Warning - Possible Solution Error 550 ****",
+                    Unit_System.Pick("**** Warning - POSSIBLE Solution ERROR 550 ****",
+                                     "**** Warning - Possible Solution Error 550 ****"),
                     "", "Force and moment imbalances may be too large for a good solution.", "",
                     "The cause of the imbalance may be due to extreme changes in magnitude",
                     "of nonlinear bending stiffness within three nodal points of the top of the pile",
@@ -104,11 +104,9 @@ void Write_Message_Block(bool b_US, std::string_view Length, std::string_view Fo
 }
 
 void Write_Check_Result() {
-  const int i_Units = Analysis_Options.IUNITS;
-  if (i_Units != UNITS_US && i_Units != UNITS_SI) return;
+  if (!Unit_System.b_Known) return;
   const Output_Equilibrium_State_Record& E = Output_Equilibrium_State;
-  const bool b_US = i_Units == UNITS_US;
-  const double rd_Tolerance = b_US ? EQUILIBRIUM_TOLERANCE_US : EQUILIBRIUM_TOLERANCE_SI;
+  const double rd_Tolerance = Unit_System.rd_Equilibrium_Tolerance;
   const bool b_Warning = std::isnan(E.rd_RM_Max) || std::isnan(E.rd_RV_Max) ||
                          std::fabs(E.rd_RM_Max) > rd_Tolerance;
   if (!b_Warning) {
@@ -122,11 +120,12 @@ void Write_Check_Result() {
   }
   const std::string_view Length = Unit_Labels.Unit_Length.Trimmed();
   const std::string_view Force = Unit_Labels.Unit_Force.Trimmed();
-  if (b_US) {
+  // The two systems write their blocks in opposite orders and words.
+  if (Unit_System.b_US) {
     Write_Report_Block_US(Length, Force);
-    Write_Message_Block(true, Length, Force);
+    Write_Message_Block(Length, Force);
   } else {
-    Write_Message_Block(false, Length, Force);
+    Write_Message_Block(Length, Force);
     Write_Report_Block_SI(Length, Force);
   }
 }

@@ -1,6 +1,8 @@
 // Output equilibrium check: moment and lateral-force balance of every pile increment of a solved case.
 #pragma once
 
+#include "input/unit_labels.hpp"
+
 // Memory and maxima of the check, carried from one node to the next within a
 // case. Moments in in-lb or kN-m, forces in lb or kN.
 struct Output_Equilibrium_State_Record {
@@ -19,10 +21,8 @@ struct Output_Equilibrium_State_Record {
 };
 extern Output_Equilibrium_State_Record Output_Equilibrium_State;
 
-// Moment imbalance above which the warning is written: 1 in-lb, or the same
-// moment in kN-m.
-constexpr double EQUILIBRIUM_TOLERANCE_US = 1.0;
-constexpr double EQUILIBRIUM_TOLERANCE_SI = 0.00011298;
+// The moment imbalance above which the warning is written is
+// Unit_System.rd_Equilibrium_Tolerance (EQUILIBRIUM_TOLERANCE_US or _SI).
 
 // Clears the maxima and their nodes, at the start of every case.
 void Start_Output_Equilibrium_Check();
@@ -44,9 +44,9 @@ void Remember_Equilibrium_Moment(double rd_Moment);
 // Reads Pile_Nodes (n, h), Node_Results (Y(-1..n+1), Moment(i)),
 // Node_Bending_Stiffness.EI(1), Node_Soil_Springs (Es, Soil_Force),
 // Pile_Head_Condition (thrust, head moment, tip shear), Analysis_Options
-// (IUNITS, PrintSummaryOnly, ComputeKmatrix) and Unit_Labels.
+// (PrintSummaryOnly, ComputeKmatrix) and Unit_System.
 //
-// The closing step writes, for IUNITS 1 or 2 only: the "within specified
+// The closing step writes, for a US or SI run only: the "within specified
 // convergence limits" line to the report (not with PrintSummaryOnly or
 // ComputeKmatrix) when the largest moment imbalance is within the tolerance,
 // or else the warning blocks to the report and the run-message file. A

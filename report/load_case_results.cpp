@@ -19,6 +19,7 @@
 #include "report/report_services.hpp"
 #include "report/results_records.hpp"
 #include "section/section_type_table.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -30,7 +31,6 @@ constexpr std::string_view DASHES_80 =
 constexpr double PRINT_ZERO_BELOW = 1.0e-20;
 // A given head slope of smaller magnitude means a fixed head.
 constexpr double FIXED_HEAD_SLOPE = 1.0e-10;
-constexpr double INCHES_PER_FOOT = 12.0;
 
 // Column codes of the node table; NO_COLUMN leaves its slot out.
 constexpr int NODE_COLUMN_SLOTS = 10;
@@ -60,8 +60,6 @@ constexpr Node_Column NODE_COLUMNS[NODE_COLUMN_SLOTS] = {
 // The values of one printed node row, by column code 1..10.
 using Row_Values = double[NODE_COLUMN_SLOTS + 1];
 
-bool Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
-bool Is_SI() { return Analysis_Options.IUNITS == UNITS_SI; }
 bool Full_Report() { return !Analysis_Options.PrintSummaryOnly; }
 bool Has_Node_Table() {
   return Full_Report() && Analysis_Options.i_Analysis_Type == ANALYSIS_LATERAL;
@@ -154,20 +152,20 @@ void Write_Pile_Head_Block(int c) {
   }
   if (i_Type < LOAD_TYPE_FIRST || i_Type > LOAD_TYPE_LAST) return;
   Output_Unit& Out = Report();
-  if (Is_US() || Is_SI()) {
+  if (Unit_System.b_Known) {
     const Head_Block& Block = HEAD_BLOCKS[i_Type - 1];
     Out.Line_Of(Block.First_Line);
     if (Block.b_Blank_After_First) Out.Blank_Line();
     for (int k = 0; k < 3; ++k) {
       const Head_Value_Line& Line = Block.Lines[k];
-      const int d = Is_US() ? Line.i_Digits_US : Line.i_Digits_SI;
+      const int d = Unit_System.Pick(Line.i_Digits_US, Line.i_Digits_SI);
       Out.A(Line.Label).T(56).A("= ");
       if (d == E_FORM) {
         Out.E(rd_Values[k], 12, 3);
       } else {
         Write_Fixed_Field(rd_Values[k], 12, d);
       }
-      Out.X(1).A(Is_US() ? Line.Unit_US : Line.Unit_SI).End_Line();
+      Out.X(1).A(Unit_System.Pick(Line.Unit_US, Line.Unit_SI)).End_Line();
     }
     Out.Blank_Line();
   }
@@ -204,7 +202,7 @@ void Write_Node_Table_Heading_Row(int i_Row) {
     switch (i_Row) {
       case 1: Write_Label_Field(Column.Label_1, W); break;
       case 2: Write_Label_Field(Column.Label_2, W); break;
-      case 3: Write_Label_Field(Is_US() ? Column.Unit_US : Column.Unit_SI, W); break;
+      case 3: Write_Label_Field(Unit_System.Pick(Column.Unit_US, Column.Unit_SI), W); break;
       default: Report().A(std::string(static_cast<std::size_t>(W), '-')); break;
     }
     if (k < NODE_COLUMN_SLOTS) Write_Blanks(G);
@@ -215,7 +213,7 @@ void Write_Node_Table_Heading_Row(int i_Row) {
 void Write_Node_Table_Heading() {
   Write_Node_Table_Heading_Row(1);
   Write_Node_Table_Heading_Row(2);
-  if (Is_US() || Is_SI()) Write_Node_Table_Heading_Row(3);
+  if (Unit_System.b_Known) Write_Node_Table_Heading_Row(3);
   Write_Node_Table_Heading_Row(4);
 }
 
@@ -257,8 +255,8 @@ void Keep_Larger(double v, Where w, double& rd_Max, Where& Where_Max) {
 void Write_Node_Record(int i, double X, double y, double M, double V, double p, double EI) {
   Plot_Record Record;
   Record.E15(X).E15(y).E15(M).E15(V).E15(p).E15(EI).Tag("Line 10(").Tag_Number(i, 3);
-  Record.Tag(Is_US() ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                     : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
+  Record.Tag(Unit_System.Pick(") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)",
+                              ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)"));
   Record.End();
 }
 
@@ -323,7 +321,7 @@ void Walk_Nodes(int c) {
     if (b_Rows && i == i_Next_Row) {
       const double rd_Spring_Length = (i == 1 || i == n) ? 0.5 * h : h;
       const Row_Values Values = {0.0,
-                                 Is_US() ? X / INCHES_PER_FOOT : X,
+                                 X / Unit_System.rd_Length_Per_Input_Length,
                                  y_Printed,
                                  M_Printed,
                                  V_Printed,
@@ -389,15 +387,16 @@ void Write_Output_Summary(int c, int i_Iterations, int i_Zero_Points) {
   Output_Unit& Out = Report();
   Out.Blank_Line().A("Output Summary for Load Case No. ").I(c, 0).A(":").End_Line();
   Out.Blank_Line();
-  if (!Is_US() && !Is_SI()) return;
+  if (!Unit_System.b_Known) return;
   const Node_Results_Record& R = Node_Results;
-  const double rd_Depth_Scale = Is_US() ? 1.0 / INCHES_PER_FOOT : 1.0;
-  const std::string_view Depth_Unit = Is_US() ? " feet below pile head" : " meters below pile head";
-  Write_Summary_Real("Pile-head deflection             = ", R.Y(1), Is_US() ? " inches" : " meters");
+  const double rd_Depth_Scale = Unit_System.rd_Input_Length_Per_Length;
+  const std::string_view Depth_Unit =
+      Unit_System.Pick(" feet below pile head", " meters below pile head");
+  Write_Summary_Real("Pile-head deflection             = ", R.Y(1), Unit_System.Length_Word);
   Write_Summary_Real("Computed slope at pile head      = ", R.rd_Head_Slope, " radians");
   Write_Summary_Real("Maximum bending moment           = ", R.rd_Max_Moment,
-                     Is_US() ? " inch-lbs" : " kN-m");
-  Write_Summary_Real("Maximum shear force              = ", R.rd_Max_Shear, Is_US() ? " lbs" : " kN");
+                     Unit_System.Pick(" inch-lbs", " kN-m"));
+  Write_Summary_Real("Maximum shear force              = ", R.rd_Max_Shear, Unit_System.Force_Word);
   Write_Summary_Real("Depth of maximum bending moment  = ", R.rd_Max_Moment_Depth * rd_Depth_Scale,
                      Depth_Unit);
   Write_Summary_Real("Depth of maximum shear force     = ", R.rd_Max_Shear_Depth * rd_Depth_Scale,

@@ -13,6 +13,7 @@
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/lrfd_records.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -42,7 +43,6 @@ constexpr LRFD_Load_Type_Text kTypeTexts[LRFD_LOAD_TYPES] = {
 
 const LRFD_Load_Type_Text& Type_Text(int t) { return kTypeTexts[t - 1]; }
 
-bool Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
 
 int Load_Group_Count() {
   return std::clamp(LRFD_Unfactored_Load.i_Number_of_LRFD_Loads, 0, MAX_LRFD_LOADS);
@@ -64,8 +64,8 @@ void Write_Distributed_Points(int g) {
       .End_Line();
   Out.Blank_Line();
   Out.Line_Of("Point           Depth          Distributed Load");
-  Out.Line_Of(Is_US() ? "                  in               lb/inch   "
-                      : "                  m                kN/m      ");
+  Out.Line_Of(Unit_System.Pick("                  in               lb/inch   ",
+                               "                  m                kN/m      "));
   Out.Line_Of("-----     ----------------     ----------------");
   for (int k = 1; k <= n; ++k) {
     Out.I(k, 4).F(L.rd_LRFD_Distributed_Depth(g)(k), 21, 2)
@@ -92,8 +92,9 @@ void Write_LRFD_Load_Groups() {
   Print_Section_Heading("Unfactored Loading Groups for LRFD Analysis");
   Out.A("Number of Loading Groups = ").I(L.i_Number_of_LRFD_Loads, 0).End_Line().Blank_Line();
   Out.Line_Of("Load           Load        Horiz. Force    Moment      Axial Force   Number of  ");
-  Out.Line_Of(Is_US() ? "Group          Type            lbs         in-lbs          lbs       Dist. Lds. "
-                      : "Group          Type            kN           kN-m           kN        Dist. Lds. ");
+  Out.Line_Of(Unit_System.Pick(
+      "Group          Type            lbs         in-lbs          lbs       Dist. Lds. ",
+          "Group          Type            kN           kN-m           kN        Dist. Lds. "));
   Out.Line_Of("-----  -----------------  ------------  ------------  ------------  ------------");
   for (int g = 1; g <= n; ++g) {
     Out.I(g, 4);
@@ -119,8 +120,9 @@ void Write_LRFD_Type_Totals() {
   Out.Line_Of("This table presents the sum of unfactored pile-head loads for each load type.");
   Out.Blank_Line();
   Out.Line_Of("      Load         Horiz. Force     Moment      Axial Force    Number of ");
-  Out.Line_Of(Is_US() ? "      Type              lbs         in-lbs         lbs           Loads   "
-                      : "      Type              kN           kN-M           kN           Loads   ");
+  Out.Line_Of(Unit_System.Pick(
+      "      Type              lbs         in-lbs         lbs           Loads   ",
+          "      Type              kN           kN-M           kN           Loads   "));
   Out.Line_Of("-----------------  ------------  ------------  ------------  ------------");
   for (int t = 1; t <= LRFD_LOAD_TYPES; ++t) {
     Out.A(Type_Text(t).Total_Label).F(T.rd_Total_Horizontal_Force(t), 14, 2)
@@ -189,13 +191,12 @@ void Write_LRFD_Combination(int c) {
     Out.F(rd_Factor, 5, 2).A(Type_Text(t).Term_Suffix);
   }
   Out.A(" ").End_Line().Blank_Line();
-  const bool b_US = Is_US();
   Out.A("Factored Horizontal Force = ").F(F.rd_Factored_Shear(c), 24, 2)
-      .A(b_US ? " lbs" : " kN").End_Line();
+      .A(Unit_System.Force_Word).End_Line();
   Out.A("Factored Vertical Force   = ").F(F.rd_Factored_Axial_Thrust(c), 24, 2)
-      .A(b_US ? " lbs" : " kN").End_Line();
+      .A(Unit_System.Force_Word).End_Line();
   Out.A("Factored Moment           = ").F(F.rd_Factored_Moment(c), 24, 2)
-      .A(b_US ? " in-lbs" : " kN-m").End_Line();
+      .A(Unit_System.Moment_Word).End_Line();
   Out.Blank_Line();
 }
 
@@ -203,26 +204,25 @@ void Write_LRFD_Combination_Totals() {
   const LRFD_Factored_Loads_Record& F = LRFD_Factored_Loads;
   Output_Unit& Out = Report();
   const bool b_Narrow = Analysis_Options.PrintNarrowReport;
-  const int i_Units = Analysis_Options.IUNITS;
   Out.Blank_Line();
   Out.Line_Of("Totals of Factored Loads by Load Combination:");
   Out.Line_Of(Dashes(45)).Blank_Line().Blank_Line();
   if (b_Narrow) {
     Out.Line_Of("      Load             Factored           Factored           Factored    ");
     Out.Line_Of("   Combination       Horiz. Force          Moment           Vert. Force  ");
-    if (i_Units == UNITS_US)
-      Out.Line_Of("     Number               lbs              in-lbs               lbs      ");
-    if (i_Units == UNITS_SI)
-      Out.Line_Of("     Number               kN                kN-m                kN       ");
+    if (Unit_System.b_Known)
+      Out.Line_Of(Unit_System.Pick(
+          "     Number               lbs              in-lbs               lbs      ",
+          "     Number               kN                kN-m                kN       "));
     Out.Line_Of("----------------   ----------------   ----------------   ----------------");
   } else {
     Out.Line_Of("      Load             Factored           Factored           Factored      ");
     Out.Line_Of("   Combination       Horiz. Force          Moment           Vert. Force     "
                 "Load Combination Name  ");
-    if (i_Units == UNITS_US)
-      Out.Line_Of("     Number               lbs              in-lbs               lbs        ");
-    if (i_Units == UNITS_SI)
-      Out.Line_Of("     Number               kN                kN-m                kN         ");
+    if (Unit_System.b_Known)
+      Out.Line_Of(Unit_System.Pick(
+          "     Number               lbs              in-lbs               lbs        ",
+          "     Number               kN                kN-m                kN         "));
     Out.Line_Of("----------------   ----------------   ----------------   ----------------   "
                 "--------------------------------------------------------------");
   }

@@ -3,8 +3,8 @@
 
 // Each writes one block of the LRFD part of the input echo to the report,
 // from LRFD_Unfactored_Load, LRFD_Load_Combination, LRFD_Load_Type_Totals and
-// LRFD_Factored_Loads as they stand when it is called; US header lines when
-// IUNITS is 1, SI lines otherwise unless said. None sets an error.
+// LRFD_Factored_Loads as they stand when it is called; US header lines in a
+// US run, SI lines otherwise unless said (Unit_System.Pick). None sets an error.
 
 // The load groups ("Unfactored Loading Groups for LRFD Analysis") and, for
 // every group with points, its distributed-load points.
@@ -26,7 +26,7 @@ void Write_LRFD_Factored_Loads_Heading();
 void Write_LRFD_Combination(int c);
 
 // The table of factored loads by combination (with the names unless
-// PrintNarrowReport; the unit line only for IUNITS 1 or 2).
+// PrintNarrowReport; the unit line only in a US or SI run).
 void Write_LRFD_Combination_Totals();
 
 // The transformation for the batter angle rd_Batter (radians) and the table

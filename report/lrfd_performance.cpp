@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/errors.hpp"
+#include "engine/lrfd_factored_loads.hpp"
 #include "engine/pile_solution.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/report_lines.hpp"
@@ -15,7 +16,9 @@
 #include "input/section_records.hpp"
 #include "report/edit_descriptors.hpp"
 #include "report/input_echo_parts.hpp"
-#include "report/lrfd_section_capacities.hpp"
+#include "section/section_services.hpp"
+#include "section/section_state.hpp"
+#include "input/unit_labels.hpp"
 
 LRFD_Performance_Results_Record LRFD_Performance_Results;
 
@@ -42,7 +45,6 @@ constexpr int PERFORMANCE_SLOTS = 15;
 constexpr int PERFORMANCE_WIDTH = 12;
 constexpr int WIDE_GAP = 1, NARROW_GAP = 4;
 constexpr int NAME_WIDTH = 45;
-constexpr double INCHES_PER_FOOT = 12.0;
 
 constexpr int WIDE_CODES[PERFORMANCE_SLOTS] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17};
 constexpr int WIDE_SHEAR_CODES[PERFORMANCE_SLOTS] = {1,  2,  3,  4, 5,  6,  7, 12,
@@ -85,8 +87,6 @@ constexpr std::string_view NOT_APPLICABLE_TEXT = "    N/A      ";
 constexpr std::string_view INFINITE_CELL = " Infinite ";
 constexpr std::string_view NOT_APPLICABLE_CELL = "    N/A   ";
 
-bool Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
-bool Is_SI() { return Analysis_Options.IUNITS == UNITS_SI; }
 bool Is_Column(int i_Code) { return i_Code >= PERF_CASE && i_Code <= PERF_SHEAR_PASS; }
 bool Has_Own_Width(int i_Code) {
   return i_Code == PERF_CASE || i_Code == PERF_SECTION || i_Code == PERF_NAME;
@@ -111,7 +111,19 @@ bool Is_Node(int i) { return i >= 1 && i <= Pile_Nodes.i_Number_of_Nodes && i <=
 // Nominal moment capacity of section s for combination c from the section's
 // table at the combination's thrust.
 double Table_Moment_Capacity(int s, int c) {
-  return LRFD_Section_Capacities.rd_Moment_Capacity(s)(Capacity_Thrust_Position(s, c));
+  return Section_Moment_Capacities(s, Capacity_Thrust_Position(s, c));
+}
+
+// Whether section s was analysed for exactly the run's distinct factored
+// thrusts, in their order.
+bool Has_Run_Thrust_List(int s) {
+  const Section_Moment_Capacities_Record& C = Section_Moment_Capacities;
+  const int N = C.i_Number_of_Thrusts(s);
+  if (N != LRFD_Factored_Loads.i_Number_of_Unique_Factored_Thrusts) return false;
+  for (int t = 1; t <= N; ++t) {
+    if (C.rd_Thrust(s, t) != LRFD_Factored_Loads.rd_Unique_Factored_Thrust(t)) return false;
+  }
+  return true;
 }
 
 // What one check (moment or shear) of one section and combination gives.
@@ -143,7 +155,6 @@ Check_Result Scan_Tapered_Section(int s, int c, double rd_Phi, const Node_Case_T
 }
 
 Check_Result Moment_Check(int s, int c) {
-  const LRFD_Section_Capacities_Record& C = LRFD_Section_Capacities;
   const double rd_Phi = LRFD_Load_Combination.rd_Phi_Flexure(c);
   const int nd = Load_Case_Section_Maxima.i_Max_Moment_Node(s, c);
   const double Md = Load_Case_Section_Maxima.rd_Max_Moment(s, c);
@@ -153,13 +164,13 @@ Check_Result Moment_Check(int s, int c) {
   if (S.i_Section_Type != SECTION_ELASTIC_PLASTIC) return From_Table;
   if (Is_Tapered(s)) {
     return Scan_Tapered_Section(s, c, rd_Phi, Load_Case_Node_Results.Moment,
-                                C.rd_Node_Plastic_Moment, From_Table);
+                                Node_Plastic_Moment.Value, From_Table);
   }
   const bool b_H_Section =
       S.i_Elastic_Shape == SHAPE_H_STRONG_AXIS || S.i_Elastic_Shape == SHAPE_H_WEAK_AXIS;
   // A section without nodes has no node capacity: its table capacity stands in.
   if (b_H_Section || !Is_Node(nd)) return From_Table;
-  return {Md, rd_Phi * C.rd_Node_Plastic_Moment(nd), nd};
+  return {Md, rd_Phi * Node_Plastic_Moment(nd), nd};
 }
 
 Check_Result Shear_Check(int s, int c) {
@@ -170,7 +181,7 @@ Check_Result Shear_Check(int s, int c) {
   if (Is_Elastic(s)) return {Vd, 0.0, nd};
   if (Is_Tapered(s)) {
     return Scan_Tapered_Section(s, c, rd_Phi, Load_Case_Node_Results.Shear,
-                                LRFD_Section_Capacities.rd_Node_Shear_Capacity, From_Section);
+                                Node_Shear_Capacity.Value, From_Section);
   }
   return From_Section;
 }
@@ -242,8 +253,8 @@ void Write_Heading_Row(int i_Row) {
     std::string_view Text;
     if (i_Row == 5) {
       // Another unit code writes only the blank cells of codes 1, 2 and 11.
-      if (!Is_US() && !Is_SI() && !Has_Own_Width(i_Code)) continue;
-      Text = Is_US() ? Column.Unit_US : Column.Unit_SI;
+      if (!Unit_System.b_Known && !Has_Own_Width(i_Code)) continue;
+      Text = Unit_System.Pick(Column.Unit_US, Column.Unit_SI);
     } else {
       Text = Column.Row[i_Row - 1];
     }
@@ -347,7 +358,7 @@ void Set_Layout(const int (&Codes)[PERFORMANCE_SLOTS], int G) {
 // A node's depth in feet (US) or metres; 0 for a node that is not one.
 double Node_Depth(int i) {
   if (!Is_Node(i)) return 0.0;
-  return Is_US() ? Pile_Nodes.X(i) / INCHES_PER_FOOT : Pile_Nodes.X(i);
+  return Pile_Nodes.X(i) / Unit_System.rd_Length_Per_Input_Length;
 }
 
 void Write_Case_And_Section(int c, int s) {
@@ -374,6 +385,27 @@ std::string Capacity_Text(int s, double rd_Capacity, int i_Digits) {
 
 }  // namespace
 
+int Capacity_Thrust_Position(int s, int c) {
+  if (s < 1 || s > MAX_SECTIONS || c < 1 || c > MAX_LRFD_COMBINATIONS) return 1;
+  const Section_Moment_Capacities_Record& C = Section_Moment_Capacities;
+  const int N = C.i_Number_of_Thrusts(s) > MAX_SECTION_THRUSTS ? MAX_SECTION_THRUSTS
+                                                                : C.i_Number_of_Thrusts(s);
+  const int i_Index = LRFD_Factored_Loads.i_Factored_Thrust_Index(c);
+  const bool b_Index = i_Index >= 1 && i_Index <= MAX_SECTION_THRUSTS;
+  if (N < 1 || Has_Run_Thrust_List(s)) return b_Index ? i_Index : 1;
+  const double P = Analysis_Options.IUNITS == UNITS_US
+                       ? LRFD_Factored_Loads.rd_Factored_Axial_Thrust(c) / 1000.0
+                       : LRFD_Factored_Loads.rd_Factored_Axial_Thrust(c);
+  int i_Nearest = 1;
+  for (int t = 2; t <= N; ++t) {
+    if (std::fabs(C.rd_Thrust(s, t) - P) < std::fabs(C.rd_Thrust(s, i_Nearest) - P)) i_Nearest = t;
+  }
+  if (Is_Same_Thrust(C.rd_Thrust(s, i_Nearest), P)) return i_Nearest;
+  int k = 1;
+  while (k < N && C.rd_Thrust(s, k + 1) <= P) ++k;
+  return k;
+}
+
 void Print_LRFD_Performance_Table() {
   Compute_Performance_Results();
   LRFD_Performance_Results.i_Fail_Count = 0;
@@ -396,7 +428,7 @@ void Print_LRFD_Performance_Table() {
 void Write_LRFD_Max_Response_Summary() {
   const LRFD_Performance_Results_Record& R = LRFD_Performance_Results;
   Output_Unit& Out = Report();
-  const std::string_view Length = Is_US() ? " ft" : " m";
+  const std::string_view Length = Unit_System.Input_Length_Word;
   const int c = R.i_Max_Moment_Case, s = R.i_Max_Moment_Section;
   Out.Blank_Line().Blank_Line();
   Out.Line_Of("The load case and pile section with the greatest level of developed moment ");
@@ -407,7 +439,7 @@ void Write_LRFD_Max_Response_Summary() {
     Out.A("Node Number of Max. Developed Moment  = ").I(i_Node, 0).End_Line();
     Out.A("Depth of Maximum Developed Moment     = ")
         .A(Left_Adjusted_F(Out, Node_Depth(i_Node), 2)).A(Length).End_Line();
-    const std::string_view Moment = Is_US() ? " in-lbs" : " kN-m";
+    const std::string_view Moment = Unit_System.Pick(" in-lbs", " kN-m");
     Out.A("Maximum Developed Bending Moment      = ")
         .A(Left_Adjusted_F(Out, R.rd_Developed_Moment(s, c), 0)).A(Moment).End_Line();
     Out.A("Factored Moment Capacity at Node      = ")
@@ -418,14 +450,15 @@ void Write_LRFD_Max_Response_Summary() {
   if (Section_Count() < 1 || !Section(1).b_ShearCapacity) return;
   const int cv = R.i_Max_Shear_Case, sv = R.i_Max_Shear_Section;
   const int i_Shear_Node = R.i_Shear_Node(sv, cv);
-  const std::string_view Force = Is_US() ? " lbs" : " kN ";
+  const std::string_view Force = Unit_System.Pick(" lbs", " kN ");
   Out.Blank_Line().Blank_Line();
   Out.Line_Of("The load case and pile section with the greatest level of developed shear ");
   Out.Line_Of("capacity:").Blank_Line();
   Write_Case_And_Section(cv, sv);
   Out.A("Node Number of Maximum Shear Force    = ").I(i_Shear_Node, 0).End_Line();
   Out.A("Depth of Maximum Developed Shear      = ")
-      .A(Left_Adjusted_F(Out, Node_Depth(i_Shear_Node), 2)).A(Is_US() ? " ft" : " m ").End_Line();
+      .A(Left_Adjusted_F(Out, Node_Depth(i_Shear_Node), 2)).A(Unit_System.Pick(" ft",
+                                                                               " m ")).End_Line();
   Out.A("Maximum Developed Shear Force         = ")
       .A(Left_Adjusted_F(Out, R.rd_Developed_Shear(sv, cv), 2)).A(Force).End_Line();
   Out.A("Factored Shear Capacity at Node       = ")
@@ -436,7 +469,6 @@ void Write_LRFD_Max_Response_Summary() {
 
 void Write_LRFD_Performance_Section() {
   Print_Section_Heading("LRFD Performance by Load Case Combination");
-  Set_Elastic_Plastic_Capacities();
   const bool b_Shear = Section_Count() >= 1 && Section(1).b_ShearCapacity;
   if (!Analysis_Options.PrintNarrowReport) {
     Set_Layout(b_Shear ? WIDE_SHEAR_CODES : WIDE_CODES, WIDE_GAP);

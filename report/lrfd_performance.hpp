@@ -44,9 +44,20 @@ enum LRFD_Performance_Code {
   PERF_EMPTY = 17,
 };
 
+// The position t of the thrust in the list of section s
+// (Section_Moment_Capacities) whose capacity combination c is checked
+// against. A section analysed for the run's distinct factored thrusts (or
+// with no list stored) takes the combination's thrust index; a section with a
+// list of its own (input curves) the entry that is the combination's thrust,
+// else the largest entry not above it (the first for a thrust below the
+// list). 1 for a c or s out of range.
+int Capacity_Thrust_Position(int s, int c);
+
 // Computes LRFD_Performance_Results for every combination of the run and
 // every pile section from the stored case results (Load_Case_Section_Maxima,
-// Load_Case_Node_Results) and LRFD_Section_Capacities, then writes one table
+// Load_Case_Node_Results) and the section analysis's capacities
+// (Section_Moment_Capacities at the combination's thrust; for elastic-plastic
+// sections Node_Plastic_Moment and Node_Shear_Capacity), then writes one table
 // in the layout of Report_Column_Layout, its count line, and records warning
 // -400 for every FAIL cell written. A capacity of 0 gives an infinite (or
 // not-a-number) fraction, which fails.
@@ -58,7 +69,7 @@ void Print_LRFD_Performance_Table();
 void Write_LRFD_Max_Response_Summary();
 
 // The report section "LRFD Performance by Load Case Combination" after the
-// summary of pile-head responses of an LRFD run: the capacities of the
-// elastic-plastic sections, the tables in the wide or narrow layout (the
-// shear columns when section 1 has a shear capacity) and the summary.
+// summary of pile-head responses of an LRFD run: the tables in the wide or
+// narrow layout (the shear columns when section 1 has a shear capacity) and
+// the summary.
 void Write_LRFD_Performance_Section();

@@ -15,6 +15,7 @@
 #include "report/plot_records.hpp"
 #include "report/report_services.hpp"
 #include "report/results_records.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -72,8 +73,6 @@ constexpr std::string_view LOAD_2_TEXTS_US[5] = {" M, in-lb ", "  S, rad  ", "R,
 constexpr std::string_view LOAD_2_TEXTS_SI[5] = {"  M, kN-m ", "  S, rad  ", " R, kN-m/r",
                                                  "  M, kN-m ", "  S, rad  "};
 
-bool Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
-bool Is_SI() { return Analysis_Options.IUNITS == UNITS_SI; }
 
 // Cases of the run that the summary arrays can show.
 int Summary_Case_Count() {
@@ -124,8 +123,7 @@ void Write_Heading_Row(int i_Row) {
     }
     const std::string_view Text = i_Row == 1   ? Column.Row_1
                                   : i_Row == 2 ? Column.Row_2
-                                  : Is_US()    ? Column.Row_3_US
-                                               : Column.Row_3_SI;
+                                  : Unit_System.Pick(Column.Row_3_US, Column.Row_3_SI);
     if (i_Code == CASE_NUMBER || i_Code == LOAD_TYPE || i_Code == LOAD_1_TEXT) {
       Report().A(Text);
     } else {
@@ -138,14 +136,14 @@ void Write_Heading_Row(int i_Row) {
 void Write_Conventional_Heading() {
   Output_Unit& Out = Report();
   Out.Line_Of("Definitions of Pile-head Loading Conditions:").Blank_Line();
-  if (Is_US()) {
+  if (Unit_System.b_US) {
     Write_Lines(Out, {"Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs",
                       "Load Type 2: Load 1 = Shear, V, lbs, and Load 2 = Slope, S, radians",
                       "Load Type 3: Load 1 = Shear, V, lbs, and Load 2 = Rot. Stiffness, R, in-lbs/rad.",
                       "Load Type 4: Load 1 = Top Deflection, y, inches, and Load 2 = Moment, M, in-lbs",
                       "Load Type 5: Load 1 = Top Deflection, y, inches, and Load 2 = Slope, S, radians",
                       "", ""});
-  } else if (Is_SI()) {
+  } else if (Unit_System.b_SI) {
     Write_Lines(Out, {"Load Type 1: Load 1 = Shear, V, kN, and Load 2 = Moment, M, kN-m ",
                       "Load Type 2: Load 1 = Shear, V, kN, and Load 2 = Slope, S, radians",
                       "Load Type 3: Load 1 = Shear, V, kN, and Load 2 = Rot. Stiffness, R, kN-m/rad.",
@@ -156,26 +154,27 @@ void Write_Conventional_Heading() {
   Set_Summary_Layout();
   Write_Heading_Row(1);
   Write_Heading_Row(2);
-  if (Is_US() || Is_SI()) Write_Heading_Row(3);
+  if (Unit_System.b_Known) Write_Heading_Row(3);
   Write_Heading_Row(4);
 }
 
 void Write_LRFD_Heading() {
   Output_Unit& Out = Report();
   if (Analysis_Options.PrintNarrowReport) {
-    if (Is_US() || Is_SI()) {
+    if (Unit_System.b_Known) {
       Out.Line_Of("                         Maximum        Maximum                 ");
       Out.Line_Of("Load     Pile-head       Moment          Shear        Pile-Head ");
       Out.Line_Of("Case    Deflection       in Pile        in Pile       Rotation  ");
-      Out.Line_Of(Is_US() ? " No.      inches         in-lbs           lbs          radians  "
-                          : " No.      meters          kN-m            kN           radians  ");
+      Out.Line_Of(Unit_System.Pick(
+          " No.      inches         in-lbs           lbs          radians  ",
+              " No.      meters          kN-m            kN           radians  "));
     }
     Out.Line_Of("----   ------------   ------------   ------------   ------------");
     return;
   }
-  if (!Is_US() && !Is_SI()) return;
+  if (!Unit_System.b_Known) return;
   Out.Line_Of("                                                                          Maximum        Maximum                    ");
-  if (Is_US()) {
+  if (Unit_System.b_US) {
     Out.Line_Of("Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head  ");
     Out.Line_Of("Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation   ");
     Out.Line_Of(" No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   ");
@@ -191,11 +190,11 @@ void Write_LRFD_Heading() {
 // a run without US or SI units.
 void Write_Load_Text(const std::string_view (&US)[5], const std::string_view (&SI)[5], int i_Type,
                      int w) {
-  if (i_Type < LOAD_TYPE_FIRST || i_Type > LOAD_TYPE_LAST || (!Is_US() && !Is_SI())) {
+  if (i_Type < LOAD_TYPE_FIRST || i_Type > LOAD_TYPE_LAST || !Unit_System.b_Known) {
     Write_Blanks(w);
     return;
   }
-  Report().A(Is_US() ? US[i_Type - 1] : SI[i_Type - 1]);
+  Report().A(Unit_System.Pick(US[i_Type - 1], SI[i_Type - 1]));
 }
 
 void Write_Conventional_Row(int c) {
@@ -256,9 +255,9 @@ void Write_Line_13_Records(int N) {
         .E15(S.rd_Max_Moment(c))
         .E15(S.rd_Max_Shear(c))
         .E15(S.rd_Head_Rotation(c))
-        .Tag(Is_US()
-                 ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
-                 : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)")
+        .Tag(Unit_System.Pick(
+            "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)",
+                "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)"))
         .End();
   }
 }
@@ -277,10 +276,10 @@ std::string Fixed_Text_Trimmed(double v, int w, int d) {
 
 void Write_Largest_Responses(double rd_Deflection, double rd_Rotation) {
   Output_Unit& Out = Report();
-  if (Is_US() || Is_SI()) {
+  if (Unit_System.b_Known) {
     Out.Blank_Line().Blank_Line();
     Out.A("Maximum pile-head deflection = ").A(Fixed_Text_Trimmed(rd_Deflection, 15, 10))
-        .A(Is_US() ? " inches" : " meters").End_Line();
+        .A(Unit_System.Length_Word).End_Line();
   }
   Out.A("Maximum pile-head rotation   = ").A(Fixed_Text_Trimmed(rd_Rotation, 15, 10))
       .A(" radians = ").A(Fixed_Text_Trimmed(rd_Rotation * SUMMARY_DEGREES_PER_RADIAN, 15, 6))

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/error_registry.hpp"
 #include "engine/math_constants.hpp"
@@ -13,6 +14,7 @@
 #include "report/plot_records.hpp"
 #include "section/curve_plot_records.hpp"
 #include "section/section_state.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -20,19 +22,18 @@ constexpr int CURVE_POINTS = 150;
 constexpr int ELASTIC_POINTS = 100;   // points of the elastic branch of type 12
 constexpr double TINY_MOMENT = 9.9999e-99;  // smaller moments are stored as 0
 
-bool Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
 // Moments and stiffnesses of the section units: kip units in US customary runs.
-double Kip_Scale() { return Is_US() ? 1000.0 : 1.0; }
+double Kip_Scale() { return Unit_System.rd_Force_Per_Table_Force; }
 
 double Stored_Moment(double M) { return std::fabs(M) < TINY_MOMENT ? 0.0 : M; }
 
 // Plot records and capacities common to both kinds, after point p of thrust 1
 // holds the curve for every thrust.
 struct Plot_Texts {
-  const char* Count_Tag;
-  const char* Thrust_Tag;
-  const char* Point_Tag;
-  const char* Point_Label;
+  std::string_view Count_Tag;
+  std::string_view Thrust_Tag;
+  std::string_view Point_Tag;
+  std::string_view Point_Label;
 };
 
 void Store_And_Plot(int s, const Plot_Texts& Texts) {
@@ -152,15 +153,16 @@ void Compute_Elastic_Section(int s) {
   const double rd_EI = R.ElasticModulus * R.InertiaTop / Kip_Scale();
   for (int p = 1; p <= CURVE_POINTS; ++p)
     Set_Point(s, p, 10.0 * p, rd_EI, Stored_Moment(10.0 * p * rd_EI));
-  const bool b_US = Is_US();
   Store_And_Plot(
       s, {"Line 3e : Number of axial thrusts for elastic section",
-          b_US ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
-                 "(in-kips) for linear EI pile at top of section"
-               : "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. "
-                 "(kN-m) for linear EI pile at top of section",
-          b_US ? "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
-               : "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
+          Unit_System.Pick(
+              "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+              "(in-kips) for linear EI pile at top of section",
+              "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. "
+              "(kN-m) for linear EI pile at top of section"),
+          Unit_System.Pick(
+              "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+              "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="),
           ", CurvPnt#="});
   Report().Line_Of("Moment-curvature properties were derived from elastic section properties");
   Report().Blank_Line();
@@ -190,15 +192,16 @@ void Compute_Elastic_Plastic_Section(int s) {
     const double M = Mt * (1.0 + 2e-8 * j);
     Set_Point(s, p, rd_Curvature, M / rd_Curvature / k, M / k);
   }
-  const bool b_US = Is_US();
   Store_And_Plot(
       s, {"Line 3f : Number of axial thrusts for elastic-plastic section",
-          b_US ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. "
-                 "(in-kip) at top of section"
-               : "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) "
-                 "at top of section",
-          b_US ? "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#="
-               : "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
+          Unit_System.Pick(
+              "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+              "(in-kip) at top of section",
+              "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) "
+              "at top of section"),
+          Unit_System.Pick(
+              "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+              "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="),
           ", Pnt#="});
   Report().Line_Of(
       "Moment-curvature properties were derived from elastic-plastic section properties");

@@ -14,12 +14,10 @@
 #include "report/edit_descriptors.hpp"
 #include "report/plot_records.hpp"
 #include "section/curve_plot_records.hpp"
+#include "section/section_services.hpp"
 #include "section/section_state.hpp"
 
 namespace {
-
-// Relative difference below which a curve thrust equals a thrust of the list.
-constexpr double SAME_THRUST_TOLERANCE = 1e-9;
 
 // The input curves of a section record, read here only: the record owns how
 // they are stored. Curve i and point j from 1.
@@ -53,10 +51,6 @@ void Refuse(int n, const std::string& Detail) {
   Raise_Registered_Error(n, Detail, &Report(), &Messages(), false);
 }
 
-bool Same_Thrust(double a, double b) {
-  return std::fabs(a - b) <= SAME_THRUST_TOLERANCE * std::max({1.0, std::fabs(a), std::fabs(b)});
-}
-
 // The curve thrusts against the list that the other sections of a lateral run
 // use: their tables and the load cases' lookup must describe the same thrusts.
 void Check_Thrusts_Match_List(int s, const Input_Curves& Curves) {
@@ -72,7 +66,7 @@ void Check_Thrusts_Match_List(int s, const Input_Curves& Curves) {
   }
   for (int i = 1; i <= Curves.Count(); ++i) {
     const double P = Curves.Thrust(i) / Kip_Scale();
-    if (Same_Thrust(P, C.MC_Thrust(i))) continue;
+    if (Is_Same_Thrust(P, C.MC_Thrust(i))) continue;
     return Refuse(ERROR_INPUT_INCONSISTENT,
                   Curve_Text(s, i) + ": axial thrust " + Value_Text(Curves.Thrust(i)) +
                       " differs from thrust " + std::to_string(i) + " of " + Where + " (" +

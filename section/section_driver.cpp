@@ -248,6 +248,21 @@ void Copy_Thrusts() {
                             : Axial_Thrust_List.rd_Axial_Thrust_List(t);
 }
 
+// The thrusts section s was analysed for, beside its capacities: the curve
+// thrusts of the moment-curvature analysis, else the run's list as the
+// section's analysis used (or, for input curves, replaced) it.
+void Store_Section_Thrusts(int s, const Section_Type_Traits& Type) {
+  const Moment_Curvature_Curves_Record& C = Moment_Curvature_Curves;
+  const bool b_Curves = Type.Analysis == Section_Analysis_Route::Moment_Curvature;
+  int N = b_Curves ? C.MC_NumThrusts : Axial_Thrust_List.i_Number_of_Axial_Thrusts;
+  N = N < 0 ? 0 : N > MAX_SECTION_THRUSTS ? MAX_SECTION_THRUSTS : N;
+  Section_Moment_Capacities.i_Number_of_Thrusts(s) = N;
+  for (int t = 1; t <= N; ++t) {
+    Section_Moment_Capacities.rd_Thrust(s, t) =
+        b_Curves ? C.MC_Thrust(t) : Axial_Thrust_List.rd_Axial_Thrust_List(t);
+  }
+}
+
 void Analyse(int s, const Section_Type_Traits& Type) {
   switch (Type.Analysis) {
     case Section_Analysis_Route::Moment_Curvature: {
@@ -316,5 +331,8 @@ void Compute_Section_Properties(int s) {
     if (Type->Sub_Blocks != Section_Sub_Blocks::Concrete_And_Strands) Store_Axial_Capacities(R);
   }
   Copy_Thrusts();
-  if (Type != nullptr) Analyse(s, *Type);
+  if (Type == nullptr) return;
+  Analyse(s, *Type);
+  if (i_Error_Number > 0) return;
+  Store_Section_Thrusts(s, *Type);
 }

@@ -15,3 +15,8 @@ void Update_Nonlinear_EI(int& i_Thrust_Index, double& rd_Thrust);
 // one the section analysis has not computed (elastic sections).
 double Section_Axial_Compression_Capacity(int s);      // lb or kN, compression positive
 double Section_Nominal_Moment_Capacity(int s, int t);  // in-lb or kN-m, for thrust t of the list
+
+// Whether two thrusts (kips or kN) are the same thrust of a list: equal within
+// a relative 1e-9 (at least 1e-9 absolute), the difference that input curves
+// and computed thrusts may show for one load.
+bool Is_Same_Thrust(double a, double b);

@@ -95,7 +95,11 @@ void Section_EI_Tables_Record::Reset() {
   EIT_NumPoints.Clear();
 }
 
-void Section_Moment_Capacities_Record::Reset() { Value.Clear(); }
+void Section_Moment_Capacities_Record::Reset() {
+  Value.Clear();
+  i_Number_of_Thrusts.Fill(0);
+  rd_Thrust.Clear();
+}
 
 void Node_Value_Record::Reset() { Value.Fill(0.0); }
 

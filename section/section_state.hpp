@@ -258,8 +258,14 @@ extern Section_EI_Tables_Record Section_EI_Tables;
 
 // Nominal moment capacity of each section and thrust, indexed (section s, thrust t):
 // in-lb (1000 x in-kips) in US customary, kN-m in SI. Called as Section_Moment_Capacities(s, t).
+// Beside it, the thrusts each section was analysed for (the driver stores them
+// after the section's analysis): a type-13 section has its curve thrusts, so
+// thrust t of one section need not be thrust t of another.
 struct Section_Moment_Capacities_Record {
   Used_Extent_Table_2<double, MAX_SECTIONS, MAX_SECTION_THRUSTS> Value;
+  Fixed_Array<int, 1, MAX_SECTIONS> i_Number_of_Thrusts;  // per section; 0 before its analysis
+  // Thrust t of section s, indexed (s, t): kips (US customary) or kN, ascending.
+  Used_Extent_Table_2<double, MAX_SECTIONS, MAX_SECTION_THRUSTS> rd_Thrust;
   double& operator()(long s, long t) { return Value(s, t); }
   const double& operator()(long s, long t) const { return Value(s, t); }
   void Reset();

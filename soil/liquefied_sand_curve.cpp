@@ -34,3 +34,21 @@ void Residual_Strength_From_Blow_Count(double N, double& rd_psi, double& rd_kPa)
 double Residual_Ultimate_Resistance(double S, double b, double gamma, double z) {
   return std::min(3.0 * S * b + gamma * b * z + 0.5 * S * z, 9.0 * S * b);
 }
+
+// The combinations without a case of their own take the case whose curve
+// they describe, never the previous depth's. F1 false, F2 true, F3 false: the
+// dilative curve up to the parabola and the residual curve beyond (2) when
+// the power law meets the parabola before its end; when it meets it only
+// beyond yu_res it first reaches the flat pu_res there, so the curve is the
+// dilative curve up to y_3 and pu_res (3), and (y_int, p_int), above pu_res,
+// lies on neither curve. All true, which needs equal values, is the dilative
+// curve up to pu_res (3); all false the dilative curve, the parabola and the
+// cap (4).
+int Hybrid_Report_Case(bool F1, bool F2, bool F3, bool b_Crossing_Beyond_Parabola) {
+  if (F1) {
+    if (F2) return F3 ? 3 : 2;
+    return F3 ? 1 : 4;
+  }
+  if (F2) return F3 || b_Crossing_Beyond_Parabola ? 3 : 2;
+  return F3 ? 5 : 4;
+}

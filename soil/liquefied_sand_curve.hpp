@@ -28,3 +28,8 @@ void Residual_Strength_From_Blow_Count(double N, double& rd_psi, double& rd_kPa)
 // the hybrid model (the soft-clay form with J = 0.5, written so that a zero
 // strength does not divide), in the units of S, b, gamma and z.
 double Residual_Ultimate_Resistance(double S, double b, double gamma, double z);
+
+// The report case 1..5 of the hybrid model from its crossing flags F1
+// (yu_res > Yu_dil), F2 (cap > pu_res) and F3 (y_int > Yu_dil), and whether
+// the power law meets the residual parabola beyond its end yu_res.
+int Hybrid_Report_Case(bool F1, bool F2, bool F3, bool b_Crossing_Beyond_Parabola);

@@ -67,22 +67,6 @@ double Hybrid_p(const Hybrid_Point& S, double y) {
   return KN_PER_M_TO_LB_PER_IN * Hybrid_p_SI(S, METRES_PER_INCH * y);
 }
 
-// The report case of the crossing flags F1 (yu_res > Yu_dil), F2 (cap >
-// pu_res) and F3 (y_int > Yu_dil). The three combinations without a case of
-// their own take the case whose curve they describe, never the previous
-// depth's: F1 false, F2 true, F3 false is the dilative curve up to the
-// parabola and the residual curve beyond (2); all true, which needs equal
-// values, the dilative curve up to pu_res (3); all false the dilative curve,
-// the parabola and the cap (4).
-int Report_Case(bool F1, bool F2, bool F3) {
-  if (F1) {
-    if (F2) return F3 ? 3 : 2;
-    return F3 ? 1 : 4;
-  }
-  if (F2) return F3 ? 3 : 2;
-  return F3 ? 5 : 4;
-}
-
 bool Check_Residual_Strength(const PY_Point& P) {
   const int L = P.L;
   const double S_Top = Soil_Layer.Soil_Residual_Strength(2 * L - 1);
@@ -145,7 +129,8 @@ bool Evaluate_Point(const PY_Point& P, Hybrid_Point& S) {
   S.y_3 = std::exp(std::log(S.pu_res / (A * S.Pd * std::pow(B, C))) / C) / 1000.0;
   const double r = 2.0 * S.cap / S.pu_res;
   S.y_cap = S.y50 * r * r * r;
-  S.i_Case = Report_Case(S.yu_res > S.Yu_dil, S.cap > S.pu_res, S.y_int > S.Yu_dil);
+  S.i_Case = Hybrid_Report_Case(S.yu_res > S.Yu_dil, S.cap > S.pu_res, S.y_int > S.Yu_dil,
+                                S.y_int > S.yu_res);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // Pile buckling through QGO and its hyperbolic fit: long pile under thrust, Euler column, failure path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "analyses/buckling_fit.hpp"
 #include "analyses/supplementary_results.hpp"
+#include "engine/errors.hpp"
 #include "input/input_model.hpp"
 #include "tests/analyses/supplementary_fixture.hpp"
 #include "tests/support/text_lines.hpp"
@@ -149,6 +151,78 @@ TEST(PileBuckling, ConditionOutsideItsRangeIsInputErrorNinetyThree) {
   const Supplementary_Run Run = Run_Supplementary(p);
   EXPECT_EQ(Run.i_Result, 193) << Run.Report;
   EXPECT_TRUE(Contains(Run.Report, "PILE BUCKLING ANALYSIS DATA block, head condition = 3"));
+}
+
+// Row 1 of the report's summary of nominal moment capacities of section 1
+// (the first thrust of the list): the capacity in in-kips.
+double First_Nominal_Capacity(const std::string& Report) {
+  const std::vector<std::string> L = Lines_Of(Report);
+  std::size_t i = Find_Line(L, "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 1");
+  while (i < L.size() && L[i].rfind("----  ", 0) != 0) ++i;
+  if (i + 1 >= L.size()) {
+    ADD_FAILURE() << "no summary of nominal moment capacities";
+    return NAN;
+  }
+  std::istringstream Row(L[i + 1]);
+  int i_Number = 0;
+  double P = NAN, Mn = NAN;
+  Row >> i_Number >> P >> Mn;
+  EXPECT_EQ(i_Number, 1);
+  return Mn;
+}
+
+// A steel pipe analysed by the section analysis (24 in x 0.5 in, Fy 36 ksi):
+// a Pmax above its axial compression capacity Fy As is cut to it with warning
+// -356, and the largest trial moment is reported against the nominal moment
+// capacity at the first thrust of the list (case thrusts 300 and 0 kips).
+TEST(PileBuckling, ASectionWithCapacitiesLimitsTheThrustAndReportsTheMomentPercentage) {
+  Supplementary_Pile p;
+  p.Options = "ComputeEIOnly NO\nComputePileBuckling YES\n";
+  p.Loading = "LOADING\n2\n1 1 10000.0 0.0 300000.0 1\n2 1 10000.0 0.0 0.0 1\n";
+  constexpr int N = 6;
+  p.Blocks = Buckling_Block(1, N, 100000.0, 2.0e6);
+  const double Pn = kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0) * 36000.0;  // lb
+  const Supplementary_Run Run = Run_Supplementary(p);
+  ASSERT_EQ(Run.i_Result, -356) << Run.Report;
+  EXPECT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+  EXPECT_EQ(Warning_Log.i_Warning_Count(356), 1);
+  EXPECT_TRUE(Contains(Run.Report,
+                       "\n\n\nWARNING:  The maximum compression loading specified for the pile "
+                       "buckling \n          analysis exceeds the structural capacity of the pile. "
+                       "The maximum \n          compression loading has been reduced to the axial "
+                       "compression \n          capacity of the pile.\n\n"));
+  EXPECT_NEAR(Report_Value(Run.Report, "Maximum Compression Loading for Pile Buckling Analysis"),
+              Pn, 1e-6 * Pn);
+  // The trials run up to the capacity in N equal steps.
+  const auto Trials = Run.Plot.Of_Kind("18");
+  ASSERT_EQ(Trials.size(), static_cast<std::size_t>(N));
+  for (int k = 1; k <= N; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(Trials[k - 1]->Values[0], (k - 1) * Pn / (N - 1), 1e-6 * Pn);
+  }
+  // The percentage from the printed trial table and the printed capacity
+  // (whole in-kips: 0.5 in about 9900).
+  const std::vector<std::string> L = Lines_Of(Run.Report);
+  const std::size_t i_Dashes = Find_Line(L, "------------   ------------");
+  ASSERT_LT(i_Dashes, L.size());
+  double rd_Largest = 0.0;
+  int i_Rows = 0;
+  for (std::size_t i = i_Dashes + 1; i < L.size() && !L[i].empty(); ++i, ++i_Rows) {
+    std::istringstream Row(L[i]);
+    double n, P, y, M;
+    Row >> n >> P >> y >> M;
+    rd_Largest = std::max(rd_Largest, std::fabs(M));
+  }
+  EXPECT_EQ(i_Rows, N);
+  const double Mn = 1000.0 * First_Nominal_Capacity(Run.Report);  // in-lb
+  const double rd_Percent = 100.0 * rd_Largest / Mn;
+  EXPECT_GT(rd_Percent, 10.0);  // a figure the rounding below cannot hide
+  const std::size_t i_Line = Find_Line(L, "Maximum moment is ");
+  ASSERT_LT(i_Line, L.size());
+  EXPECT_EQ(L[i_Line].substr(24), "% of the plastic moment capacity of pile section 1");
+  EXPECT_NEAR(std::stod(L[i_Line].substr(18, 6)), rd_Percent, 0.005 + 1e-4 * rd_Percent);
+  EXPECT_EQ(L[i_Line - 1], "");
+  EXPECT_EQ(L[i_Line + 1], "");
 }
 
 Buckling_Series Series_Of(std::initializer_list<double> Values) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ namespace {
 struct Pile_Input {
   bool b_SI = false;
   bool b_Elastic_Plastic = false;
+  bool b_Steel_Pipe = false;  // US only: a steel pipe (type 4) of the same size, Fy 36 ksi
   std::string Options;      // lines added to OPTIONS
   std::string Load_Blocks;  // LOADING, or the two LRFD blocks, and any other block
 
@@ -45,7 +48,9 @@ struct Pile_Input {
     const std::string Shape = b_SI ? "3\n2.0e8\n" : "3\n29000000.0\n";
     const std::string Pipe = b_SI ? "600\n600\n12\n12\n22167.07776\n22167.07776\n958340000\n958340000\n"
                                   : "24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2549.3\n2549.3\n";
-    if (b_Elastic_Plastic) {
+    if (b_Steel_Pipe) {
+      s += "4\n100.0\n398000.0\n24.0\n0.5\n36000.0\n29000000.0\n";
+    } else if (b_Elastic_Plastic) {
       s += "12\n" + std::string(b_SI ? "30.0\n1700.0\n1700.0\n" : "100.0\n398000.0\n398000.0\n") +
            Shape + (b_SI ? "1100.0\n1100.0\n" : "9940000.0\n9940000.0\n") + Pipe;
     } else {
@@ -210,31 +215,48 @@ TEST(LrfdRun, FactoredDistributedLoadsMoveTheFreePileByWOverEs) {
   }
 }
 
+// The factors block of two combinations: 1.25 DL + 1.75 LL and 0.9 DL, both
+// with phi_M 0.9 and phi_V 0.75.
+std::string Two_Combinations() {
+  return "LRFD FACTORS AND CASES\n2\n" + Combination(1, {1.25, 1.75}, 0.9, 0.75) +
+         Combination(2, {0.9, 0.0}, 0.9, 0.75);
+}
+
+const char* const kPerformanceHeading =
+    "                    LRFD Performance by Load Case Combination";
+
+// The largest |M| and |V| of the Line 10 records of combination c.
+struct Moment_And_Shear {
+  double M = 0.0, V = 0.0;
+};
+Moment_And_Shear Largest_Moment_And_Shear(const Plot_File_Contents& Plot, int c) {
+  Moment_And_Shear r;
+  for (const Plot_File_Record* N : Plot.Nodes_Of_Case(c)) {
+    r.M = std::max(r.M, std::fabs(N->Values[2]));
+    r.V = std::max(r.V, std::fabs(N->Values[3]));
+  }
+  return r;
+}
+
 TEST(LrfdRun, TheMomentAndShearFractionsAreThoseOfTheNodeRecords) {
   // An elastic-plastic pipe: Mp 9940 kip-in, shear capacity 398 kips; two
   // combinations with phi_M 0.9 and phi_V 0.75.
   Pile_Input In;
   In.b_Elastic_Plastic = true;
   In.Options = "UseLRFD YES\n";
-  In.Load_Blocks = "LRFD LOADS\n2\n1 1 20000.0 500000.0 100000.0 0\n2 2 30000.0 0.0 40000.0 0\n"
-                   "LRFD FACTORS AND CASES\n2\n" +
-                   Combination(1, {1.25, 1.75}, 0.9, 0.75) + Combination(2, {0.9, 0.0}, 0.9, 0.75);
+  In.Load_Blocks = "LRFD LOADS\n2\n1 1 20000.0 500000.0 100000.0 0\n2 2 30000.0 0.0 40000.0 0\n" +
+                   Two_Combinations();
   const Run_Files_Text Files = Run_Input(In.Text());
   ASSERT_EQ(Files.i_Result, 0) << Files.Messages;
   ASSERT_TRUE(Files.Plot.Errors.empty()) << Files.Plot.Error_Text();
   const std::vector<std::string> L = Lines_Of(Files.Report);
-  const std::size_t i_Table =
-      Find_Line(L, "                    LRFD Performance by Load Case Combination");
+  const std::size_t i_Table = Find_Line(L, kPerformanceHeading);
   ASSERT_LT(i_Table, L.size());
   double rd_Greatest = 0.0;
   int i_Greatest = 0;
   for (int c = 1; c <= 2; ++c) {
     SCOPED_TRACE("combination " + std::to_string(c));
-    double M = 0.0, V = 0.0;
-    for (const Plot_File_Record* N : Files.Plot.Nodes_Of_Case(c)) {
-      M = std::max(M, std::fabs(N->Values[2]));
-      V = std::max(V, std::fabs(N->Values[3]));
-    }
+    const auto [M, V] = Largest_Moment_And_Shear(Files.Plot, c);
     const double rd_Moment_Fraction = M / (0.9 * 9940000.0);
     const double rd_Shear_Fraction = V / (0.75 * 398000.0);
     // The records hold 8 digits.
@@ -258,6 +280,67 @@ TEST(LrfdRun, TheMomentAndShearFractionsAreThoseOfTheNodeRecords) {
   const std::size_t i_Fraction = Find_Line(L, "Fraction of Allowable Moment Capacity = ");
   ASSERT_LT(i_Fraction, L.size());
   EXPECT_NEAR(std::stod(L[i_Fraction].substr(40)), rd_Greatest, 0.5e-4);
+  EXPECT_TRUE(Contains(Files.Report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
+}
+
+// The rows of the report's summary of nominal moment capacities of section 1:
+// axial thrust (kips) to nominal moment capacity (in-kips).
+std::map<double, double> Nominal_Capacities(const std::vector<std::string>& L) {
+  std::map<double, double> Rows;
+  std::size_t i = Find_Line(L, "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 1");
+  while (i < L.size() && L[i].rfind("----  ", 0) != 0) ++i;
+  for (++i; i < L.size() && !L[i].empty(); ++i) {
+    std::istringstream Row(L[i]);
+    int i_Number = 0;
+    double P = 0.0, Mn = 0.0;
+    if (Row >> i_Number >> P >> Mn) Rows[P] = Mn;
+  }
+  return Rows;
+}
+
+TEST(LrfdRun, ASteelPipeIsCheckedAgainstItsNominalCapacityAtTheCombinationsThrust) {
+  // A steel pipe analysed by its moment-curvature curves: the two
+  // combinations' thrusts, 1.25 * 100 + 1.75 * 40 = 195 and 0.9 * 100 = 90
+  // kips, give two nominal capacities, and each combination is checked
+  // against the one of its own thrust (phi_M 0.9, phi_V 0.75).
+  Pile_Input In;
+  In.b_Steel_Pipe = true;
+  In.Options = "UseLRFD YES\n";
+  In.Load_Blocks = "LRFD LOADS\n2\n1 1 20000.0 0.0 100000.0 0\n2 2 30000.0 0.0 40000.0 0\n" +
+                   Two_Combinations();
+  const Run_Files_Text Files = Run_Input(In.Text());
+  ASSERT_EQ(Files.i_Result, 0) << Files.Messages;
+  ASSERT_TRUE(Files.Plot.Errors.empty()) << Files.Plot.Error_Text();
+  const std::vector<std::string> L = Lines_Of(Files.Report);
+  const std::map<double, double> Capacity = Nominal_Capacities(L);
+  const double kThrust[2] = {1.25 * 100.0 + 1.75 * 40.0, 0.9 * 100.0};  // kips
+  ASSERT_EQ(Capacity.size(), 2u);
+  ASSERT_EQ(Capacity.count(kThrust[0]), 1u);
+  ASSERT_EQ(Capacity.count(kThrust[1]), 1u);
+  // The thrust lowers the capacity: a check at the other thrust would differ.
+  EXPECT_GT(Capacity.at(kThrust[1]) - Capacity.at(kThrust[0]), 10.0);
+  const std::size_t i_Table = Find_Line(L, kPerformanceHeading);
+  ASSERT_LT(i_Table, L.size());
+  // The summary prints whole in-kips: the capacity is known to 0.5 in 9500.
+  constexpr double kRelTol = 1e-4;
+  for (int c = 1; c <= 2; ++c) {
+    SCOPED_TRACE("combination " + std::to_string(c));
+    const auto [M, V] = Largest_Moment_And_Shear(Files.Plot, c);
+    const double rd_Capacity = 0.9 * 1000.0 * Capacity.at(kThrust[c - 1]);  // in-lb
+    const double rd_Moment_Fraction = M / rd_Capacity;
+    const double rd_Shear_Fraction = V / (0.75 * 398000.0);
+    EXPECT_NEAR(LRFD_Performance_Results.rd_Moment_Fraction(1, c), rd_Moment_Fraction,
+                kRelTol * rd_Moment_Fraction);
+    EXPECT_NEAR(LRFD_Performance_Results.rd_Shear_Fraction(1, c), rd_Shear_Fraction,
+                1e-7 * rd_Shear_Fraction);
+    const std::size_t i_Row = Find_Line(L, "  " + std::to_string(c) + "     1   ", i_Table);
+    ASSERT_LT(i_Row, L.size());
+    const std::string& Row = L[i_Row];
+    EXPECT_NEAR(std::stod(Row.substr(4 + 8 + 13, 13)), rd_Capacity, 0.9 * 1000.0 * 0.5);
+    EXPECT_NEAR(std::stod(Row.substr(4 + 8 + 3 * 13, 13)), rd_Moment_Fraction,
+                kRelTol * rd_Moment_Fraction);
+    EXPECT_EQ(Row.substr(4 + 8 + 4 * 13 + 1, 13), "   Pass      ");
+  }
   EXPECT_TRUE(Contains(Files.Report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
 }
 

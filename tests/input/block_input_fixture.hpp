@@ -10,6 +10,7 @@
 #include "tests/input/reader_fixture.hpp"
 #include "tests/support/qgo_run.hpp"
 #include "tests/support/text_lines.hpp"
+#include "input/unit_labels.hpp"
 
 namespace block_input_fixture {
 
@@ -27,6 +28,7 @@ class Block_Input : public Reader_Fixture {
   explicit Block_Input(const std::string& Input_Text, int i_Units = UNITS_US)
       : Reader_Fixture(Input_Text) {
     Analysis_Options.IUNITS = i_Units;
+    Set_Unit_System(i_Units);
     std::string Keyword;
     Run_Files.Input.Read_Line(Keyword);
   }

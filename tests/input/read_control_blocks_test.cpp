@@ -7,6 +7,7 @@
 #include "input/input_model.hpp"
 #include "tests/input/reader_fixture.hpp"
 #include "tests/support/qgo_run.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -49,6 +50,7 @@ TEST(ReadPYMultipliers, WithoutTheOptionOnlyTheCountIsRead) {
 TEST(ReadSoilMovements, OneProfileInSiIsStoredInMetres) {
   Reader_Fixture Run("3\n1 0.0 25.0\n2 3.0 10\n3 6.0 0\n");
   Analysis_Options.IUNITS = UNITS_SI;
+  Set_Unit_System(UNITS_SI);
   Analysis_Options.UseSoilMovement_ONE = true;
   ASSERT_EQ(Read_Block(Read_Soil_Movements), 0);
   EXPECT_EQ(Soil_Movement_Profile.i_Number_of_Soil_Movement_Points(1), 3);
@@ -61,6 +63,7 @@ TEST(ReadSoilMovements, OneProfileInSiIsStoredInMetres) {
 TEST(ReadSoilMovements, ProfilesPerCaseKeepUsMovementsAsRead) {
   Reader_Fixture Run("2\n1 0.0 1.5\n2 10.0 0.0\n2\n1 0.0 2.5\n2 20.0 0.5\n");
   Analysis_Options.IUNITS = UNITS_US;
+  Set_Unit_System(UNITS_US);
   Analysis_Options.UseSoilMovement_ALL = true;
   Load_Case.i_Number_of_Load_Cases = 2;
   ASSERT_EQ(Read_Block(Read_Soil_Movements), 0);
@@ -96,6 +99,7 @@ TEST(ReadSoilMovements, ProfileCountOutsideTwoToOneHundredIsError53) {
     for (int k = 1; k <= c.i_Count; ++k) Text += std::to_string(k) + " " + std::to_string(k) + " 0.1\n";
     Reader_Fixture Run(Text);
     Analysis_Options.IUNITS = UNITS_US;
+    Set_Unit_System(UNITS_US);
     Analysis_Options.UseSoilMovement_ONE = !c.b_All;
     Analysis_Options.UseSoilMovement_ALL = c.b_All;
     Load_Case.i_Number_of_Load_Cases = 2;

@@ -8,6 +8,7 @@
 #include "input/input_model.hpp"
 #include "tests/input/reader_fixture.hpp"
 #include "tests/support/qgo_run.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -15,6 +16,7 @@ namespace {
 // the block depends on.
 int Read_Block_With(void (*Read_Block)(), int i_Units, bool b_One = false, bool b_All = false) {
   Analysis_Options.IUNITS = i_Units;
+  Set_Unit_System(i_Units);
   Analysis_Options.UseDistributedLoading_ONE = b_One;
   Analysis_Options.UseDistributedLoading_ALL = b_All;
   Read_Block();
@@ -207,6 +209,7 @@ TEST(BuildAxialThrustList, ListIsAscendingDistinctAndInKipsForUsUnits) {
     SCOPED_TRACE(c.Name);
     Reader_Fixture Run("");
     Analysis_Options.IUNITS = c.i_Units;
+    Set_Unit_System(c.i_Units);
     Axial_Thrust_List.rd_Axial_Thrust_List.Fill(-1.0);
     Load_Case.i_Number_of_Load_Cases = static_cast<int>(c.Thrusts.size());
     for (std::size_t i = 0; i < c.Thrusts.size(); ++i) Load_Case.rd_Axial_Thrust(i + 1) = c.Thrusts[i];
@@ -222,6 +225,7 @@ TEST(BuildAxialThrustList, ListIsAscendingDistinctAndInKipsForUsUnits) {
 TEST(BuildAxialThrustList, NegativeCaseCountGivesAnEmptyList) {
   Reader_Fixture Run("");
   Analysis_Options.IUNITS = UNITS_US;
+  Set_Unit_System(UNITS_US);
   Load_Case.i_Number_of_Load_Cases = -3;
   Build_Axial_Thrust_List();
   EXPECT_EQ(Axial_Thrust_List.i_Number_of_Axial_Thrusts, 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "input/input_model.hpp"
+#include "input/unit_labels.hpp"
 #include "tests/input/reader_fixture.hpp"
 #include "tests/support/qgo_run.hpp"
 
@@ -24,8 +25,8 @@ struct Option_Case {
 TEST(ReadOptions, EachOptionLineSetsItsFields) {
   const Analysis_Options_Record& O = Analysis_Options;
   const Option_Case kCases[] = {
-      {"Units USCS", [&] { return O.IUNITS == 1; }},
-      {"Units SI", [&] { return O.IUNITS == 2; }},
+      {"Units USCS", [&] { return O.IUNITS == 1 && Unit_System.b_US && !Unit_System.b_SI; }},
+      {"Units SI", [&] { return O.IUNITS == 2 && Unit_System.b_SI && !Unit_System.b_US; }},
       {"UseLRFD YES", [&] { return O.UseLRFD; }},
       {"UseLRFD NO", [&] { return !O.UseLRFD && O.UseLayeringCorrection && !O.UseinSoilsofSameType; }},
       {"UseLayeringCorrection YES", [&] { return O.UseLayeringCorrection; }},

@@ -321,8 +321,8 @@ TEST(SectionSubBlocksThroughQGO, EveryInputAndError) {
 }
 
 // A concrete section gets its bending stiffness from the section analysis: a
-// lateral run analyses it (no stop before its block); a bending-properties-only
-// run ends normally.
+// lateral run analyses it and solves its load case with that stiffness to a
+// normal end; a bending-properties-only run ends normally.
 TEST(SectionSubBlocksThroughQGO, ConcreteSectionsAreAnalysed) {
   const std::string Sections = "SECTIONS\n" + kShaft + Concrete("4000") + Cage(8, 2);
   const QGO_Run Lateral = Run_QGO(std::string("QUARNP9\n") + kOptionsUS + Sections +
@@ -332,6 +332,10 @@ TEST(SectionSubBlocksThroughQGO, ConcreteSectionsAreAnalysed) {
   EXPECT_TRUE(Contains(Lateral.Messages,
                        "Completed computation of nonlinear bending stiffness for section 1"));
   EXPECT_FALSE(Contains(Lateral.Report, "not available in this version"));
+  EXPECT_EQ(Lateral.i_Result, 0) << Lateral.Messages;
+  EXPECT_TRUE(Contains(Lateral.Messages, "Computing lateral response of pile for load number 1\n"));
+  EXPECT_TRUE(Contains(Lateral.Messages, "The convergence criteria have been met for load case 1"));
+  EXPECT_TRUE(Contains(Lateral.Messages, "The analysis ended normally."));
   const QGO_Run EI_Only =
       Run_QGO("QUARNP9\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n" + Sections +
               "END\n");

@@ -9,6 +9,7 @@
 
 #include "engine/node_results.hpp"
 #include "tests/report/results_fixture.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -189,6 +190,7 @@ TEST_F(EquilibriumCheck, NotANumberForceImbalanceAloneGivesTheWarning) {
 TEST_F(EquilibriumCheck, NoUnitSystemWritesNothing) {
   Build(UNITS_US);
   Analysis_Options.IUNITS = 0;
+  Set_Unit_System(0);
   Node_Results.Y(20) += 1.0e-3;
   Run_Check();
   EXPECT_GT(std::fabs(Output_Equilibrium_State.rd_RM_Max), EQUILIBRIUM_TOLERANCE_US);

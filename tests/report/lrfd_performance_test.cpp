@@ -11,9 +11,11 @@
 #include "engine/lrfd_factored_loads.hpp"
 #include "input/lrfd_records.hpp"
 #include "report/lrfd_performance.hpp"
-#include "report/lrfd_section_capacities.hpp"
 #include "report/results_records.hpp"
+#include "section/elastic_sections.hpp"
+#include "section/section_state.hpp"
 #include "tests/report/results_fixture.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -88,7 +90,7 @@ TEST_F(LrfdPerformance, AFractionBelowOnePassesAndOneFails) {
   // A concrete section checked against its table capacity of 1000 in-lb:
   // phi_M 0.9 makes the factored capacity 900.
   Set_Up(UNITS_US, 2, {SECTION_DRILLED_SHAFT});
-  LRFD_Section_Capacities.rd_Moment_Capacity(1)(1) = 1000.0;
+  Section_Moment_Capacities(1, 1) = 1000.0;
   const double rd_Capacity = 0.9 * 1000.0;
   Set_Moment(1, 1, 0.9999 * rd_Capacity, 5);
   Set_Moment(1, 2, -1.0 * rd_Capacity, 7);
@@ -113,7 +115,7 @@ TEST_F(LrfdPerformance, AFractionBelowOnePassesAndOneFails) {
 
 TEST_F(LrfdPerformance, TwoCombinationsOfThreeSectionsGiveSixRows) {
   Set_Up(UNITS_US, 2, {SECTION_DRILLED_SHAFT, SECTION_DRILLED_SHAFT, SECTION_ELASTIC});
-  for (int s = 1; s <= 2; ++s) LRFD_Section_Capacities.rd_Moment_Capacity(s)(1) = 1.0e6;
+  for (int s = 1; s <= 2; ++s) Section_Moment_Capacities(s, 1) = 1.0e6;
   Load_Case_Summary.rd_Head_Deflection(2) = 0.25;
   Set_Layout(kWideCodes, 1);
   Print_LRFD_Performance_Table();
@@ -193,7 +195,7 @@ TEST_F(LrfdPerformance, NarrowLayoutWithAShearCapacityWritesTwoTables) {
   Analysis_Options.PrintNarrowReport = true;
   Pile_Section.Section(1).ShearCapacity = 400.0;
   Pile_Section.Section(1).b_ShearCapacity = true;
-  LRFD_Section_Capacities.rd_Moment_Capacity(1)(1) = 2000.0;
+  Section_Moment_Capacities(1, 1) = 2000.0;
   Set_Moment(1, 1, 1200.0, 12);
   Set_Shear(1, 1, -150.0, 1);
   Set_Shear(2, 1, 20.0, 25);
@@ -238,7 +240,7 @@ TEST_F(LrfdPerformance, ACapacityOfZeroFailsWithAnUnboundedFraction) {
   Set_Up(UNITS_US, 2, {SECTION_DRILLED_SHAFT, SECTION_DRILLED_SHAFT});
   Pile_Section.Section(1).ShearCapacity = 1000.0;
   Pile_Section.Section(1).b_ShearCapacity = true;
-  for (int s = 1; s <= 2; ++s) LRFD_Section_Capacities.rd_Moment_Capacity(s)(1) = 1.0e9;
+  for (int s = 1; s <= 2; ++s) Section_Moment_Capacities(s, 1) = 1.0e9;
   Set_Shear(2, 1, 50.0, 30);
   Set_Layout(kWideShearCodes, 1);
   Print_LRFD_Performance_Table();
@@ -263,11 +265,11 @@ TEST_F(LrfdPerformance, ASectionWithItsOwnThrustListTakesTheCapacityAtTheCombina
   // Capacities 10, 20, 30 (in-lb) for thrusts 100, 200, 300 kips; section 2
   // keeps the run's distinct thrusts (no list of its own).
   Set_Up(UNITS_US, 1, {SECTION_USER_CURVES, SECTION_DRILLED_SHAFT});
-  LRFD_Section_Capacities_Record& C = LRFD_Section_Capacities;
+  Section_Moment_Capacities_Record& C = Section_Moment_Capacities;
   C.i_Number_of_Thrusts(1) = 3;
   for (int t = 1; t <= 3; ++t) {
-    C.rd_Thrust(1)(t) = 100.0 * t;
-    C.rd_Moment_Capacity(1)(t) = 10.0 * t;
+    C.rd_Thrust(1, t) = 100.0 * t;
+    C(1, t) = 10.0 * t;
   }
   struct Case {
     double rd_Thrust;  // lbs
@@ -280,6 +282,7 @@ TEST_F(LrfdPerformance, ASectionWithItsOwnThrustListTakesTheCapacityAtTheCombina
       {50000.0, 2, 1, 2},   // below the list
       {300000.0, 1, 3, 1},  // the last entry
       {400000.0, 1, 3, 1},  // above the list
+      {199999.9999999, 1, 2, 1},  // the entry within the same-thrust tolerance
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.rd_Thrust);
@@ -288,6 +291,19 @@ TEST_F(LrfdPerformance, ASectionWithItsOwnThrustListTakesTheCapacityAtTheCombina
     EXPECT_EQ(Capacity_Thrust_Position(1, 1), c.i_Section_1);
     EXPECT_EQ(Capacity_Thrust_Position(2, 1), c.i_Section_2);
   }
+  // A section analysed for the run's distinct thrusts takes the combination's
+  // index, also for a thrust that is only nearest to its entry (a lookup in
+  // 150, 250 would give 1).
+  LRFD_Factored_Loads.i_Number_of_Unique_Factored_Thrusts = 2;
+  C.i_Number_of_Thrusts(2) = 2;
+  for (int t = 1; t <= 2; ++t) {
+    LRFD_Factored_Loads.rd_Unique_Factored_Thrust(t) = 50.0 + 100.0 * t;
+    C.rd_Thrust(2, t) = 50.0 + 100.0 * t;
+  }
+  LRFD_Factored_Loads.rd_Factored_Axial_Thrust(1) = 249999.99;
+  LRFD_Factored_Loads.i_Factored_Thrust_Index(1) = 2;
+  EXPECT_EQ(Capacity_Thrust_Position(2, 1), 2);
+  EXPECT_EQ(Capacity_Thrust_Position(1, 1), 2);  // 200 <= 249.99999 < 300
   LRFD_Factored_Loads.rd_Factored_Axial_Thrust(1) = 250000.0;
   Set_Moment(1, 1, 9.0, 4);
   Set_Layout(kWideCodes, 1);
@@ -327,20 +343,29 @@ TEST_F(LrfdPerformance, ElasticPlasticCapacitiesComeFromTheSectionRecord) {
   Pile_Nodes.i_Section_Last_Node(1) = 21;
   Pile_Nodes.i_Section_First_Node(2) = 22;
   Pile_Nodes.i_Section_Last_Node(2) = 41;
-  Set_Elastic_Plastic_Capacities();
-  const LRFD_Section_Capacities_Record& C = LRFD_Section_Capacities;
+  for (Pile_Section_Data* S : {&R, &P}) {
+    S->ElasticModulus = 29.0e6;
+    if (S == &P) S->InertiaTop = 2000.0;
+    S->InertiaBottom = S->InertiaTop;
+  }
+  // The section analysis of both, for a list of three thrusts.
+  Axial_Thrust_List.i_Number_of_Axial_Thrusts = 3;
+  for (int t = 1; t <= 3; ++t) Axial_Thrust_List.rd_Axial_Thrust_List(t) = 10.0 * t;
+  Compute_Elastic_Plastic_Section(1);
+  Compute_Elastic_Plastic_Section(2);
+  ASSERT_EQ(i_Error_Number, 0);
   // The top section's fibre stress over the bottom's section modulus: the
   // depth halves (a quarter) and the width goes from 10 to 8.
-  EXPECT_NEAR(C.rd_Node_Plastic_Moment(21), 1.0e6 / 4.0 * 8.0 / 10.0, 1e-6);
-  EXPECT_EQ(C.rd_Node_Plastic_Moment(1), 1.0e6);
-  EXPECT_NEAR(C.rd_Node_Shear_Capacity(11), 4000.0, 1e-9);
-  EXPECT_EQ(C.rd_Node_Shear_Capacity(21), 3000.0);
+  EXPECT_NEAR(Node_Plastic_Moment(21), 1.0e6 / 4.0 * 8.0 / 10.0, 1e-6);
+  EXPECT_EQ(Node_Plastic_Moment(1), 1.0e6);
+  EXPECT_NEAR(Node_Shear_Capacity(11), 4000.0, 1e-9);
+  EXPECT_EQ(Node_Shear_Capacity(21), 3000.0);
   for (int i = 22; i <= 41; ++i) {
-    EXPECT_EQ(C.rd_Node_Shear_Capacity(i), 7000.0) << i;
-    EXPECT_EQ(C.rd_Node_Plastic_Moment(i), 2.0e6) << i;
+    EXPECT_EQ(Node_Shear_Capacity(i), 7000.0) << i;
+    EXPECT_EQ(Node_Plastic_Moment(i), 2.0e6) << i;
   }
-  EXPECT_NEAR(C.rd_Moment_Capacity(2)(1), 2.0e6 * 1.000001, 1e-6);
-  EXPECT_EQ(C.rd_Moment_Capacity(2)(1), C.rd_Moment_Capacity(2)(MAX_THRUSTS));
+  EXPECT_NEAR(Section_Moment_Capacities(2, 1), 2.0e6 * 1.000001, 1e-6);
+  EXPECT_EQ(Section_Moment_Capacities(2, 1), Section_Moment_Capacities(2, 3));
 
   // The tapered section is scanned node by node: at node 21 a moment of
   // 150000 against a plastic moment of 200000 outweighs the largest moment,
@@ -365,7 +390,7 @@ TEST_F(LrfdPerformance, TheFirstNodeOfATaperedSectionGovernsOnTies) {
   Set_Up(UNITS_SI, 1, {SECTION_ELASTIC_PLASTIC});
   Pile_Section.Section(1).b_Varying_Stiffness = true;
   for (int i = 1; i <= kNodes; ++i) {
-    LRFD_Section_Capacities.rd_Node_Plastic_Moment(i) = 100.0 + i;
+    Node_Plastic_Moment(i) = 100.0 + i;
     Load_Case_Node_Results.Moment(i, 1) = 0.5 * (100.0 + i);  // equal ratios everywhere
   }
   Load_Case_Node_Results.Moment(1, 1) = 0.6 * 101.0;          // the first node is the greatest
@@ -384,6 +409,7 @@ TEST_F(LrfdPerformance, ADepthInAnotherUnitSystemIsInMetres) {
   Set_Up(UNITS_SI, 1, {SECTION_ELASTIC});
   Set_Moment(1, 1, 10.0, 11);
   Analysis_Options.IUNITS = 0;
+  Set_Unit_System(0);
   Set_Layout(kWideCodes, 1);
   Print_LRFD_Performance_Table();
   Write_LRFD_Max_Response_Summary();

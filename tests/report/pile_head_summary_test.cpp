@@ -7,6 +7,7 @@
 #include "report/report_services.hpp"
 #include "report/results_records.hpp"
 #include "tests/report/results_fixture.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -114,6 +115,7 @@ TEST_F(PileHeadSummary, LineThirteenRecordsPerCase) {
 TEST_F(PileHeadSummary, NoUnitSystemLeavesOutUnitsTextsAndTheDeflectionLine) {
   Build_Two_Cases(UNITS_US);
   Analysis_Options.IUNITS = 0;
+  Set_Unit_System(0);
   Print_Pile_Head_Response_Summary();
   const std::vector<std::string> L = Lines_Of(Report_Text());
   EXPECT_EQ(Find_Line(L, "Load Type 1"), L.size());

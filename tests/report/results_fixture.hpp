@@ -38,6 +38,7 @@ class Results_Fixture : public testing::Test {
     Analysis_Options.i_Analysis_Type = ANALYSIS_LATERAL;
     Analysis_Options.i_Print_Increment = 1;
     Set_Unit_Labels(i_Units == UNITS_SI ? UNITS_SI : UNITS_US);
+    Set_Unit_System(i_Units);  // the labels above are US for any other code
     Pile_Section.i_Number_of_Sections = 1;
     Pile_Section.Section(1).i_Section_Type = SECTION_ELASTIC;
     rd_Length = rd_Pile_Length > 0.0 ? rd_Pile_Length : (b_US ? 400.0 : 10.0);

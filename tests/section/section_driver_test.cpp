@@ -9,25 +9,13 @@
 #include "input/section_records.hpp"
 #include "section/rebar_positions_report.hpp"
 #include "section/section_state.hpp"
+#include "tests/section/section_report_text.hpp"
 #include "tests/support/qgo_run.hpp"
 #include "tests/support/text_lines.hpp"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-// A bending-properties-only run of the given sections and thrusts (lbs or kN).
-std::string EI_Only_Input(const std::string& Units, const std::string& Sections,
-                          const std::vector<double>& Thrusts = {}) {
-  std::string Text = "QUARNP9\nTITLE\nSection driver\n\n\n\n\nOPTIONS\nUnits " + Units +
-                     "\nComputeEIOnly YES\nEND OPTIONS\nSECTIONS\n" + Sections;
-  if (!Thrusts.empty()) {
-    Text += "AXIAL THRUST LOADS\n" + std::to_string(Thrusts.size()) + "\n";
-    for (std::size_t i = 0; i < Thrusts.size(); ++i)
-      Text += std::to_string(i + 1) + " " + std::to_string(Thrusts[i]) + "\n";
-  }
-  return Text + "END\n";
-}
 
 const std::string kConcreteUS = "4000\n0.75\nUse default concrete tensile strength\n"
                                 "Use internal stress-strain curve for concrete\n";
@@ -43,21 +31,6 @@ std::string Shaft_US(int k, const std::string& Cage) {
   return std::to_string(k) + "\n1\n40.0\n0\n36.0\n" + kConcreteUS + Cage;
 }
 std::string Pipe_US(int k) { return std::to_string(k) + "\n4\n10.0\n0\n24.0\n0.5\n36000\n29000000\n"; }
-
-// A report value line: label from column 1, "= " at column 56, the 12-character
-// value, one blank and the unit.
-std::string V(const std::string& Label, const std::string& Value, const std::string& Unit) {
-  return Label + std::string(55 - Label.size(), ' ') + "= " + Value + " " + Unit + "\n";
-}
-std::string Glued(const std::string& Label, const std::string& Value, const std::string& Suffix) {
-  return Label + std::string(55 - Label.size(), ' ') + "= " + Value + Suffix + "\n";
-}
-std::string Heading(const std::string& Title) {
-  return "\n" + Title + "\n" + std::string(Title.size(), '-') + "\n\n";
-}
-std::string Capacity(const std::string& Label, const std::string& Value, const std::string& Unit) {
-  return V(Label, Value, Unit + std::string(8 - Unit.size(), ' '));
-}
 
 const Pile_Section_Data& Record(int s) { return Pile_Section.Section(s); }
 
