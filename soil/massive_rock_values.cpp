@@ -7,6 +7,7 @@
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
+#include "input/unit_labels.hpp"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct Layer_Value_Texts {
 };
 
 std::string_view Length_Label() {
-  return Analysis_Options.IUNITS == UNITS_US ? "in" : "m";
+  return Unit_System.Pick("in", "m");
 }
 
 void Write_Heading(Output_Unit& Out, int n) {

@@ -8,6 +8,7 @@
 #include "engine/errors.hpp"
 #include "engine/fixed_array.hpp"
 #include "engine/pile_solution.hpp"
+#include "input/unit_labels.hpp"
 #include "soil/py_point.hpp"
 #include "soil/py_point_cache.hpp"
 #include "soil/soil_code_traits.hpp"
@@ -192,9 +193,6 @@ void Store_Soil_Modulus_Only(const PY_Point& P, double rd_Es);
 
 // ---- Report mode: the report block ----
 
-// The text of a unit system: US customary for IUNITS 1, SI otherwise.
-std::string_view PY_Unit(std::string_view US, std::string_view SI);
-bool PY_Run_Is_US();
 
 // Two empty lines, the title, one empty line.
 void Write_PY_Title(std::string_view Title);

@@ -99,11 +99,7 @@ void Write_Report_Block(const PY_Point& P, const User_Curve_At_Depth& Curve_At_D
   Write_PY_Title("p-y Curve Computed by Interpolation Between User-input Curves");
   Write_PY_Integer_Line("Soil Layer Number", P.L, 12);
   Write_PY_Depth_Lines(P);
-  if (PY_Run_Is_US()) {
-    Write_PY_Value_Line("Pile diameter", P.b, 12, 3, "in");
-  } else {
-    Write_PY_Value_Line("Pile diameter", P.b * 1000.0, 12, 3, "mm");
-  }
+  Write_PY_Width_Line("Pile diameter", P.b);
   Write_PY_Multiplier_Lines(P, 3);
   PY_Curve_Points Curve;
   for (int j = 1; j <= PY_CURVE_POINTS; ++j) {
