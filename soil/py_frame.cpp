@@ -91,6 +91,15 @@ int PY_Sense_Class(double D, double& rd_Value) {
   // the bounds or exactly 0 before its first solution, come first, so that
   // the kept entries of a case fill as few rows as they can.
   constexpr int kClass[11] = {2, 5, 6, 7, 8, 3, 9, 10, 11, 4, 1};
+  // Clear of every bound, as nearly every deflection is: the outer intervals.
+  if (D > kBounds[4]) {
+    rd_Value = kInside[5];
+    return kClass[10];
+  }
+  if (D < kBounds[0]) {
+    rd_Value = kInside[0];
+    return kClass[0];
+  }
   if (std::isnan(D)) {
     rd_Value = D;
     return PY_SENSE_CLASSES;

@@ -95,16 +95,19 @@ TEST(PYSenseClass, MembersCompareWithEveryBoundLikeTheClassValue) {
   }
 }
 
-// Within an open case a pass takes the values its criterion kept at the
-// first pass; they are dropped when the case closes or the equivalent depths
-// change.
+// Within an open case an iteration's pass takes the values its criterion
+// kept at the last one; the first pass of a case keeps nothing. They are
+// dropped when the case closes or the equivalent depths change.
 TEST_F(PYFrame, PassesOfACaseTakeTheKeptValues) {
   Set_Layers({{SOIL_ELASTIC_SUBGRADE, 0.0, 600.0}});
-  Set_Points(Soil_Layer.Soil_k_Elastic, {100.0, 100.0});
+  Set_Points(Soil_Layer.Soil_k_Elastic, {50.0, 50.0});
   Set_Pile(600.0, 40, 24.0, 24.0);
   for (int i = 1; i <= 41; ++i) Node_Results.Y(i) = 0.01 * i;
   Open_PY_Point_Cache();
   Compute_All_Layer_PY_Curves(1);
+  EXPECT_DOUBLE_EQ(Node_Soil_Springs.Es(21), 50.0 * 24.0);
+  Set_Points(Soil_Layer.Soil_k_Elastic, {100.0, 100.0});
+  Compute_All_Layer_PY_Curves(2);
   EXPECT_DOUBLE_EQ(Node_Soil_Springs.Es(21), 100.0 * 24.0);
   Set_Points(Soil_Layer.Soil_k_Elastic, {200.0, 200.0});
   Compute_All_Layer_PY_Curves(2);

@@ -395,7 +395,7 @@ TEST_F(Massive_Rock, KeptPointsFollowTheBendingStiffness) {
   Build_Massive_Rock(60.0, 2.0e6, 0.0);
   Deflect_All(0.05);
   Open_PY_Point_Cache();
-  Compute_All_Layer_PY_Curves(1);
+  Compute_All_Layer_PY_Curves(2);  // an iteration's pass keeps the points
   ASSERT_EQ(i_Error_Number, 0);
   for (int i = 1; i <= kIncrements + 1; ++i) Node_Bending_Stiffness.EI_First_Point(i) = 3.0 * kEI;
   Compute_All_Layer_PY_Curves(2);
