@@ -167,7 +167,10 @@ void Assign_Positions_To_Layers(const Depths& Z, int n, Layer_Ranges& First, Lay
     if (Z(i) > Soil.XLayerBottom(L)) continue;  // the layer lies between two positions
     First(L) = i;
     i_Last_Holding = L;
-    if (Soil.XLayerBottom(L) >= Z_Deepest) {
+    // A layer that ends at the deepest position holds it, as the soil values
+    // of an interface at the tip are the upper layer's; a bottom a rounding
+    // error above that position ends there too, in either unit system.
+    if (Soil.XLayerBottom(L) >= Z_Deepest - SOIL_DEPTH_TOLERANCE) {
       i_Stop = L;
       break;
     }

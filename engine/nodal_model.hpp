@@ -29,7 +29,9 @@ void Assign_Nodes_To_Sections(int n);
 // Node range of every soil layer (i_TopNodeInLayer, i_BottomNodeInLayer; 0 for
 // a layer that holds no node) from the vertical depths Z(1 .. n), and the soil
 // layer of every node in a range. A node on a layer boundary (or within
-// SOIL_DEPTH_TOLERANCE above it) belongs to the lower layer; nodes above the ground surface keep their layer; the last layer
+// SOIL_DEPTH_TOLERANCE above it) belongs to the lower layer, except the tip
+// node: a layer whose bottom reaches the tip (within SOIL_DEPTH_TOLERANCE)
+// holds it; nodes above the ground surface keep their layer; the last layer
 // that holds a node runs to node n. A range that cannot be closed gets a
 // diagnostic block in the report; no error number is set.
 void Assign_Nodes_To_Layers(int Num_Nodes_To_Assign);

@@ -1,6 +1,7 @@
 // Massive rock values of a layer at depth: Poisson's ratio, intact and rock mass modulus, with their input errors.
 #include "soil/massive_rock_values.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/errors.hpp"
@@ -8,6 +9,7 @@
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"
+#include "soil/soil_values.hpp"
 
 namespace {
 
@@ -70,6 +72,13 @@ void Report_Bad_Value(int n, std::string_view Problem, int L, std::string_view V
   i_Error_Number = 100 + n;
 }
 
+// A node a rounding error off the layer's top or bottom point is on it: the
+// nodes are placed in the layers with the same tolerance, and its depth may
+// miss the point in one unit system and not in the other.
+bool Within_Layer_Points(double X, double Dt, double Db) {
+  return X >= Dt - SOIL_DEPTH_TOLERANCE && X <= Db + SOIL_DEPTH_TOLERANCE;
+}
+
 // Value of column V of layer L at X, after the range tests of T; false after
 // an error.
 template <typename Column>
@@ -77,7 +86,7 @@ bool Layer_Value(const Layer_Value_Texts& T, const Column& V, int L, double X, d
   rd_Value = 0.0;
   const double Dt = Soil_Layer.XSoilPoint(2 * L - 1);
   const double Db = Soil_Layer.XSoilPoint(2 * L);
-  if (X < Dt || X > Db) {
+  if (!Within_Layer_Points(X, Dt, Db)) {
     Report_Out_Of_Range(T, L, Dt, Db, X);
     return false;
   }
@@ -85,6 +94,7 @@ bool Layer_Value(const Layer_Value_Texts& T, const Column& V, int L, double X, d
     Report_No_Depth_Range(T, L, Dt, Db);
     return false;
   }
+  X = std::clamp(X, Dt, Db);
   rd_Value = V(2 * L - 1) + (X - Dt) * (V(2 * L) - V(2 * L - 1)) / (Db - Dt);
   return true;
 }
@@ -113,10 +123,12 @@ double fn_Poisson_Ratio_at_Depth_X(double X, int L) {
 double fn_Intact_Rock_Modulus_at_Depth_X(int L, double X) {
   const double Dt = Soil_Layer.XSoilPoint(2 * L - 1);
   const double Db = Soil_Layer.XSoilPoint(2 * L);
-  if (X > Db || Db - Dt <= 0.0) {
+  if (X > Db + SOIL_DEPTH_TOLERANCE || Db - Dt <= 0.0) {
     i_Error_Number = 99;
     return 0.0;
   }
+  if (X < Dt && X >= Dt - SOIL_DEPTH_TOLERANCE) X = Dt;
+  X = std::min(X, Db);
   const auto& E = Soil_Layer.Soil_Ei;
   return E(2 * L - 1) + (X - Dt) * (E(2 * L) - E(2 * L - 1)) / (Db - Dt);
 }

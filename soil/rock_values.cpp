@@ -14,6 +14,7 @@
 #include "input/unit_labels.hpp"
 #include "report/edit_descriptors.hpp"
 #include "soil/soil_code_traits.hpp"
+#include "soil/soil_values.hpp"
 
 namespace {
 
@@ -46,6 +47,8 @@ double fn_krm_at_Depth_X(double X, int L) {
   const auto& D = Soil_Layer.XSoilPoint;
   const auto& K = Soil_Layer.Soil_k_rm;
   if (N < 1) return 0.0;
+  const bool b_At_Tip = X == Pile_Property_Profile.PileLength;
+  X = Soil_Point_Depth_Near(X);  // a node a rounding error off an interface is on it
   int J = N;
   for (int j = 2; j <= N; ++j) {
     if (D(j - 1) < X && X <= D(j)) {
@@ -55,7 +58,7 @@ double fn_krm_at_Depth_X(double X, int L) {
   }
   if (X == D(N)) return K(N);
   if (X == D(J)) {
-    if (J >= N || X == Pile_Property_Profile.PileLength || D(J + 1) != D(J)) return K(J);
+    if (J >= N || b_At_Tip || D(J + 1) != D(J)) return K(J);
     // An interface: the lower layer's value when it has one.
     return K(J + 1) > 0.0 ? K(J + 1) : K(J);
   }

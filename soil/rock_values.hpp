@@ -11,7 +11,8 @@ double fn_Eir_at_Depth_X(int L, double X);
 
 // Strain factor k_rm at depth X for layer L: the value of the point at X
 // (at an interface the lower layer's when it is above 0), otherwise linear
-// between layer L's top and bottom points. No error.
+// between layer L's top and bottom points. A depth within 1e-6 of a point
+// is on it. No error.
 double fn_krm_at_Depth_X(double X, int L);
 
 // Depth of vertical depth Z into the rock mass of layer L: 1e-8 + Z -

@@ -153,8 +153,10 @@ double Point_Value(double X, const Point_Column& V, bool b_Tip_Rule,
   const double X_Asked = X;
   const int N = Soil_Point_Count();
   const Point_Column& D = Soil_Layer.XSoilPoint;
-  // The tip node's depth may round a hair below the deepest point.
-  if (N >= 1 && X > D(N) && X - D(N) <= SOIL_DEPTH_TOLERANCE) X = D(N);
+  // A node depth may round a hair off a point (the tip below the deepest
+  // point, a node on an interface above it in one unit system and on it in
+  // the other): it is on the point, as it is for the strength and the layers.
+  X = Soil_Point_Depth_Near(X);
   int i = 0;
   for (int j = 2; j <= N; ++j) {
     if (D(j) >= X) {
@@ -176,7 +178,7 @@ double Point_Value(double X, const Point_Column& V, bool b_Tip_Rule,
   // A layer interface: the upper layer's bottom value u and the lower's top w.
   const double u = V(i);
   const double w = V(i + 1);
-  if (b_Tip_Rule && X == Pile_Nodes.rd_Pile_Length) return u;
+  if (b_Tip_Rule && X_Asked == Pile_Nodes.rd_Pile_Length) return u;
   if (u < SOIL_MISSING_VALUE) return w;
   if (w < SOIL_MISSING_VALUE) return u;
   return (u + w) / 2.0;
@@ -226,6 +228,15 @@ double Multiplier_At_Depth(double X, const Fixed_Array<double, 1, MAX_PY_MULTIPL
 }
 
 }  // namespace
+
+double Soil_Point_Depth_Near(double X) {
+  const int N = Soil_Point_Count();
+  const Point_Column& D = Soil_Layer.XSoilPoint;
+  for (int j = 1; j <= N; ++j) {
+    if (std::fabs(X - D(j)) <= SOIL_DEPTH_TOLERANCE) return D(j);
+  }
+  return X;
+}
 
 int Soil_Class_Of_Code(int i_Soil_Code, double rd_Own_Strength) {
   const Soil_Class Class = Soil_Code_Row(i_Soil_Code).Class;
@@ -292,7 +303,8 @@ double fn_Avg_c_at_Depth_X(double X) {
   const double g = Soil_Layer.XGroundSurface;
   const double d = X - g;
   const int N = Soil_Point_Count();
-  if (X < g) return 0.0;
+  // A node a rounding error above the ground is on it, as it is in the layer.
+  if (X < g - SOIL_DEPTH_TOLERANCE) return 0.0;
   if (N >= 2 && d < SOIL_DEPTH_TOLERANCE) return fn_c(X);
   double rd_Sum = 0.0;
   if (!Profile_Average(X, d, N, Soil_Layer.XSoilPoint, Soil_Layer.Soil_Strength, rd_Sum)) {
@@ -306,7 +318,7 @@ double fn_Avg_Unit_Weight_at_Depth_X(double X) {
   const double d = X - g;
   const int N = std::min(Soil_Layer.i_Number_of_Unit_Weight_Points, MAX_SOIL_POINTS);
   const Point_Column& W = Soil_Layer.Soil_Unit_Weight;
-  if (X < g) return 0.0;
+  if (X < g - SOIL_DEPTH_TOLERANCE) return 0.0;  // a rounding error above the ground is on it
   if (d < SOIL_DEPTH_TOLERANCE) {
     // At the ground surface: skip leading layers without a unit weight.
     for (int i = 1; i <= N; ++i) {

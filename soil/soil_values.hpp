@@ -17,6 +17,10 @@ constexpr double SOIL_DEPTH_TOLERANCE = 1.0e-6;
 // A point value below this counts as missing at an interface.
 constexpr double SOIL_MISSING_VALUE = 1.0e-20;
 
+// The depth of the first soil point within SOIL_DEPTH_TOLERANCE of X, or X:
+// a node depth a rounding error off a point is on it.
+double Soil_Point_Depth_Near(double X);
+
 // Soil classes that decide the value at a layer interface: the classes of the
 // soil code rows, "Cem Silt" resolved by its strength.
 constexpr int SOIL_CLASS_OTHER = static_cast<int>(Soil_Class::Other);
@@ -55,21 +59,23 @@ double fn_c(double X);
 // on the qu values. Sets b_AtNode. Errors: input errors 5 and 60, runtime error 30.
 double fn_HB_qu_at_Depth_X(double X);
 
-// Average Soil_Strength from the ground surface to X (0 above the ground).
+// Average Soil_Strength from the ground surface to X (0 more than 1e-6 above
+// the ground; within 1e-6 of it fn_c(X)).
 // Error: input error 3 when X lies below the data by h x 1e-6 or more; the
 // result is then the sum accumulated so far.
 double fn_Avg_c_at_Depth_X(double X);
 
-// Average effective unit weight from the ground surface to X (pci / kN/m3).
-// Within 1e-6 below the ground: the first unit weight above 0. Error: input
+// Average effective unit weight from the ground surface to X (pci / kN/m3):
+// 0 more than 1e-6 above the ground; within 1e-6 of it the first unit weight
+// above 0. Error: input
 // error 15, with the sum accumulated so far.
 double fn_Avg_Unit_Weight_at_Depth_X(double X);
 
 // Point functions on one column: linear between the two points that bracket X;
 // on an interface the mean of the two values, or the one that is present when
 // the other is below 1e-20; at the tip of the pile being solved (phi, eps50,
-// J) the upper value. A depth within 1e-6 below the deepest point takes the
-// deepest value.
+// J) the upper value. A depth within 1e-6 of a point (an interface, the
+// deepest point) is on it.
 double fn_Phi_at_Depth_X(double X);    // degrees; below the data: input error 4, 0
 double fn_Eps50_at_Depth_X(double X);  // below the data: 0, no message
 double fn_J_at_Depth_X(double X);      // below the data: 0, no message

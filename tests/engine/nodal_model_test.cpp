@@ -225,6 +225,24 @@ TEST(AssignNodesToLayers, NodeARoundingErrorAboveALayerTopIsInTheLayer) {
   EXPECT_EQ(Pile_Nodes.i_Node_Layer(6), 1);
 }
 
+// A layer boundary at the tip: the tip node is in the upper layer, whose
+// soil values the tip takes, also when the boundary misses the tip by a
+// rounding error below it (41.4 ft in metres, 12.61872 m, against a tip of
+// 12.618720000000002 m in one unit system) or above it.
+TEST(AssignNodesToLayers, LayerEndingAtTheTipHoldsTheTipNode) {
+  for (double rd_Boundary : {600.0, 600.0 - 1e-12, 600.0 + 1e-12, 600.0 - 9e-7}) {
+    SCOPED_TRACE(rd_Boundary);
+    Reset_Run_State();
+    Place_Pile_Nodes(600.0, 50);
+    Set_Layers({{0.0, 300.0}, {300.0, rd_Boundary}, {rd_Boundary, 900.0}});
+    Assign_Nodes_To_Layers(51);
+    EXPECT_EQ(Pile_Nodes.i_TopNodeInLayer(2), 26);
+    EXPECT_EQ(Pile_Nodes.i_BottomNodeInLayer(2), 51);
+    EXPECT_EQ(Pile_Nodes.i_TopNodeInLayer(3), 0);
+    EXPECT_EQ(Pile_Nodes.i_Node_Layer(51), 2);
+  }
+}
+
 TEST(AssignPYOutputDepthsToLayers, CountsOutputDepthsAndLeavesTheNodalModel) {
   Reset_Run_State();
   Set_Layers({{0.0, 100.0}, {100.0, 300.0}});

@@ -9,6 +9,7 @@
 #include "engine/errors.hpp"
 #include "engine/pile_state.hpp"
 #include "input/section_records.hpp"
+#include "soil/massive_rock_values.hpp"
 #include "soil/py_criteria.hpp"
 #include "soil/py_dispatch.hpp"
 #include "soil/py_point_cache.hpp"
@@ -438,6 +439,34 @@ TEST_F(Massive_Rock, RejectedInputStopsWithItsError) {
                       "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer 2.",
                       "**** Input Data Error No. 82 ****",
                       "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus "});
+}
+
+// A node a rounding error outside the rock's top or bottom point (the nodes
+// are placed in the layers with a 1e-6 tolerance) takes the point's value;
+// beyond the tolerance it is input error 83 / 87 as before.
+TEST_F(Massive_Rock, ValuesARoundingErrorOutsideTheLayerAreAtItsPoints) {
+  Build_Massive_Rock(60.0, 2.0e6, 3.0e5);
+  Soil_Layer.Soil_Poisson(4) = 0.35;
+  Soil_Layer.Soil_Em(4) = 5.0e5;
+  Soil_Layer.Soil_Ei(4) = 4.0e6;
+  const double Top = Soil_Layer.XSoilPoint(3);
+  const double Bottom = Soil_Layer.XSoilPoint(4);
+  struct Case {
+    double X, nu, Em, Ei;
+  };
+  for (const Case& c : {Case{Top - 1e-12, kNu, 3.0e5, 2.0e6}, Case{Top - 9e-7, kNu, 3.0e5, 2.0e6},
+                        Case{Bottom + 1e-12, 0.35, 5.0e5, 4.0e6}}) {
+    SCOPED_TRACE(c.X);
+    EXPECT_DOUBLE_EQ(fn_Poisson_Ratio_at_Depth_X(c.X, 2), c.nu);
+    EXPECT_DOUBLE_EQ(fn_Rock_Mass_Modulus_at_Depth_X(2, c.X), c.Em);
+    EXPECT_DOUBLE_EQ(fn_Intact_Rock_Modulus_at_Depth_X(2, c.X), c.Ei);
+    ASSERT_EQ(i_Error_Number, 0);
+  }
+  fn_Poisson_Ratio_at_Depth_X(Top - 1e-5, 2);
+  EXPECT_EQ(i_Error_Number, 183);
+  i_Error_Number = 0;
+  fn_Rock_Mass_Modulus_at_Depth_X(2, Bottom + 1e-5);
+  EXPECT_EQ(i_Error_Number, 187);
 }
 
 // A massive rock layer under weak rock reads the weak rock's strength, which

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "soil/rock_values.hpp"
 #include "tests/soil/soil_fixture.hpp"
 
 namespace {
@@ -229,6 +230,43 @@ TEST_F(SoilValues, AverageUnitWeightSkipsLayersWithoutWeightAtTheGround) {
             std::string::npos);
   EXPECT_NE(Report_Text().find("Problem:  The value for a pile nodal depth is 10.0000 ft\n"),
             std::string::npos);
+}
+
+// A node depth a rounding error off an interface (above it in one unit
+// system, on it in the other) takes the interface value, as the strength
+// does: a clay under a layer without eps50 gets its own top value, not the
+// upper layer's missing one (which would select the default).
+TEST_F(SoilValues, PointValuesARoundingErrorOffAnInterfaceAreOnIt) {
+  Two_Layers(SOIL_USER_PY, SOIL_STIFF_CLAY_AW);
+  Set_Points(Soil_Layer.Soil_Eps50, {0.0, 0.0, 0.004, 0.008});
+  Set_Points(Soil_Layer.Soil_Phi, {30.0, 30.0, 40.0, 40.0});
+  Set_Points(Soil_Layer.Soil_k_rm, {0.0001, 0.0001, 0.0003, 0.0005});
+  for (double X : {120.0, 120.0 - 1e-12, 120.0 + 1e-12, 120.0 - 9e-7}) {
+    SCOPED_TRACE(X);
+    EXPECT_DOUBLE_EQ(fn_Eps50_at_Depth_X(X), 0.004);
+    EXPECT_DOUBLE_EQ(fn_Phi_at_Depth_X(X), 35.0);
+    EXPECT_DOUBLE_EQ(fn_krm_at_Depth_X(X, 2), 0.0003);
+  }
+  // Beyond the tolerance the value is the upper layer's again.
+  EXPECT_NEAR(fn_Eps50_at_Depth_X(120.0 - 1e-5), 0.0, kTol);
+  EXPECT_NEAR(fn_Phi_at_Depth_X(120.0 - 1e-5), 30.0, kTol);
+  EXPECT_EQ(i_Error_Number, 0);
+}
+
+// A node a rounding error above the ground surface is on it: the averages
+// take their values at the ground instead of 0.
+TEST_F(SoilValues, AveragesARoundingErrorAboveTheGroundAreAtIt) {
+  Set_Layers({{SOIL_SOFT_CLAY, 24.0, 120.0}});
+  Set_Points(Soil_Layer.Soil_Unit_Weight, {0.05, 0.07});
+  Set_Points(Soil_Layer.Soil_Strength, {100.0, 200.0});
+  for (double X : {24.0, 24.0 - 1e-12, 24.0 - 9e-7}) {
+    SCOPED_TRACE(X);
+    EXPECT_DOUBLE_EQ(fn_Avg_Unit_Weight_at_Depth_X(X), 0.05);
+    EXPECT_NEAR(fn_Avg_c_at_Depth_X(X), 100.0, 1e-5);  // fn_c a hair above the point
+  }
+  EXPECT_EQ(fn_Avg_Unit_Weight_at_Depth_X(24.0 - 1e-5), 0.0);  // above the ground
+  EXPECT_EQ(fn_Avg_c_at_Depth_X(24.0 - 1e-5), 0.0);
+  EXPECT_EQ(i_Error_Number, 0);
 }
 
 TEST_F(SoilValues, RQDOutsideZeroToHundredIsInputError49) {

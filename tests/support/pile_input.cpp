@@ -38,19 +38,55 @@ struct Unit_Writer {
 std::string Layer_Records(const Soil_Layer_Spec& L, const Unit_Writer& U) {
   std::string s = std::to_string(L.i_Code) + " " + U.Feet(L.rd_Top) + " " + U.Feet(L.rd_Bottom) +
                   "\n";
+  auto N = [](double v) { return Exact_Number(v); };
   for (int j = 0; j < 2; ++j) {
     const std::string Gamma = U.Pcf(L.rd_Gamma[j]);
+    const std::string Clay = Gamma + " " + U.Psf(L.rd_Strength[j]) + " " + N(L.rd_Eps50[j]);
     switch (L.i_Code) {
       case 1:
-        s += Gamma + " " + U.Psf(L.rd_Strength[j]) + " " + Exact_Number(L.rd_Eps50[j]) + "\n";
+      case 4:
+        s += Clay + "\n";
         break;
       case 2:
-        s += Gamma + " " + U.Psf(L.rd_Strength[j]) + " " + Exact_Number(L.rd_Eps50[j]) + " " +
-             Exact_Number(L.rd_J[j]) + "\n";
+        s += Clay + " " + N(L.rd_J[j]) + "\n";
+        break;
+      case 3:
+      case 5:
+        s += Clay + " " + U.Pci(L.rd_k[j]) + "\n";
         break;
       case 6:
       case 7:
-        s += Gamma + " " + Exact_Number(L.rd_Strength[j]) + " " + U.Pci(L.rd_k[j]) + "\n";
+        s += Gamma + " " + N(L.rd_Strength[j]) + " " + U.Pci(L.rd_k[j]) + "\n";
+        break;
+      case 8:
+        s += Gamma + "\n";
+        break;
+      case 9:
+        s += Gamma + " " + N(L.rd_SPT_N[j]) + " " + U.Psf(L.rd_Residual[j]) + " " +
+             N(L.rd_Eps50[j]) + "\n";
+        break;
+      case 10:
+        s += Gamma + " " + U.Psi(L.rd_qu[j]) + " " + U.Psi(L.rd_Eir[j]) + " " + N(L.rd_RQD[j]) +
+             " " + N(L.rd_k_rm[j]) + "\n";
+        break;
+      case 11:
+        s += Gamma + " " + U.Psi(L.rd_qu[j]) + "\n";
+        break;
+      case 12:
+        s += Gamma + " " + std::to_string(L.i_Field_Test[j]) + " " + N(L.rd_SPT_N[j]) + " " +
+             U.Psi(L.rd_qc[j]) + " " + U.Psi(L.rd_E_DMT[j]) + " " + U.Psi(L.rd_E_PMT[j]) + "\n";
+        break;
+      case 13:
+        s += Gamma + " " + U.Psi(L.rd_qu[j]) + " " + std::to_string(L.i_Rock_Type[j]) + " " +
+             N(L.rd_Poisson[j]) + " " + N(L.rd_GSI[j]) + " " + U.Psi(L.rd_Ei[j]) + " " +
+             U.Psi(L.rd_Em[j]) + "\n";
+        break;
+      case 14:
+        s += Gamma + " " + U.Psi(L.rd_qc[j]) + "\n";
+        break;
+      case 15:
+        s += Gamma + " " + U.Psf(L.rd_Strength[j]) + " " + N(L.rd_Phi[j]) + " " +
+             N(L.rd_Eps50[j]) + " " + U.Pci(L.rd_k[j]) + "\n";
         break;
       case 16:
         s += Gamma + " " + U.Pci(L.rd_k[j]) + "\n";
@@ -92,15 +128,13 @@ std::string Pile_Input_Text(const Pile_Spec& Pile, bool b_SI) {
   std::string s = "QUARNP9\nTITLE\n" + Pile.Title + "\n\n\n\n\nOPTIONS\n";
   s += b_SI ? "Units SI\n" : "Units USCS\n";
   s += Pile.b_Layering ? "UseLayeringCorrection YES\n" : "UseLayeringCorrection NO\n";
-  s += Pile.b_Cyclic ? "Loading CYCLIC\n100\n" : "Loading STATIC\n";
+  s += Pile.b_Cyclic ? "Loading CYCLIC\n" + std::to_string(Pile.i_Cycles) + "\n" : "Loading STATIC\n";
   if (Pile.b_Print_Nodes) s += "PrintSummaryOnly NO\n1\n";
   if (!Pile.Tip_Shear.empty()) s += "UseTipShear YES\n";
   if (!Pile.Distributed_Load.empty()) s += "UseDistributedLoading ONE\n";
-  // A change of deflections below 1e-9 in (the same length in SI) ends the
-  // iterations, so both unit systems stop after the same pass.
   s += "NumberPileIncrements\n" + std::to_string(Pile.i_Increments) +
        "\nIterationsLimit\n500\nMaxDeflectionLimit\n" + U.Inches(200.0) +
-       "\nConvergenceTolerance\n" + U.Inches(1.0e-9) + "\nEND OPTIONS\n";
+       "\nConvergenceTolerance\n" + U.Inches(Pile.rd_Convergence_Tolerance) + "\nEND OPTIONS\n";
   s += "SECTIONS\n" + std::to_string(Pile.Sections.size()) + "\n";
   for (std::size_t k = 0; k < Pile.Sections.size(); ++k) {
     const Pipe_Section_Spec& S = Pile.Sections[k];

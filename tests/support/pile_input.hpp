@@ -20,16 +20,37 @@ struct Pipe_Section_Spec {
   double rd_Modulus = 29.0e6;  // psi
 };
 
-// One soil layer; US values, top and bottom points of the layer.
+// One soil layer; US values, top and bottom points of the layer. Each code
+// writes the values its records hold (see Layer_Records in pile_input.cpp).
 struct Soil_Layer_Spec {
-  int i_Code = 16;          // 1 SoftClay, 2 SoftClyJ, 6 Sand, 7 API Sand, 16 Elast SG, 17 User p-y
+  int i_Code = 16;          // soil code 1 .. 17
   double rd_Top = 0.0;      // ft below the pile head
   double rd_Bottom = 0.0;   // ft
   double rd_Gamma[2] = {};     // effective unit weight, pcf
-  double rd_Strength[2] = {};  // c, psf (clays); friction angle, degrees (sands)
-  double rd_Eps50[2] = {};     // clays
+  // c, psf (clays, cemented c-phi soil); friction angle, degrees (sands)
+  double rd_Strength[2] = {};
+  double rd_Phi[2] = {};       // friction angle of cemented c-phi soil, degrees
+  double rd_Eps50[2] = {};     // clays, hybrid liquefied sand, cemented c-phi soil
   double rd_J[2] = {};         // soft clay with J
-  double rd_k[2] = {};         // p-y modulus (sands) or subgrade modulus (Elast SG), pci
+  // p-y modulus (sands, stiff clays with k, cemented c-phi soil) or subgrade
+  // modulus (Elast SG), pci
+  double rd_k[2] = {};
+  double rd_SPT_N[2] = {};     // blow count (hybrid liquefied sand, Piedmont)
+  double rd_Residual[2] = {};  // residual strength of hybrid liquefied sand, psf
+  // Rock: qu, psi (weak rock, vuggy limestone, massive rock)
+  double rd_qu[2] = {};
+  double rd_Eir[2] = {};       // initial modulus of weak rock, psi
+  double rd_RQD[2] = {};       // weak rock, percent
+  double rd_k_rm[2] = {};      // weak rock
+  int i_Rock_Type[2] = {};     // massive rock
+  double rd_Poisson[2] = {};   // massive rock
+  double rd_GSI[2] = {};       // massive rock
+  double rd_Ei[2] = {};        // intact modulus of massive rock, psi
+  double rd_Em[2] = {};        // rock mass modulus of massive rock, psi
+  int i_Field_Test[2] = {};    // Piedmont: 1 SPT, 2 CPT, 3 DMT, 4 PMT
+  double rd_qc[2] = {};        // cone tip resistance, psi (Piedmont, loess)
+  double rd_E_DMT[2] = {};     // Piedmont, psi
+  double rd_E_PMT[2] = {};     // Piedmont, psi
   // User p-y: the curves at the top and the bottom, points (y in, p lb/in).
   std::vector<std::pair<double, double>> Curve[2];
 };
@@ -57,6 +78,10 @@ struct Pile_Spec {
   std::string Title = "pile";
   int i_Increments = 100;
   bool b_Cyclic = false;
+  int i_Cycles = 100;  // number of load cycles when cyclic
+  // A change of deflections below this ends the iterations (in; the same
+  // length in SI), so both unit systems stop after the same pass.
+  double rd_Convergence_Tolerance = 1.0e-9;
   bool b_Layering = false;
   bool b_Print_Nodes = false;  // the full node table in the report
   std::vector<Pipe_Section_Spec> Sections;
