@@ -42,6 +42,11 @@ constexpr Registered_Error kRegistry[] = {
      "Add the LRFD FACTORS AND CASES block with at least one combination, or set\n"
      "UseLRFD NO and give the pile-head loads in a LOADING block.",
      "Nothing is analysed."},
+    {ERROR_INPUT_PIPE_STIFFNESS,
+     "The wall of a pipe section is too thin beside its diameter: the moment of\n"
+     "inertia or the area computed from them is not a positive finite number:",
+     "Correct the diameter or the wall thickness named above.",
+     "Nothing is analysed; the sections before it are read."},
     {ERROR_INPUT_OUT_OF_RANGE,
      "A value of a pile section lies outside the range the section analysis\n"
      "can use:",
@@ -119,6 +124,13 @@ constexpr Registered_Error kRegistry[] = {
      "load cases (type-13 sections: one curve per thrust, each with points).",
      "The report holds the section analysis and the cases solved before; the\n"
      "bending stiffness of the case is not changed."},
+    {ERROR_SECTION_NOT_FINITE,
+     "The analysis of a pile section gave a moment-curvature curve or a capacity\n"
+     "that is not a finite number; values of the section are too large for the\n"
+     "arithmetic:",
+     "Correct the dimensions, areas and material values of the named section.",
+     "The report holds the section's blocks written before the error; no load\n"
+     "case is analysed."},
     {ERROR_INTERNAL,
      "An internal error stopped the analysis.",
      "Please report this run with its input file.",

@@ -13,6 +13,9 @@ constexpr int ERROR_INPUT_INVALID_CODE = 135;      // a code outside its table
 constexpr int ERROR_INPUT_NOT_SUPPORTED = 136;     // a combination the engine does not analyse
 constexpr int ERROR_INPUT_INCONSISTENT = 137;      // values that contradict each other
 constexpr int ERROR_INPUT_NO_LRFD_COMBINATION = 138;  // UseLRFD YES without load combinations
+// A pipe wall so thin beside its diameter that the inertia or area computed
+// from them is not a positive finite number.
+constexpr int ERROR_INPUT_PIPE_STIFFNESS = 191;
 constexpr int ERROR_INPUT_OUT_OF_RANGE = 192;      // a value the section analysis cannot use
 // A requested stiffness-matrix, pushover or buckling analysis has a code
 // outside its range or a count above 101.
@@ -35,6 +38,9 @@ constexpr int ERROR_PY_MODULUS_NOT_A_NUMBER = 279; // a stiff-clay soil modulus 
 constexpr int ERROR_SECTION_DIMENSION = 282;       // a section value that cannot be sliced or stressed
 constexpr int ERROR_MASSIVE_ROCK_CURVE = 284;      // massive rock: K_i or p_u not finite and positive
 constexpr int ERROR_NONLINEAR_EI_TABLE = 286;      // a node's bending stiffness has no curve to come from
+// A section's moment-curvature curve, moment capacity or axial capacity is not
+// a finite number (values whose products leave the range of the arithmetic).
+constexpr int ERROR_SECTION_NOT_FINITE = 287;
 constexpr int ERROR_INTERNAL = 999;                // internal error
 
 // Warning numbers chosen by this engine; their summary texts are in

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/edit_descriptors.hpp"
+#include "engine/edit_descriptors.hpp"
 
 // A text output file with one open line. Each field is placed at the current
 // position of the open line (Tn moves it); End_Line writes the line with a

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/pile_solution.hpp"
 #include "engine/run_files.hpp"
 #include "engine/run_state.hpp"
 #include "input/input_model.hpp"
-#include "report/edit_descriptors.hpp"
 
 Beam_Column_Work_Record Beam_Column_Work;
 

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/run_files.hpp"
-#include "report/edit_descriptors.hpp"
+#include "soil/soil_code_traits.hpp"
 
 namespace {
 
@@ -124,54 +125,9 @@ void Write_Ten_Characters(std::string_view Text) {
   Report().A(Head).X(static_cast<int>(10 - Head.size()));
 }
 
-// A text with the blanks before it; the field is filled with blanks after it.
-struct Padded_Entry {
-  int i_Blanks_Before;
-  std::string_view Text;
-};
-
-// Soil types 1..17, in the order of the soil code table.
-constexpr Padded_Entry SOIL_TYPE_HEADING1[17] = {
-    {7, "Soft"},       {5, "Soft Clay"},   {4, "Stiff Clay"}, {4, "Stiff Clay"},
-    {2, "Stiff Clay w/o"}, {7, "Sand"},    {7, "API"},        {5, "Liquefied"},
-    {5, "Liq. Sand"},  {7, "Weak"},        {4, "Strong Rock"}, {5, "Piedmont"},
-    {6, "Massive"},    {7, "Loess"},       {5, "Cemented"},   {6, "Elastic"},
-    {5, "User Input"}};
-
-constexpr Padded_Entry SOIL_TYPE_HEADING2[17] = {
-    {7, "Clay"},       {0, "with User-defined J"}, {2, "with Free Water"},
-    {2, "w/o Free Water"}, {0, "Free Water, using k"}, {2, "(Reese, et al.)"},
-    {7, "Sand"},       {7, "Sand"},        {4, "Hybrid Model"}, {7, "Rock"},
-    {1, "(Vuggy Limestone)"}, {3, "Residual Soil"}, {7, "Rock"}, {19, ""},
-    {7, "Silt"},       {6, "Subgrade"},    {5, "p-y Curves"}};
-
-constexpr Padded_Entry SOIL_TYPE_NAME[17] = {
-    {12, "Soft Clay"},
-    {2, "Soft Clay with User-defined J"},
-    {4, "Stiff Clay with Free Water"},
-    {4, "Stiff Clay w/o Free Water"},
-    {0, "Stiff Clay w/o Free Water, using k"},
-    {7, "Sand (Reese, et al.)"},
-    {13, "API Sand"},
-    {10, "Liquefied Sand"},
-    {4, "Liquefied Sand Hybrid Model"},
-    {12, "Weak Rock"},
-    {9, "Vuggy Limestone"},
-    {8, "Piedmont Residual"},
-    {11, "Massive Rock"},
-    {14, "Loess"},
-    {10, "Cemented Silt"},
-    {9, "Elastic Subgrade"},
-    {6, "User Input p-y Curves"}};
-
-// The entry of soil type k in a field of w characters; blanks for a soil type
-// outside 1..17 (a frozen-soil layer, say).
-void Write_Soil_Type_Entry(const Padded_Entry (&Entries)[17], int k, int w) {
-  if (k < 1 || k > 17) {
-    Report().X(w);
-    return;
-  }
-  const Padded_Entry& Entry = Entries[k - 1];
+// The soil-type text of a row in a field of w characters; a code without
+// one (a frozen-soil layer, a number outside the table) gives blanks.
+void Write_Soil_Type_Text(const Soil_Type_Text& Entry, int w) {
   const int i_Used = Entry.i_Blanks_Before + static_cast<int>(Entry.Text.size());
   Report().X(Entry.i_Blanks_Before).A(Entry.Text).X(w - i_Used);
 }
@@ -220,9 +176,13 @@ void Write_Blanks(int n) { Report().X(n); }
 
 void Write_Table_Cell10(std::string_view Text) { Write_Ten_Characters(Text); }
 
-void Write_Soil_Type_Heading1(int k) { Write_Soil_Type_Entry(SOIL_TYPE_HEADING1, k, 19); }
+void Write_Soil_Type_Heading1(int k) {
+  Write_Soil_Type_Text(Soil_Code_Row(k).Summary_Heading1, SOIL_SUMMARY_HEADING_WIDTH);
+}
 
-void Write_Soil_Type_Heading2(int k) { Write_Soil_Type_Entry(SOIL_TYPE_HEADING2, k, 19); }
+void Write_Soil_Type_Heading2(int k) {
+  Write_Soil_Type_Text(Soil_Code_Row(k).Summary_Heading2, SOIL_SUMMARY_HEADING_WIDTH);
+}
 
 void Write_PY_Table_Header(int i_Units) {
   Output_Unit& Out = Report();
@@ -274,7 +234,9 @@ void Write_Two_Texts(std::string_view Text, int i_Width) {
   Report().End_Line();
 }
 
-void Write_Soil_Type_Name(int k) { Write_Soil_Type_Entry(SOIL_TYPE_NAME, k, 34); }
+void Write_Soil_Type_Name(int k) {
+  Write_Soil_Type_Text(Soil_Code_Row(k).Type_Name, SOIL_TYPE_NAME_WIDTH);
+}
 
 void Write_Dash_Line(int n, int m) {
   Output_Unit& Out = Report();

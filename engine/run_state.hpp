@@ -1,9 +1,9 @@
 // Run state owned by the entry point: decimal mode, version, soil codes, times and flags.
 #pragma once
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/fixed_array.hpp"
 #include "engine/fixed_text.hpp"
-#include "report/edit_descriptors.hpp"
 
 constexpr int SOIL_CODE_COUNT = 20;   // entries of the soil code table
 constexpr int SOIL_CODE_LENGTH = 10;  // characters of a soil code

@@ -411,8 +411,23 @@ void Add_To_Profile(Pile_Section_Data& S, int k, const Section_Type_Traits& Type
   if (Type.b_Pipe_Stiffness) {
     const double D = S.SectionDiameter;
     const double d = D - 2.0 * S.CasingThickness;  // inside diameter
-    Set_Both(Profile.Profile_Inertia, Pi / 64.0 * (std::pow(D, 4) - std::pow(d, 4)));
-    Set_Both(Profile.Profile_Area, Pi / 4.0 * (D * D - d * d));
+    const double rd_Inertia = Pi / 64.0 * (std::pow(D, 4) - std::pow(d, 4));
+    const double rd_Area = Pi / 4.0 * (D * D - d * d);
+    // Beside a huge diameter the wall is lost in the rounding of d and both
+    // differences come out 0: a pile of no bending stiffness. A diameter of 0
+    // or less is input error 27 of the echo.
+    if (D > 0.0 && !(rd_Inertia > 0.0 && rd_Area > 0.0 && std::isfinite(rd_Inertia))) {
+      // The values as written: millimetres in SI runs.
+      const double rd_Scale = Analysis_Options.IUNITS == UNITS_SI ? MM_PER_M : 1.0;
+      Raise_Input_Error(ERROR_INPUT_PIPE_STIFFNESS,
+                        Section_Label(k, "SectionDiameter") + " = " + Value_Text(D * rd_Scale) +
+                            ", CasingThickness = " +
+                            Value_Text(S.CasingThickness * rd_Scale) +
+                            ": the wall is lost in the rounding of the diameter.");
+      return;
+    }
+    Set_Both(Profile.Profile_Inertia, rd_Inertia);
+    Set_Both(Profile.Profile_Area, rd_Area);
     Set_Both(Profile.Profile_Modulus, S.CasingModulus);
   }
   if (Type.b_Elastic) {

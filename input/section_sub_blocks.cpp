@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
@@ -13,7 +14,6 @@
 #include "input/input_reader.hpp"
 #include "input/section_records.hpp"
 #include "input/strand_table.hpp"
-#include "report/edit_descriptors.hpp"
 #include "section/bar_placement.hpp"
 #include "input/unit_labels.hpp"
 

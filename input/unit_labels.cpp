@@ -41,6 +41,7 @@ struct Unit_System_Row {
   double rd_Force_Per_Table_Force;
   double rd_Small_Length_Per_Length;
   double rd_Stress_Per_Psi;
+  double rd_Section_Stress_Per_Ksi;
   double rd_Length_Per_Inch;
   double rd_Metres_Per_Length;
   double rd_Line_Load_Per_SI_Line_Load;
@@ -65,6 +66,7 @@ constexpr Unit_System_Row kUS_Row = {
     .rd_Force_Per_Table_Force = 1000.0,
     .rd_Small_Length_Per_Length = 1.0,
     .rd_Stress_Per_Psi = 1.0,
+    .rd_Section_Stress_Per_Ksi = 1.0,
     .rd_Length_Per_Inch = 1.0,
     .rd_Metres_Per_Length = 0.0254,
     .rd_Line_Load_Per_SI_Line_Load = 5.710146660845636,
@@ -89,6 +91,7 @@ constexpr Unit_System_Row kSI_Row = {
     .rd_Force_Per_Table_Force = 1.0,
     .rd_Small_Length_Per_Length = 1000.0,
     .rd_Stress_Per_Psi = 6.894757291,
+    .rd_Section_Stress_Per_Ksi = 6894.757291,
     .rd_Length_Per_Inch = 0.0254,
     .rd_Metres_Per_Length = 1.0,
     .rd_Line_Load_Per_SI_Line_Load = 1.0,
@@ -113,6 +116,7 @@ constexpr Unit_System_Row Without_Conversions(Unit_System_Row Row) {
   Row.rd_Force_Per_Table_Force = 1.0;
   Row.rd_Small_Length_Per_Length = 1.0;
   Row.rd_Stress_Per_Psi = 1.0;
+  Row.rd_Section_Stress_Per_Ksi = 1.0;
   Row.rd_Length_Per_Inch = 1.0;
   Row.rd_Metres_Per_Length = 1.0;
   Row.rd_Line_Load_Per_SI_Line_Load = 1.0;
@@ -140,6 +144,7 @@ void Fill_Unit_System(int i_Units, const Unit_System_Row& Row) {
   U.rd_Force_Per_Table_Force = Row.rd_Force_Per_Table_Force;
   U.rd_Small_Length_Per_Length = Row.rd_Small_Length_Per_Length;
   U.rd_Stress_Per_Psi = Row.rd_Stress_Per_Psi;
+  U.rd_Section_Stress_Per_Ksi = Row.rd_Section_Stress_Per_Ksi;
   U.rd_Length_Per_Inch = Row.rd_Length_Per_Inch;
   U.rd_Metres_Per_Length = Row.rd_Metres_Per_Length;
   U.rd_Line_Load_Per_SI_Line_Load = Row.rd_Line_Load_Per_SI_Line_Load;

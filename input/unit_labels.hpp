@@ -75,11 +75,16 @@ struct Unit_System_Record {
   double rd_Force_Per_Table_Force;      // lbs per kip: 1000. Forces and moments divided by it
                                         // are in the units of the thrust list, the
                                         // moment-curvature tables and the section
-                                        // analysis (kips, in-kips); those times it are forces
+                                        // analysis (kips, in-kips); those times it are forces.
+                                        // Also psi per ksi: stresses divided by it are in
+                                        // the section analysis's ksi
   double rd_Small_Length_Per_Length;    // mm per m: 1000 in SI, 1 (in per in) in US. Small
                                         // dimensions as read divided by it are lengths
   double rd_Stress_Per_Psi;             // kPa per psi: 6.894757291 in SI, 1 in US; for
                                         // limits written in psi
+  double rd_Section_Stress_Per_Ksi;     // kPa per ksi: 6894.757291 in SI, 1 in US, where
+                                        // the section analysis's stresses are in ksi; for
+                                        // material rules written in ksi
   double rd_Length_Per_Inch;            // m per in: 0.0254 in SI, 1 in US; for tables given in inches
   double rd_Metres_Per_Length;          // m per in: 0.0254 in US, 1 in SI; for rules written in SI
   double rd_Line_Load_Per_SI_Line_Load; // lb/in per kN/m: 5.710146660845636 in US. Line

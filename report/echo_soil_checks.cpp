@@ -1,5 +1,5 @@
 // Soil profile checks: depth below the tip, unit-weight warnings, soil summary table.
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +14,6 @@
 #include "soil/soil_code_traits.hpp"
 
 namespace {
-
-constexpr std::uint32_t Bit(int i_Code) { return std::uint32_t{1} << i_Code; }
 
 // A layer of class rock: its unit weight is checked against the rock limits.
 bool Is_Rock_Code(int i_Code) { return Soil_Code_Row(i_Code).Class == Soil_Class::Rock; }
@@ -125,20 +123,13 @@ void Check_Unit_Weights(int First, int N, bool b_Rock) {
 
 constexpr int SUMMARY_COLUMNS = 15;
 
+// A column of the table. A layer whose code shows no value in the column
+// writes "--", except in the columns of massive rock's intact modulus,
+// Hoek-Brown mi and Poisson's ratio, where every layer writes its value.
 struct Summary_Column {
   std::string_view Line1, Line2, Line3_US, Line3_SI;
-  std::uint32_t Codes;  // codes that show the column
+  std::optional<Soil_Summary_Cell> Every_Code;  // what every layer writes, or none
 };
-
-constexpr std::uint32_t CLAY_CODES = Bit(SOIL_SOFT_CLAY) | Bit(SOIL_STIFF_CLAY_BW) |
-                                     Bit(SOIL_STIFF_CLAY_AW) | Bit(SOIL_STIFF_CLAY_AK) |
-                                     Bit(SOIL_CEMENTED_SILT);
-constexpr std::uint32_t SAND_CODES = Bit(SOIL_SAND) | Bit(SOIL_API_SAND);
-// The codes with a rock strength qu (Soil_Strength, or Soil_qu_Rock of massive rock).
-constexpr std::uint32_t QU_CODES =
-    Bit(SOIL_MASSIVE_ROCK) | Bit(SOIL_VUGGY_LIMESTONE) | Bit(SOIL_WEAK_ROCK);
-constexpr std::uint32_t TEST_CODES =
-    Bit(SOIL_PIEDMONT) | Bit(SOIL_LOESS) | Bit(SOIL_HYBRID_LIQUEFIED);
 
 constexpr std::string_view BLANK10 = "          ";
 constexpr std::string_view NOT_USED = "    --    ";
@@ -146,26 +137,54 @@ constexpr std::string_view DEFAULT_CELL = "  default ";
 
 // Columns 1 to 15 (index 0 to 14).
 constexpr Summary_Column kColumns[SUMMARY_COLUMNS] = {
-    {" Undrained", " Cohesion ", "    psf   ", "    kPa   ",
-     CLAY_CODES | Bit(SOIL_SOFT_CLAY_J) | Bit(SOIL_HYBRID_LIQUEFIED)},
-    {" Angle of ", " Friction ", "    deg.  ", "   deg.   ", SAND_CODES | Bit(SOIL_CEMENTED_SILT)},
-    {" Uniaxial ", "    qu    ", "    psi   ", "    kPa   ", QU_CODES},
-    {BLANK10, "   RQD %  ", BLANK10, BLANK10, Bit(SOIL_WEAK_ROCK)},
-    {"    E50   ", "    or    ", "    krm   ", "    krm   ",
-     CLAY_CODES | Bit(SOIL_WEAK_ROCK) | Bit(SOIL_HYBRID_LIQUEFIED)},
-    {BLANK10, "     J    ", "  Factor  ", "  Factor  ", Bit(SOIL_SOFT_CLAY_J)},
-    {BLANK10, "    kpy   ", "    pci   ", "   kN/m3  ",
-     SAND_CODES | Bit(SOIL_STIFF_CLAY_BW) | Bit(SOIL_STIFF_CLAY_AK) | Bit(SOIL_CEMENTED_SILT)},
-    {" Rock Mass", "  Modulus ", "    psi   ", "    kPa   ",
-     Bit(SOIL_WEAK_ROCK) | Bit(SOIL_MASSIVE_ROCK)},
-    {" Geologic ", " Strength ", "   Index  ", "   Index  ", Bit(SOIL_MASSIVE_ROCK)},
-    {"  In-situ ", "   Test   ", "   Type   ", "   Type   ", TEST_CODES},
-    {"  In-situ ", "   Test   ", " Property ", " Property ", TEST_CODES},
-    {"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3", Bit(SOIL_ELASTIC_SUBGRADE)},
-    {" Int. Rock", "  Modulus ", "    psi   ", "    kPa   ", Bit(SOIL_MASSIVE_ROCK)},
-    {"Hoek-Brown", " Material ", " Index, mi", " Index, mi", Bit(SOIL_MASSIVE_ROCK)},
-    {BLANK10, " Poisson's", "   Ratio  ", "   Ratio  ", Bit(SOIL_MASSIVE_ROCK)},
+    {" Undrained", " Cohesion ", "    psf   ", "    kPa   ", {}},
+    {" Angle of ", " Friction ", "    deg.  ", "   deg.   ", {}},
+    {" Uniaxial ", "    qu    ", "    psi   ", "    kPa   ", {}},
+    {BLANK10, "   RQD %  ", BLANK10, BLANK10, {}},
+    {"    E50   ", "    or    ", "    krm   ", "    krm   ", {}},
+    {BLANK10, "     J    ", "  Factor  ", "  Factor  ", {}},
+    {BLANK10, "    kpy   ", "    pci   ", "   kN/m3  ", {}},
+    {" Rock Mass", "  Modulus ", "    psi   ", "    kPa   ", {}},
+    {" Geologic ", " Strength ", "   Index  ", "   Index  ", {}},
+    {"  In-situ ", "   Test   ", "   Type   ", "   Type   ", {}},
+    {"  In-situ ", "   Test   ", " Property ", " Property ", {}},
+    {"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3", {}},
+    {" Int. Rock", "  Modulus ", "    psi   ", "    kPa   ", Soil_Summary_Cell::Intact_Modulus},
+    {"Hoek-Brown", " Material ", " Index, mi", " Index, mi", Soil_Summary_Cell::Hoek_Brown_mi},
+    {BLANK10, " Poisson's", "   Ratio  ", "   Ratio  ", Soil_Summary_Cell::Poisson_Ratio},
 };
+
+// Column 11 holds the value of the in-situ test whose name column 10 holds:
+// both are written together, and shown together.
+constexpr int TEST_TYPE_COLUMN = 10;
+constexpr int TEST_PROPERTY_COLUMN = 11;
+
+// The column (1..15) of a value of the summary.
+int Column_Of(Soil_Summary_Cell Cell) {
+  using Sc = Soil_Summary_Cell;
+  switch (Cell) {
+    case Sc::Cohesion: return 1;
+    case Sc::Friction_Angle: return 2;
+    case Sc::Rock_Strength:
+    case Sc::Massive_Rock_qu: return 3;
+    case Sc::RQD: return 4;
+    case Sc::Epsilon_50:
+    case Sc::k_rm: return 5;
+    case Sc::J_Factor: return 6;
+    case Sc::Subgrade_k: return 7;
+    case Sc::Rock_Modulus_k:
+    case Sc::Rock_Mass_Modulus: return 8;
+    case Sc::GSI: return 9;
+    case Sc::Piedmont_Test:
+    case Sc::Loess_CPT:
+    case Sc::Hybrid_SPT: return TEST_TYPE_COLUMN;
+    case Sc::Elastic_k: return 12;
+    case Sc::Intact_Modulus: return 13;
+    case Sc::Hoek_Brown_mi: return 14;
+    case Sc::Poisson_Ratio: return 15;
+  }
+  return 0;
+}
 
 void Value_Cell(double rd_Value) {
   Write_Real_Field(rd_Value, 10);
@@ -186,105 +205,89 @@ void Value_Or_Default_Cell(double rd_Value) {
 }
 
 // Columns 10 and 11 together: a 13-character test name and its value.
-void Write_Test_Cells(int i_Code, int j) {
-  const Soil_Layer_Record& S = Soil_Layer;
-  std::string_view Test;
-  double rd_Value = 0.0;
-  if (i_Code == SOIL_PIEDMONT) {
-    switch (S.i_Field_Test_Type(j)) {
-      case 1:
-        Test = "    SPT      ";
-        rd_Value = S.Soil_SPT_N(j);
-        break;
-      case 2:
-        Test = "    CPT      ";
-        rd_Value = S.Soil_qc(j);
-        break;
-      case 3:
-        Test = "    DMT      ";
-        rd_Value = S.Soil_E_DMT(j);
-        break;
-      case 4:
-        Test = "    PMT      ";
-        rd_Value = S.Soil_E_PMT(j);
-        break;
-      default:
-        break;  // an unknown test: the cells of the other codes
-    }
-  } else if (i_Code == SOIL_LOESS) {
-    Test = "    CPT      ";
-    rd_Value = S.Soil_qc(j);
-  } else if (i_Code == SOIL_HYBRID_LIQUEFIED) {
-    Test = " (N1)60-cs   ";
-    rd_Value = S.Soil_SPT_N(j);
-  }
-  if (Test.empty()) {
-    Text_Cell(NOT_USED);
-    Text_Cell(NOT_USED);
-    return;
-  }
+void Write_Test_Cells(std::string_view Test, double rd_Value) {
   Report().A(Test);
   Value_Cell(rd_Value);
 }
 
-// The cell of optional column `c` (1..15) for layer L at its top or bottom.
-void Write_Cell(int c, int L, int i_Code, bool b_Top) {
+// The Piedmont test of the layer's record j and its value; an unknown test
+// writes the cells of a layer without test.
+void Write_Piedmont_Test_Cells(int j) {
+  const Soil_Layer_Record& S = Soil_Layer;
+  switch (S.i_Field_Test_Type(j)) {
+    case 1:
+      return Write_Test_Cells("    SPT      ", S.Soil_SPT_N(j));
+    case 2:
+      return Write_Test_Cells("    CPT      ", S.Soil_qc(j));
+    case 3:
+      return Write_Test_Cells("    DMT      ", S.Soil_E_DMT(j));
+    case 4:
+      return Write_Test_Cells("    PMT      ", S.Soil_E_PMT(j));
+    default:
+      Text_Cell(NOT_USED);
+      Text_Cell(NOT_USED);
+      return;
+  }
+}
+
+// Value `Cell` of layer L at its top or bottom.
+void Write_Value(Soil_Summary_Cell Cell, int L, bool b_Top) {
+  using Sc = Soil_Summary_Cell;
   const Soil_Layer_Record& S = Soil_Layer;
   const int j = b_Top ? 2 * L - 1 : 2 * L;
   const double k = b_Top ? S.Soil_k_Top(L) : S.Soil_k_Bottom(L);
-  const std::uint32_t Code = Bit(i_Code);
-  switch (c) {
-    case 1:
-      if (Code & kColumns[0].Codes) return Value_Cell(S.Soil_Strength(j));
-      break;
-    case 2:
-      if (Code & kColumns[1].Codes) return Value_Cell(S.Soil_Phi(j));
-      break;
-    case 3:
-      if (i_Code == SOIL_MASSIVE_ROCK) return Value_Cell(S.Soil_qu_Rock(j));
-      if (Code & kColumns[2].Codes) return Value_Cell(S.Soil_Strength(j));
-      break;
-    case 4:
-      if (i_Code == SOIL_WEAK_ROCK) return Value_Cell(S.Soil_RQD(j));
-      break;
-    case 5:
-      if (i_Code == SOIL_WEAK_ROCK) return Value_Cell(S.Soil_k_rm(j));
-      if (Code & kColumns[4].Codes) return Value_Or_Default_Cell(S.Soil_Eps50(j));
-      break;
-    case 6:
-      if (i_Code == SOIL_SOFT_CLAY_J) return Value_Cell(S.Soil_J(j));
-      break;
-    case 7:
-      if (Code & kColumns[6].Codes) return Value_Or_Default_Cell(k);
-      break;
-    case 8:
-      if (i_Code == SOIL_WEAK_ROCK) return Value_Or_Default_Cell(k);
-      if (i_Code == SOIL_MASSIVE_ROCK) {
-        const double rd_Em_Top = S.Soil_Em(2 * L - 1);
-        if (b_Top) return rd_Em_Top > 0.0 ? Value_Cell(rd_Em_Top) : Text_Cell("Internally");
-        return Text_Cell(rd_Em_Top > 0.0 ? BLANK10 : " Computed ");
-      }
-      break;
-    case 9:
-      if (i_Code == SOIL_MASSIVE_ROCK) return Value_Cell(S.Soil_GSI(j));
-      break;
-    case 10:
-      return Write_Test_Cells(i_Code, j);
-    case 11:
-      return;  // written with column 10
-    case 12:
-      if (i_Code == SOIL_ELASTIC_SUBGRADE) return Value_Cell(S.Soil_k_Elastic(j));
-      break;
-    case 13:
+  switch (Cell) {
+    case Sc::Cohesion:
+    case Sc::Rock_Strength:
+      return Value_Cell(S.Soil_Strength(j));
+    case Sc::Friction_Angle:
+      return Value_Cell(S.Soil_Phi(j));
+    case Sc::Massive_Rock_qu:
+      return Value_Cell(S.Soil_qu_Rock(j));
+    case Sc::RQD:
+      return Value_Cell(S.Soil_RQD(j));
+    case Sc::Epsilon_50:
+      return Value_Or_Default_Cell(S.Soil_Eps50(j));
+    case Sc::k_rm:
+      return Value_Cell(S.Soil_k_rm(j));
+    case Sc::J_Factor:
+      return Value_Cell(S.Soil_J(j));
+    case Sc::Subgrade_k:
+    case Sc::Rock_Modulus_k:
+      return Value_Or_Default_Cell(k);
+    case Sc::Rock_Mass_Modulus: {
+      const double rd_Em_Top = S.Soil_Em(2 * L - 1);
+      if (b_Top) return rd_Em_Top > 0.0 ? Value_Cell(rd_Em_Top) : Text_Cell("Internally");
+      return Text_Cell(rd_Em_Top > 0.0 ? BLANK10 : " Computed ");
+    }
+    case Sc::GSI:
+      return Value_Cell(S.Soil_GSI(j));
+    case Sc::Piedmont_Test:
+      return Write_Piedmont_Test_Cells(j);
+    case Sc::Loess_CPT:
+      return Write_Test_Cells("    CPT      ", S.Soil_qc(j));
+    case Sc::Hybrid_SPT:
+      return Write_Test_Cells(" (N1)60-cs   ", S.Soil_SPT_N(j));
+    case Sc::Elastic_k:
+      return Value_Cell(S.Soil_k_Elastic(j));
+    case Sc::Intact_Modulus:
       return Value_Cell(S.Soil_Ei(j));
-    case 14:
+    case Sc::Hoek_Brown_mi:
       return Value_Cell(S.Soil_HB_mi(j));
-    case 15:
+    case Sc::Poisson_Ratio:
       return Value_Cell(S.Soil_Poisson(j));
-    default:
-      return;
   }
+}
+
+// The cell of column c (1..15) for layer L, whose code has row Code, at its
+// top or bottom.
+void Write_Cell(int c, int L, const Soil_Code_Traits& Code, bool b_Top) {
+  if (c == TEST_PROPERTY_COLUMN) return;  // written with the test type
+  for (const Soil_Summary_Cell Cell : Code.Summary_Cells)
+    if (Column_Of(Cell) == c) return Write_Value(Cell, L, b_Top);
+  if (kColumns[c - 1].Every_Code) return Write_Value(*kColumns[c - 1].Every_Code, L, b_Top);
   Text_Cell(NOT_USED);
+  if (c == TEST_TYPE_COLUMN) Text_Cell(NOT_USED);
 }
 
 void Write_Summary_Heading(const bool (&b_Shown)[SUMMARY_COLUMNS + 1]) {
@@ -318,7 +321,7 @@ void Write_Summary_Rows(const bool (&b_Shown)[SUMMARY_COLUMNS + 1], int N) {
   const Soil_Layer_Record& S = Soil_Layer;
   for (int L = 1; L <= N; ++L) {
     const int i_Type = S.i_SoilLayer_py_Type(L);
-    const int i_Code = Soil_Echo_Code(L);
+    const Soil_Code_Traits& Code = Soil_Code_Row(Soil_Echo_Code(L));
     for (int i_End = 0; i_End < 2; ++i_End) {
       const bool b_Top = i_End == 0;
       if (b_Top) {
@@ -334,7 +337,7 @@ void Write_Summary_Rows(const bool (&b_Shown)[SUMMARY_COLUMNS + 1], int N) {
       Write_Blanks(3);
       Value_Cell(S.Soil_Unit_Weight(b_Top ? 2 * L - 1 : 2 * L));
       for (int c = 1; c <= SUMMARY_COLUMNS; ++c)
-        if (b_Shown[c]) Write_Cell(c, L, i_Code, b_Top);
+        if (b_Shown[c]) Write_Cell(c, L, Code, b_Top);
       Write_Blank_Line();
     }
   }
@@ -342,11 +345,10 @@ void Write_Summary_Rows(const bool (&b_Shown)[SUMMARY_COLUMNS + 1], int N) {
 
 void Write_Summary_Table(int N) {
   bool b_Shown[SUMMARY_COLUMNS + 1] = {};
-  for (int L = 1; L <= N; ++L) {
-    const std::uint32_t Code = Bit(Soil_Echo_Code(L));
-    for (int c = 1; c <= SUMMARY_COLUMNS; ++c)
-      if (kColumns[c - 1].Codes & Code) b_Shown[c] = true;
-  }
+  for (int L = 1; L <= N; ++L)
+    for (const Soil_Summary_Cell Cell : Soil_Code_Row(Soil_Echo_Code(L)).Summary_Cells)
+      b_Shown[Column_Of(Cell)] = true;
+  b_Shown[TEST_PROPERTY_COLUMN] = b_Shown[TEST_TYPE_COLUMN];
   if (Unit_System.b_Known) Write_Summary_Heading(b_Shown);
   Write_Summary_Rows(b_Shown, N);
 }

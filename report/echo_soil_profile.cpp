@@ -147,8 +147,6 @@ const Soil_Code_Traits* Find_Code(int L) {
   return Row.Echo_Description.empty() ? nullptr : &Row;
 }
 
-bool Is_Clay_Code(int i_Code) { return Soil_Code_Row(i_Code).Class == Soil_Class::Cohesive; }
-
 void Write_Common_Lines(int L, const Soil_Units& U) {
   const Soil_Layer_Record& S = Soil_Layer;
   Property_Line("   Distance from top of pile to top of layer", S.XLayerTop(L), U.Length);
@@ -180,82 +178,66 @@ void Write_Piedmont_Lines(int L, const Soil_Units& U) {
   }
 }
 
-// The property lines of the codes with a plain block.
-void Write_Own_Lines(int L, int i_Code, const Soil_Units& U) {
+void Write_Residual_Strength_Or_SPT(int L, const Soil_Units& U) {
   const Soil_Layer_Record& S = Soil_Layer;
-  if (Is_Clay_Code(i_Code)) {
-    Column_Pair("Undrained cohesion", S.Soil_Strength, L, U.Soil_Stress);
-    Column_Pair("Epsilon-50", S.Soil_Eps50, L, NO_UNIT);
-    if (i_Code == SOIL_SOFT_CLAY_J) Column_Pair("p-y J factor", S.Soil_J, L, NO_UNIT);
-    if (i_Code == SOIL_STIFF_CLAY_BW || i_Code == SOIL_STIFF_CLAY_AK)
-      Property_Pair("Subgrade k", S.Soil_k_Top(L), S.Soil_k_Bottom(L), U.Subgrade);
-    return;
-  }
-  switch (i_Code) {
-    case SOIL_SAND:
-    case SOIL_API_SAND:
-      Column_Pair("Friction angle", S.Soil_Phi, L, " deg.");
-      Property_Pair("Subgrade k", S.Soil_k_Top(L), S.Soil_k_Bottom(L), U.Subgrade);
-      break;
-    case SOIL_HYBRID_LIQUEFIED:
-      if (S.Soil_Residual_Strength(2 * L - 1) != 0.0 || S.Soil_Residual_Strength(2 * L) != 0.0) {
-        Column_Pair("Residual Strength", S.Soil_Residual_Strength, L, U.Soil_Stress);
-      } else {
-        Column_Pair("SPT (N1)60-cs", S.Soil_SPT_N, L, U.Blows);
-      }
-      Column_Pair("Epsilon-50", S.Soil_Eps50, L, NO_UNIT);
-      break;
-    case SOIL_WEAK_ROCK:
-      Column_Pair("Uniaxial compressive strength", S.Soil_Strength, L, U.Rock_Stress);
-      Property_Pair("Initial modulus of rock", S.Soil_k_Top(L), S.Soil_k_Bottom(L), U.Rock_Stress);
-      Column_Pair("RQD of rock", S.Soil_RQD, L, " %");
-      Column_Pair("k rm of rock", S.Soil_k_rm, L, BARE);
-      break;
-    case SOIL_VUGGY_LIMESTONE:
-      Column_Pair("Uniaxial compressive strength", S.Soil_Strength, L, U.Rock_Stress);
-      break;
-    case SOIL_CEMENTED_SILT:
-      Column_Pair("Undrained cohesion", S.Soil_Strength, L, U.Soil_Stress);
-      Column_Pair("Friction angle", S.Soil_Phi, L, " deg.");
-      Column_Pair("Epsilon-50", S.Soil_Eps50, L, NO_UNIT);
-      Property_Pair("Subgrade k", S.Soil_k_Top(L), S.Soil_k_Bottom(L), U.Subgrade);
-      break;
-    case SOIL_LOESS:
-      Column_Pair("Cone tip resistance", S.Soil_qc, L, U.Rock_Stress);
-      break;
-    case SOIL_PIEDMONT:
-      Write_Piedmont_Lines(L, U);
-      break;
-    case SOIL_ELASTIC_SUBGRADE:
-      Column_Pair("Elastic subgrade", S.Soil_k_Elastic, L, U.Subgrade);
-      break;
-    default:  // Liq Sand: the common lines only
-      break;
+  if (S.Soil_Residual_Strength(2 * L - 1) != 0.0 || S.Soil_Residual_Strength(2 * L) != 0.0) {
+    Column_Pair("Residual Strength", S.Soil_Residual_Strength, L, U.Soil_Stress);
+  } else {
+    Column_Pair("SPT (N1)60-cs", S.Soil_SPT_N, L, U.Blows);
   }
 }
 
-void Write_Default_Notes(int L, int i_Code) {
+void Write_Echo_Line(Soil_Echo_Line Line, int L, const Soil_Units& U) {
   const Soil_Layer_Record& S = Soil_Layer;
-  const bool b_Eps50_Code = Is_Clay_Code(i_Code) || i_Code == SOIL_CEMENTED_SILT;
-  if (b_Eps50_Code && std::fabs(S.Soil_Eps50(2 * L - 1)) <= DEFAULT_VALUE_BELOW) {
-    Report().Line_Of("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
-    if (i_Code == SOIL_SOFT_CLAY || i_Code == SOIL_SOFT_CLAY_J || i_Code == SOIL_STIFF_CLAY_BW)
-      Report().Blank_Line();
+  switch (Line) {
+    case Soil_Echo_Line::Undrained_Cohesion:
+      return Column_Pair("Undrained cohesion", S.Soil_Strength, L, U.Soil_Stress);
+    case Soil_Echo_Line::Friction_Angle:
+      return Column_Pair("Friction angle", S.Soil_Phi, L, " deg.");
+    case Soil_Echo_Line::Epsilon_50:
+      return Column_Pair("Epsilon-50", S.Soil_Eps50, L, NO_UNIT);
+    case Soil_Echo_Line::J_Factor:
+      return Column_Pair("p-y J factor", S.Soil_J, L, NO_UNIT);
+    case Soil_Echo_Line::Subgrade_k:
+      return Property_Pair("Subgrade k", S.Soil_k_Top(L), S.Soil_k_Bottom(L), U.Subgrade);
+    case Soil_Echo_Line::Residual_Strength_Or_SPT:
+      return Write_Residual_Strength_Or_SPT(L, U);
+    case Soil_Echo_Line::Rock_Strength:
+      return Column_Pair("Uniaxial compressive strength", S.Soil_Strength, L, U.Rock_Stress);
+    case Soil_Echo_Line::Initial_Rock_Modulus:
+      return Property_Pair("Initial modulus of rock", S.Soil_k_Top(L), S.Soil_k_Bottom(L),
+                           U.Rock_Stress);
+    case Soil_Echo_Line::RQD:
+      return Column_Pair("RQD of rock", S.Soil_RQD, L, " %");
+    case Soil_Echo_Line::k_rm:
+      return Column_Pair("k rm of rock", S.Soil_k_rm, L, BARE);
+    case Soil_Echo_Line::Cone_Tip_Resistance:
+      return Column_Pair("Cone tip resistance", S.Soil_qc, L, U.Rock_Stress);
+    case Soil_Echo_Line::Field_Test:
+      return Write_Piedmont_Lines(L, U);
+    case Soil_Echo_Line::Elastic_Subgrade:
+      return Column_Pair("Elastic subgrade", S.Soil_k_Elastic, L, U.Subgrade);
   }
-  const bool b_k_Code = i_Code == SOIL_STIFF_CLAY_BW || i_Code == SOIL_STIFF_CLAY_AK ||
-                        i_Code == SOIL_SAND || i_Code == SOIL_API_SAND ||
-                        i_Code == SOIL_CEMENTED_SILT;
-  if (b_k_Code && std::fabs(S.Soil_k_Top(L)) <= DEFAULT_VALUE_BELOW &&
-      std::fabs(S.Soil_k_Bottom(L)) <= DEFAULT_VALUE_BELOW) {
+}
+
+void Write_Default_Epsilon_50_Note(int L, bool b_Blank_After) {
+  if (std::fabs(Soil_Layer.Soil_Eps50(2 * L - 1)) > DEFAULT_VALUE_BELOW) return;
+  Report().Line_Of("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
+  if (b_Blank_After) Report().Blank_Line();
+}
+
+void Write_Default_Subgrade_k_Note(int L) {
+  if (std::fabs(Soil_Layer.Soil_k_Top(L)) <= DEFAULT_VALUE_BELOW &&
+      std::fabs(Soil_Layer.Soil_k_Bottom(L)) <= DEFAULT_VALUE_BELOW) {
     Report().Line_Of("   NOTE: Default values for subgrade k will be computed for this layer.");
   }
 }
 
-void Write_Depth_Limit_Warning(int L, int i_Code) {
+void Write_Depth_Limit_Warning(int L, bool b_Hybrid) {
   if (!Unit_System.b_Known) return;
   const double rd_Limit = Unit_System.Pick(LIQUEFIED_DEPTH_LIMIT_US, LIQUEFIED_DEPTH_LIMIT_SI);
   if (!(Soil_Layer.XLayerBottom(L) - Soil_Layer.XGroundSurface > rd_Limit)) return;
-  if (i_Code == SOIL_HYBRID_LIQUEFIED) {
+  if (b_Hybrid) {
     Write_Lines_Of({"   Warning: The depth of this layer is deeper than the recommended depth ",
                     "             limit for using the p-y criteria for liquefied sand.", "",
                     "   Please consult the Quarn Technical Manual for additional background ",
@@ -298,6 +280,23 @@ void Write_Hybrid_Notes(int L) {
     Write_Lines_Of({"   Note:  Non-zero values were input for epsilon-50. In this case, the input ",
                     "          values of epsilon-50 will be used in lieu of SPT blowcount when ",
                     "          computing the hybrid p-y curves for liquefied sand. ", ""});
+  }
+}
+
+void Write_Echo_Note(Soil_Echo_Note Note, int L) {
+  switch (Note) {
+    case Soil_Echo_Note::Default_Epsilon_50:
+      return Write_Default_Epsilon_50_Note(L, false);
+    case Soil_Echo_Note::Default_Epsilon_50_Then_Blank:
+      return Write_Default_Epsilon_50_Note(L, true);
+    case Soil_Echo_Note::Default_Subgrade_k:
+      return Write_Default_Subgrade_k_Note(L);
+    case Soil_Echo_Note::Liquefied_Depth_Limit:
+      return Write_Depth_Limit_Warning(L, false);
+    case Soil_Echo_Note::Hybrid_Depth_Limit:
+      return Write_Depth_Limit_Warning(L, true);
+    case Soil_Echo_Note::Hybrid_Input_Notes:
+      return Write_Hybrid_Notes(L);
   }
 }
 
@@ -399,24 +398,20 @@ void Write_User_PY_Block(int L, const Soil_Units& U) {
 
 void Write_Layer_Block(int L, const Soil_Code_Traits& Code, const Soil_Units& U) {
   Output_Unit& Out = Report();
-  const int i_Code = Code.i_Code;
   Out.A("Layer ").I(L, 0).A(Code.Echo_Description).End_Line();
   Out.Blank_Line();
   Write_Common_Lines(L, U);
-  if (i_Code == SOIL_MASSIVE_ROCK) {
-    Write_Massive_Rock_Block(L, U);
-    return;
+  switch (Code.Echo_Block) {
+    case Soil_Echo_Block::Massive_Rock:
+      return Write_Massive_Rock_Block(L, U);
+    case Soil_Echo_Block::User_Curves:
+      return Write_User_PY_Block(L, U);
+    case Soil_Echo_Block::Plain:
+      break;
   }
-  if (i_Code == SOIL_USER_PY) {
-    Write_User_PY_Block(L, U);
-    return;
-  }
-  Write_Own_Lines(L, i_Code, U);
+  for (const Soil_Echo_Line Line : Code.Echo_Lines) Write_Echo_Line(Line, L, U);
   Out.Blank_Line();
-  Write_Default_Notes(L, i_Code);
-  if (i_Code == SOIL_LIQUEFIED_SAND || i_Code == SOIL_HYBRID_LIQUEFIED)
-    Write_Depth_Limit_Warning(L, i_Code);
-  if (i_Code == SOIL_HYBRID_LIQUEFIED) Write_Hybrid_Notes(L);
+  for (const Soil_Echo_Note Note : Code.Echo_Notes) Write_Echo_Note(Note, L);
   Out.Blank_Line();
 }
 

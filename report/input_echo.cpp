@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/errors.hpp"
 #include "engine/lrfd_factored_loads.hpp"
 #include "engine/math_constants.hpp"
@@ -12,7 +13,6 @@
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"
-#include "report/edit_descriptors.hpp"
 #include "report/input_echo_parts.hpp"
 #include "report/report_services.hpp"
 #include "soil/soil_values.hpp"

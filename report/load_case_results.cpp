@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/errors.hpp"
 #include "engine/node_results.hpp"
 #include "engine/pile_solution.hpp"
@@ -12,7 +13,6 @@
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
-#include "report/edit_descriptors.hpp"
 #include "report/equilibrium_check.hpp"
 #include "report/lrfd_case_loads.hpp"
 #include "report/plot_records.hpp"

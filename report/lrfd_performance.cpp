@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/errors.hpp"
 #include "engine/lrfd_factored_loads.hpp"
 #include "engine/pile_solution.hpp"
@@ -14,7 +15,6 @@
 #include "input/input_model.hpp"
 #include "input/lrfd_records.hpp"
 #include "input/section_records.hpp"
-#include "report/edit_descriptors.hpp"
 #include "report/input_echo_parts.hpp"
 #include "section/section_services.hpp"
 #include "section/section_state.hpp"
@@ -393,9 +393,8 @@ int Capacity_Thrust_Position(int s, int c) {
   const int i_Index = LRFD_Factored_Loads.i_Factored_Thrust_Index(c);
   const bool b_Index = i_Index >= 1 && i_Index <= MAX_SECTION_THRUSTS;
   if (N < 1 || Has_Run_Thrust_List(s)) return b_Index ? i_Index : 1;
-  const double P = Analysis_Options.IUNITS == UNITS_US
-                       ? LRFD_Factored_Loads.rd_Factored_Axial_Thrust(c) / 1000.0
-                       : LRFD_Factored_Loads.rd_Factored_Axial_Thrust(c);
+  const double P =
+      LRFD_Factored_Loads.rd_Factored_Axial_Thrust(c) / Unit_System.rd_Force_Per_Table_Force;
   int i_Nearest = 1;
   for (int t = 2; t <= N; ++t) {
     if (std::fabs(C.rd_Thrust(s, t) - P) < std::fabs(C.rd_Thrust(s, i_Nearest) - P)) i_Nearest = t;

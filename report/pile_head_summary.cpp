@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/errors.hpp"
 #include "engine/pile_solution.hpp"
 #include "engine/report_lines.hpp"
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
-#include "report/edit_descriptors.hpp"
 #include "report/lrfd_case_loads.hpp"
 #include "report/lrfd_performance.hpp"
 #include "report/plot_records.hpp"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "report/edit_descriptors.hpp"
+#include "engine/edit_descriptors.hpp"
 
 Plot_Record& Plot_Record::I5(long long i_Value) {
   std::string& Field = Scratch_Field();

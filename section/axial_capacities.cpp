@@ -6,6 +6,7 @@
 
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
+#include "input/unit_labels.hpp"
 #include "section/material_curves.hpp"
 #include "section/section_state.hpp"
 
@@ -104,7 +105,7 @@ void Compute_Tensile_Capacity() {
   // A steel pipe has no concrete: its Fc is the record's (often 0, which
   // would make Eps0 0/0), and nothing reads these values for it.
   if (S.Section_Kind != KIND_PIPE) {
-    if (Analysis_Options.IUNITS == UNITS_US) {
+    if (Unit_System.b_US) {
       S.Fr = US_RUPTURE * std::sqrt(1000.0 * S.Fc);
       S.Ec = US_MODULUS * std::sqrt(1000.0 * S.Fc);
     } else {

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/math_constants.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
-#include "report/edit_descriptors.hpp"
 #include "report/plot_records.hpp"
 #include "section/curve_plot_records.hpp"
 #include "section/section_state.hpp"

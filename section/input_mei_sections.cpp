@@ -5,13 +5,14 @@
 #include <cmath>
 #include <string>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/fixed_array.hpp"
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
-#include "report/edit_descriptors.hpp"
+#include "input/unit_labels.hpp"
 #include "report/plot_records.hpp"
 #include "section/curve_plot_records.hpp"
 #include "section/section_services.hpp"
@@ -38,8 +39,6 @@ struct Input_Curve_Scratch_Record {
 };
 Input_Curve_Scratch_Record Input_Curve_Scratch;
 
-bool Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
-double Kip_Scale() { return Is_US() ? 1000.0 : 1.0; }
 
 std::string Value_Text(double v) { return Format_Shortest(v, Report().Decimal()); }
 
@@ -65,12 +64,12 @@ void Check_Thrusts_Match_List(int s, const Input_Curves& Curves) {
                       " axial thrusts; give one curve for each of those thrusts.");
   }
   for (int i = 1; i <= Curves.Count(); ++i) {
-    const double P = Curves.Thrust(i) / Kip_Scale();
+    const double P = Curves.Thrust(i) / Unit_System.rd_Force_Per_Table_Force;
     if (Is_Same_Thrust(P, C.MC_Thrust(i))) continue;
     return Refuse(ERROR_INPUT_INCONSISTENT,
                   Curve_Text(s, i) + ": axial thrust " + Value_Text(Curves.Thrust(i)) +
                       " differs from thrust " + std::to_string(i) + " of " + Where + " (" +
-                      Value_Text(C.MC_Thrust(i) * Kip_Scale()) + ").");
+                      Value_Text(C.MC_Thrust(i) * Unit_System.rd_Force_Per_Table_Force) + ").");
   }
 }
 
@@ -126,7 +125,7 @@ void Store_Point(int s, int i, int p, double M, double rd_EI) {
 // does not start at a moment of 0, densified by m sub-steps per interval.
 void Convert_Curve(int s, int i, const Input_Curves& Curves) {
   Input_Curve_Scratch_Record& W = Input_Curve_Scratch;
-  const double f = Kip_Scale();
+  const double f = Unit_System.rd_Force_Per_Table_Force;
   const int n = Curves.Points(i);
   const bool b_Origin = Curves.Moment(i, 1) != 0.0;
   const int i_First = b_Origin ? 1 : 0;  // working entry of input point 1
@@ -176,20 +175,21 @@ void Write_Conversion_Note(int s) {
 }
 
 void Write_Curve_Records(int s, int N) {
-  const bool b_US = Is_US();
   const Curve_Plot_Tags Tags = {
-      b_US ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
-             "Cap. (in-kips), Section "
-           : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. "
-             "(kN-m), Section ",
+      Unit_System.Pick("Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. "
+                       "Moment Cap. (in-kips), Section ",
+                       "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. "
+                       "Moment Cap. (kN-m), Section "),
       true, "",
-      b_US ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
-           : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=",
+      Unit_System.Pick(
+          "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#=",
+          "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#="),
       ", CurvPnt#="};
   for (int i = 1; i <= N; ++i) {
     const int np = Section_EI_Tables.EIT_NumPoints(s, i);
     Write_Curve_Count_Record(s, i, np, Axial_Thrust_List.rd_Axial_Thrust_List(i),
-                             Section_Moment_Capacities(s, i) / Kip_Scale(), Tags);
+                             Section_Moment_Capacities(s, i) / Unit_System.rd_Force_Per_Table_Force,
+                             Tags);
     for (int j = 1; j <= np; ++j) Write_Curve_Point_Record(s, i, j, Tags);
   }
 }
@@ -204,7 +204,8 @@ void Compute_Input_MEI_Section(int s) {
   if (s == 1) Plot_Record().I5(N).Tag("Line 3b : Number of axial thrusts for input M-EI section").End();
   Axial_Thrust_List.i_Number_of_Axial_Thrusts = N;
   for (int i = 1; i <= N; ++i) {
-    Axial_Thrust_List.rd_Axial_Thrust_List(i) = Curves.Thrust(i) / Kip_Scale();
+    Axial_Thrust_List.rd_Axial_Thrust_List(i) =
+        Curves.Thrust(i) / Unit_System.rd_Force_Per_Table_Force;
     Convert_Curve(s, i, Curves);
     if (i == 1) Write_Conversion_Note(s);
   }

@@ -9,6 +9,7 @@
 #include "engine/run_files.hpp"
 #include "engine/run_state.hpp"
 #include "input/input_model.hpp"
+#include "input/unit_labels.hpp"
 #include "section/material_curves.hpp"
 #include "section/moment_curvature_hooks.hpp"
 #include "section/neutral_axis.hpp"
@@ -25,20 +26,18 @@ constexpr double SHALLOW_ZONE_FRACTION = 0.1;      // neutral axis above 0.1 D: 
 constexpr int WARNING_CURVE_LENGTH = -305;
 constexpr int WARNING_CAPACITY_STRAIN = -355;
 
-bool Is_US() { return Section_Analysis_State.SectionUnits == 1; }
-
 // First curvature increment of a sliced section: 1.25e-6 rad/in per 24 in of
 // the record's first dimension, rounded half away from zero, at least 1.
 double First_Curvature_Increment() {
   const int s = Run_State.i_Section_Number;
   const double W = Pile_Section.Section.Contains(s) ? Pile_Section.Section(s).SectionDiameter : 0.0;
-  if (Is_US()) return US_FIRST_CURVATURE / std::max(1L, std::lround(W / 24.0));
-  return SI_FIRST_CURVATURE / std::max(1L, std::lround(W / 0.0254 / 24.0));
+  return Unit_System.Pick(US_FIRST_CURVATURE, SI_FIRST_CURVATURE) /
+         std::max(1L, std::lround(W / Unit_System.rd_Length_Per_Inch / 24.0));
 }
 
 // Yield stress and modulus of a steel pipe in section units.
-double Pipe_Fy() { return Section_Analysis_State.PipeFy / (Is_US() ? 1000.0 : 1.0); }
-double Pipe_E() { return Section_Analysis_State.PipeE / (Is_US() ? 1000.0 : 1.0); }
+double Pipe_Fy() { return Section_Analysis_State.PipeFy / Unit_System.rd_Force_Per_Table_Force; }
+double Pipe_E() { return Section_Analysis_State.PipeE / Unit_System.rd_Force_Per_Table_Force; }
 
 // Axial strain of a steel pipe under thrust P, subtracted from the strain limits.
 double Pipe_Axial_Strain(double P) {
@@ -239,7 +238,7 @@ void Set_Nominal_Moment(int t, double P) {
 void Store_Section_Curves() {
   Moment_Curvature_Curves_Record& C = Moment_Curvature_Curves;
   const int s = Run_State.i_Section_Number;
-  const double rd_Moment_Scale = Is_US() ? 1000.0 : 1.0;  // in-kips to in-lb
+  const double rd_Moment_Scale = Unit_System.rd_Force_Per_Table_Force;  // in-kips to in-lb
   for (int t = 1; t <= C.MC_NumThrusts; ++t) {
     const int n = C.MC_StepsUsed(t);
     Section_EI_Tables.EIT_NumPoints(s, t) = n;
@@ -298,7 +297,7 @@ void Compute_Moment_Curvature(int& /*i_Mode*/) {
   if (i_Error_Number > 0) return;
   if (S.ReinforcementType >= REINFORCEMENT_PRESTRESSED) {
     const int s = Run_State.i_Section_Number;
-    const double rd_Scale = Is_US() ? 1000.0 : 1.0;  // kips to pounds
+    const double rd_Scale = Unit_System.rd_Force_Per_Table_Force;  // kips to pounds
     if (Pile_Section.Section.Contains(s)) {
       Pile_Section.Section(s).Axial_Capacity_Compression = S.Pn_Compression * rd_Scale;
       Pile_Section.Section(s).Axial_Capacity_Tension = S.Pn_Tension * rd_Scale;

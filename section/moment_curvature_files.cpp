@@ -8,6 +8,7 @@
 #include "engine/platform.hpp"
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
+#include "input/unit_labels.hpp"
 #include "report/plot_records.hpp"
 #include "section/curve_plot_records.hpp"
 #include "section/moment_curvature_hooks.hpp"
@@ -18,7 +19,6 @@ namespace {
 constexpr int FILE_FIELD_WIDTH = 15;   // E15.8
 constexpr int FILE_FIELD_DIGITS = 8;
 
-bool Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
 
 // Why the file of a curve is not written; None when its name can be used.
 enum class Name_Refusal { None, Beyond_List, Blank, Cut, Run_File, Written_Before };
@@ -127,23 +127,23 @@ void Write_Moment_Curvature_File(int s, int t) {
     if (b_Open) Moment_Curvature_File_Names.b_Written(i_Entry) = true;
   }
 
-  const bool b_US = Is_US();
   const Curve_Plot_Tags Tags = {
-      b_US ? "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
-             "(in-kips), Section "
-           : "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), "
-             "Section ",
+      Unit_System.Pick("Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment "
+                       "Cap. (in-kips), Section ",
+                       "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment "
+                       "Cap. (kN-m), Section "),
       true, ", Thrust ",
-      b_US ? "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
-           : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
+      Unit_System.Pick("Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+                       "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="),
       ", CurvPnt#="};
   const int i_Points = Section_EI_Tables.EIT_NumPoints(s, t);
   Write_Curve_Count_Record(s, t, i_Points, Axial_Thrust_List.rd_Axial_Thrust_List(t),
-                           Section_Moment_Capacities(s, t) / (b_US ? 1000.0 : 1.0), Tags);
+                           Section_Moment_Capacities(s, t) / Unit_System.rd_Force_Per_Table_Force,
+                           Tags);
   for (int j = 1; j <= i_Points; ++j) {
     Write_Curve_Point_Record(s, t, j, Tags);
     // The file holds in-lb in US customary runs, the tables in-kips.
-    const double M = Section_EI_Tables.EIT_Moment(j, t, s) * (b_US ? 1000.0 : 1.0);
+    const double M = Section_EI_Tables.EIT_Moment(j, t, s) * Unit_System.rd_Force_Per_Table_Force;
     if (b_Open) Write_File_Line(File, M, Section_EI_Tables.EIT_Curvature(j, t, s));
   }
   if (b_Open) File.Close();

@@ -58,7 +58,6 @@ struct MPhi_Layout {
 };
 MPhi_Layout Layout;
 
-bool Is_US() { return Section_Analysis_State.SectionUnits == 1; }
 
 std::string_view Section_Label(int i_Entry) {
   return Section_Analysis_State.Section_Unit_Labels(i_Entry).Trimmed();
@@ -115,7 +114,7 @@ void Print_MPhi_Table_Header() {
   Output_Unit& Out = Report();
   Print_Header_Row(0);
   Print_Header_Row(1);
-  Print_Header_Row(Is_US() ? 2 : 3);
+  Print_Header_Row(Unit_System.Pick(2, 3));
   for (int p = 1; p <= MPHI_POSITIONS; ++p) {
     const int i_Code = Layout.MPhi_Column_Code(p);
     if (i_Code == 0) continue;
@@ -174,9 +173,9 @@ void Print_Concrete_Properties() {
   Out.Line_Of("--------------------");
   Out.Blank_Line();
   if (S.ConcreteModel != 2) return;
-  const double f = Is_US() ? 1000.0 : 1.0;  // ksi to psi
+  const double f = Unit_System.rd_Force_Per_Table_Force;  // ksi to psi
   const std::string_view Stress =
-      Is_US() ? Unit_Labels.Unit_Stress.Trimmed() : Section_Label(SECTION_LABEL_STRESS);
+      Unit_System.Pick(Unit_Labels.Unit_Stress.Trimmed(), Section_Label(SECTION_LABEL_STRESS));
   Print_Property("Compressive Strength of Concrete", S.Fc * f, Stress);
   Print_Property("Modulus of Elasticity of Concrete", S.Ec * f, Stress);
   Print_Property(S.ReinforcementType == REINFORCEMENT_BARS
@@ -290,8 +289,8 @@ void Print_Nominal_Capacity_Summary() {
     Print_Lines({"                                            Nominal    ",
                  "Load               Axial                    Moment     ",
                  " No.              Thrust                   Capacity    ",
-                 Is_US() ? "                   kips                     in-kips    "
-                         : "                    kN                       kN-m      ",
+                 Unit_System.Pick("                   kips                     in-kips    ",
+                                  "                    kN                       kN-m      "),
                  "----         ----------------          ----------------"});
     for (int t = 1; t <= C.MC_NumThrusts; ++t) {
       Out.I(t, 3).X(10);
@@ -351,8 +350,9 @@ void Print_Factored_Capacity_Table() {
   Print_Lines({"",
                "Axial     Resist.       Nominal     Ult. (Fac)    Ult. (Fac)   Bend. Stiff.",
                "Load      Factor      Moment Cap    Ax. Thrust    Moment Cap    at Ult Mom ",
-               Is_US() ? " No.    for Moment      in-kips        kips         in-kips      kip-in^2  "
-                       : " No.    for Moment       kN-m           kN            kN-m        kN-m^2   ",
+               Unit_System.Pick(
+                   " No.    for Moment      in-kips        kips         in-kips      kip-in^2  ",
+                   " No.    for Moment       kN-m           kN            kN-m        kN-m^2   "),
                "-----  ------------  ------------  ------------  ------------  ------------"});
   for (const double f : kResistanceFactors) {
     for (int t = 1; t <= C.MC_NumThrusts; ++t) {

@@ -5,6 +5,7 @@
 
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
+#include "input/unit_labels.hpp"
 #include "section/section_forces.hpp"
 #include "section/section_state.hpp"
 
@@ -36,9 +37,8 @@ void Report_Search_Failure() {
 
 void Find_Neutral_Axis(int& i_Thrust) {
   Section_Analysis_State_Record& S = Section_Analysis_State;
-  const bool b_SI = S.SectionUnits == 2;
-  const double dx = b_SI ? SI_DIFFERENCE : US_DIFFERENCE;
-  const double tol = b_SI ? SI_TOLERANCE : US_TOLERANCE;
+  const double dx = Unit_System.Pick(US_DIFFERENCE, SI_DIFFERENCE);
+  const double tol = Unit_System.Pick(US_TOLERANCE, SI_TOLERANCE);
   const double P = Moment_Curvature_Curves.MC_Thrust(i_Thrust);
   const double D = S.SectionDepth;
 

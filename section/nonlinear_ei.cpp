@@ -14,6 +14,7 @@
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
+#include "input/unit_labels.hpp"
 #include "section/section_services.hpp"
 #include "section/section_state.hpp"
 
@@ -21,7 +22,6 @@ namespace {
 
 // Node stiffnesses are in lb-in^2 and moments in in-lb in US customary runs,
 // the curves in kip units.
-double Kip_Scale() { return Analysis_Options.IUNITS == UNITS_US ? 1000.0 : 1.0; }
 
 int Section_Count() { return std::clamp(Pile_Section.i_Number_of_Sections, 1, MAX_SECTIONS); }
 
@@ -82,7 +82,7 @@ int Curve_Interval(int s, int t, int np, double c, bool b_Ascending) {
 // of section s, and EI_First_Point(i).
 double EI_From_Curve(int i, int s, int t, double M, double c, bool b_Ascending) {
   const Section_EI_Tables_Record& T = Section_EI_Tables;
-  const double f = Kip_Scale();
+  const double f = Unit_System.rd_Force_Per_Table_Force;
   const int np = T.EIT_NumPoints(s, t);
   const double rd_EI_First = f * T.EIT_EI(1, t, s);
   Node_Bending_Stiffness.EI_First_Point(i) = rd_EI_First;
@@ -129,7 +129,7 @@ bool Curves_Exist(int t, bool b_Blend) {
 }  // namespace
 
 double fn_EI_From_Moment_Curvature(int i, int s, int t) {
-  const double M = Node_Results.Moment(i) / Kip_Scale();
+  const double M = Node_Results.Moment(i) / Unit_System.rd_Force_Per_Table_Force;
   return EI_From_Curve(i, s, t, M, Node_Curvature(i), Curvature_Ascends(s, t));
 }
 
@@ -149,7 +149,7 @@ void Update_Nonlinear_EI(int& t, double& P) {
     b_Ascends_t1(s) = b_Blend && Curvature_Ascends(s, t + 1);
   }
 
-  const double f = Kip_Scale();
+  const double f = Unit_System.rd_Force_Per_Table_Force;
   auto& EI = Node_Bending_Stiffness.EI;
   for (int i = 1; i <= Pile_Nodes.i_Number_of_Nodes; ++i) {
     const int i_Node_Section = Pile_Nodes.i_Node_Section(i);

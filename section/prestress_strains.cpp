@@ -63,7 +63,7 @@ void Write_Prestress_Block(double rd_Force_Scale, double rd_Pe, double Ac, doubl
   const std::string_view Force = S.Section_Unit_Labels(SECTION_LABEL_FORCE).Trimmed();
   const std::string_view Stress = S.Section_Unit_Labels(SECTION_LABEL_STRESS).Trimmed();
   const std::string_view Length = S.Section_Unit_Labels(SECTION_LABEL_LENGTH).Trimmed();
-  const int i_Area_Digits = S.SectionUnits == 2 ? 6 : 3;
+  const int i_Area_Digits = Unit_System.Pick(3, 6);
 
   Out.Blank_Line();
   Out.Line_Of("Computation of Loss of Prestress:");
@@ -115,7 +115,7 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
   if (!(As > 0.0)) return Report_Area_Error(215, "steel", As);
 
   // Forces of the record are in pounds in US customary runs, moduli in ksi.
-  const double k = S.SectionUnits == 2 ? 1.0 : 1000.0;
+  const double k = Unit_System.rd_Force_Per_Table_Force;
   const double rd_Pe = S.InitialPrestressForce * (1.0 - S.PrestressLossFraction);
   S.SteelInitialStrain = -rd_Pe / (k * As * S.BarEs);
   S.PrestressingStrainInConcrete = rd_Pe / (k * Ac * S.Ec);

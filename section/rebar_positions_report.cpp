@@ -4,9 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/report_lines.hpp"
 #include "engine/run_files.hpp"
-#include "report/edit_descriptors.hpp"
+#include "input/unit_labels.hpp"
 #include "section/section_state.hpp"
 
 namespace {
@@ -78,13 +79,13 @@ void Print_Rebar_Positions() {
   const Section_Analysis_State_Record& S = Section_Analysis_State;
   const int n = Bars_Used();
   if (n <= 0) return;
-  const bool b_US = S.SectionUnits == 1;
   Output_Unit& Out = Report();
   Out.Line_Of("Reinforcing Bar Dimensions and Positions Used in Computations:");
   Out.Blank_Line();
   Out.Line_Of("     Bar          Bar Diam.      Bar Area          X              Y     ");
-  Out.Line_Of(b_US ? "    Number         inches         sq. in.        inches         inches  "
-                   : "    Number         meters         sq. m.         meters         meters  ");
+  Out.Line_Of(
+      Unit_System.Pick("    Number         inches         sq. in.        inches         inches  ",
+                       "    Number         meters         sq. m.         meters         meters  "));
   Out.Line_Of("  ----------     ----------     ----------     ----------     ----------");
   for (int k = 1; k <= n; ++k) {
     Write_Integer_Field(k, 7);
@@ -108,13 +109,8 @@ void Print_Rebar_Positions() {
   int i = 0, j = 0;
   fn_Min_Bar_Spacing(rd_Spacing, i, j);
   Out.A("Minimum spacing between any two bars not equal to zero = ");
-  if (b_US) {
-    Write_Spacing(rd_Spacing, 6, 3);
-    Out.A(" inches").End_Line();
-  } else {
-    Write_Spacing(rd_Spacing * 1000.0, 6, 2);
-    Out.A(" millimeters").End_Line();
-  }
+  Write_Spacing(rd_Spacing * Unit_System.rd_Small_Length_Per_Length, 6, Unit_System.Pick(3, 2));
+  Out.A(Unit_System.Pick(" inches", " millimeters")).End_Line();
   Out.A("between bars ").I(i, 0).A(" and ").I(j, 0).A(".").End_Line();
   Out.Blank_Line();
   if (S.AggregateSize != 0.0) {

@@ -1,8 +1,12 @@
 // Section analysis driver: the state of one pile section from its record, its report block and the analysis of its type.
 #include <cmath>
+#include <string>
 
+#include "engine/edit_descriptors.hpp"
+#include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/lrfd_factored_loads.hpp"
+#include "engine/run_files.hpp"
 #include "engine/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
@@ -52,8 +56,8 @@ void Set_Sizes_And_Constants() {
 
 void Set_Section_Units() {
   Section_Analysis_State_Record& S = State();
-  if (Analysis_Options.IUNITS == UNITS_US) S.SectionUnits = SECTION_UNITS_US;
-  if (Analysis_Options.IUNITS == UNITS_SI) S.SectionUnits = SECTION_UNITS_SI;
+  if (Unit_System.b_US) S.SectionUnits = SECTION_UNITS_US;
+  if (Unit_System.b_SI) S.SectionUnits = SECTION_UNITS_SI;
   const Section_Label_Set* Labels = S.SectionUnits == SECTION_UNITS_US   ? &kUS_Labels
                                     : S.SectionUnits == SECTION_UNITS_SI ? &kSI_Labels
                                                                          : nullptr;
@@ -68,7 +72,7 @@ void Set_Section_Units() {
 
 // psi to ksi in US customary runs; SI stresses stay in kPa.
 double Section_Stress(double rd_Record_Value) {
-  return State().SectionUnits == SECTION_UNITS_US ? rd_Record_Value / 1000.0 : rd_Record_Value;
+  return rd_Record_Value / Unit_System.rd_Force_Per_Table_Force;
 }
 
 void Set_Outline(const double (&X)[8], const double (&Y)[8]) {
@@ -231,7 +235,7 @@ void Set_Prestressed_Section(const Pile_Section_Data& R, const Section_Type_Trai
 
 void Store_Axial_Capacities(Pile_Section_Data& R) {
   const Section_Analysis_State_Record& S = State();
-  const double rd_Factor = Analysis_Options.IUNITS == UNITS_US ? 1000.0 : 1.0;
+  const double rd_Factor = Unit_System.rd_Force_Per_Table_Force;
   R.Axial_Capacity_Compression = S.Pn_Compression * rd_Factor;
   R.Axial_Capacity_Tension = S.Pn_Tension * rd_Factor;
 }
@@ -280,6 +284,32 @@ void Analyse(int s, const Section_Type_Traits& Type) {
       Compute_Input_MEI_Section(s);
       break;
   }
+}
+
+// Values whose products leave the range of a double (a bar area of 1E300, a
+// diameter of 1E300) give curves or capacities that are infinite or not a
+// number; the pile solution and the LRFD checks must not take them as
+// results, so they are runtime error 87.
+void Check_Section_Results(int s) {
+  const Section_EI_Tables_Record& T = Section_EI_Tables;
+  const Pile_Section_Data& R = Pile_Section.Section(s);
+  std::string What;
+  if (!std::isfinite(R.Axial_Capacity_Compression) || !std::isfinite(R.Axial_Capacity_Tension))
+    What = "an axial capacity";
+  const int N = Section_Moment_Capacities.i_Number_of_Thrusts(s);
+  for (int t = 1; t <= N && What.empty(); ++t) {
+    if (!std::isfinite(Section_Moment_Capacities(s, t)))
+      What = "the moment capacity at axial thrust " + Format_I(t, 0);
+    for (int j = 1; j <= T.EIT_NumPoints(s, t) && What.empty(); ++j) {
+      if (!std::isfinite(T.EIT_Curvature(j, t, s)) || !std::isfinite(T.EIT_EI(j, t, s)) ||
+          !std::isfinite(T.EIT_Moment(j, t, s)))
+        What = "point " + Format_I(j, 0) + " of the curve at axial thrust " + Format_I(t, 0);
+    }
+  }
+  if (What.empty()) return;
+  Raise_Registered_Error(ERROR_SECTION_NOT_FINITE,
+                         "Section " + Format_I(s, 0) + ": " + What + " is not a finite number.",
+                         &Report(), &Messages(), false);
 }
 
 }  // namespace
@@ -335,4 +365,5 @@ void Compute_Section_Properties(int s) {
   Analyse(s, *Type);
   if (i_Error_Number > 0) return;
   Store_Section_Thrusts(s, *Type);
+  Check_Section_Results(s);
 }

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
 #include "engine/run_state.hpp"
 #include "input/section_records.hpp"
-#include "report/edit_descriptors.hpp"
 #include "section/material_curves.hpp"
 #include "section/prestress_strains.hpp"
 #include "section/section_geometry.hpp"

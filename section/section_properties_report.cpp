@@ -18,13 +18,11 @@
 
 namespace {
 
-constexpr double INCHES_PER_FOOT = 12.0;
 constexpr double US_RUPTURE_PSI = -7.5;            // x sqrt(f'c psi)
 constexpr double SI_RUPTURE_KPA = -51.7106796825;  // x sqrt(f'c psi), in kPa
 constexpr double KPA_PER_PSI_1000 = 6894.757291;   // 1000 x kPa per psi
 
 const Section_Analysis_State_Record& State() { return Section_Analysis_State; }
-bool Is_US() { return State().SectionUnits == 1; }
 std::string_view Section_Label(int i) { return State().Section_Unit_Labels(i).Trimmed(); }
 
 void Length_Value(std::string_view Label, double rd_Value) {
@@ -38,11 +36,9 @@ void Inertia_Value(std::string_view Label, double rd_Value) {
 }
 // A stress of types 0 to 3: psi in US customary runs (the state holds ksi), kPa in SI.
 void Stress_Value(std::string_view Label, double rd_Value) {
-  if (Is_US()) {
-    Write_Value_Line(Label, 1000.0 * rd_Value, Unit_Labels.Unit_Stress.Trimmed());
-  } else {
-    Write_Value_Line(Label, rd_Value, Section_Label(SECTION_LABEL_STRESS));
-  }
+  Write_Value_Line(Label, Unit_System.rd_Force_Per_Table_Force * rd_Value,
+                   Unit_System.Pick(Unit_Labels.Unit_Stress.Trimmed(),
+                                    Section_Label(SECTION_LABEL_STRESS)));
 }
 void Ratio_Value(std::string_view Label, double rd_Value, std::string_view Suffix) {
   Report().A(Label).T(VALUE_COLUMN).A("= ").F(rd_Value, 12, 2).A(Suffix).End_Line();
@@ -58,13 +54,8 @@ void Heading(std::string_view Title) {
 
 void Length_Line(const Pile_Section_Data& R) {
   Report().A("Length of Section").T(VALUE_COLUMN).A("= ");
-  if (Analysis_Options.IUNITS == UNITS_US) {
-    Write_Real_Field(R.SectionLength / INCHES_PER_FOOT, 12);
-    Report().A(" ft").End_Line();
-  } else {
-    Write_Real_Field(R.SectionLength, 12);
-    Report().A(" m").End_Line();
-  }
+  Write_Real_Field(R.SectionLength / Unit_System.rd_Length_Per_Input_Length, 12);
+  Report().A(Unit_System.Input_Length_Word).End_Line();
 }
 
 void Bar_Count_Line() {
@@ -127,10 +118,11 @@ void Rectangular_Block(const Pile_Section_Data& R, const Section_Bar_Layout& Bar
   Bar_Count_Line();
   Bar_Materials();
   Stress_Value("Compressive Strength of Concrete", S.Fc);
-  const double rd_Rupture = Is_US() ? US_RUPTURE_PSI * std::sqrt(1000.0 * S.Fc)
-                                    : SI_RUPTURE_KPA * std::sqrt(1000.0 * S.Fc / KPA_PER_PSI_1000);
+  const double rd_Rupture = Unit_System.b_US ? US_RUPTURE_PSI * std::sqrt(1000.0 * S.Fc)
+                                               : SI_RUPTURE_KPA * std::sqrt(1000.0 * S.Fc / KPA_PER_PSI_1000);
   Write_Value_Line("Modulus of Rupture of Concrete", rd_Rupture,
-                   Is_US() ? Unit_Labels.Unit_Stress.Trimmed() : Section_Label(SECTION_LABEL_STRESS));
+                   Unit_System.Pick(Unit_Labels.Unit_Stress.Trimmed(),
+                                    Section_Label(SECTION_LABEL_STRESS)));
   Area_Value("Gross Area of Pile", rd_Gross);
   Area_Value("Total Area of Reinforcing Steel", Bars.rd_Steel_Area);
   Write_Value_Line("Area Ratio of Steel Reinforcement", Bars.rd_Steel_Area / (0.01 * rd_Gross),

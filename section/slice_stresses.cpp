@@ -1,6 +1,7 @@
 // Slice strains, concrete parameters and the slice stresses of concrete, bars, casing and core.
 #include "section/slice_stresses.hpp"
 
+#include "input/unit_labels.hpp"
 #include "section/material_curves.hpp"
 #include "section/section_state.hpp"
 
@@ -55,8 +56,8 @@ void Compute_Concrete_Parameters(int& i_Model) {
     S.Ec = 0.0;
     return;
   }
-  const double rd_To_Ksi = S.SectionUnits == 2 ? 1.0 / KPA_PER_KSI : 1.0;
-  const double rd_From_Ksi = S.SectionUnits == 2 ? KPA_PER_KSI : 1.0;
+  const double rd_To_Ksi = 1.0 / Unit_System.rd_Section_Stress_Per_Ksi;
+  const double rd_From_Ksi = Unit_System.rd_Section_Stress_Per_Ksi;
   const Concrete_Parameter_Set p =
       Derive_Concrete_Parameters(S.Fc * rd_To_Ksi, S.ReinforcementType == REINFORCEMENT_BARS);
   S.Ec = p.Ec * rd_From_Ksi;
@@ -106,7 +107,7 @@ void Compute_Rebar_Stress() {
     return;
   }
   if (i_Code < REINFORCEMENT_FIRST_STRAND || i_Code > REINFORCEMENT_LAST_STRAND) return;
-  const double rd_Scale = S.SectionUnits == 2 ? KPA_PER_KSI : 1.0;
+  const double rd_Scale = Unit_System.rd_Section_Stress_Per_Ksi;
   const double rd_Deformed_Fy = fn_Deformed_Bar_Yield_Stress(S.StrandSizeIndex);
   for (int i = 1; i <= S.NumSlices; ++i)
     S.RebarStress(i) = rd_Scale * fn_Prestressing_Steel_Stress(

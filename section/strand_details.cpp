@@ -35,7 +35,6 @@ constexpr Strand_Report_Texts kStrandTexts[] = {
 };
 constexpr int STRAND_TYPES = static_cast<int>(std::size(kStrandTexts));
 
-bool Is_US() { return Section_Analysis_State.SectionUnits == 1; }
 
 // Label, "= " at column 56, the value in F10.d, one blank and the trimmed unit.
 void F10_Line(std::string_view Label, double rd_Value, int i_Digits, std::string_view Unit) {
@@ -61,8 +60,8 @@ void Report_Strand_Details(int s) {
   S.InitialPrestressForce = R.InitialPrestressForce;
   S.PrestressLossFraction = R.PrestressLossFraction;
   S.BarEs = R.BarModulus;
-  S.BarFy = Is_US() ? R.StrandUltimateStrength / 1000.0
-                    : R.StrandUltimateStrength * KPA_PER_PSI_STRAND;
+  S.BarFy = Unit_System.b_US ? R.StrandUltimateStrength / Unit_System.rd_Force_Per_Table_Force
+                             : R.StrandUltimateStrength * KPA_PER_PSI_STRAND;
   const int t = R.i_Strand_Type;
   const bool b_Known_Type = t >= 0 && t < STRAND_TYPES;
   if (b_Known_Type) S.ReinforcementType = REINFORCEMENT_FIRST_STRAND + t;
@@ -79,16 +78,15 @@ void Report_Strand_Details(int s) {
   const int n = R.i_Number_of_Strands;
   Out.A("Number of Reinforcing Strands").T(56).A("= ").I(n, 10).End_Line();
   S.NumBars = n;
-  const bool b_US = Is_US();
-  F10_Line("Cross-sectional Area of Single Strand", R.StrandArea, b_US ? 3 : 7,
+  F10_Line("Cross-sectional Area of Single Strand", R.StrandArea, Unit_System.Pick(3, 7),
            S.Section_Unit_Labels(SECTION_LABEL_AREA).Trimmed());
-  F10_Line("Concrete Cover Thickness Over Strands", R.StrandCover, b_US ? 3 : 5,
+  F10_Line("Concrete Cover Thickness Over Strands", R.StrandCover, Unit_System.Pick(3, 5),
            S.Section_Unit_Labels(SECTION_LABEL_LENGTH).Trimmed());
   Write_Geometry_Heading();
 
   // The deformed-bar yield stress is looked up by strand size + 1.
   if (n >= 1) S.StrandSizeIndex = R.i_Strand_Size_Each(1) + 1;
-  const int i_Digits = b_US ? 3 : 6;
+  const int i_Digits = Unit_System.Pick(3, 6);
   for (int i = 1; i <= n && i <= MAX_SECTION_BARS; ++i) {
     S.BarDiameter(i) = R.BarDiameter(i);
     S.BarAreas(i) = R.b_Autoposition_Strands ? R.StrandArea : R.BarArea(i);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/math_constants.hpp"
 #include "engine/pile_properties.hpp"
@@ -16,7 +17,6 @@
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
-#include "report/edit_descriptors.hpp"
 #include "soil/soil_values.hpp"
 
 namespace {

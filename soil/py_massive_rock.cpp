@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/pile_properties.hpp"
@@ -14,7 +15,6 @@
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"
-#include "report/edit_descriptors.hpp"
 #include "soil/massive_rock_strength.hpp"
 #include "soil/massive_rock_values.hpp"
 #include "soil/py_criteria.hpp"

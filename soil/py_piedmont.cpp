@@ -2,13 +2,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
-#include "report/edit_descriptors.hpp"
 #include "soil/py_criteria.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/soil_values.hpp"

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/run_state.hpp"
 #include "input/block_reading.hpp"
 #include "input/soil_records.hpp"
-#include "report/edit_descriptors.hpp"
 #include "soil/py_criteria.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/soil_values.hpp"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/errors.hpp"
 #include "engine/report_lines.hpp"
 #include "engine/run_files.hpp"
 #include "engine/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
-#include "report/edit_descriptors.hpp"
 #include "soil/py_criteria.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/rock_values.hpp"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
@@ -12,7 +13,6 @@
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"
-#include "report/edit_descriptors.hpp"
 #include "soil/soil_code_traits.hpp"
 #include "soil/soil_values.hpp"
 

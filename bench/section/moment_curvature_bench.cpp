@@ -4,6 +4,7 @@
 #include "engine/errors.hpp"
 #include "engine/run_state.hpp"
 #include "input/input_model.hpp"
+#include "input/unit_labels.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/section_state.hpp"
 
@@ -15,6 +16,7 @@ namespace {
 void Build_Bench_Section() {
   Reset_Run_State();
   Analysis_Options.IUNITS = 1;
+  Set_Unit_System(UNITS_US);
   Analysis_Options.i_Analysis_Type = ANALYSIS_LATERAL;
   Run_State.i_Section_Number = 1;
   Pile_Section.i_Number_of_Sections = 1;

@@ -446,6 +446,11 @@ const Input_Error_Case kErrors[] = {
     {"bad curve point", "1\n1\n13\n10\n0\n36\n1\n0\n2\n0\n1e10\n5e5\nx\n", ERROR_INPUT_BAD_VALUE,
      "SECTIONS block, section 1, user curve 1, CurveEI of point 2, line 14: \"x\" cannot be "
      "read."},
+    // The inside diameter 1E20 - 2 x 0.5 rounds to 1E20: no wall is left.
+    {"pipe wall lost beside a huge diameter", "1\n1\n4\n40\n0\n1E20\n0.5\n36000\n29000000\n",
+     ERROR_INPUT_PIPE_STIFFNESS,
+     "SECTIONS block, section 1, SectionDiameter = 1e+20, CasingThickness = 0.5: the wall is "
+     "lost in the rounding of the diameter."},
     {"file ends inside a section", "1\n1\n4\n40\n", ERROR_INPUT_PREMATURE_END,
      "SECTIONS block, section 1, ShearCapacity: the file ends before the record is complete."},
 };

@@ -6,6 +6,7 @@
 #include "engine/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
+#include "section/material_curves.hpp"
 
 namespace {
 
@@ -34,6 +35,7 @@ TEST(UnitSystem, USFactorsFollowTheUnitDefinitions) {
   EXPECT_EQ(U.rd_Force_Per_Table_Force, 1000.0);               // lbs per kip
   EXPECT_EQ(U.rd_Small_Length_Per_Length, 1.0);
   EXPECT_EQ(U.rd_Length_Per_Inch, 1.0);
+  EXPECT_EQ(U.rd_Section_Stress_Per_Ksi, 1.0);  // the section analysis works in ksi
   EXPECT_EQ(U.rd_Metres_Per_Length, kInchInMetres);
   Expect_Relative(U.rd_One_Centimetre, 0.01 / kInchInMetres, kRelTol);
   Expect_Relative(U.rd_Line_Load_Per_SI_Line_Load, 1000.0 / kPoundForceInNewtons * kInchInMetres,
@@ -61,6 +63,10 @@ TEST(UnitSystem, SIFactorsAreOneButForTablesInInchesAndMillimetres) {
   }
   EXPECT_EQ(U.rd_Small_Length_Per_Length, 1000.0);  // mm per m
   EXPECT_EQ(U.rd_Length_Per_Inch, kInchInMetres);
+  // kPa per ksi: 1000 lbf per square inch in kN/m2.
+  Expect_Relative(U.rd_Section_Stress_Per_Ksi,
+                  kPoundForceInNewtons / (kInchInMetres * kInchInMetres), kOldRoundingTol);
+  EXPECT_EQ(U.rd_Section_Stress_Per_Ksi, KPA_PER_KSI);  // the section analysis's own constant
   EXPECT_EQ(U.rd_One_Centimetre, 0.01);
   EXPECT_EQ(U.Length_Word, " meters");
   EXPECT_EQ(U.Pick(std::string_view("US"), std::string_view("SI")), "SI");
@@ -79,6 +85,7 @@ TEST(UnitSystem, NoUnitSystemConvertsNothing) {
     EXPECT_EQ(U.rd_Force_Per_Table_Force, 1.0);
     EXPECT_EQ(U.rd_Length_Per_Inch, 1.0);
     EXPECT_EQ(U.rd_Small_Length_Per_Length, 1.0);
+    EXPECT_EQ(U.rd_Section_Stress_Per_Ksi, 1.0);
     EXPECT_EQ(U.Length_Word, " meters");
     EXPECT_EQ(U.Pick(std::string_view("US"), std::string_view("SI")), "SI");
   }

@@ -1,7 +1,9 @@
 // The soil code rows agree with the code texts, the classes and the soil echo each code prints.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "soil/soil_code_traits.hpp"
 #include "tests/report/echo_soil_fixture.hpp"
@@ -117,6 +119,98 @@ TEST_F(SoilCodeEcho, ReportPrintsWhatEachRowSays) {
     }
     EXPECT_EQ(Contains(Report, "User-specified p-y curve at top of layer 1"), e.Class == C::User);
     EXPECT_EQ(Contains(Report, "   Elastic subgrade at top of layer"), e.Class == C::Elastic);
+    Run_Files.Reset();
+  }
+}
+
+// What the echo's layer block and the summary table show for each code
+// alone, written out by hand from the documented report.
+struct Expected_Values {
+  int i_Code;
+  std::vector<std::string> Echo_Stems;  // "<stem> at top of layer" lines, in order
+  std::vector<int> Summary_Columns;     // columns 1..15 the summary shows
+  // Notes of a layer without epsilon-50 and subgrade k, 50 ft deep.
+  bool b_Epsilon_50_Note, b_Subgrade_k_Note, b_Depth_Warning;
+};
+
+const Expected_Values kValues[] = {
+    {1, {"Undrained cohesion", "Epsilon-50"}, {1, 5}, true, false, false},
+    {2, {"Undrained cohesion", "Epsilon-50", "p-y J factor"}, {1, 6}, true, false, false},
+    {3, {"Undrained cohesion", "Epsilon-50", "Subgrade k"}, {1, 5, 7}, true, true, false},
+    {4, {"Undrained cohesion", "Epsilon-50"}, {1, 5}, true, false, false},
+    {5, {"Undrained cohesion", "Epsilon-50", "Subgrade k"}, {1, 5, 7}, true, true, false},
+    {6, {"Friction angle", "Subgrade k"}, {2, 7}, false, true, false},
+    {7, {"Friction angle", "Subgrade k"}, {2, 7}, false, true, false},
+    {8, {}, {}, false, false, true},
+    {9, {"SPT (N1)60-cs", "Epsilon-50"}, {1, 5, 10, 11}, false, false, true},
+    {10,
+     {"Uniaxial compressive strength", "Initial modulus of rock", "RQD of rock", "k rm of rock"},
+     {3, 4, 5, 8}, false, false, false},
+    {11, {"Uniaxial compressive strength"}, {3}, false, false, false},
+    {12, {"Cone tip resistance"}, {10, 11}, false, false, false},  // the layer's test is the CPT
+    {13,
+     {"Uniaxial compressive strength", "Poisson's ratio", "Option 1: Intact rock modulus",
+      "Option 2: Rock mass modulus"},
+     {3, 8, 9, 13, 14, 15}, false, false, false},
+    {14, {"Cone tip resistance"}, {10, 11}, false, false, false},
+    {15, {"Undrained cohesion", "Friction angle", "Epsilon-50", "Subgrade k"}, {1, 2, 5, 7},
+     true, true, false},
+    {16, {"Elastic subgrade"}, {12}, false, false, false},
+    {17, {}, {}, false, false, false},
+};
+
+// The second heading line of the summary table's columns 1..15.
+const char* const kSummaryLine2[16] = {
+    "",           " Cohesion ", " Friction ", "    qu    ", "   RQD %  ", "    or    ",
+    "     J    ", "    kpy   ", "  Modulus ", " Strength ", "   Test   ", "   Test   ",
+    " Subgrade ", "  Modulus ", " Material ", " Poisson's"};
+
+// The line of the report that follows the first line starting with `Start`.
+std::string Line_After(const std::string& Report, const std::string& Start, int i_Skip = 0) {
+  std::istringstream In(Report);
+  std::string Line;
+  while (std::getline(In, Line))
+    if (Line.rfind(Start, 0) == 0) break;
+  for (int i = 0; i <= i_Skip && std::getline(In, Line);) ++i;
+  return Line;
+}
+
+// Each code alone: the echo writes the property lines and notes of its kind,
+// and the summary shows its columns, each with a value of the layer (no "--").
+TEST_F(SoilCodeEcho, BlockAndSummaryShowTheValuesOfEachCode) {
+  static_assert(std::size(kValues) == SOIL_CODES_IN_USE - 1);  // frozen soil has no block
+  for (const Expected_Values& e : kValues) {
+    SCOPED_TRACE(Soil_Code_Row(e.i_Code).Text);
+    Reset_Run_State();
+    Build_Soil_Code_Table();
+    Open_Files(Decimal_Symbol::Point);
+    Use_Units(UNITS_US);
+    const int L = Add_Layer(e.i_Code, 0.0, 50.0);
+    Soil_Layer.i_Field_Test_Type(2 * L - 1) = 2;
+    Soil_Layer.i_Field_Test_Type(2 * L) = 2;
+    Print_Soil_Profile();
+    const std::string Report = Report_Text();
+
+    std::vector<std::string> Stems;
+    std::istringstream In(Report);
+    const std::string Top = " at top of layer";
+    for (std::string Line; std::getline(In, Line);) {
+      const std::size_t At = Line.find(Top);
+      if (Line.rfind("   ", 0) != 0 || At == std::string::npos) continue;
+      if (Line.rfind("   Distance", 0) == 0 || Line.rfind("   Effective", 0) == 0) continue;
+      Stems.push_back(Line.substr(3, At - 3));
+    }
+    EXPECT_EQ(Stems, e.Echo_Stems) << Report;
+    EXPECT_EQ(Contains(Report, "NOTE: Default values for Epsilon-50"), e.b_Epsilon_50_Note);
+    EXPECT_EQ(Contains(Report, "NOTE: Default values for subgrade k"), e.b_Subgrade_k_Note);
+    EXPECT_EQ(Contains(Report, "deeper than the recommended depth"), e.b_Depth_Warning);
+
+    std::string Heading = "Layer           Name             Depth       Unit Wt.   ";
+    for (int c : e.Summary_Columns) Heading += std::string(kSummaryLine2[c]) + "   ";
+    EXPECT_EQ(Line_After(Report, "Layer         Soil Type"), Heading) << Report;
+    const std::string Top_Row = Line_After(Report, " Num.     (p-y Curve Type)", 1);
+    EXPECT_EQ(Top_Row.size(), Heading.size()) << Report;
+    EXPECT_FALSE(Contains(Top_Row, "--")) << Report;
     Run_Files.Reset();
   }
 }

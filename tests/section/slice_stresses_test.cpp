@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/run_state.hpp"
+#include "input/input_model.hpp"
+#include "input/unit_labels.hpp"
 #include "section/material_curves.hpp"
 #include "section/section_state.hpp"
 
@@ -20,6 +22,7 @@ class SliceStresses : public testing::Test {
     Reset_Run_State();
     S.NumSlices = 10;
     S.SectionUnits = 1;
+    Set_Unit_System(UNITS_US);
     S.SectionDepth = 10.0;
     for (int i = 1; i <= 10; ++i) S.SliceY(i) = i - 0.5;
     S.Fc = 4.0;
@@ -41,6 +44,7 @@ class SliceStresses : public testing::Test {
 TEST_F(SliceStresses, SIParametersAreTheUSOnesInKilopascals) {
   const double Ec_US = S.Ec, Fr_US = S.Fr, e0_US = S.Eps0, etf_US = S.EpsTensileFracture;
   S.SectionUnits = 2;
+  Set_Unit_System(UNITS_SI);
   S.Fc = 27579.029164;  // 4 ksi in kPa
   S.BarFy = 413685.43746;
   S.BarEs = 199947961.439;
@@ -124,6 +128,7 @@ TEST_F(SliceStresses, StrandsAddTheInitialStrainAndScaleToKilopascals) {
   Compute_Rebar_Stress();
   EXPECT_NEAR(S.RebarStress(1), 28500.0 * (0.00045 - 0.006), 1e-9);
   S.SectionUnits = 2;
+  Set_Unit_System(UNITS_SI);
   Compute_Rebar_Stress();
   EXPECT_NEAR(S.RebarStress(1), 28500.0 * (0.00045 - 0.006) * KPA_PER_KSI, 1e-6);
   EXPECT_FALSE(S.b_Yielded);

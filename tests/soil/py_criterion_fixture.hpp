@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/edit_descriptors.hpp"
 #include "engine/errors.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
-#include "report/edit_descriptors.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/py_dispatch.hpp"
 #include "tests/soil/soil_fixture.hpp"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "report/edit_descriptors.hpp"
+#include "engine/edit_descriptors.hpp"
 
 namespace {
 

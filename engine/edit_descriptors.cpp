@@ -1,5 +1,5 @@
 // Edit descriptors of report, message and plot lines: Iw, I0, Fw.d, F0.d, Ew.d, E0.d, A, Aw, nX.
-#include "report/edit_descriptors.hpp"
+#include "engine/edit_descriptors.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Tests of the edit descriptors against the committed gfortran table, and of appending in place.
-#include "report/edit_descriptors.hpp"
+#include "engine/edit_descriptors.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ bool Parse_Row(const std::string& Line, Table_Row& Row) {
 
 std::vector<Table_Row> Read_Table() {
   std::vector<Table_Row> Rows;
-  std::ifstream File(QUARN_SOURCE_DIR "/tests/report/data/edit_descriptor_table.txt");
+  std::ifstream File(QUARN_SOURCE_DIR "/tests/engine/data/edit_descriptor_table.txt");
   std::string Line;
   while (std::getline(File, Line)) {
     if (Line.empty() || Line[0] == '#') continue;
