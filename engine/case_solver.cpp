@@ -18,6 +18,7 @@
 #include "input/input_model.hpp"
 #include "section/section_services.hpp"
 #include "soil/py_dispatch.hpp"
+#include "soil/py_point_cache.hpp"
 #include "input/unit_labels.hpp"
 
 namespace {
@@ -232,7 +233,10 @@ void Case_Record::Reset() {
   b_Failures_Are_Errors = false;
 }
 
-Case_Result Solve_Case(const Case_Record& Case) {
+namespace {
+
+// Solve_Case from the set-up of the nodes to the end of the iterations.
+Case_Result Solve_Open_Case(const Case_Record& Case) {
   constexpr Case_Result kError{Case_Outcome::Error, 0, 0, 0.0};
   Set_Up_Case_Nodes(Case);
   if (i_Error_Number > 0) return kError;
@@ -247,6 +251,17 @@ Case_Result Solve_Case(const Case_Record& Case) {
     if (i_Error_Number > 0) return kError;
   }
   return Iterate_Case(Case);
+}
+
+}  // namespace
+
+Case_Result Solve_Case(const Case_Record& Case) {
+  // The p-y passes of the case keep what each node's criterion computes that
+  // does not depend on the deflection; the nodes are the case's own.
+  Open_PY_Point_Cache();
+  const Case_Result Result = Solve_Open_Case(Case);
+  Close_PY_Point_Cache();
+  return Result;
 }
 
 int Find_Thrust_Index(double rd_Thrust) {

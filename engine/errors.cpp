@@ -10,6 +10,7 @@
 #include "engine/platform.hpp"
 #include "engine/report_lines.hpp"
 #include "engine/run_files.hpp"
+#include "engine/warning_blocks.hpp"
 #include "engine/warning_texts.hpp"
 
 int i_Error_Number = 0;
@@ -70,6 +71,7 @@ void Report_Error(std::string_view Code, int n) {
 }
 
 void Record_Warning(int w) {
+  Capture_Recorded_Warning(w);
   const int k = w < 0 ? -w : w;
   if (k < 1 || k > MAX_WARNING_NUMBER) {
     Report_Index_Out_Of_Range(k, 1, MAX_WARNING_NUMBER);

@@ -14,6 +14,7 @@
 #include "report/results_records.hpp"
 #include "section/section_state.hpp"
 #include "soil/layering_correction.hpp"
+#include "soil/py_point_cache.hpp"
 #include "soil/soil_code_traits.hpp"
 #include "soil/soil_state.hpp"
 
@@ -53,6 +54,7 @@ void Reset_Run_State() {
   Reset_Pile_State();
   Soil_Run_State.Reset();
   Layering_Correction.Reset();
+  PY_Point_Cache.Reset();
   Reset_Results_Records();
   LRFD_Factored_Loads.Reset();
   LRFD_Load_Type_Totals.Reset();
@@ -60,8 +62,9 @@ void Reset_Run_State() {
   Reset_Section_State();
   Reset_Supplementary_Results();
   LRFD_Performance_Results.Reset();
-  // Left alone: the test clock override of engine/platform.cpp (process
-  // state a test sets for all its calls), the cleared-at-use scratch field
+  // Left alone: the test clock override of engine/platform.cpp and the p-y
+  // point keeping switch of soil/py_point_cache.hpp (process state a test
+  // sets for all its calls), the cleared-at-use scratch field
   // and index-fault sink, and the section analysis' scratch polygon and inner
   // slice shares (filled before every use).
 }

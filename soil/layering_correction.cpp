@@ -11,7 +11,9 @@
 #include "engine/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
+#include "input/unit_labels.hpp"
 #include "soil/layering_routines.hpp"
+#include "soil/py_point_cache.hpp"
 #include "soil/sand_coefficients.hpp"
 #include "soil/sand_resistance.hpp"
 #include "soil/soft_clay_curve.hpp"
@@ -45,7 +47,7 @@ bool Is_Code(int L, int i_Code) { return Soil_Layer.i_SoilLayer_py_Type(L) == i_
 
 // The 1 cm step of the searches: in in US runs, m otherwise.
 double Search_Step() {
-  return Analysis_Options.IUNITS == UNITS_US ? 0.39370078740157477 : 0.01;
+  return Unit_System.rd_One_Centimetre;
 }
 
 // The soil of layer L at its top, held fixed through its search: c and phi
@@ -209,7 +211,7 @@ double Equivalent_Depth_Of_Layer(int L, double z0, double F0) {
 
 // A depth in the table's unit: ft in US runs, m otherwise.
 double Table_Depth(double rd_Depth) {
-  return Analysis_Options.IUNITS == UNITS_US ? rd_Depth / 12.0 : rd_Depth;
+  return rd_Depth / Unit_System.rd_Length_Per_Input_Length;
 }
 
 void Write_Layering_Table(int n) {
@@ -220,7 +222,7 @@ void Write_Layering_Table(int n) {
   Write_Text("          Layer     Top Depth  Same Layer  Layer is        F0          F1    ");
   Write_Text("Layer     Below       Below      Type As    Rock or     Integral    Integral ");
   Write_Text(" No.    Pile Head   Grnd Surf     Layer     is Below    for Layer   for Layer");
-  if (Analysis_Options.IUNITS == UNITS_US) {
+  if (Unit_System.b_US) {
     Write_Text("           ft          ft         Above    Rock Layer      lbs         lbs   ");
   } else {
     Write_Text("         meters      meters       Above    Rock Layer      kN          kN    ");
@@ -284,6 +286,8 @@ double Equivalent_Depth_Cemented_Silt(int L, double z0, double F0) {
 }
 
 void Compute_Layering_Correction() {
+  // The kept p-y values of the nodes took the depths this replaces.
+  Clear_PY_Point_Cache();
   Layering_Correction_Record& R = Layering_Correction;
   const Soil_Layer_Record& Soil = Soil_Layer;
   Messages().Line_Of("Starting computations of layering depth corrections").Blank_Line();

@@ -8,6 +8,7 @@
 #include "engine/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
+#include "input/unit_labels.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/liquefied_sand_curve.hpp"
 #include "soil/loess_curve.hpp"
@@ -23,11 +24,6 @@
 namespace {
 
 constexpr int F1_PANELS = 100;  // Simpson panels of one layer
-constexpr double INCHES_TO_METRES = 0.0254;
-constexpr double PCI_TO_KN_PER_M3 = 271.4471312;
-constexpr double KN_PER_M_TO_LB_PER_IN = 5.710146660845636;
-
-bool Run_Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
 
 double Soft_Clay_Point(const F1_Point& P, bool b_With_J) {
   const double c = fn_c(P.x);
@@ -64,7 +60,7 @@ double Sand_Type_Point(const F1_Point& P) {
   const bool b_Cyclic = Analysis_Options.Loading;
   if (i_Code == SOIL_SAND && P.x > Pile_Property_Profile.PileLength) {
     Messages().A("Xpnt falls below the pile tip for point ").I(P.i, 0).A(" at ").F(P.x, 0, 4)
-        .A(Run_Is_US() ? " in" : " m").End_Line();
+        .A(Unit_System.Pick(" in", " m")).End_Line();
   }
   const Sand_Wedge_Terms T = Make_Sand_Wedge_Terms(fn_Phi_at_Depth_X(P.x));
   double A = 0.0;
@@ -82,10 +78,10 @@ double Sand_Type_Point(const F1_Point& P) {
 // Liquefied-sand resistance at 150 mm, kN/m, with its diameter factor; the
 // depth of a layer below layer 1 is scaled by its unit weight / 10 kN/m3.
 double Liquefied_Sand_kN_per_m(const F1_Point& P) {
-  const bool b_US = Run_Is_US();
-  const double D = b_US ? P.b * INCHES_TO_METRES : P.b;
-  double s = b_US ? P.d * INCHES_TO_METRES : P.d;
-  if (P.L > 1) s *= (b_US ? P.gamma * PCI_TO_KN_PER_M3 : P.gamma) / 10.0;
+  const Unit_System_Record& U = Unit_System;
+  const double D = P.b * U.rd_Metres_Per_Length;
+  double s = P.d * U.rd_Metres_Per_Length;
+  if (P.L > 1) s *= P.gamma * U.rd_SI_Unit_Weight_Per_Unit_Weight / 10.0;
   Liquefied_Sand_Law K;
   Make_Liquefied_Sand_Law(s, K);
   return Hybrid_Diameter_Factor(D) * K.rd_Limit;
@@ -93,7 +89,7 @@ double Liquefied_Sand_kN_per_m(const F1_Point& P) {
 
 double Liquefied_Sand_Point(const F1_Point& P) {
   const double p = Liquefied_Sand_kN_per_m(P);
-  return Run_Is_US() ? p * KN_PER_M_TO_LB_PER_IN : p;
+  return p * Unit_System.rd_Line_Load_Per_SI_Line_Load;
 }
 
 // The lower of the residual-strength clay resistance and the liquefied-sand
@@ -108,12 +104,11 @@ double Hybrid_Liquefied_Sand_Point(const F1_Point& P, bool& b_Stop) {
                                       Soil_Layer.Soil_SPT_N(2 * L));
   const double S_Top = Soil_Layer.Soil_Residual_Strength(2 * L - 1);
   const double S_Bottom = Soil_Layer.Soil_Residual_Strength(2 * L);
-  const bool b_US = Run_Is_US();
   double S = 0.0;
   if (S_Top <= 0.0 && S_Bottom <= 0.0) {
     double S_psi = 0.0, S_kPa = 0.0;
     Residual_Strength_From_Blow_Count(N, S_psi, S_kPa);
-    S = b_US ? S_psi : S_kPa;
+    S = Unit_System.Pick(S_psi, S_kPa);
   } else {
     S = Interpolate_Linear(P.x, rd_Top, rd_Bottom, S_Top, S_Bottom);
   }
@@ -123,9 +118,9 @@ double Hybrid_Liquefied_Sand_Point(const F1_Point& P, bool& b_Stop) {
     return 0.0;
   }
   double rd_Clay = Residual_Ultimate_Resistance(S, P.b, P.gamma, P.d);  // b, d in in (US) / m (SI)
-  if (b_US) rd_Clay /= KN_PER_M_TO_LB_PER_IN;
+  rd_Clay /= Unit_System.rd_Line_Load_Per_SI_Line_Load;
   const double p = std::min(rd_Clay, Liquefied_Sand_kN_per_m(P));
-  return b_US ? p * KN_PER_M_TO_LB_PER_IN : p;
+  return p * Unit_System.rd_Line_Load_Per_SI_Line_Load;
 }
 
 // The last p of the layer's top and bottom curves, linear in depth between

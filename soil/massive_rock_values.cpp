@@ -8,6 +8,7 @@
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
+#include "input/unit_labels.hpp"
 #include "soil/soil_values.hpp"
 
 namespace {
@@ -20,7 +21,7 @@ struct Layer_Value_Texts {
 };
 
 std::string_view Length_Label() {
-  return Analysis_Options.IUNITS == UNITS_US ? "in" : "m";
+  return Unit_System.Pick("in", "m");
 }
 
 void Write_Heading(Output_Unit& Out, int n) {

@@ -160,8 +160,8 @@ void Store_Modulus(const PY_Point& P, const API_Sand_Point& S) {
 }
 
 void Write_Report_Block(const PY_Point& P, const API_Sand_Point& S) {
-  const bool b_US = PY_Run_Is_US();
-  const std::string_view Force = PY_Unit("lb/in", "kN/m");
+  const bool b_US = Unit_System.b_US;  // the two systems print other lines
+  const std::string_view Force = Unit_System.Pick("lb/in", "kN/m");
   Write_PY_Title(Analysis_Options.Loading
                      ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                      : "p-y Curve Computed Using API Sand Criteria for Static Loading");
@@ -172,7 +172,8 @@ void Write_Report_Block(const PY_Point& P, const API_Sand_Point& S) {
                       S.H);
   Write_PY_Width_Line("Pile diameter", P.b);
   if (b_US) {
-    Write_PY_Value_Line("Average effective unit weight", S.gamma * 1728.0, 12, 3, "pcf");
+    Write_PY_Value_Line("Average effective unit weight",
+                        S.gamma * Unit_System.rd_Input_Unit_Weight_Per_Unit_Weight, 12, 3, "pcf");
   } else {
     Write_PY_Value_Line("Average effective unit weight", S.gamma, 12, 5, "kN/m3");
   }
@@ -180,7 +181,7 @@ void Write_Report_Block(const PY_Point& P, const API_Sand_Point& S) {
   Write_PY_Direction_Line(P);
   Write_PY_Value_Line("Angle of friction", S.phi_deg, 12, 3, "degrees");
   Write_PY_Value_Line("A", S.A, 12, 5);
-  Write_PY_Value_Line("k_py", S.k, 12, 3, PY_Unit("pci", "kN/m3"));
+  Write_PY_Value_Line("k_py", S.k, 12, 3, Unit_System.Pick("pci", "kN/m3"));
   Write_PY_Value_Line("C1", S.C1, 12, 5);
   Write_PY_Value_Line("C2", S.C2, 12, 5);
   Write_PY_Value_Line("C3", S.C3, 12, 5);
@@ -201,7 +202,7 @@ void Write_Report_Block(const PY_Point& P, const API_Sand_Point& S) {
   // Even steps that carry tanh's argument to 2 pi; a curve without an initial
   // slope or an ultimate resistance takes the fixed step.
   double dy = REPORT_STEP_FACTOR * S.A * S.pu / S.kx;
-  if (!(std::isfinite(dy) && dy > 0.0)) dy = b_US ? REPORT_STEP_US : REPORT_STEP_SI;
+  if (!(std::isfinite(dy) && dy > 0.0)) dy = Unit_System.Pick(REPORT_STEP_US, REPORT_STEP_SI);
   PY_Curve_Points Curve;
   for (int i = 1; i <= PY_CURVE_POINTS; ++i) {
     Curve.y(i) = (i - 1) * dy;

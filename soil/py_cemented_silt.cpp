@@ -37,7 +37,6 @@ double Cemented_Silt_Es(const Cemented_Silt_Point& S, double pmult, double ymult
 }
 
 void Report_No_Cohesion(const PY_Point& P, double c) {
-  const bool b_US = PY_Run_Is_US();
   for (Output_Unit* Unit : {&Messages(), &Report()}) {
     Output_Unit& Out = *Unit;
     Out.Line_Of("**** Input Data Error No. 48 ****").Blank_Line();
@@ -45,7 +44,8 @@ void Report_No_Cohesion(const PY_Point& P, double c) {
         .End_Line();
     Out.Line_Of("          a soil defined as cemented silt.").Blank_Line();
     Out.A("          Layer = ").I(P.L, 0).A(", Depth = ").F(P.z, 0, 3).X(1)
-        .A(b_US ? "in " : "m  ").A(", c = ").F(c, 0, 4).X(1).A(b_US ? "psi " : "kPa ").End_Line();
+        .A(Unit_System.Pick("in ", "m  ")).A(", c = ").F(c, 0, 4).X(1)
+        .A(Unit_System.Pick("psi ", "kPa ")).End_Line();
     Out.Blank_Line();
     Out.Line_Of("Solution: Please revise and correct the input data. ");
     Out.Line_Of("          Both cohesion and friction angle should be non-zero for cemented silt.");
@@ -97,7 +97,7 @@ double Layer_k(const PY_Point& P, double c, double phi_deg, double gamma) {
   const int L = P.L;
   const double k_Top = Soil_Layer.Soil_k_Top(L);
   if (!(k_Top > 0.0)) {
-    return Cemented_Silt_Default_k(c, phi_deg, gamma, Analysis_Options.Loading, PY_Run_Is_US());
+    return Cemented_Silt_Default_k(c, phi_deg, gamma, Analysis_Options.Loading, Unit_System.b_US);
   }
   if (Soil_Layer.Soil_k_Bottom(L) == 0.0) Soil_Layer.Soil_k_Bottom(L) = k_Top;
   const double k_Bottom = Soil_Layer.Soil_k_Bottom(L);
@@ -189,9 +189,9 @@ constexpr PY_Plot_Texts kPlotTexts = {
 // The parameter lines of the report block; the error block of runtime error
 // 46 repeats the soil lines without the equivalent-top, slope and curve lines.
 void Write_Report_Lines(const PY_Point& P, const Cemented_Silt_Point& S, bool b_Error_Block) {
-  const bool b_US = PY_Run_Is_US();
-  const std::string_view Force = PY_Unit("lb/in", "kN/m");
-  const std::string_view Length = PY_Unit("in", "m");
+  const bool b_US = Unit_System.b_US;
+  const std::string_view Force = Unit_System.Pick("lb/in", "kN/m");
+  const std::string_view Length = Unit_System.Pick("in", "m");
   const Cemented_Silt_Input& In = S.In;
   const Cemented_Silt_Curve& C = S.C;
   const double rd_Eq_Top = Layering_Correction.rd_Equivalent_Depth(P.L);
@@ -206,12 +206,18 @@ void Write_Report_Lines(const PY_Point& P, const Cemented_Silt_Point& S, bool b_
   }
   Write_PY_Depth_Line("Equiv. depth of p-y curve below ground surface", In.zeq);
   Write_PY_Width_Line("Pile diameter", In.b);
-  Write_PY_Value_Line("Avg. eff. unit weight to depth", In.gamma, 12, 5, PY_Unit("pci", "kN/m3"));
-  if (b_US) Write_PY_Value_Line("Average Effective Unit Weight", In.gamma * 1728.0, 12, 3, "pcf");
-  Write_PY_Value_Line("Undrained cohesion", In.c, 12, 3, PY_Unit("psi", "kPa"));
-  if (b_US) Write_PY_Value_Line("Undrained cohesion", In.c * 144.0, 12, 3, "psf");
+  Write_PY_Value_Line("Avg. eff. unit weight to depth", In.gamma, 12, 5, Unit_System.Pick("pci", "kN/m3"));
+  if (b_US) {
+    Write_PY_Value_Line("Average Effective Unit Weight",
+                        In.gamma * Unit_System.rd_Input_Unit_Weight_Per_Unit_Weight, 12, 3, "pcf");
+  }
+  Write_PY_Value_Line("Undrained cohesion", In.c, 12, 3, Unit_System.Pick("psi", "kPa"));
+  if (b_US) {
+    Write_PY_Value_Line("Undrained cohesion", In.c * Unit_System.rd_Soil_Stress_Per_Stress, 12, 3,
+                        "psf");
+  }
   Write_PY_Value_Line("Angle of friction, phi", S.phi_deg, 12, 3, " deg.");
-  Write_PY_Value_Line("k (interp. from input)", S.k, 12, 3, PY_Unit("pci", "kN/m3"));
+  Write_PY_Value_Line("k (interp. from input)", S.k, 12, 3, Unit_System.Pick("pci", "kN/m3"));
   if (!b_Error_Block) {
     Write_PY_Slope_Angle_Lines();
     Write_PY_Direction_Line(P);

@@ -8,6 +8,7 @@
 #include "engine/pile_state.hpp"
 #include "engine/run_state.hpp"
 #include "input/soil_records.hpp"
+#include "soil/py_point_cache.hpp"
 #include "soil/soil_state.hpp"
 
 namespace {
@@ -30,16 +31,9 @@ void Count_Rock_Layer(int L, const Soil_Code_Traits& Row) {
   if (Row.b_Rock_In_Pass) ++Soil_Run_State.i_Rock_Layer_Count;
 }
 
-}  // namespace
-
-const Soil_Code_Traits* Find_PY_Criterion(int L) {
-  Layer_Code(L);  // a code outside the code table is an internal error
-  if (i_Error_Number > 0) return nullptr;
-  const Soil_Code_Traits& Row = Soil_Code_Row_Of_Layer(L);
-  return Row.Criterion != nullptr ? &Row : nullptr;
-}
-
-void Compute_All_Layer_PY_Curves(int i_Pass) {
+// Every layer that holds a node, in order, through its criterion, with the
+// rock bookkeeping; stops at the first error.
+void Compute_Layer_Criteria() {
   Soil_Run_State.i_Rock_Layer_Count = 0;
   const int n_Layers = Soil_Layer.i_Number_of_Layers;
   for (int L = 1; L <= n_Layers; ++L) {
@@ -52,7 +46,24 @@ void Compute_All_Layer_PY_Curves(int i_Pass) {
     if (i_Error_Number > 0) return;
     Count_Rock_Layer(L, *Row);
   }
-  if (i_Pass != 1) return;
+}
+
+}  // namespace
+
+const Soil_Code_Traits* Find_PY_Criterion(int L) {
+  Layer_Code(L);  // a code outside the code table is an internal error
+  if (i_Error_Number > 0) return nullptr;
+  const Soil_Code_Traits& Row = Soil_Code_Row_Of_Layer(L);
+  return Row.Criterion != nullptr ? &Row : nullptr;
+}
+
+void Compute_All_Layer_PY_Curves(int i_Pass) {
+  // The first pass of a case meets every node at zero deflection, a sense
+  // class the iterations hardly meet again: it keeps nothing.
+  if (i_Pass != 1) Begin_PY_Point_Cache_Pass();
+  Compute_Layer_Criteria();
+  End_PY_Point_Cache_Pass();
+  if (i_Error_Number > 0 || i_Pass != 1) return;
   // A modulus that no criterion could form (a zero y-multiplier, say) would
   // poison the next solution; the first pass gives it no stiffness instead.
   const int n_Nodes = Pile_Nodes.i_Number_of_Nodes;

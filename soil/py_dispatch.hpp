@@ -14,7 +14,9 @@ const Soil_Code_Traits* Find_PY_Criterion(int L);
 // set first), sets b_Below_Rock_Layer of a layer that has a counted layer
 // above it, and counts the rock layers. Returns at once when a criterion
 // leaves i_Error_Number positive. For i_Pass 1 a modulus that is not a number
-// becomes 0 at the end.
+// becomes 0 at the end. Passes other than 1 keep and take back the
+// deflection-independent values of the nodes while a case is open
+// (soil/py_point_cache.hpp).
 void Compute_All_Layer_PY_Curves(int i_Pass);
 
 // The rock pre-pass of a case, before its first pass: runs the criteria of

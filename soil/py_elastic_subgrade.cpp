@@ -33,12 +33,11 @@ double Subgrade_Modulus(int L, double z) {
 // A spring cannot pull the pile towards the load: a negative k is an input
 // fault, not a modulus.
 void Report_Negative_Modulus(const PY_Point& P, double k) {
-  const bool b_US = PY_Run_Is_US();
   std::string Detail = "Soil layer " + std::to_string(P.L) + " (Elast SG): its subgrade moduli give k = ";
   Detail += Format_F(k, 0, 3, Run_Decimal_Symbol());
-  Detail += b_US ? " pci at " : " kN/m3 at ";
-  Detail += Format_F(b_US ? P.z / 12.0 : P.z, 0, 3, Run_Decimal_Symbol());
-  Detail += b_US ? " ft" : " m";
+  Detail += Unit_System.Pick(" pci at ", " kN/m3 at ");
+  Detail += Format_F(P.z / Unit_System.rd_Length_Per_Input_Length, 0, 3, Run_Decimal_Symbol());
+  Detail += Unit_System.Pick(" ft", " m");
   Detail += " below the pile head; k must not be negative.";
   Raise_Input_Error(ERROR_INPUT_INCONSISTENT, Detail);
 }
@@ -47,8 +46,8 @@ void Write_Report_Block(const PY_Point& P, double k) {
   Write_PY_Title("p-y Curve for Elastic Subgrade");
   Write_PY_Integer_Line("Soil Layer Number", P.L, 10);
   Write_PY_Depth_Lines(P);
-  Write_PY_Value_Line("Pile diameter", P.b, 12, 3, PY_Unit("in", "m"));
-  Write_PY_Value_Line("Elastic subgrade modulus", k, 12, 3, PY_Unit("pci", "kN/m3"));
+  Write_PY_Value_Line("Pile diameter", P.b, 12, 3, Unit_System.Pick("in", "m"));
+  Write_PY_Value_Line("Elastic subgrade modulus", k, 12, 3, Unit_System.Pick("pci", "kN/m3"));
   Write_PY_Multiplier_Lines(P, 5);
   PY_Curve_Points Curve;
   for (int j = 1; j <= PY_CURVE_POINTS; ++j) {
@@ -61,19 +60,22 @@ void Write_Report_Block(const PY_Point& P, double k) {
 }  // namespace
 
 void Compute_PY_Elastic_Subgrade(int L) {
-  Walk_PY_Layer(L, [L](PY_Point& P) {
-    Take_Multipliers(P);
-    Take_Pile_Properties(P);
-    const double k = Subgrade_Modulus(L, P.z);
-    if (k < 0.0) {
-      Report_Negative_Modulus(P, k);
-      return;
-    }
-    if (P.Mode == PY_Mode::Solve) {
+  struct Subgrade_Point {
+    double k;  // pci / kN/m3
+  };
+  Walk_PY_Layer_Points<Subgrade_Point>(
+      L,
+      [L](const PY_Point& P, Subgrade_Point& S) {
+        S.k = Subgrade_Modulus(L, P.z);
+        if (S.k < 0.0) {
+          Report_Negative_Modulus(P, S.k);
+          return false;
+        }
+        return true;
+      },
       // The spring is linear: Es does not depend on the deflection.
-      Store_Soil_Modulus(P, P.pmult * k * P.b / P.ymult);
-      return;
-    }
-    Write_Report_Block(P, k);
-  });
+      [](const PY_Point& P, const Subgrade_Point& S) {
+        Store_Soil_Modulus(P, P.pmult * S.k * P.b / P.ymult);
+      },
+      [](const PY_Point& P, const Subgrade_Point& S) { Write_Report_Block(P, S.k); });
 }

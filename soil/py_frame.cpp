@@ -43,20 +43,19 @@ void Write_PY_Line7_Record(const PY_Point& P, const PY_Plot_Texts& Texts) {
   }
   Record.Tag("Line 7:  ");
   if (P.b_Two_Directions) Record.Tag(P.i_Direction == 1 ? "(+) " : "(-) ");
-  Record.Tag(PY_Run_Is_US() ? Texts.Line7_US : Texts.Line7_SI).Tag_Number(i_Curve);
+  Record.Tag(Unit_System.Pick(Texts.Line7_US, Texts.Line7_SI)).Tag_Number(i_Curve);
   Record.End();
 }
 
 // Per point j the report row and the "Line 8" record.
 void Write_PY_Curve_Rows(const PY_Point& P, const PY_Plot_Texts& Texts,
                          const PY_Curve_Points& Curve, PY_Table_Row_Writer Write_Row) {
-  const bool b_US = PY_Run_Is_US();
   for (int j = 1; j <= PY_CURVE_POINTS; ++j) {
     const double rd_Y = P.ymult * Curve.y(j);
     const double rd_P = P.pmult * Curve.p(j);
     Write_Row(rd_Y, rd_P);
     Plot_Record().E15(rd_Y).E15(rd_P).Tag("Line 8(").Tag_Number(j)
-        .Tag(b_US ? Texts.Line8_US : Texts.Line8_SI).End();
+        .Tag(Unit_System.Pick(Texts.Line8_US, Texts.Line8_SI)).End();
   }
 }
 
@@ -78,6 +77,42 @@ void Begin_PY_Point(int L, int i, PY_Mode Mode, int i_Direction, bool b_Two_Dire
   P.b = 0.0;
   P.pmult = 1.0;
   P.ymult = 1.0;
+  P.rd_Direction_Sense = 0.0;
+  if (b_Solve) PY_Sense_Class(Node_Results.Y(i), P.rd_Direction_Sense);
+}
+
+int PY_Sense_Class(double D, double& rd_Value) {
+  // The bounds in ascending order, and one value inside each open interval:
+  // below the first, between neighbours, above the last.
+  constexpr double kBounds[5] = {-1.0e-14, -1.0e-20, 0.0, 1.0e-20, 1.0e-14};
+  constexpr double kInside[6] = {-1.0, -1.0e-17, -1.0e-30, 1.0e-30, 1.0e-17, 1.0};
+  // Class of each place in ascending order (interval below bound 1, bound 1,
+  // ..., interval above bound 5): the classes a pile meets most, clear of
+  // the bounds or exactly 0 before its first solution, come first, so that
+  // the kept entries of a case fill as few rows as they can.
+  constexpr int kClass[11] = {2, 5, 6, 7, 8, 3, 9, 10, 11, 4, 1};
+  // Clear of every bound, as nearly every deflection is: the outer intervals.
+  if (D > kBounds[4]) {
+    rd_Value = kInside[5];
+    return kClass[10];
+  }
+  if (D < kBounds[0]) {
+    rd_Value = kInside[0];
+    return kClass[0];
+  }
+  if (std::isnan(D)) {
+    rd_Value = D;
+    return PY_SENSE_CLASSES;
+  }
+  int k = 0;
+  while (k < 5 && D > kBounds[k]) ++k;
+  // D lies above bound k - 1 (if any) and at or below bound k (if any).
+  if (k < 5 && D == kBounds[k]) {
+    rd_Value = kBounds[k];
+    return kClass[2 * k + 1];
+  }
+  rd_Value = kInside[k];
+  return kClass[2 * k];
 }
 
 void Take_Pile_Properties(PY_Point& P) {
@@ -119,12 +154,6 @@ void Store_Soil_Modulus(const PY_Point& P, double rd_Es) {
 
 void Store_Soil_Modulus_Only(const PY_Point& P, double rd_Es) { Node_Soil_Springs.Es(P.i) = rd_Es; }
 
-bool PY_Run_Is_US() { return Analysis_Options.IUNITS == UNITS_US; }
-
-std::string_view PY_Unit(std::string_view US, std::string_view SI) {
-  return PY_Run_Is_US() ? US : SI;
-}
-
 void Write_PY_Title(std::string_view Title) {
   Output_Unit& Out = Report();
   Out.Blank_Line();
@@ -148,19 +177,16 @@ void Write_PY_Value_Line(std::string_view Label, double rd_Value, int i_Width, i
 }
 
 void Write_PY_Depth_Line(std::string_view Label, double rd_Depth) {
-  if (PY_Run_Is_US()) {
-    Write_PY_Value_Line(Label, rd_Depth / 12.0, 12, 3, "ft");
-  } else {
-    Write_PY_Value_Line(Label, rd_Depth, 12, 3, "m");
-  }
+  Write_PY_Value_Line(Label, rd_Depth / Unit_System.rd_Length_Per_Input_Length, 12, 3,
+                      Unit_System.Pick("ft", "m"));
 }
 
 void Write_PY_Depth_Lines(const PY_Point& P) {
   Output_Unit& Out = Report();
   Out.A("Depth of top of Layer ").I(P.L, 0).A(" below pile head").T(PY_VALUE_COLUMN).A("= ");
   const double rd_Top = Soil_Layer.XLayerTop(P.L);
-  Out.F(PY_Run_Is_US() ? rd_Top / 12.0 : rd_Top, 12, 3);
-  End_Parameter_Line(PY_Unit("ft", "m"));
+  Out.F(rd_Top / Unit_System.rd_Length_Per_Input_Length, 12, 3);
+  End_Parameter_Line(Unit_System.Pick("ft", "m"));
   Write_PY_Depth_Line("Depth of p-y curve below pile head", P.z);
   Write_PY_Depth_Line("Depth of p-y curve below ground surface", P.rd_Depth_Below_Ground);
 }
@@ -171,11 +197,8 @@ void Write_PY_Multiplier_Lines(const PY_Point& P, int i_Digits) {
 }
 
 void Write_PY_Width_Line(std::string_view Label, double b) {
-  if (PY_Run_Is_US()) {
-    Write_PY_Value_Line(Label, b, 12, 3, "in");
-  } else {
-    Write_PY_Value_Line(Label, b * 1000.0, 12, 3, "mm");
-  }
+  Write_PY_Value_Line(Label, b * Unit_System.rd_Small_Length_Per_Length, 12, 3,
+                      Unit_System.Pick("in", "mm"));
 }
 
 void Write_PY_Slope_Angle_Lines() {
@@ -217,7 +240,7 @@ double Solution_Deflection_at_Depth(double z) {
 }
 
 double PY_Direction_Value(const PY_Point& P) {
-  if (P.Mode == PY_Mode::Solve) return Node_Results.Y(P.i);
+  if (P.Mode == PY_Mode::Solve) return P.rd_Direction_Sense;
   if (P.b_Two_Directions) return P.i_Direction == 1 ? 1.0 : -1.0;
   return Solution_Deflection_at_Depth(P.z);
 }
@@ -242,6 +265,6 @@ bool Clay_Sloping_Ground_Factors(int L, double& rd_Same, double& rd_Opposite) {
 void Write_PY_Curve(const PY_Point& P, const PY_Plot_Texts& Texts, const PY_Curve_Points& Curve,
                     PY_Table_Row_Writer Write_Row) {
   Write_PY_Line7_Record(P, Texts);
-  Write_PY_Table_Header(Analysis_Options.IUNITS);
+  Write_PY_Table_Header(Unit_System.i_Units);
   Write_PY_Curve_Rows(P, Texts, Curve, Write_Row != nullptr ? Write_Row : Write_PY_Table_Row);
 }

@@ -1,11 +1,16 @@
 // Shared frame of the p-y criteria: node walk, solve/report mode, soil-force term, report lines and curve printing.
 #pragma once
 
+#include <new>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/errors.hpp"
 #include "engine/fixed_array.hpp"
 #include "engine/pile_solution.hpp"
+#include "input/unit_labels.hpp"
+#include "soil/py_point.hpp"
+#include "soil/py_point_cache.hpp"
 #include "soil/soil_code_traits.hpp"
 #include "soil/soil_state.hpp"
 
@@ -36,24 +41,6 @@
 // The mode of Soil_Run_State: report mode while the p-y output at requested
 // depths runs, solve mode otherwise.
 PY_Mode Current_PY_Mode();
-
-// One place a criterion evaluates: a node in solve mode, an output depth (and
-// one slope direction) in report mode. Depths in in (US) or m (SI).
-struct PY_Point {
-  int L;                  // soil layer, from 1
-  int i;                  // node number (solve) or output-depth number (report)
-  PY_Mode Mode;
-  // Slope direction in report mode of a sloping-ground criterion: 1 "(+)" or
-  // 2 "(-)"; 0 otherwise. b_Two_Directions: the curve is one of a (+)/(-) pair.
-  int i_Direction;
-  bool b_Two_Directions;
-  double x;                      // depth along the pile axis: pile properties, loads
-  double z;                      // vertical depth below the pile head: soil values
-  double rd_Depth_Below_Ground;  // z - XGroundSurface
-  double b;                      // pile width; set by Take_Pile_Properties
-  double pmult;                  // p-multiplier at z; set by Take_Multipliers
-  double ymult;                  // y-multiplier at z; set by Take_Multipliers
-};
 
 // Fills the positions of point i of layer L (x, z, depth below ground): node i
 // of Pile_Nodes in solve mode, output depth i of Soil_Run_State in report
@@ -102,14 +89,75 @@ void Take_Pile_Properties(PY_Point& P);
 // P.pmult and P.ymult at z. No error.
 void Take_Multipliers(PY_Point& P);
 
+// Sense class of a deflection D, 1 .. PY_SENSE_CLASSES, and rd_Value, one
+// value of that class. The classes split the line at every value a
+// sloping-ground criterion compares the direction of movement with (0,
+// +-1e-20, +-1e-14): each of those values is a class, so is every open
+// interval between them, and not-a-number. A comparison of D with any of
+// them gives the same answer for every member of a class.
+int PY_Sense_Class(double D, double& rd_Value);
+
+// A criterion record's step that follows the pile rather than the soil (the
+// bending stiffness of massive rock): by default there is none.
+struct No_PY_Point_Refresh {
+  template <typename Point_Values>
+  bool operator()(const PY_Point&, Point_Values&) const { return true; }
+};
+
 // The walk of a criterion that evaluates each point into a record of its own
 // (Point_Values) before it stores or reports: Take_Pile_Properties,
 // Take_Multipliers, then Evaluate_Point(P, S), false when an error stops the
 // layer; then Store_Modulus(P, S) in solve mode or Write_Report_Block(P, S) in
 // report mode.
-template <typename Point_Values, typename Evaluate, typename Store, typename Write>
+//
+// Evaluate_Point holds the criterion's deflection-independent work: it reads
+// the deflection only through PY_Direction_Value and changes no state that a
+// later evaluation reads. In solve mode, while a case keeps points
+// (soil/py_point_cache.hpp), the first evaluation of a node and sense class
+// is kept with the warnings it recorded; every later pass of the case records
+// those warnings again and calls Refresh_Point(P, S) (false when an error
+// stops the layer) before Store_Modulus, instead of evaluating.
+template <typename Point_Values, typename Evaluate, typename Store, typename Write,
+          typename Refresh = No_PY_Point_Refresh>
 void Walk_PY_Layer_Points(int L, Evaluate&& Evaluate_Point, Store&& Store_Modulus,
-                          Write&& Write_Report_Block) {
+                          Write&& Write_Report_Block, Refresh&& Refresh_Point = {}) {
+  static_assert(std::is_trivially_copyable_v<Point_Values> &&
+                std::is_trivially_destructible_v<Point_Values>);
+  static_assert(sizeof(Point_Values) <= PY_CACHE_MAX_VALUE_BYTES);
+  static_assert(alignof(Point_Values) <= PY_CACHE_ALIGNMENT);
+  if (Current_PY_Mode() == PY_Mode::Solve && Enter_PY_Point_Cache()) {
+    const int i_Last = Pile_Solution_State.i_Layer_Last_Node;
+    for (int i = Pile_Solution_State.i_Layer_First_Node; i <= i_Last; ++i) {
+      double rd_Sense = 0.0;
+      const int c = PY_Sense_Class(Node_Results.Y(i), rd_Sense);
+      PY_Cache_Entry* E = Find_PY_Cache_Entry(i, c);
+      if (E != nullptr && Replay_PY_Cache_Warnings(*E)) {
+        Soil_Run_State.rd_Pile_Diameter = E->Point.b;
+        Point_Values& S = *std::launder(static_cast<Point_Values*>(PY_Cache_Values(*E)));
+        if (!Refresh_Point(E->Point, S)) return;
+        Store_Modulus(E->Point, S);
+        if (i_Error_Number > 0) return;
+        continue;
+      }
+      PY_Point P;
+      Begin_PY_Point(L, i, PY_Mode::Solve, 0, false, P);
+      Take_Pile_Properties(P);
+      Take_Multipliers(P);
+      E = Claim_PY_Cache_Entry(sizeof(Point_Values));
+      Point_Values Scratch;
+      Point_Values* S = E != nullptr ? ::new (PY_Cache_Values(*E)) Point_Values : &Scratch;
+      Warning_Capture_Record Capture;
+      Begin_Warning_Capture(Capture);
+      const bool b_Evaluated = Evaluate_Point(P, *S);
+      End_Warning_Capture();
+      if (b_Evaluated) {
+        if (E != nullptr && i_Error_Number <= 0) Commit_PY_Cache_Entry(*E, i, c, P, Capture);
+        Store_Modulus(P, *S);
+      }
+      if (i_Error_Number > 0) return;
+    }
+    return;
+  }
   Walk_PY_Layer(L, [&](PY_Point& P) {
     Take_Pile_Properties(P);
     Take_Multipliers(P);
@@ -145,9 +193,6 @@ void Store_Soil_Modulus_Only(const PY_Point& P, double rd_Es);
 
 // ---- Report mode: the report block ----
 
-// The text of a unit system: US customary for IUNITS 1, SI otherwise.
-std::string_view PY_Unit(std::string_view US, std::string_view SI);
-bool PY_Run_Is_US();
 
 // Two empty lines, the title, one empty line.
 void Write_PY_Title(std::string_view Title);
@@ -198,7 +243,9 @@ void Write_PY_Depth_And_Slope_Lines(const PY_Point& P, double rd_Equivalent_Dept
 double Solution_Deflection_at_Depth(double z);
 
 // The sense in which a sloping-ground criterion takes the pile movement at P:
-// the deflection Y(i) of the last solution in solve mode; +1 or -1 for the
+// in solve mode a value of the sense class of the deflection Y(i) of the last
+// solution (P.rd_Direction_Sense: the criteria compare it, never use its
+// size); +1 or -1 for the
 // (+) and (-) curve of a pair in report mode; otherwise the solution's
 // deflection at the output depth.
 double PY_Direction_Value(const PY_Point& P);

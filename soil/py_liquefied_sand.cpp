@@ -35,14 +35,14 @@ double Liquefied_p(const Liquefied_Point& S, double y) {
 }
 
 bool Evaluate_Point(const PY_Point& P, Liquefied_Point& S) {
-  const bool b_US = PY_Run_Is_US();
-  S.b_m = b_US ? METRES_PER_INCH * P.b : P.b;
+  const bool b_US = Unit_System.b_US;
+  S.b_m = Unit_System.rd_Metres_Per_Length * P.b;
   S.gamma = fn_Avg_Unit_Weight_at_Depth_X(P.z);
   if (i_Error_Number > 0) return false;
   S.Pd = S.b_m > 0.3 ? 3.81 * std::log(S.b_m) + 5.6 : S.b_m / 0.3;
   const double H = P.rd_Depth_Below_Ground;
   if (P.L <= 1) {
-    S.zn = b_US ? METRES_PER_INCH * H : H;
+    S.zn = Unit_System.rd_Metres_Per_Length * H;
   } else {
     // Below the first layer the depth is the vertical effective stress over 10 kN/m3.
     S.zn = b_US ? METRES_PER_INCH * (S.gamma * H / TEN_KN_PER_M3_IN_PCI) : S.gamma * H / 10.0;
@@ -79,7 +79,7 @@ constexpr PY_Plot_Texts kPlotTexts = {
 };
 
 void Write_Report_Block(const PY_Point& P, const Liquefied_Point& S) {
-  const bool b_US = PY_Run_Is_US();
+  const bool b_US = Unit_System.b_US;
   Write_PY_Title("p-y Curve Computed Using Liquefied Sand Criteria");
   Report().Blank_Line();
   Write_PY_Depth_Lines(P);
@@ -87,7 +87,8 @@ void Write_Report_Block(const PY_Point& P, const Liquefied_Point& S) {
   Write_PY_Width_Line("Pile diameter", P.b);
   Write_PY_Value_Line("Pile diameter in meters", S.b_m, 12, 3, "m");
   if (b_US) {
-    Write_PY_Value_Line("Average effective unit weight", S.gamma * 1728.0, 12, 3, "pcf");
+    Write_PY_Value_Line("Average effective unit weight",
+                        S.gamma * Unit_System.rd_Input_Unit_Weight_Per_Unit_Weight, 12, 3, "pcf");
   } else {
     Write_PY_Value_Line("Average effective unit weight", S.gamma, 12, 5, "kN/m3");
   }
@@ -95,8 +96,8 @@ void Write_Report_Block(const PY_Point& P, const Liquefied_Point& S) {
   Write_PY_Value_Line("B", S.K.B, 12, 5);
   Write_PY_Value_Line("C", S.K.C, 12, 5);
   Write_PY_Value_Line("Pd", S.Pd, 12, 5);
-  Write_PY_Value_Line("Upper limit on P", S.cap, 12, 3, PY_Unit("lb/in", "kN/m"));
-  Write_PY_Value_Line("Yu", S.Yu, 12, 5, PY_Unit("in", "m"));
+  Write_PY_Value_Line("Upper limit on P", S.cap, 12, 3, Unit_System.Pick("lb/in", "kN/m"));
+  Write_PY_Value_Line("Yu", S.Yu, 12, 5, Unit_System.Pick("in", "m"));
   Write_PY_Multiplier_Lines(P, 5);
   Output_Unit& Out = Report();
   Out.Blank_Line();
@@ -113,7 +114,7 @@ void Write_Report_Block(const PY_Point& P, const Liquefied_Point& S) {
     if (S.K.b_Capped) {
       Curve.y(j) = (j == PY_CURVE_POINTS ? 1.05 * 15.0 : j - 1.0) * S.Yu / 15.0;
     } else {
-      Curve.y(j) = b_US ? kReportY_US[j - 1] : kReportY_SI[j - 1];
+      Curve.y(j) = Unit_System.Pick(kReportY_US[j - 1], kReportY_SI[j - 1]);
     }
     Curve.p(j) = Liquefied_p(S, Curve.y(j));
   }

@@ -16,10 +16,7 @@
 
 namespace {
 
-constexpr double METRES_PER_INCH = 0.0254;
-constexpr double KN_PER_M_TO_LB_PER_IN = 5.710146660845636;
 constexpr double PRINT_KN_PER_M_TO_LB_PER_IN = 5.71014666084564;
-constexpr double PCI_TO_KN_PER_M3 = 271.4471312;
 constexpr double KN_PER_M3_TO_PCF = 6.36588050287927;
 
 // Everything of one point that does not depend on the deflection. Lengths in
@@ -63,8 +60,8 @@ double Hybrid_p_SI(const Hybrid_Point& S, double y) {
 
 // p at deflection y in the run's units.
 double Hybrid_p(const Hybrid_Point& S, double y) {
-  if (!S.b_US) return Hybrid_p_SI(S, y);
-  return KN_PER_M_TO_LB_PER_IN * Hybrid_p_SI(S, METRES_PER_INCH * y);
+  return Unit_System.rd_Line_Load_Per_SI_Line_Load *
+         Hybrid_p_SI(S, Unit_System.rd_Metres_Per_Length * y);
 }
 
 bool Check_Residual_Strength(const PY_Point& P) {
@@ -81,12 +78,12 @@ bool Check_Residual_Strength(const PY_Point& P) {
 
 bool Evaluate_Point(const PY_Point& P, Hybrid_Point& S) {
   const int L = P.L;
-  S.b_US = PY_Run_Is_US();
+  S.b_US = Unit_System.b_US;
   const double gamma = fn_Avg_Unit_Weight_at_Depth_X(P.z);
   if (i_Error_Number > 0) return false;
   if (!Check_Residual_Strength(P)) return false;
-  S.b_m = S.b_US ? METRES_PER_INCH * P.b : P.b;
-  S.gamma_SI = S.b_US ? PCI_TO_KN_PER_M3 * gamma : gamma;
+  S.b_m = Unit_System.rd_Metres_Per_Length * P.b;
+  S.gamma_SI = Unit_System.rd_SI_Unit_Weight_Per_Unit_Weight * gamma;
   S.Pd = Hybrid_Diameter_Factor(S.b_m);
   const double rd_Top = Soil_Layer.XLayerTop(L);
   const double rd_Bottom = Soil_Layer.XLayerBottom(L);
@@ -110,12 +107,12 @@ bool Evaluate_Point(const PY_Point& P, Hybrid_Point& S) {
   // The residual resistance at the depth below the ground, as the dilative
   // curve takes it.
   const double H = P.rd_Depth_Below_Ground;
-  S.pu_res = S.b_US ? Residual_Ultimate_Resistance(S.Sr_psi, P.b, gamma, H) / KN_PER_M_TO_LB_PER_IN
-                    : Residual_Ultimate_Resistance(S.Sr_kPa, P.b, gamma, H);
+  S.pu_res = Residual_Ultimate_Resistance(Unit_System.Pick(S.Sr_psi, S.Sr_kPa), P.b, gamma, H) /
+             Unit_System.rd_Line_Load_Per_SI_Line_Load;
   S.y50 = 2.5 * S.b_m * S.eps50;
   S.yu_res = 8.0 * S.y50;
 
-  const double H_m = S.b_US ? METRES_PER_INCH * H : H;
+  const double H_m = Unit_System.rd_Metres_Per_Length * H;
   S.zn = L <= 1 ? H_m : H_m * S.gamma_SI / 10.0;
   Make_Liquefied_Sand_Law(S.zn, S.K);
   const double A = S.K.A, B = S.K.B, C = S.K.C;
@@ -194,14 +191,14 @@ constexpr PY_Plot_Texts kPlotTexts = {
 };
 
 // A deflection (m) and a force per length (kN/m) as the report prints them.
-double Print_Y(const Hybrid_Point& S, double y) { return S.b_US ? y / METRES_PER_INCH : y; }
+double Print_Y(const Hybrid_Point&, double y) { return y / Unit_System.rd_Metres_Per_Length; }
 double Print_P(const Hybrid_Point& S, double p) { return S.b_US ? p * PRINT_KN_PER_M_TO_LB_PER_IN : p; }
 
 void Write_Y_Line(const Hybrid_Point& S, std::string_view Label, double y) {
-  Write_PY_Value_Line(Label, Print_Y(S, y), 12, 5, PY_Unit("in", "m"));
+  Write_PY_Value_Line(Label, Print_Y(S, y), 12, 5, Unit_System.Pick("in", "m"));
 }
 void Write_P_Line(const Hybrid_Point& S, std::string_view Label, double p) {
-  Write_PY_Value_Line(Label, Print_P(S, p), 12, 3, PY_Unit("lb/in", "kN/m"));
+  Write_PY_Value_Line(Label, Print_P(S, p), 12, 3, Unit_System.Pick("lb/in", "kN/m"));
 }
 
 void Write_Intersection_Lines(const Hybrid_Point& S) {
@@ -233,15 +230,18 @@ void Write_Report_Block(const PY_Point& P, const Hybrid_Point& S) {
   Write_PY_Width_Line("Pile Diameter", P.b);
   Write_PY_Value_Line("Pile Diameter in meters", S.b_m, 12, 3, "m");
   if (b_US) {
-    Write_PY_Value_Line("Average Effective Unit Weight", KN_PER_M3_TO_PCF * S.gamma_SI / 1728.0, 12, 5, "pci");
+    Write_PY_Value_Line("Average Effective Unit Weight",
+                        KN_PER_M3_TO_PCF * S.gamma_SI / Unit_System.rd_Input_Unit_Weight_Per_Unit_Weight,
+                        12, 5, "pci");
     Write_PY_Value_Line("Average Effective Unit Weight", KN_PER_M3_TO_PCF * S.gamma_SI, 12, 3, "pcf");
   } else {
     Write_PY_Value_Line("Average Effective Unit Weight", S.gamma_SI, 12, 5, "kN/m3");
   }
   if (S.b_Sr_From_N) {
-    Write_PY_Value_Line("Input value for SPT blowcount (N1)60-cs", S.N, 12, 1, PY_Unit("bl/ft", "bl/0.3 m"));
-    Write_PY_Value_Line("Computed value for residual shear strength", b_US ? 144.0 * S.Sr_psi : S.Sr_kPa,
-                        12, 4, PY_Unit("psf", "kPa"));
+    Write_PY_Value_Line("Input value for SPT blowcount (N1)60-cs", S.N, 12, 1, Unit_System.Pick("bl/ft", "bl/0.3 m"));
+    Write_PY_Value_Line("Computed value for residual shear strength",
+                        Unit_System.Pick(Unit_System.rd_Soil_Stress_Per_Stress * S.Sr_psi, S.Sr_kPa),
+                        12, 4, Unit_System.Pick("psf", "kPa"));
   }
   Write_PY_Value_Line(S.b_Eps50_Input ? "Input value for Epsilon_50"
                                       : "Value of Epsilon_50 computed from STP blowcount",
@@ -295,7 +295,7 @@ void Write_Report_Block(const PY_Point& P, const Hybrid_Point& S) {
 
 // The note on the governing curve, by the report case of the last output depth.
 void Write_Note(int i_Case) {
-  const bool b_US = PY_Run_Is_US();
+  const bool b_US = Unit_System.b_US;
   Output_Unit& Out = Report();
   switch (i_Case) {
     case 1:

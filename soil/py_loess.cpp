@@ -39,7 +39,7 @@ bool Evaluate_Point(const PY_Point& P, Loess_Point& S) {
   S.qc = Loess_Adjusted_qc(fn_qc_at_Depth_X(P.L, P.z), P.x, P.b);
   S.p_u0 = 0.409 * S.qc;
   S.p_u = Loess_Ultimate_Resistance(S.qc, P.b);
-  S.yref = PY_Run_Is_US() ? 0.117 : 0.0029718;
+  S.yref = Unit_System.Pick(0.117, 0.0029718);
   S.Ei = S.p_u / S.yref;
   return true;
 }
@@ -61,7 +61,7 @@ constexpr PY_Plot_Texts kPlotTexts = {
 };
 
 void Write_Report_Block(const PY_Point& P, const Loess_Point& S) {
-  const std::string_view Stress = PY_Unit("psi", "kPa");
+  const std::string_view Stress = Unit_System.Pick("psi", "kPa");
   Write_PY_Title("p-y Curve for Loess");
   Write_PY_Integer_Line("Soil Layer Number", P.L, 10);
   Write_PY_Depth_Lines(P);
@@ -70,7 +70,7 @@ void Write_Report_Block(const PY_Point& P, const Loess_Point& S) {
                       S.qc, 12, 3, Stress);
   Write_PY_Value_Line("Initial Modulus, Ei", S.Ei, 12, 3, Stress);
   Write_PY_Value_Line("p_u0", S.p_u0, 12, 3, Stress);
-  Write_PY_Value_Line("p_u", S.p_u, 12, 3, PY_Unit("lb/in", "kN/m"));
+  Write_PY_Value_Line("p_u", S.p_u, 12, 3, Unit_System.Pick("lb/in", "kN/m"));
   Write_PY_Integer_Line("Number of Cycles of Loading", Whole_Number_Of_Cycles(), 12, "cycles");
   Write_PY_Multiplier_Lines(P, 5);
   PY_Curve_Points Curve;

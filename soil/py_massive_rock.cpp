@@ -85,11 +85,11 @@ double Pile_Bending_Stiffness(const PY_Point& P) {
   return Pile_Properties_at_Depth.rd_EI;
 }
 
-// The part of the point that follows the pile's bending stiffness: EI and K_i.
-void Take_Massive_Rock_Stiffness(const PY_Point& P, Massive_Rock_Point& S) {
-  S.Stiffness.EI = Pile_Bending_Stiffness(P);
+// The part of the point that follows the pile's bending stiffness EI: EI and K_i.
+void Take_Massive_Rock_Stiffness(const PY_Point& P, double EI, Massive_Rock_Point& S) {
+  S.Stiffness.EI = EI;
   S.Stiffness.K_i =
-      Massive_Rock_Initial_Modulus(P.b, S.E_rm, S.nu, S.Stiffness.EI, PY_Run_Is_US());
+      Massive_Rock_Initial_Modulus(P.b, S.E_rm, S.nu, S.Stiffness.EI, Unit_System.b_US);
 }
 
 // Runtime error 284: no usable curve at the point.
@@ -167,19 +167,33 @@ bool Take_Rock_Values(const PY_Point& P, Massive_Rock_Point& S) {
   S.In.sigma_3 = std::max(0.0, fn_Avg_Unit_Weight_at_Depth_X(z3) * (z3 - G));
   if (i_Error_Number > 0) return false;
   S.In.sigma_3d = std::max(0.0, S.In.gamma * z);
-  S.In.b_US = PY_Run_Is_US();
+  S.In.b_US = Unit_System.b_US;
   Compute_Massive_Rock_Resistance(S.HB, S.In, S.R);
   return true;
 }
 
-bool Evaluate_Point(const PY_Point& P, Massive_Rock_Point& S) {
-  if (!Take_Rock_Values(P, S)) return false;
-  Take_Massive_Rock_Stiffness(P, S);
+// Runtime error 284 unless K_i and p_u form a curve.
+bool Check_Curve(const PY_Point& P, const Massive_Rock_Point& S) {
   const double K_i = S.Stiffness.K_i;
   const double p_u = S.R.p_u;
   if (!(K_i > 0.0) || !std::isfinite(K_i) || !(p_u > 0.0) || !std::isfinite(p_u))
     return Reject_Curve(P, S);
   return true;
+}
+
+bool Evaluate_Point(const PY_Point& P, Massive_Rock_Point& S) {
+  if (!Take_Rock_Values(P, S)) return false;
+  Take_Massive_Rock_Stiffness(P, Pile_Bending_Stiffness(P), S);
+  return Check_Curve(P, S);
+}
+
+// A kept point in a later pass: the bending stiffness may have changed with
+// the nonlinear bending stiffness of the iterations; K_i follows it, and the
+// curve is checked again as an evaluation would.
+bool Refresh_Stiffness(const PY_Point& P, Massive_Rock_Point& S) {
+  const double EI = Pile_Bending_Stiffness(P);
+  if (!(EI == S.Stiffness.EI)) Take_Massive_Rock_Stiffness(P, EI, S);
+  return Check_Curve(P, S);
 }
 
 // The relative deflection gives Es; the soil-force term follows from the same
@@ -205,18 +219,17 @@ void Write_Field_Line(std::string_view Label, double rd_Value, std::string_view 
 }
 
 void Write_Report_Block(const PY_Point& P, const Massive_Rock_Point& S) {
-  const bool b_US = PY_Run_Is_US();
-  const std::string_view Stress = PY_Unit("psi", "kPa");
-  const std::string_view Force = PY_Unit("lb/in", "kN/m");
+  const std::string_view Stress = Unit_System.Pick("psi", "kPa");
+  const std::string_view Force = Unit_System.Pick("lb/in", "kN/m");
   const Massive_Rock_Resistance& R = S.R;
   Write_PY_Title("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
   Write_PY_Integer_Line("Soil Layer Number", P.L, 10);
   Write_PY_Depth_Lines(P);
   Write_PY_Width_Line("Pile diameter", P.b);
-  Write_Field_Line("Bending Stiffness of pile", S.Stiffness.EI, PY_Unit("lb-in^2", "kN-m^2"));
+  Write_Field_Line("Bending Stiffness of pile", S.Stiffness.EI, Unit_System.Pick("lb-in^2", "kN-m^2"));
   Write_PY_Value_Line("Uniaxial compressive strength", S.qu, 12, 3, Stress);
-  Write_PY_Value_Line("Average Effective Unit Weight", b_US ? 1728.0 * S.In.gamma : S.In.gamma, 12,
-                      3, PY_Unit("pcf", "kN/m3"));
+  Write_PY_Value_Line("Average Effective Unit Weight", Unit_System.rd_Input_Unit_Weight_Per_Unit_Weight * S.In.gamma, 12, 3,
+                      Unit_System.Pick("pcf", "kN/m3"));
   Write_PY_Value_Line("Poisson's Ratio", S.nu, 12, 4);
   Write_PY_Integer_Line("Hoek-Brown Material Index, mi", static_cast<int>(S.mi), 10);
   Write_PY_Value_Line("Geological Strength Index, GSI", S.GSI, 12, 3);
@@ -227,7 +240,7 @@ void Write_Report_Block(const PY_Point& P, const Massive_Rock_Point& S) {
   Write_Field_Line("s", S.HB.s, {});
   Write_Field_Line(S.b_Option_2 ? "Rock Mass Modulus (from input)" : "Rock Mass Modulus (computed)",
                    S.E_rm, Stress);
-  Write_PY_Value_Line("H_socket", S.In.H, 12, 3, PY_Unit("in", "m"));
+  Write_PY_Value_Line("H_socket", S.In.H, 12, 3, Unit_System.Pick("in", "m"));
   Write_PY_Value_Line("Effective overburden stress at rock surface", S.In.sigma_rs, 12, 3, Stress);
   Write_PY_Value_Line("Sigma at H_socket/3 for p_us", S.In.sigma_3, 12, 3, Stress);
   Write_PY_Value_Line("Sigma_1 for p_us", R.Shallow.sigma_1, 12, 3, Stress);
@@ -281,5 +294,5 @@ void Write_Report_Block(const PY_Point& P, const Massive_Rock_Point& S) {
 
 void Compute_PY_Massive_Rock(int L) {
   Walk_PY_Layer_Points<Massive_Rock_Point>(L, Evaluate_Point, Store_Modulus,
-                                           Write_Report_Block);
+                                           Write_Report_Block, Refresh_Stiffness);
 }

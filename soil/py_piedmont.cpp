@@ -53,7 +53,8 @@ const Fixed_Array<double, 1, MAX_SOIL_POINTS>& Test_Column(int i_Test) {
 
 // k (pci / kN/m3) from the field value of test i_Test.
 double Initial_Modulus(int i_Test, double V) {
-  const bool b_US = PY_Run_Is_US();
+  // The correlations are written for each system.
+  const bool b_US = Unit_System.b_US;
   switch (i_Test) {
     case 1: return b_US ? 22.0 * V : 151.684660449696 * V / 0.0254;
     case 2: return b_US ? 0.813581360593824 * V : 0.813581360593824 * V / 0.0254;
@@ -80,11 +81,10 @@ bool Evaluate_Point(const PY_Point& P, Piedmont_Point& S) {
   S.b = P.b;
   if (S.k < 0.0) {
     // A spring cannot pull the pile towards the load.
-    const bool b_US = PY_Run_Is_US();
     std::string Detail = Layer_Text(L) + "its field-test values give k = " + Format_F(S.k, 0, 3);
-    Detail += b_US ? " pci at " : " kN/m3 at ";
-    Detail += Format_F(b_US ? P.z / 12.0 : P.z, 0, 3);
-    Detail += b_US ? " ft" : " m";
+    Detail += Unit_System.Pick(" pci at ", " kN/m3 at ");
+    Detail += Format_F(P.z / Unit_System.rd_Length_Per_Input_Length, 0, 3);
+    Detail += Unit_System.Pick(" ft", " m");
     Detail += " below the pile head; k must not be negative.";
     Raise_Input_Error(ERROR_INPUT_INCONSISTENT, Detail);
     return false;
@@ -115,9 +115,9 @@ void Write_Report_Block(const PY_Point& P, const Piedmont_Point& S) {
   Write_PY_Width_Line("Pile diameter", P.b);
   Report().A("Type of Field Test").T(56).A("= ").A(TEST_NAMES[S.i_Test - 1]).End_Line();
   const std::string_view Value_Unit =
-      S.i_Test == 1 ? PY_Unit(" blows/ft", " blows/0.3 m") : PY_Unit(" psi", " kPa");
+      S.i_Test == 1 ? Unit_System.Pick(" blows/ft", " blows/0.3 m") : Unit_System.Pick(" psi", " kPa");
   Write_PY_Value_Line(VALUE_LABELS[S.i_Test - 1], S.V, 12, 3, Value_Unit);
-  Write_PY_Value_Line("Initial p-y Modulus from Field Tests", S.k, 12, 3, PY_Unit("psi/in", "kPa/m"));
+  Write_PY_Value_Line("Initial p-y Modulus from Field Tests", S.k, 12, 3, Unit_System.Pick("psi/in", "kPa/m"));
   Write_PY_Multiplier_Lines(P, 5);
   const double b = P.b;
   const double rd_Step = (SOFTENING_END * b - LINEAR_END * b) / 14.0;

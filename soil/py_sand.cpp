@@ -110,14 +110,14 @@ void Report_Unstable_Slope(int L, double phi_deg) {
 // Runtime errors 31 (the curve) and 32 (the initial modulus): a modulus that
 // is not a number.
 void Report_Modulus_Not_A_Number(const PY_Point& P, double phi_deg, bool b_Curve) {
-  const bool b_US = PY_Run_Is_US();
   Output_Unit& Out = Report();
   Out.Line_Of(b_Curve ? "**** Runtime Error No. 31 ****" : "**** Runtime Error No. 32 ****");
   Out.Blank_Line();
   Out.Line_Of("The computed value of soil modulus computed in Reese Sand is not-a-number for ");
   Out.A("node number ").I(P.i, 0)
       .A(b_Curve ? ". Depth of node below pile head = " : ". Nodal depth below pile head = ")
-      .F(b_US ? P.z / 12.0 : P.z, 0, 3).X(1).A(b_US ? "ft" : "m").End_Line().Blank_Line();
+      .F(P.z / Unit_System.rd_Length_Per_Input_Length, 0, 3).X(1).A(Unit_System.Pick("ft", "m")).End_Line()
+      .Blank_Line();
   Write_Lines(Out, {"This problem is usually due to a required soil property being left equal to zero ",
                     "or the combined effect of pile batter and ground slope exceeding the friction ",
                     "angle of one of the sand layers.", ""});
@@ -299,19 +299,18 @@ void Fill_Report_Curve(const Sand_Point& S, double b, PY_Curve_Points& Curve) {
 }
 
 void Write_Report_Block(const PY_Point& P, const Sand_Point& S) {
-  const bool b_US = PY_Run_Is_US();
   const bool b_Cyclic = Analysis_Options.Loading;
-  const std::string_view Force = PY_Unit("lb/in", "kN/m");
-  const std::string_view Length = PY_Unit("in", "m");
+  const std::string_view Force = Unit_System.Pick("lb/in", "kN/m");
+  const std::string_view Length = Unit_System.Pick("in", "m");
   Write_PY_Title(b_Cyclic
                      ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
                      : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
   Write_PY_Depth_And_Slope_Lines(P, S.H);
   Write_PY_Width_Line("Pile Diameter", P.b);
   Write_PY_Value_Line("Angle of Friction", S.phi_deg, 12, 3, "degrees");
-  Write_PY_Value_Line("Average Effective Unit Weight", b_US ? S.gamma * 1728.0 : S.gamma, 12, 3,
-                      PY_Unit("pcf", "kN/m3"));
-  Write_PY_Value_Line("k_py", S.k, 12, 3, PY_Unit("pci", "kN/m3"));
+  Write_PY_Value_Line("Average Effective Unit Weight", S.gamma * Unit_System.rd_Input_Unit_Weight_Per_Unit_Weight, 12, 3,
+                      Unit_System.Pick("pcf", "kN/m3"));
+  Write_PY_Value_Line("k_py", S.k, 12, 3, Unit_System.Pick("pci", "kN/m3"));
   Write_PY_Value_Line("K active", S.T.Ka, 12, 3);
   Write_PY_Value_Line("K passive", S.T.Kp, 12, 3);
   Write_PY_Value_Line("K0", S.T.K0, 12, 3);
@@ -330,7 +329,7 @@ void Write_Report_Block(const PY_Point& P, const Sand_Point& S) {
   Write_PY_Value_Line("Pm = B ps", S.pm, 12, 3, Force);
   Write_PY_Value_Line("Yu = 3b/80", S.yu, 12, 4, Length);
   Write_PY_Value_Line("Pu = A Ps", S.pu, 12, 3, Force);
-  Write_PY_Value_Line("Maximum Es value", S.kx, 12, 3, PY_Unit("lb/in/in", "kN/m/m"));
+  Write_PY_Value_Line("Maximum Es value", S.kx, 12, 3, Unit_System.Pick("lb/in/in", "kN/m/m"));
   Write_PY_Multiplier_Lines(P, 5);
   Output_Unit& Out = Report();
   Out.Blank_Line();

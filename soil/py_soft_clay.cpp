@@ -9,12 +9,12 @@ namespace {
 // Lines between "Pile diameter" and "y_50": unit weight and cohesion in the
 // units of computation, with psf and pcf lines too in US runs.
 void Write_Soil_Lines(const Soft_Clay_Point& S) {
-  const bool b_US = PY_Run_Is_US();
-  const std::string_view Force = PY_Unit("lb/in", "kN/m");
-  Write_PY_Value_Line("Average effective unit weight", S.gamma, 12, 5, PY_Unit("pci", "kN/m3"));
-  if (b_US) Write_PY_Value_Line("Average effective unit weight", S.gamma * 1728.0, 12, 3, "pcf");
-  Write_PY_Value_Line("Undrained cohesion", S.c, 12, 3, PY_Unit("psi", "kPa"));
-  if (b_US) Write_PY_Value_Line("Undrained cohesion", S.c * 144.0, 12, 3, "psf");
+  const bool b_US = Unit_System.b_US;
+  const std::string_view Force = Unit_System.Pick("lb/in", "kN/m");
+  Write_PY_Value_Line("Average effective unit weight", S.gamma, 12, 5, Unit_System.Pick("pci", "kN/m3"));
+  if (b_US) Write_PY_Value_Line("Average effective unit weight", S.gamma * Unit_System.rd_Input_Unit_Weight_Per_Unit_Weight, 12, 3, "pcf");
+  Write_PY_Value_Line("Undrained cohesion", S.c, 12, 3, Unit_System.Pick("psi", "kPa"));
+  if (b_US) Write_PY_Value_Line("Undrained cohesion", S.c * Unit_System.rd_Soil_Stress_Per_Stress, 12, 3, "psf");
   Write_PY_Value_Line("Epsilon_50", S.eps50, 12, 4);
   Write_PY_Value_Line("J (default value)", S.J, 12, 4);
   Write_PY_Depth_Line("Transition depth Xr", S.Xr);

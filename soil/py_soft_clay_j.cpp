@@ -9,12 +9,11 @@ namespace {
 // Lines between "Pile diameter" and "y_50": unit weight and cohesion in pcf
 // and psf in US runs.
 void Write_Soil_Lines(const Soft_Clay_Point& S) {
-  const bool b_US = PY_Run_Is_US();
-  const std::string_view Force = PY_Unit("lb/in", "kN/m");
-  Write_PY_Value_Line("Average effective unit weight", b_US ? S.gamma * 1728.0 : S.gamma, 12, 5,
-                      PY_Unit("pcf", "kN/m3"));
-  Write_PY_Value_Line("Undrained cohesion", b_US ? S.c * 144.0 : S.c, 12, 3,
-                      PY_Unit("psf", "kPa"));
+  const std::string_view Force = Unit_System.Pick("lb/in", "kN/m");
+  Write_PY_Value_Line("Average effective unit weight", S.gamma * Unit_System.rd_Input_Unit_Weight_Per_Unit_Weight, 12, 5,
+                      Unit_System.Pick("pcf", "kN/m3"));
+  Write_PY_Value_Line("Undrained cohesion", S.c * Unit_System.rd_Soil_Stress_Per_Stress, 12, 3,
+                      Unit_System.Pick("psf", "kPa"));
   Write_PY_Value_Line("Epsilon_50", S.eps50, 12, 3);
   Write_PY_Value_Line("J parameter", S.J, 12, 3);
   Write_PY_Value_Line("pu_s", S.rd_pu_Flat, 12, 3, Force);

@@ -180,10 +180,10 @@ double Report_Multiple(int j, bool b_Cyclic) {
 
 void Write_Report_Block(const PY_Point& P, const Free_Water_Point& S) {
   const bool b_Cyclic = S.b_Cyclic;
-  const bool b_US = PY_Run_Is_US();
-  const std::string_view Force = PY_Unit("lb/in", "kN/m");
-  const std::string_view Strength = PY_Unit("psf", "kPa");
-  const double rd_Strength_Scale = b_US ? 144.0 : 1.0;
+  const bool b_US = Unit_System.b_US;
+  const std::string_view Force = Unit_System.Pick("lb/in", "kN/m");
+  const std::string_view Strength = Unit_System.Pick("psf", "kPa");
+  const double rd_Strength_Scale = Unit_System.rd_Soil_Stress_Per_Stress;
   Write_PY_Title(b_Cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                           : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
   Write_PY_Integer_Line("Soil Layer Number", P.L, 12);
@@ -196,15 +196,15 @@ void Write_Report_Block(const PY_Point& P, const Free_Water_Point& S) {
   Write_PY_Value_Line("Average cohesion between ground surface and depth",
                       S.ca * rd_Strength_Scale, 12, b_Cyclic && !b_US ? 3 : 5, Strength);
   if (b_US) {
-    Write_PY_Value_Line("Average Eff. Unit Weight", S.gamma * 1728.0, 12, 3, "pcf");
+    Write_PY_Value_Line("Average Eff. Unit Weight", S.gamma * Unit_System.rd_Input_Unit_Weight_Per_Unit_Weight, 12, 3, "pcf");
   } else {
     Write_PY_Value_Line("Average Eff. Unit Weight", S.gamma, 12, 5, "kN/m3");
   }
   Write_PY_Slope_Angle_Lines();
   Write_PY_Direction_Line(P);
-  Write_PY_Value_Line("k", S.k, 12, 3, PY_Unit("pci", "kN/m3"));
+  Write_PY_Value_Line("k", S.k, 12, 3, Unit_System.Pick("pci", "kN/m3"));
   Write_PY_Value_Line("Epsilon50", S.eps50, 12, 5);
-  Write_PY_Value_Line("y50", S.y50, 12, 3, PY_Unit("in", "m"));
+  Write_PY_Value_Line("y50", S.y50, 12, 3, Unit_System.Pick("in", "m"));
   Write_PY_Value_Line("As", S.As, 12, b_Cyclic ? 3 : 5);
   Write_PY_Value_Line(b_Cyclic ? "Ac" : "Ac (not used)", S.Ac, 12, 5);
   Write_PY_Value_Line("pct", S.pct, 12, 3, Force);

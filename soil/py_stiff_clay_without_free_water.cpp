@@ -150,7 +150,7 @@ void Write_Dry_Curve(const PY_Point& P, const Dry_Point& S, const PY_Plot_Texts&
 }
 
 void Write_Force_Lines(const Dry_Point& S) {
-  const std::string_view Force = PY_Unit("lb/in", "kN/m");
+  const std::string_view Force = Unit_System.Pick("lb/in", "kN/m");
   Write_PY_Value_Line("Pct", S.pct, 12, 3, Force);
   Write_PY_Value_Line("Pcd", S.pcd, 12, 3, Force);
   Write_PY_Value_Line("Pu", S.pu, 12, 3, Force);
@@ -176,7 +176,7 @@ constexpr PY_Plot_Texts kPlotTextsAW = {
 };
 
 void Write_Report_Block_AW(const PY_Point& P, const Dry_Point& S) {
-  const bool b_US = PY_Run_Is_US();
+  const bool b_US = Unit_System.b_US;
   Write_PY_Title(S.b_Cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
                             : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
   Write_PY_Integer_Line("Soil Layer Number", P.L, 12);
@@ -188,13 +188,13 @@ void Write_Report_Block_AW(const PY_Point& P, const Dry_Point& S) {
   Write_PY_Width_Line("Pile diameter", P.b);
   Write_PY_Slope_Angle_Lines();
   Write_PY_Direction_Line(P);
-  Write_PY_Value_Line("Undrained cohesion", S.c, 12, 3, PY_Unit("psi", "kPa"));
-  if (b_US) Write_PY_Value_Line("Undrained cohesion", S.c * 144.0, 12, 3, "psf");
-  Write_PY_Value_Line("Average effective unit weight", S.gamma, 12, 5, PY_Unit("pci", "kN/m3"));
-  if (b_US) Write_PY_Value_Line("Average effective unit weight", S.gamma * 1728.0, 12, 3, "pcf");
+  Write_PY_Value_Line("Undrained cohesion", S.c, 12, 3, Unit_System.Pick("psi", "kPa"));
+  if (b_US) Write_PY_Value_Line("Undrained cohesion", S.c * Unit_System.rd_Soil_Stress_Per_Stress, 12, 3, "psf");
+  Write_PY_Value_Line("Average effective unit weight", S.gamma, 12, 5, Unit_System.Pick("pci", "kN/m3"));
+  if (b_US) Write_PY_Value_Line("Average effective unit weight", S.gamma * Unit_System.rd_Input_Unit_Weight_Per_Unit_Weight, 12, 3, "pcf");
   Write_PY_Value_Line("Epsilon-50", S.eps50, 12, 5);
   Write_Force_Lines(S);
-  Write_PY_Value_Line("y50", S.y50, 12, 5, PY_Unit("in", "m"));
+  Write_PY_Value_Line("y50", S.y50, 12, 5, Unit_System.Pick("in", "m"));
   Write_PY_Multiplier_Lines(P, 5);
   Write_PY_Value_Line("Sloping Ground Factor", S.Slope.rd_Factor, 12, 3);
   if (S.b_Cyclic) {
@@ -227,7 +227,7 @@ constexpr PY_Plot_Texts kPlotTextsAK = {
 };
 
 void Write_Report_Block_AK(const PY_Point& P, const Dry_Point& S) {
-  const bool b_US = PY_Run_Is_US();
+  const bool b_US = Unit_System.b_US;
   const bool b_Cyclic = S.b_Cyclic;
   Output_Unit& Out = Report();
   Out.Blank_Line();
@@ -241,19 +241,19 @@ void Write_Report_Block_AK(const PY_Point& P, const Dry_Point& S) {
   Write_PY_Depth_Line(b_Cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
                       S.H_Report);
   Write_PY_Width_Line("Pile diameter", P.b);
-  Write_PY_Value_Line("Undrained cohesion", b_US ? S.c * 144.0 : S.c, 12, 3, PY_Unit("psf", "kPa"));
+  Write_PY_Value_Line("Undrained cohesion", S.c * Unit_System.rd_Soil_Stress_Per_Stress, 12, 3, Unit_System.Pick("psf", "kPa"));
   const std::string_view Weight = b_Cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight";
   if (b_US) {
-    Write_PY_Value_Line(Weight, S.gamma * 1728.0, 12, 3, "pcf");
+    Write_PY_Value_Line(Weight, S.gamma * Unit_System.rd_Input_Unit_Weight_Per_Unit_Weight, 12, 3, "pcf");
   } else {
     Write_PY_Value_Line(Weight, S.gamma, 12, 5, "kN/m3");
   }
   Write_PY_Slope_Angle_Lines();
   Write_PY_Direction_Line(P);
-  Write_PY_Value_Line(b_Cyclic ? "kpy" : "k_py", S.k, 12, 0, PY_Unit("pci", "kN/m3"));
+  Write_PY_Value_Line(b_Cyclic ? "kpy" : "k_py", S.k, 12, 0, Unit_System.Pick("pci", "kN/m3"));
   Write_PY_Value_Line(b_Cyclic ? "Epsilon-50" : "Epsilon_50", S.eps50, 12, 5);
   Write_Force_Lines(S);
-  Write_PY_Value_Line("y50", S.y50, 12, 3, PY_Unit("in", "m"));
+  Write_PY_Value_Line("y50", S.y50, 12, 3, Unit_System.Pick("in", "m"));
   Write_PY_Multiplier_Lines(P, 5);
   Write_PY_Value_Line("Sloping Ground Factor", S.Slope.rd_Factor, 12, 3);
   if (b_Cyclic) {

@@ -70,6 +70,7 @@ struct User_Curve_At_Depth {
   bool b_Inside;
   double rd_Weight;  // of the bottom curve, 0 at zt to 1 at zb
 
+  User_Curve_At_Depth() = default;
   User_Curve_At_Depth(int L, double z) : j_Top(2 * L - 1), j_Bottom(2 * L) {
     const double zt = User_PY_Curve.rd_Curve_Depth(j_Top);
     const double zb = User_PY_Curve.rd_Curve_Depth(j_Bottom);
@@ -98,11 +99,7 @@ void Write_Report_Block(const PY_Point& P, const User_Curve_At_Depth& Curve_At_D
   Write_PY_Title("p-y Curve Computed by Interpolation Between User-input Curves");
   Write_PY_Integer_Line("Soil Layer Number", P.L, 12);
   Write_PY_Depth_Lines(P);
-  if (PY_Run_Is_US()) {
-    Write_PY_Value_Line("Pile diameter", P.b, 12, 3, "in");
-  } else {
-    Write_PY_Value_Line("Pile diameter", P.b * 1000.0, 12, 3, "mm");
-  }
+  Write_PY_Width_Line("Pile diameter", P.b);
   Write_PY_Multiplier_Lines(P, 3);
   PY_Curve_Points Curve;
   for (int j = 1; j <= PY_CURVE_POINTS; ++j) {
@@ -116,21 +113,21 @@ void Write_Report_Block(const PY_Point& P, const User_Curve_At_Depth& Curve_At_D
 
 void Compute_PY_User_Input(int L) {
   if (!Check_User_Curve(L, 2 * L - 1) || !Check_User_Curve(L, 2 * L)) return;
-  Walk_PY_Layer(L, [L](PY_Point& P) {
-    Take_Pile_Properties(P);
-    Take_Multipliers(P);
-    // The curves belong to depths of the soil profile: interpolate by the
-    // vertical depth, also along a battered pile.
-    const User_Curve_At_Depth Curve_At_Depth(L, P.z);
-    if (P.Mode == PY_Mode::Report) {
-      Write_Report_Block(P, Curve_At_Depth);
-      return;
-    }
-    const double y = Relative_Deflection(P);
-    if (std::fabs(y) >= SMALL_DEFLECTION) {
-      Store_Soil_Modulus(P, P.pmult * Curve_At_Depth.p(y) / (P.ymult * y));
-    } else {
-      Store_Soil_Modulus(P, Curve_At_Depth.k0());
-    }
-  });
+  Walk_PY_Layer_Points<User_Curve_At_Depth>(
+      L,
+      // The curves belong to depths of the soil profile: interpolate by the
+      // vertical depth, also along a battered pile.
+      [L](const PY_Point& P, User_Curve_At_Depth& S) {
+        S = User_Curve_At_Depth(L, P.z);
+        return true;
+      },
+      [](const PY_Point& P, const User_Curve_At_Depth& S) {
+        const double y = Relative_Deflection(P);
+        if (std::fabs(y) >= SMALL_DEFLECTION) {
+          Store_Soil_Modulus(P, P.pmult * S.p(y) / (P.ymult * y));
+        } else {
+          Store_Soil_Modulus(P, S.k0());
+        }
+      },
+      Write_Report_Block);
 }

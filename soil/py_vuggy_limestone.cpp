@@ -45,9 +45,9 @@ double Vuggy_Es(const Vuggy_Point& S, double pmult, double ymult, double y) {
 
 // Warning -308: a strength outside the range of the field tests.
 void Check_Strength(double su) {
-  if (PY_Run_Is_US()) {
+  if (Unit_System.b_US) {
     if (su < 500.0 || 2.0 * su > 2500.0) Record_Warning(-308);
-  } else if (Analysis_Options.IUNITS == UNITS_SI) {
+  } else if (Unit_System.b_SI) {
     if (su < 3447.38 || 2.0 * su > 17236.89) Record_Warning(-308);
   }
 }
@@ -94,7 +94,7 @@ void Write_Report_Block(const PY_Point& P, const Vuggy_Point& S) {
   Write_PY_Integer_Line("Soil Layer Number", P.L, 12);
   Write_PY_Depth_Lines(P);
   Write_PY_Width_Line("Pile diameter", P.b);
-  Write_PY_Value_Line("Uniaxial compressive strength", 2.0 * S.su, 12, 3, PY_Unit("psi", "kPa"));
+  Write_PY_Value_Line("Uniaxial compressive strength", 2.0 * S.su, 12, 3, Unit_System.Pick("psi", "kPa"));
   Write_PY_Multiplier_Lines(P, 5);
   PY_Curve_Points Curve;
   Curve.y(1) = 0.0;

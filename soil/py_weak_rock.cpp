@@ -77,7 +77,7 @@ void Report_Zero_Strength_Below_Top() {
 }
 
 void Report_Bad_k_rm(int L, double Z) {
-  const std::string_view Length = PY_Unit("in", "m");
+  const std::string_view Length = Unit_System.Pick("in", "m");
   for (Output_Unit* Unit : {&Messages(), &Report()}) {
     Unit->Line_Of("**** Input Data Error No. 63 ****").Blank_Line();
     Unit->Line_Of("Problem:  The input value for k_rm for weak rock is less than or equal to zero ");
@@ -113,10 +113,10 @@ void Report_No_Reference_Deflection(int L) {
 
 // The strength warnings of a point off the layer interfaces.
 void Check_Strength(double qu) {
-  if (PY_Run_Is_US()) {
+  if (Unit_System.b_US) {
     if (qu < 100.0) Record_Warning(-3071);
     if (qu > 500.0) Record_Warning(-3072);
-  } else if (Analysis_Options.IUNITS == UNITS_SI) {
+  } else if (Unit_System.b_SI) {
     if (qu < 689.5) Record_Warning(-3073);
     if (qu > 3447.5) Record_Warning(-3074);
   }
@@ -192,16 +192,16 @@ void Write_E_Line(std::string_view Label, double rd_Value, std::string_view Unit
 }
 
 void Write_Report_Block(const PY_Point& P, const Weak_Rock_Point& S) {
-  const bool b_US = PY_Run_Is_US();
-  const std::string_view Stress = PY_Unit("psi", "kPa");
-  const std::string_view Length = PY_Unit("in", "m");
+  const bool b_US = Unit_System.b_US;
+  const std::string_view Stress = Unit_System.Pick("psi", "kPa");
+  const std::string_view Length = Unit_System.Pick("in", "m");
   const double b = P.b;
   Write_PY_Title("p-y Curve Computed Using Weak Rock Criteria");
   Write_PY_Integer_Line("Soil Layer Number", P.L, 12);
   Write_PY_Depth_Lines(P);
   Write_PY_Width_Line("Pile diameter", b);
   if (b_US) {
-    Write_PY_Value_Line("Average effective unit weight", 1728.0 * S.gamma, 12, 3, "pcf");
+    Write_PY_Value_Line("Average effective unit weight", Unit_System.rd_Input_Unit_Weight_Per_Unit_Weight * S.gamma, 12, 3, "pcf");
   } else {
     Write_PY_Value_Line("Average effective unit weight", S.gamma, 12, 5, "kN/m3");
   }
@@ -216,7 +216,7 @@ void Write_Report_Block(const PY_Point& P, const Weak_Rock_Point& S) {
   Write_PY_Value_Line("Yu", 3.0 * b / 80.0, 12, 5, Length);
   Write_PY_Value_Line("Yrm", S.y_rm, 12, 5, Length);
   Write_E_Line("Y_A", S.y_A, Length);
-  Write_PY_Value_Line("Pu", S.p_u, 12, 3, PY_Unit("lb/in", "kN/m"));
+  Write_PY_Value_Line("Pu", S.p_u, 12, 3, Unit_System.Pick("lb/in", "kN/m"));
   Write_PY_Multiplier_Lines(P, 5);
   constexpr double kFractions[13] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3,
                                      0.4,  0.5,  0.6,  0.7,  0.8, 0.9};

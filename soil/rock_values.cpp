@@ -12,6 +12,7 @@
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"
+#include "input/unit_labels.hpp"
 #include "soil/soil_code_traits.hpp"
 #include "soil/soil_values.hpp"
 
@@ -83,8 +84,8 @@ std::string Rock_Layer_Text(int L) {
 }
 
 std::string Rock_Depth_Text(double z) {
-  const bool b_US = Analysis_Options.IUNITS == UNITS_US;
-  return Format_F(b_US ? z / 12.0 : z, 0, 3, Run_Decimal_Symbol()) + (b_US ? " ft" : " m");
+  return Format_F(z / Unit_System.rd_Length_Per_Input_Length, 0, 3, Run_Decimal_Symbol()) +
+         std::string(Unit_System.Pick(" ft", " m"));
 }
 
 bool Reject_Rock_Value(int L, double z, const std::string& What, const std::string& Rule) {

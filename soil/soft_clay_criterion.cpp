@@ -7,6 +7,7 @@
 #include "engine/run_files.hpp"
 #include "engine/run_state.hpp"
 #include "input/input_model.hpp"
+#include "input/unit_labels.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/soil_state.hpp"
 #include "soil/soil_values.hpp"
@@ -70,7 +71,7 @@ bool Evaluate_Point(const Soft_Clay_Variant& V, const PY_Point& P, Soft_Clay_Poi
 
   const double b = P.b;
   S.Xr = Matlock_Transition_Depth(S.c, b, S.gamma, S.J);
-  const double rd_Bound = PY_Run_Is_US() ? ABOVE_HEAD_BOUND_US : ABOVE_HEAD_BOUND_SI;
+  const double rd_Bound = Unit_System.Pick(ABOVE_HEAD_BOUND_US, ABOVE_HEAD_BOUND_SI);
   S.zeq = Resistance_Depth(P, Layering_Correction.rd_Equivalent_Depth(P.L), rd_Bound);
   // Below the transition depth the flow-around resistance governs, and it
   // depends on the true depth only.
@@ -103,12 +104,12 @@ void Store_Modulus(const Soft_Clay_Variant& V, const PY_Point& P, const Soft_Cla
 
 void Write_Report_Block(const Soft_Clay_Variant& V, const PY_Point& P, const Soft_Clay_Point& S) {
   const bool b_Cycles = Analysis_Options.rd_Number_of_Cycles >= 2.0;
-  const std::string_view Force = PY_Unit("lb/in", "kN/m");
+  const std::string_view Force = Unit_System.Pick("lb/in", "kN/m");
   Write_PY_Title(b_Cycles ? V.Cyclic_Title : V.Static_Title);
   Write_PY_Depth_And_Slope_Lines(P, S.zeq);
   Write_PY_Width_Line("Pile diameter", P.b);
   V.Write_Soil_Lines(S);
-  Write_PY_Value_Line("y_50", S.Curve.y50, 12, 5, PY_Unit("in", "m"));
+  Write_PY_Value_Line("y_50", S.Curve.y50, 12, 5, Unit_System.Pick("in", "m"));
   Write_PY_Multiplier_Lines(P, 3);
   if (b_Cycles) {
     Write_PY_Integer_Line("Number of cycles of loading", Whole_Number_Of_Cycles(), 12,

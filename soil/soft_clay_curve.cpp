@@ -7,6 +7,7 @@
 
 #include "engine/errors.hpp"
 #include "input/input_model.hpp"
+#include "input/unit_labels.hpp"
 #include "soil/py_frame.hpp"
 
 namespace {
@@ -28,8 +29,8 @@ constexpr double DIRECTION_TOLERANCE = 1.0e-20;
 
 bool Default_Soft_Clay_Eps50(double c, double& rd_Eps50) {
   const double* Bounds = nullptr;
-  if (Analysis_Options.IUNITS == UNITS_US) Bounds = EPS50_BOUNDS_US;
-  if (Analysis_Options.IUNITS == UNITS_SI) Bounds = EPS50_BOUNDS_SI;
+  if (Unit_System.b_US) Bounds = EPS50_BOUNDS_US;
+  if (Unit_System.b_SI) Bounds = EPS50_BOUNDS_SI;
   if (Bounds == nullptr || std::isnan(c)) return false;
   if (c < Bounds[0]) rd_Eps50 = 0.02;
   else if (c < Bounds[1]) rd_Eps50 = 0.01;
@@ -39,8 +40,8 @@ bool Default_Soft_Clay_Eps50(double c, double& rd_Eps50) {
 }
 
 void Check_Soft_Clay_Strength(double c) {
-  if (Analysis_Options.IUNITS == UNITS_US && c > SOFT_CLAY_STRENGTH_LIMIT_US) Record_Warning(-3041);
-  if (Analysis_Options.IUNITS == UNITS_SI && c > SOFT_CLAY_STRENGTH_LIMIT_SI) Record_Warning(-3042);
+  if (Unit_System.b_US && c > SOFT_CLAY_STRENGTH_LIMIT_US) Record_Warning(-3041);
+  if (Unit_System.b_SI && c > SOFT_CLAY_STRENGTH_LIMIT_SI) Record_Warning(-3042);
 }
 
 double Matlock_Transition_Ratio(double c, double b, double gamma, double J) {

@@ -20,8 +20,6 @@ int Layer_Code(int L) {
 
 std::string_view Length_Label() { return Unit_Labels.Unit_Length.Trimmed(); }
 
-bool Is_US_Run() { return Analysis_Options.IUNITS == UNITS_US; }
-
 // Ten-character code of soil code k, or blanks when k has no entry.
 std::string_view Code_Text(int k) {
   if (k < 1 || k > SOIL_CODE_COUNT) return "          ";
@@ -151,8 +149,8 @@ void Phi_Block(Output_Unit& Out, double X, bool b_Report_Copy) {
   Write_Lines(Out, {"between the input data defining the embedment of the pile and",
                     "the maximum depth of the soil shear strength data.", ""});
   Out.A("Problem:  The value for a pile station depth is ");
-  if (Is_US_Run()) {
-    Out.F(X / 12.0, 0, 3).A(b_Report_Copy ? " feet." : " feet").End_Line();
+  if (Unit_System.b_US) {
+    Out.F(X / Unit_System.rd_Length_Per_Input_Length, 0, 3).A(b_Report_Copy ? " feet." : " feet").End_Line();
   } else {
     Out.F(X, 0, 3).A(b_Report_Copy ? " meters." : " meters").End_Line();
   }
@@ -252,15 +250,15 @@ void Report_Avg_Strength_Below_Data(double X, double rd_Excess) {
 }
 
 void Report_Unit_Weight_Below_Data(double X) {
-  const bool b_US = Analysis_Options.IUNITS == UNITS_US;
-  const bool b_SI = Analysis_Options.IUNITS == UNITS_SI;
+  const bool b_US = Unit_System.b_US;
+  const bool b_SI = Unit_System.b_SI;
   // Run-message copy first.
   Output_Unit& Msg = Messages();
   Write_Lines(Msg, {"**** Input Data Error No. 15 ****", "",
                     "An error was encountered due to an incompatibility between the data ",
                     "defining pile penetration depth and effective unit weights versus depth. ",
                     ""});
-  if (b_US) Msg.A("Problem:  The value for a pile nodal depth is ").F(X / 12.0, 0, 4).A(" feet.").End_Line();
+  if (b_US) Msg.A("Problem:  The value for a pile nodal depth is ").F(X / Unit_System.rd_Length_Per_Input_Length, 0, 4).A(" feet.").End_Line();
   if (b_SI) Msg.A("Problem:  The value for a pile nodal depth is ").F(X, 0, 4).A(" meters. ").End_Line();
   Write_Lines(Msg, {"          This depth is below the deepest extent of the input data for",
                     "          effective unit weight versus depth.", "",
@@ -273,7 +271,7 @@ void Report_Unit_Weight_Below_Data(double X) {
                     "An error was encountered due to an incompatibility between the data ",
                     "defining pile penetration depth and effective unit weights versus depth. ",
                     ""});
-  if (b_US) Out.A("Problem:  The value for a pile nodal depth is ").F(X / 12.0, 0, 4).A(" ft").End_Line();
+  if (b_US) Out.A("Problem:  The value for a pile nodal depth is ").F(X / Unit_System.rd_Length_Per_Input_Length, 0, 4).A(" ft").End_Line();
   if (b_SI) Out.A("Problem:  The value for a pile nodal depth is ").F(X, 0, 4).A(" m ").End_Line();
   Write_Lines(Out, {"          The pile penetration depth is below the deepest extent of the input ",
                     "          data for effective unit weight versus depth.", "",

@@ -10,6 +10,7 @@
 #include "engine/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
+#include "input/unit_labels.hpp"
 #include "soil/py_frame.hpp"
 
 namespace {
@@ -38,8 +39,8 @@ double Stiff_Clay_Free_Water_Factor(double r, bool b_Cyclic) {
 
 int Stiff_Clay_Class(double c, const Stiff_Clay_SI_Bounds& SI) {
   const double* Bounds = nullptr;
-  if (Analysis_Options.IUNITS == UNITS_US) Bounds = US_CLASS_BOUNDS;
-  if (Analysis_Options.IUNITS == UNITS_SI) Bounds = SI.rd_Bound;
+  if (Unit_System.b_US) Bounds = US_CLASS_BOUNDS;
+  if (Unit_System.b_SI) Bounds = SI.rd_Bound;
   if (Bounds == nullptr || std::isnan(c)) return 0;
   if (c < Bounds[0]) return 1;
   if (c < Bounds[1]) return 2;
@@ -65,18 +66,18 @@ double Stiff_Clay_Layer_k(int L, double z, int i_Class, const Stiff_Clay_Default
   if (k_Top <= 0.0 && i_Class >= 1 && i_Class <= 4) {
     const bool b_Cyclic = Analysis_Options.Loading;
     const double* Row = nullptr;
-    if (Analysis_Options.IUNITS == UNITS_US) Row = b_Cyclic ? Defaults.US_Cyclic : Defaults.US_Static;
-    if (Analysis_Options.IUNITS == UNITS_SI) Row = b_Cyclic ? Defaults.SI_Cyclic : Defaults.SI_Static;
+    if (Unit_System.b_US) Row = b_Cyclic ? Defaults.US_Cyclic : Defaults.US_Static;
+    if (Unit_System.b_SI) Row = b_Cyclic ? Defaults.SI_Cyclic : Defaults.SI_Static;
     if (Row != nullptr) k = Row[i_Class - 1];
   }
   return k;
 }
 
 void Check_Stiff_Clay_Cohesion(double c, int i_Warning, double rd_SI_Low, double rd_SI_High) {
-  if (Analysis_Options.IUNITS == UNITS_US) {
+  if (Unit_System.b_US) {
     if (c < US_LOW_COHESION) Record_Warning(i_Warning);
     if (c > US_HIGH_COHESION) Record_Warning(i_Warning - 1);
-  } else if (Analysis_Options.IUNITS == UNITS_SI) {
+  } else if (Unit_System.b_SI) {
     if (c < rd_SI_Low) Record_Warning(i_Warning - 2);
     if (c > rd_SI_High) Record_Warning(i_Warning - 3);
   }

@@ -1,4 +1,4 @@
-// Speed of one p-y pass of every built criterion, per node: the work each iteration repeats.
+// Speed of one p-y pass of every built criterion, per node: an iteration's pass and a case's first.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -13,6 +13,7 @@
 #include "input/input_model.hpp"
 #include "soil/py_criteria.hpp"
 #include "soil/py_dispatch.hpp"
+#include "soil/py_point_cache.hpp"
 #include "soil/soil_code_traits.hpp"
 
 namespace {
@@ -36,8 +37,12 @@ const Criterion_Case kCriteria[] = {
     {"API Sand", 7, "60 32 60", "65 36 125"},
     {"Liq Sand", 8, "55", "58"},
     {"HyLiqSnd", 9, "58 6 0 0", "58 14 0 0"},
+    {"WeakRock", 10, "140 300 60000 40 0.0005", "140 400 80000 40 0.0005"},
+    {"Vuggy LS", 11, "140 1500", "140 1500"},
     {"Piedmont", 12, "110 1 8 400 0 0", "110 1 14 700 0 0"},
+    {"MassRock", 13, "150 6000 10 0.25 60 1800000 0", "150 6000 10 0.25 60 1800000 0"},
     {"KS Loess", 14, "90 150", "90 300"},
+    {"Cem Silt", 15, "115 1500 34 0.0 300", "115 2000 36 0.0 400"},
     {"Elast SG", 16, "110 50", "110 250"},
     {"User p-y", 17, "60 4\n0 0\n0.2 200\n1.0 500\n5.0 600",
      "60 4\n0 0\n0.2 800\n1.0 2000\n5.0 2400"},
@@ -72,20 +77,45 @@ bool Prepare(const Criterion_Case& C) {
   return true;
 }
 
-// One iteration's p-y pass over the layer; the counter gives the time per node.
+// Time per node of the passes timed.
+void Count_Nodes(benchmark::State& State) {
+  if (i_Error_Number > 0) State.SkipWithError("the pass raised an error");
+  State.counters["time_per_node"] =
+      benchmark::Counter(Pile_Nodes.i_Number_of_Nodes,
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// One iteration's p-y pass over the layer, as the iterations of a case make
+// it: the deflection-independent values of every node are kept from the
+// case's first pass, and only the curves are evaluated.
 void BM_PYPassPerNode(benchmark::State& State, const Criterion_Case& C) {
   if (!Prepare(C)) {
     State.SkipWithError("the pile did not run cleanly");
     return;
   }
+  Open_PY_Point_Cache();
+  Compute_All_Layer_PY_Curves(2);
   for (auto _ : State) {
     Compute_All_Layer_PY_Curves(2);
     benchmark::DoNotOptimize(Node_Soil_Springs.Es(2));
   }
-  if (i_Error_Number > 0) State.SkipWithError("the pass raised an error");
-  State.counters["time_per_node"] =
-      benchmark::Counter(Pile_Nodes.i_Number_of_Nodes,
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  Close_PY_Point_Cache();
+  Count_Nodes(State);
+}
+
+// The first pass of a case: every node evaluated from its soil values.
+void BM_PYFirstPassPerNode(benchmark::State& State, const Criterion_Case& C) {
+  if (!Prepare(C)) {
+    State.SkipWithError("the pile did not run cleanly");
+    return;
+  }
+  for (auto _ : State) {
+    Open_PY_Point_Cache();
+    Compute_All_Layer_PY_Curves(2);
+    benchmark::DoNotOptimize(Node_Soil_Springs.Es(2));
+  }
+  Close_PY_Point_Cache();
+  Count_Nodes(State);
 }
 
 void BM_PYPassNoCase(benchmark::State& State) {
@@ -107,6 +137,9 @@ void BM_PYPassNoCase(benchmark::State& State) {
       continue;
     }
     benchmark::RegisterBenchmark(Name.c_str(), BM_PYPassPerNode, *Found)
+        ->Unit(benchmark::kMicrosecond);
+    const std::string First_Name = "BM_PYFirstPassPerNode/" + std::string(Row.Text);
+    benchmark::RegisterBenchmark(First_Name.c_str(), BM_PYFirstPassPerNode, *Found)
         ->Unit(benchmark::kMicrosecond);
   }
   return true;

@@ -18,6 +18,7 @@
 #include "input/input_model.hpp"
 #include "input/lrfd_records.hpp"
 #include "report/results_records.hpp"
+#include "soil/py_point_cache.hpp"
 #include "tests/support/pile_input.hpp"
 #include "tests/support/qgo_run.hpp"
 
@@ -59,7 +60,9 @@ std::vector<Record_Bytes> Plain_Records() {
           Bytes_Of("Pile_Head_Results", Pile_Head_Results),
           Bytes_Of("Load_Case_Node_Results", Load_Case_Node_Results),
           Bytes_Of("Load_Case_Section_Maxima", Load_Case_Section_Maxima),
-          Bytes_Of("Moment_Curvature_File_Names", Moment_Curvature_File_Names)};
+          Bytes_Of("Moment_Curvature_File_Names", Moment_Curvature_File_Names),
+          // Its store of entries is only read below the extent a case wrote.
+          Bytes_Of("PY_Point_Cache.i_Entry", PY_Point_Cache.i_Entry)};
 }
 
 std::vector<std::vector<unsigned char>> Snapshot() {

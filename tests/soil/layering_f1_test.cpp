@@ -118,6 +118,7 @@ TEST_F(LayeringF1, NewCodesIntegrateTheirPublishedResistance) {
     Reset_Run_State();
     Build_Soil_Code_Table();
     Analysis_Options.IUNITS = UNITS_US;
+    Set_Unit_System(UNITS_US);  // as the reader sets it
     Analysis_Options.UseLayeringCorrection = true;
     Analysis_Options.Loading = k.b_Cyclic;
     Analysis_Options.rd_Number_of_Cycles = k.rd_Cycles;

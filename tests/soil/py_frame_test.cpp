@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
+#include "soil/py_dispatch.hpp"
 #include "soil/py_frame.hpp"
+#include "soil/py_point_cache.hpp"
 #include "tests/soil/soil_fixture.hpp"
 
 namespace {
@@ -39,16 +42,20 @@ TEST_F(PYFrame, SolutionDeflectionIsInterpolatedOnTheSolutionNodes) {
 }
 
 // Report mode with one direction takes the solution's deflection at the
-// output depth; a pair takes +1 and -1; solve mode the node's deflection.
+// output depth; a pair takes +1 and -1; solve mode a value of the sense of the
+// node's deflection.
 TEST_F(PYFrame, DirectionValueFollowsTheMode) {
   Set_Layers({{SOIL_SOFT_CLAY, 0.0, 600.0}});
   Set_Pile(600.0, 40, 24.0, 24.0);
   for (int i = 1; i <= 41; ++i) Node_Results.Y(i) = -0.1 * i;
   PY_Point P{};
+  Begin_PY_Point(1, 2, PY_Mode::Solve, 0, false, P);
+  EXPECT_LT(PY_Direction_Value(P), -1.0e-14);
+  Node_Results.Y(2) = 0.0;
+  Begin_PY_Point(1, 2, PY_Mode::Solve, 0, false, P);
+  EXPECT_EQ(PY_Direction_Value(P), 0.0);
   P.i = 2;
   P.z = 45.0;  // node 4
-  P.Mode = PY_Mode::Solve;
-  EXPECT_DOUBLE_EQ(PY_Direction_Value(P), -0.2);
   P.Mode = PY_Mode::Report;
   EXPECT_DOUBLE_EQ(PY_Direction_Value(P), -0.4);
   P.b_Two_Directions = true;
@@ -56,6 +63,63 @@ TEST_F(PYFrame, DirectionValueFollowsTheMode) {
   EXPECT_EQ(PY_Direction_Value(P), -1.0);
   P.i_Direction = 1;
   EXPECT_EQ(PY_Direction_Value(P), 1.0);
+}
+
+// The sense classes: a class's value compares with every bound the criteria
+// use (<, ==, >) as each of its members does, and two deflections share a
+// class exactly when they compare alike.
+TEST(PYSenseClass, MembersCompareWithEveryBoundLikeTheClassValue) {
+  constexpr double kBounds[] = {-1.0e-14, -1.0e-20, 0.0, 1.0e-20, 1.0e-14};
+  const double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const double kInf = std::numeric_limits<double>::infinity();
+  const double kValues[] = {-kInf, -1.0e300, -2.0, -1.0e-14, -9.0e-15, -1.0e-20, -5.0e-21,
+                            -4.9e-324, -0.0, 0.0, 4.9e-324, 1.0e-21, 1.0e-20, 2.0e-20,
+                            9.99e-15, 1.0e-14, 1.1e-14, 0.3, kInf, kNaN};
+  // -1, 0 or 1 against each bound; 2 throughout for not-a-number.
+  auto Pattern = [&](double D) {
+    std::string s;
+    for (double B : kBounds) s += std::isnan(D) ? '2' : D < B ? '0' : D == B ? '1' : '3';
+    return s;
+  };
+  for (double D : kValues) {
+    SCOPED_TRACE(D);
+    double rd_Value = 0.5;
+    const int c = PY_Sense_Class(D, rd_Value);
+    EXPECT_GE(c, 1);
+    EXPECT_LE(c, PY_SENSE_CLASSES);
+    EXPECT_EQ(Pattern(rd_Value), Pattern(D));
+    for (double D2 : kValues) {
+      double rd_Value_2 = 0.0;
+      EXPECT_EQ(PY_Sense_Class(D2, rd_Value_2) == c, Pattern(D2) == Pattern(D)) << D2;
+    }
+  }
+}
+
+// Within an open case an iteration's pass takes the values its criterion
+// kept at the last one; the first pass of a case keeps nothing. They are
+// dropped when the case closes or the equivalent depths change.
+TEST_F(PYFrame, PassesOfACaseTakeTheKeptValues) {
+  Set_Layers({{SOIL_ELASTIC_SUBGRADE, 0.0, 600.0}});
+  Set_Points(Soil_Layer.Soil_k_Elastic, {50.0, 50.0});
+  Set_Pile(600.0, 40, 24.0, 24.0);
+  for (int i = 1; i <= 41; ++i) Node_Results.Y(i) = 0.01 * i;
+  Open_PY_Point_Cache();
+  Compute_All_Layer_PY_Curves(1);
+  EXPECT_DOUBLE_EQ(Node_Soil_Springs.Es(21), 50.0 * 24.0);
+  Set_Points(Soil_Layer.Soil_k_Elastic, {100.0, 100.0});
+  Compute_All_Layer_PY_Curves(2);
+  EXPECT_DOUBLE_EQ(Node_Soil_Springs.Es(21), 100.0 * 24.0);
+  Set_Points(Soil_Layer.Soil_k_Elastic, {200.0, 200.0});
+  Compute_All_Layer_PY_Curves(2);
+  EXPECT_DOUBLE_EQ(Node_Soil_Springs.Es(21), 100.0 * 24.0);  // kept
+  Clear_PY_Point_Cache();
+  Compute_All_Layer_PY_Curves(2);
+  EXPECT_DOUBLE_EQ(Node_Soil_Springs.Es(21), 200.0 * 24.0);
+  Close_PY_Point_Cache();
+  Set_Points(Soil_Layer.Soil_k_Elastic, {300.0, 300.0});
+  Compute_All_Layer_PY_Curves(2);
+  EXPECT_DOUBLE_EQ(Node_Soil_Springs.Es(21), 300.0 * 24.0);  // no case: evaluated
+  EXPECT_EQ(i_Error_Number, 0);
 }
 
 TEST_F(PYFrame, ClaySlopeFactorsStopAtFortyFiveDegrees) {

@@ -12,6 +12,7 @@
 #include "soil/massive_rock_values.hpp"
 #include "soil/py_criteria.hpp"
 #include "soil/py_dispatch.hpp"
+#include "soil/py_point_cache.hpp"
 #include "soil/soil_values.hpp"
 #include "tests/soil/py_criterion_fixture.hpp"
 
@@ -387,6 +388,26 @@ TEST_F(Massive_Rock, ElasticStiffnessStandsInAndSoilForceFollowsEs) {
   EXPECT_NEAR(Node_Soil_Springs.Es(31), Liang(450.0, 60.0, 2.0e6, 0.0, kEI).Ki / 2.0, 1e-9 * 1e6);
   EXPECT_NEAR(Node_Soil_Springs.Es(41), Liang(600.0, 60.0, 2.0e6, 0.0, 2.0 * kEI).Ki / 2.0, 1e-9 * 1e6);
   EXPECT_NEAR(Node_Soil_Springs.Soil_Force(21), 3.0 + 0.1 * Node_Soil_Springs.Es(21), 1e-9 * 1e6);
+}
+
+// The rock values are kept for the passes of a case, but K_i follows the
+// pile's bending stiffness, which the iterations may change.
+TEST_F(Massive_Rock, KeptPointsFollowTheBendingStiffness) {
+  Build_Massive_Rock(60.0, 2.0e6, 0.0);
+  Deflect_All(0.05);
+  Open_PY_Point_Cache();
+  Compute_All_Layer_PY_Curves(2);  // an iteration's pass keeps the points
+  ASSERT_EQ(i_Error_Number, 0);
+  for (int i = 1; i <= kIncrements + 1; ++i) Node_Bending_Stiffness.EI_First_Point(i) = 3.0 * kEI;
+  Compute_All_Layer_PY_Curves(2);
+  Close_PY_Point_Cache();
+  ASSERT_EQ(i_Error_Number, 0);
+  for (int i : {11, 21, 41}) {
+    SCOPED_TRACE(i);
+    const double z = (i - 1) * 15.0;
+    const double Expected = Liang(z, 60.0, 2.0e6, 0.0, 3.0 * kEI).p(0.05) / 0.05;
+    EXPECT_NEAR(Node_Soil_Springs.Es(i), Expected, 1e-9 * Expected);
+  }
 }
 
 TEST_F(Massive_Rock, RejectedInputStopsWithItsError) {

@@ -233,6 +233,7 @@ TEST_F(SoftClay, HighStrengthWarnsExceptOnAnInterface) {
   }
   // 60 kPa in an SI run.
   Analysis_Options.IUNITS = UNITS_SI;
+  Set_Unit_Labels(UNITS_SI);
   Build_Clay(SOIL_SOFT_CLAY);
   Set_Points(Soil_Layer.Soil_Strength, {60.0, 60.0, 60.0, 60.0});
   Compute_All_Layer_PY_Curves(1);
