@@ -28,7 +28,30 @@ double Combined_Stress(int i, double P, double M) {
   return std::fabs(P) / Props.rd_Area + std::fabs(M) * c / Props.rd_Inertia;
 }
 
+// Moment of node i from the deflections: 0 at the tip, EI(i) times the
+// central second difference elsewhere (node 1 reaches the imaginary node 0).
+double Node_Moment(int i, int n, double h2) {
+  if (i == n) return 0.0;
+  const auto& Y = Node_Results.Y;
+  return Node_Bending_Stiffness.EI(i) * (Y(i - 1) - 2.0 * Y(i) + Y(i + 1)) / h2;
+}
+
 }  // namespace
+
+void Compute_Node_Moment(int i) {
+  const int n = Pile_Nodes.i_Number_of_Nodes;
+  if (i < 1 || i > n) {
+    Report_Index_Out_Of_Range(i, 1, n);
+    return;
+  }
+  auto& EI = Node_Bending_Stiffness.EI;
+  if (i <= 2) EI(2) = EI(1);
+  const double h = Pile_Nodes.rd_Increment_Length;
+  const double M = Node_Moment(i, n, h * h);
+  Node_Results.Moment(i) = M;
+  Node_Results.Moment_Copy(i) = M;
+  Node_Results.rd_Moment = M;
+}
 
 void Compute_Node_Results(int i) {
   const int n = Pile_Nodes.i_Number_of_Nodes;
@@ -53,7 +76,7 @@ void Compute_Node_Results(int i) {
     V = BC.rd_Tip_Shear;
     S = (Y(n) - Y(n - 1)) / h;
   } else if (i == 1) {
-    M = EI(1) * (Y(0) - 2.0 * Y(1) + Y(2)) / h2;
+    M = Node_Moment(1, n, h2);
     // The given slope of type 5; the central slope otherwise. The shear is
     // the central difference through the imaginary nodes for every type:
     // the difference equation of the head node uses it, so it is the shear
@@ -69,7 +92,7 @@ void Compute_Node_Results(int i) {
         i_Type == HEAD_DEFLECTION_AND_SLOPE)
       BC.rd_Head_Moment = M;
   } else {
-    M = EI(i) * (Y(i - 1) - 2.0 * Y(i) + Y(i + 1)) / h2;
+    M = Node_Moment(i, n, h2);
     S = (Y(i + 1) - Y(i - 1)) / (2.0 * h);
     // Central difference of the moment; at node n - 1 it reaches Y(n + 1).
     const double M_Below = EI(i + 1) * (Y(i) - 2.0 * Y(i + 1) + Y(i + 2)) / h2;

@@ -20,3 +20,8 @@
 //
 // Sets no error, except internal error 999 for i outside 1 .. n.
 void Compute_Node_Results(int i);
+
+// The moment of node i alone, for callers that need no shear, slope or stress:
+// the same EI(2) := EI(1) at nodes 1 and 2, then Moment(i), Moment_Copy(i) and
+// rd_Moment as Compute_Node_Results writes them. Looks up no pile properties.
+void Compute_Node_Moment(int i);

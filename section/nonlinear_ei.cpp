@@ -155,11 +155,17 @@ void Update_Nonlinear_EI(int& t, double& P) {
     const int i_Node_Section = Pile_Nodes.i_Node_Section(i);
     if (Is_Type(i_Node_Section, SECTION_ELASTIC)) continue;
     const int s = Curve_Section(i);
-    Compute_Node_Results(i);
+    // Only the moment is needed; node 1 also completes the head condition.
+    if (i == 1) {
+      Compute_Node_Results(i);
+    } else {
+      Compute_Node_Moment(i);
+    }
     // The moment in section units, on a copy: the node results keep in-lb.
     const double M = Node_Results.Moment(i) / f;
     const double c = Node_Curvature(i);
     if (Is_Type(i_Node_Section, SECTION_ELASTIC_PLASTIC)) {
+      Get_Pile_Properties_at_Depth_X(Pile_Nodes.X(i));
       const double Mp = Node_Plastic_Moment(i) / f;
       const Section_EI_Tables_Record& Tables = Section_EI_Tables;
       const double rd_Ref = std::fabs(std::max(Tables.EIT_Moment(1, t, s), std::fabs(M)));

@@ -108,6 +108,42 @@ TEST(ComputeNodeResults, MatchesHandCountOnACubicDeflection) {
   }
 }
 
+// The moment alone: the closed-form moments of the cubic, EI(2) := EI(1), and
+// nothing of the shear, slope, stress or head condition touched.
+TEST(ComputeNodeMoment, GivesTheMomentsAndNothingElse) {
+  constexpr double kRelTol = 1e-9;
+  for (int i_Type : {2, 5}) {
+    SCOPED_TRACE("type " + std::to_string(i_Type));
+    Build_Cubic_Pile(i_Type, 1.5e5);
+    const int n = Pile_Nodes.i_Number_of_Nodes;
+    for (int i = 1; i <= n; ++i) {
+      Node_Results.Shear(i) = 7.0;
+      Node_Results.Slope(i) = 8.0;
+    }
+    Node_Results.rd_Max_Stress = 9.0;
+    Node_Results.rd_Stress = 9.5;
+    Pile_Properties_at_Depth.rd_Width = 4.25;
+    for (int i = 1; i <= n; ++i) Compute_Node_Moment(i);
+    EXPECT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(Node_Bending_Stiffness.EI(2), EI_At(0.0));
+    for (int i = 1; i < n; ++i) {
+      SCOPED_TRACE("node " + std::to_string(i));
+      const double M = (i <= 2 ? EI_At(0.0) : EI_At((i - 1) * kH)) * Curvature((i - 1) * kH);
+      EXPECT_NEAR(Node_Results.Moment(i), M, kRelTol * std::fabs(M));
+      EXPECT_EQ(Node_Results.Moment_Copy(i), Node_Results.Moment(i));
+      EXPECT_EQ(Node_Results.Shear(i), 7.0);
+      EXPECT_EQ(Node_Results.Slope(i), 8.0);
+    }
+    EXPECT_EQ(Node_Results.Moment(n), 0.0);
+    EXPECT_EQ(Node_Results.rd_Moment, 0.0);
+    EXPECT_EQ(Node_Results.rd_Max_Stress, 9.0);
+    EXPECT_EQ(Node_Results.rd_Stress, 9.5);
+    EXPECT_EQ(Pile_Properties_at_Depth.rd_Width, 4.25);
+    EXPECT_EQ(Pile_Head_Condition.rd_Head_Shear, 111.0);
+    EXPECT_EQ(Pile_Head_Condition.rd_Head_Moment, 222.0);
+  }
+}
+
 // A solved pile returns the head values that its condition gave.
 TEST(ComputeNodeResults, HeadResultsReturnTheGivenCondition) {
   struct Case {
