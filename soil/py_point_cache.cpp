@@ -114,11 +114,3 @@ void Commit_PY_Cache_Entry(PY_Cache_Entry& E, int i, int c, const PY_Point& P,
   C.i_Units_Used += HEAD_UNITS + E.i_Value_Units;
   C.i_Entry(Entry_Slot(i, C.b_Direction_Read ? c : PY_ANY_SENSE)) = static_cast<int>(u);
 }
-
-bool Replay_PY_Cache_Warnings(const PY_Cache_Entry& E) {
-  if (E.i_Events == 0) return true;
-  const Warning_Event* Events = &PY_Point_Cache.Event(E.i_First_Event);
-  if (!Warnings_Replayable(Events, E.i_Events)) return false;
-  Replay_Warnings(Events, E.i_Events);
-  return true;
-}

@@ -153,4 +153,7 @@ inline void Note_PY_Direction_Read() { PY_Point_Cache.b_Direction_Read = true; }
 
 // Records the warnings of entry E again; false (recording nothing) when they
 // can no longer be replayed, and the point must be evaluated again.
-bool Replay_PY_Cache_Warnings(const PY_Cache_Entry& E);
+inline bool Replay_PY_Cache_Warnings(const PY_Cache_Entry& E) {
+  if (E.i_Events == 0) return true;
+  return Replay_Warnings_If_Replayable(&PY_Point_Cache.Event(E.i_First_Event), E.i_Events);
+}
