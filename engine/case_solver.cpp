@@ -154,9 +154,17 @@ void Write_Failure_Heading(const Case_Record& Case) {
 
 // The node of the largest |Y| over nodes 1 .. n (the first of equal ones).
 int Largest_Deflection_Node() {
+  const auto& Y = Node_Results.Y;
+  const int n = Pile_Nodes.i_Number_of_Nodes;
   int i_Node = 1;
-  for (int i = 2; i <= Pile_Nodes.i_Number_of_Nodes; ++i) {
-    if (std::fabs(Node_Results.Y(i)) > std::fabs(Node_Results.Y(i_Node))) i_Node = i;
+  double rd_Largest = std::fabs(Y(1));
+  // A not-a-number largest is never replaced, as a comparison with it fails.
+  for (int i = 2; i <= n; ++i) {
+    const double rd_Size = std::fabs(Y(i));
+    if (rd_Size > rd_Largest) {
+      rd_Largest = rd_Size;
+      i_Node = i;
+    }
   }
   return i_Node;
 }

@@ -138,16 +138,26 @@ void Eliminate_From_Tip(int n, double h, double P, double Vt) {
     b(m) = R_mm1 / D(m);
     c(m) = (F(m) * h4 + g * c(n)) / D(m);
   }
+  // The rows above m = n - 1 walk the arrays linearly: raw storage, element
+  // m at [m - 1]. Check_Solution_Input keeps n within every array.
+  const double* const EIs = EI.Data();
+  const double* const Ess = Es.Data();
+  const double* const Fs = F.Data();
+  double* const as = a.Data();
+  double* const bs = b.Data();
+  double* const cs = c.Data();
+  double* const Ds = D.Data();
   for (int m = n - 2; m >= 1; --m) {
-    const double R_m = EI(m);
-    const double R_mm1 = m == 1 ? EI(1) : EI(m - 1);  // R(0) = R(1) above the head
-    const double R_mp1 = EI(m + 1);
-    const double G = 2.0 * R_m + (2.0 - a(m + 2)) * R_mp1;  // coupling to y(m+1), without Q
-    D(m) = (2.0 * R_m - Q) * (2.0 - a(m + 1)) + Es(m) * h4 + R_mm1 +
-           (1.0 - b(m + 2) - a(m + 1) * (2.0 - a(m + 2))) * R_mp1;
-    a(m) = (2.0 * (R_m + R_mm1) - (1.0 - b(m + 1)) * Q - G * b(m + 1)) / D(m);
-    b(m) = R_mm1 / D(m);
-    c(m) = (F(m) * h4 + (G - Q) * c(m + 1) - R_mp1 * c(m + 2)) / D(m);
+    const int k = m - 1;  // storage index of node m
+    const double R_m = EIs[k];
+    const double R_mm1 = m == 1 ? EIs[0] : EIs[k - 1];  // R(0) = R(1) above the head
+    const double R_mp1 = EIs[k + 1];
+    const double G = 2.0 * R_m + (2.0 - as[k + 2]) * R_mp1;  // coupling to y(m+1), without Q
+    Ds[k] = (2.0 * R_m - Q) * (2.0 - as[k + 1]) + Ess[k] * h4 + R_mm1 +
+            (1.0 - bs[k + 2] - as[k + 1] * (2.0 - as[k + 2])) * R_mp1;
+    as[k] = (2.0 * (R_m + R_mm1) - (1.0 - bs[k + 1]) * Q - G * bs[k + 1]) / Ds[k];
+    bs[k] = R_mm1 / Ds[k];
+    cs[k] = (Fs[k] * h4 + (G - Q) * cs[k + 1] - R_mp1 * cs[k + 2]) / Ds[k];
   }
 }
 
@@ -301,14 +311,20 @@ void Solve_Pile_Deflections(int i_Pass) {
   Y(0) = y0;
   Y(1) = y1;
   Y(2) = y2;
+  // Linear walk over raw storage: Y's element m at [m + 1], a's at [m - 1].
+  static_assert(decltype(Node_Results.Y)::Lower == -1 && MAX_SOLUTION_NODES + 1 <= MAX_NODES);
+  double* const Ys = Y.Data();
+  const double* const as = a.Data();
+  const double* const bs = b.Data();
+  const double* const cs = c.Data();
   for (int m = 3; m <= n; ++m) {
-    const double y = a(m) * Y(m - 1) - b(m) * Y(m - 2) + c(m);
-    const double d = std::fabs(Y(m) - y);
+    const double y = as[m - 1] * Ys[m] - bs[m - 1] * Ys[m - 1] + cs[m - 1];
+    const double d = std::fabs(Ys[m + 1] - y);
     if (Replaces_Largest(d, rd_Largest)) {
       rd_Largest = d;
       i_Node = m;
     }
-    Y(m) = y;
+    Ys[m + 1] = y;
   }
   Y(n + 1) = 2.0 * Y(n) - Y(n - 1);
 

@@ -155,3 +155,9 @@ void Replay_Warnings(const Warning_Event* Events, int n) {
     if (Events[k].j_Block > 0) ++Case_Warning_Blocks.i_Repeats(Events[k].j_Block);
   }
 }
+
+bool Replay_Warnings_If_Replayable(const Warning_Event* Events, int n) {
+  if (!Warnings_Replayable(Events, n)) return false;
+  Replay_Warnings(Events, n);
+  return true;
+}

@@ -84,6 +84,9 @@ bool Warnings_Replayable(const Warning_Event* Events, int n);
 // more repeat of its entry. Call only after Warnings_Replayable.
 void Replay_Warnings(const Warning_Event* Events, int n);
 
+// Both: false (recording nothing) when Events are not replayable.
+bool Replay_Warnings_If_Replayable(const Warning_Event* Events, int n);
+
 // Ends the case: for every block that recurred, one line on the block's unit,
 // "Warning <w> recurred <N> more times in <Case_Text> <i_Case>; its message is
 // written above once." ("time" for N = 1), in the order the blocks were first

@@ -59,8 +59,9 @@ const Soil_Code_Traits* Find_PY_Criterion(int L) {
 
 void Compute_All_Layer_PY_Curves(int i_Pass) {
   // The first pass of a case meets every node at zero deflection, a sense
-  // class the iterations hardly meet again: it keeps nothing.
-  if (i_Pass != 1) Begin_PY_Point_Cache_Pass();
+  // class the iterations hardly meet again: it keeps only what holds for
+  // every sense.
+  Begin_PY_Point_Cache_Pass(i_Pass == 1);
   Compute_Layer_Criteria();
   End_PY_Point_Cache_Pass();
   if (i_Error_Number > 0 || i_Pass != 1) return;

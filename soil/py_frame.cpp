@@ -81,40 +81,6 @@ void Begin_PY_Point(int L, int i, PY_Mode Mode, int i_Direction, bool b_Two_Dire
   if (b_Solve) PY_Sense_Class(Node_Results.Y(i), P.rd_Direction_Sense);
 }
 
-int PY_Sense_Class(double D, double& rd_Value) {
-  // The bounds in ascending order, and one value inside each open interval:
-  // below the first, between neighbours, above the last.
-  constexpr double kBounds[5] = {-1.0e-14, -1.0e-20, 0.0, 1.0e-20, 1.0e-14};
-  constexpr double kInside[6] = {-1.0, -1.0e-17, -1.0e-30, 1.0e-30, 1.0e-17, 1.0};
-  // Class of each place in ascending order (interval below bound 1, bound 1,
-  // ..., interval above bound 5): the classes a pile meets most, clear of
-  // the bounds or exactly 0 before its first solution, come first, so that
-  // the kept entries of a case fill as few rows as they can.
-  constexpr int kClass[11] = {2, 5, 6, 7, 8, 3, 9, 10, 11, 4, 1};
-  // Clear of every bound, as nearly every deflection is: the outer intervals.
-  if (D > kBounds[4]) {
-    rd_Value = kInside[5];
-    return kClass[10];
-  }
-  if (D < kBounds[0]) {
-    rd_Value = kInside[0];
-    return kClass[0];
-  }
-  if (std::isnan(D)) {
-    rd_Value = D;
-    return PY_SENSE_CLASSES;
-  }
-  int k = 0;
-  while (k < 5 && D > kBounds[k]) ++k;
-  // D lies above bound k - 1 (if any) and at or below bound k (if any).
-  if (k < 5 && D == kBounds[k]) {
-    rd_Value = kBounds[k];
-    return kClass[2 * k + 1];
-  }
-  rd_Value = kInside[k];
-  return kClass[2 * k];
-}
-
 void Take_Pile_Properties(PY_Point& P) {
   Get_Pile_Properties_at_Depth_X(P.x);
   P.b = Pile_Properties_at_Depth.rd_Width;
@@ -138,18 +104,6 @@ double Resistance_Depth(const PY_Point& P, double rd_Equivalent_Top, double rd_A
       (b_Layer_2 && Soil_Layer.XLayerBottom(2) < rd_Above_Head_Bound))
     rd_Depth = P.z - Soil_Layer.XLayerTop(1);
   return rd_Depth;
-}
-
-double Relative_Deflection(const PY_Point& P) {
-  return std::fabs(Node_Results.Y(P.i) - Pile_Nodes.sm(P.i)) / P.ymult;
-}
-
-void Store_Soil_Modulus(const PY_Point& P, double rd_Es) {
-  Node_Soil_Springs.Es(P.i) = rd_Es;
-  if (Analysis_Options.UseSoilMovement_ONE || Analysis_Options.UseSoilMovement_ALL) {
-    Node_Soil_Springs.Soil_Force(P.i) =
-        Node_Soil_Springs.Distributed_Load(P.i) + Pile_Nodes.sm(P.i) * rd_Es;
-  }
 }
 
 void Store_Soil_Modulus_Only(const PY_Point& P, double rd_Es) { Node_Soil_Springs.Es(P.i) = rd_Es; }
@@ -240,7 +194,10 @@ double Solution_Deflection_at_Depth(double z) {
 }
 
 double PY_Direction_Value(const PY_Point& P) {
-  if (P.Mode == PY_Mode::Solve) return P.rd_Direction_Sense;
+  if (P.Mode == PY_Mode::Solve) {
+    Note_PY_Direction_Read();
+    return P.rd_Direction_Sense;
+  }
   if (P.b_Two_Directions) return P.i_Direction == 1 ? 1.0 : -1.0;
   return Solution_Deflection_at_Depth(P.z);
 }

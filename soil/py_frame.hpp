@@ -1,6 +1,7 @@
 // Shared frame of the p-y criteria: node walk, solve/report mode, soil-force term, report lines and curve printing.
 #pragma once
 
+#include <cmath>
 #include <new>
 #include <string_view>
 #include <type_traits>
@@ -8,6 +9,8 @@
 #include "engine/errors.hpp"
 #include "engine/fixed_array.hpp"
 #include "engine/pile_solution.hpp"
+#include "engine/pile_state.hpp"
+#include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "soil/py_point.hpp"
 #include "soil/py_point_cache.hpp"
@@ -95,7 +98,39 @@ void Take_Multipliers(PY_Point& P);
 // +-1e-20, +-1e-14): each of those values is a class, so is every open
 // interval between them, and not-a-number. A comparison of D with any of
 // them gives the same answer for every member of a class.
-int PY_Sense_Class(double D, double& rd_Value);
+inline int PY_Sense_Class(double D, double& rd_Value) {
+  // The bounds in ascending order, and one value inside each open interval:
+  // below the first, between neighbours, above the last.
+  static constexpr double kBounds[5] = {-1.0e-14, -1.0e-20, 0.0, 1.0e-20, 1.0e-14};
+  static constexpr double kInside[6] = {-1.0, -1.0e-17, -1.0e-30, 1.0e-30, 1.0e-17, 1.0};
+  // Class of each place in ascending order (interval below bound 1, bound 1,
+  // ..., interval above bound 5): the classes a pile meets most, clear of
+  // the bounds or exactly 0 before its first solution, come first, so that
+  // the kept entries of a case fill as few rows as they can.
+  static constexpr int kClass[11] = {2, 5, 6, 7, 8, 3, 9, 10, 11, 4, 1};
+  // Clear of every bound, as nearly every deflection is: the outer intervals.
+  if (D > kBounds[4]) {
+    rd_Value = kInside[5];
+    return kClass[10];
+  }
+  if (D < kBounds[0]) {
+    rd_Value = kInside[0];
+    return kClass[0];
+  }
+  if (std::isnan(D)) {
+    rd_Value = D;
+    return PY_SENSE_CLASSES;
+  }
+  int k = 0;
+  while (k < 5 && D > kBounds[k]) ++k;
+  // D lies above bound k - 1 (if any) and at or below bound k (if any).
+  if (k < 5 && D == kBounds[k]) {
+    rd_Value = kBounds[k];
+    return kClass[2 * k + 1];
+  }
+  rd_Value = kInside[k];
+  return kClass[2 * k];
+}
 
 // A criterion record's step that follows the pile rather than the soil (the
 // bending stiffness of massive rock): by default there is none.
@@ -114,7 +149,8 @@ struct No_PY_Point_Refresh {
 // the deflection only through PY_Direction_Value and changes no state that a
 // later evaluation reads. In solve mode, while a case keeps points
 // (soil/py_point_cache.hpp), the first evaluation of a node and sense class
-// is kept with the warnings it recorded; every later pass of the case records
+// is kept with the warnings it recorded (for every class of the node when
+// the evaluation did not call PY_Direction_Value); every later pass of the case records
 // those warnings again and calls Refresh_Point(P, S) (false when an error
 // stops the layer) before Store_Modulus, instead of evaluating.
 template <typename Point_Values, typename Evaluate, typename Store, typename Write,
@@ -147,6 +183,7 @@ void Walk_PY_Layer_Points(int L, Evaluate&& Evaluate_Point, Store&& Store_Modulu
       Point_Values Scratch;
       Point_Values* S = E != nullptr ? ::new (PY_Cache_Values(*E)) Point_Values : &Scratch;
       Warning_Capture_Record Capture;
+      Begin_PY_Direction_Watch();
       Begin_Warning_Capture(Capture);
       const bool b_Evaluated = Evaluate_Point(P, *S);
       End_Warning_Capture();
@@ -180,13 +217,21 @@ void Walk_PY_Layer_Points(int L, Evaluate&& Evaluate_Point, Store&& Store_Modulu
 double Resistance_Depth(const PY_Point& P, double rd_Equivalent_Top, double rd_Above_Head_Bound);
 
 // Solve mode. The relative deflection |Y(i) - sm(i)| / ymult.
-double Relative_Deflection(const PY_Point& P);
+inline double Relative_Deflection(const PY_Point& P) {
+  return std::fabs(Node_Results.Y(P.i) - Pile_Nodes.sm(P.i)) / P.ymult;
+}
 
 // Solve mode. Es(i) := rd_Es; with soil movement (UseSoilMovement ONE or ALL)
 // also Soil_Force(i) := Distributed_Load(i) + sm(i) Es(i), so the load the
 // caller set at the node (conventional or factored) is kept. Without soil
 // movement Soil_Force stays as the caller set it.
-void Store_Soil_Modulus(const PY_Point& P, double rd_Es);
+inline void Store_Soil_Modulus(const PY_Point& P, double rd_Es) {
+  Node_Soil_Springs.Es(P.i) = rd_Es;
+  if (Analysis_Options.UseSoilMovement_ONE || Analysis_Options.UseSoilMovement_ALL) {
+    Node_Soil_Springs.Soil_Force(P.i) =
+        Node_Soil_Springs.Distributed_Load(P.i) + Pile_Nodes.sm(P.i) * rd_Es;
+  }
+}
 
 // Solve mode, for the criteria that never write the soil-force term.
 void Store_Soil_Modulus_Only(const PY_Point& P, double rd_Es);

@@ -27,21 +27,19 @@ long Value_Units(std::size_t i_Bytes) {
 // The same number, bit for bit (not-a-number included).
 bool Same_Bits(double a, double b) { return std::memcmp(&a, &b, sizeof(double)) == 0; }
 
-long Entry_Slot(int i, int c) { return static_cast<long>(c - 1) * MAX_NODES + i; }
+long Entry_Slot(int i, int c) { return PY_Cache_Entry_Slot(i, c); }
 
-// Start of unit u of the store; the units of an entry follow it.
-unsigned char* Unit_Address(long u) {
-  return reinterpret_cast<unsigned char*>(PY_Point_Cache.Pool.Data()) +
-         (u - 1) * PY_CACHE_ALIGNMENT;
-}
+unsigned char* Unit_Address(long u) { return PY_Cache_Unit_Address(u); }
 
 }  // namespace
 
 void PY_Point_Cache_Record::Reset() {
   b_Case_Open = false;
   b_In_Pass = false;
+  b_Any_Sense_Only = false;
   rd_Cycles = 0.0;
   i_Entry.Clear();
+  b_Direction_Read = false;
   i_Units_Used = 0;
   i_Events_Used = 0;
 }
@@ -63,27 +61,25 @@ void Close_PY_Point_Cache() {
   Clear_PY_Point_Cache();
   PY_Point_Cache.b_Case_Open = false;
   PY_Point_Cache.b_In_Pass = false;
+  PY_Point_Cache.b_Any_Sense_Only = false;
 }
 
 void Set_PY_Point_Keeping(bool b_Keep) { b_Keep_Points = b_Keep; }
 
-void Begin_PY_Point_Cache_Pass() { PY_Point_Cache.b_In_Pass = true; }
-void End_PY_Point_Cache_Pass() { PY_Point_Cache.b_In_Pass = false; }
+void Begin_PY_Point_Cache_Pass(bool b_Any_Sense_Only) {
+  PY_Point_Cache.b_In_Pass = true;
+  PY_Point_Cache.b_Any_Sense_Only = b_Any_Sense_Only;
+}
+void End_PY_Point_Cache_Pass() {
+  PY_Point_Cache.b_In_Pass = false;
+  PY_Point_Cache.b_Any_Sense_Only = false;
+}
 
 bool Enter_PY_Point_Cache() {
   PY_Point_Cache_Record& C = PY_Point_Cache;
   if (!C.b_Case_Open || !C.b_In_Pass || !b_Keep_Points) return false;
   if (!Same_Bits(C.rd_Cycles, Analysis_Options.rd_Number_of_Cycles)) Clear_PY_Point_Cache();
   return true;
-}
-
-PY_Cache_Entry* Find_PY_Cache_Entry(int i, int c) {
-  const PY_Point_Cache_Record& C = PY_Point_Cache;
-  if (i < 1 || i > MAX_NODES || c < 1 || c > PY_SENSE_CLASSES) return nullptr;
-  const int u = C.i_Entry(Entry_Slot(i, c));
-  if (u < 1) return nullptr;
-  if (u > C.i_Units_Used) return nullptr;
-  return std::launder(reinterpret_cast<PY_Cache_Entry*>(Unit_Address(u)));
 }
 
 PY_Cache_Entry* Claim_PY_Cache_Entry(std::size_t i_Value_Bytes) {
@@ -107,6 +103,7 @@ void Commit_PY_Cache_Entry(PY_Cache_Entry& E, int i, int c, const PY_Point& P,
   PY_Point_Cache_Record& C = PY_Point_Cache;
   if (!Capture.b_Replayable || i < 1 || i > MAX_NODES || c < 1 || c > PY_SENSE_CLASSES) return;
   if (C.i_Events_Used + Capture.i_Count > PY_CACHE_WARNING_EVENTS) return;
+  if (C.b_Any_Sense_Only && C.b_Direction_Read) return;
   const long u = C.i_Units_Used + 1;
   if (reinterpret_cast<unsigned char*>(&E) != Unit_Address(u)) return;  // not the last claim
   E.Point = P;
@@ -115,13 +112,5 @@ void Commit_PY_Cache_Entry(PY_Cache_Entry& E, int i, int c, const PY_Point& P,
   for (int k = 1; k <= Capture.i_Count; ++k) C.Event(C.i_Events_Used + k) = Capture.Event(k);
   C.i_Events_Used += Capture.i_Count;
   C.i_Units_Used += HEAD_UNITS + E.i_Value_Units;
-  C.i_Entry(Entry_Slot(i, c)) = static_cast<int>(u);
-}
-
-bool Replay_PY_Cache_Warnings(const PY_Cache_Entry& E) {
-  if (E.i_Events == 0) return true;
-  const Warning_Event* Events = &PY_Point_Cache.Event(E.i_First_Event);
-  if (!Warnings_Replayable(Events, E.i_Events)) return false;
-  Replay_Warnings(Events, E.i_Events);
-  return true;
+  C.i_Entry(Entry_Slot(i, C.b_Direction_Read ? c : PY_ANY_SENSE)) = static_cast<int>(u);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 #include "engine/fixed_array.hpp"
 #include "engine/pile_state.hpp"
@@ -21,6 +22,10 @@
 // Sense classes of a node's deflection (PY_Sense_Class): a criterion sees the
 // deflection only through its class, so the class is part of the key.
 constexpr int PY_SENSE_CLASSES = 12;
+
+// The key of an entry whose evaluation did not ask for the direction of
+// movement: it holds for every sense class of the node.
+constexpr int PY_ANY_SENSE = 0;
 
 // Bytes of one criterion record at most, and its alignment at most.
 constexpr int PY_CACHE_MAX_VALUE_BYTES = 1024;
@@ -53,12 +58,21 @@ struct PY_Point_Cache_Record {
   // Set by the p-y pass over all layers for its walk: only that pass keeps
   // and takes back points.
   bool b_In_Pass;
+  // Set for the first pass of a case: it meets every node at zero deflection,
+  // a sense class the iterations hardly meet again, so it keeps only the
+  // entries that hold for every class.
+  bool b_Any_Sense_Only;
   // The number of cycles of loading the kept points were evaluated with
   // (some criteria raise it when they first run).
   double rd_Cycles;
-  // Entry of node i for sense class c at (c - 1) * MAX_NODES + i: its first
-  // unit in Pool, 0 when none is kept. Tracked: cleared as far as used.
-  Tracked_Array<int, 1, PY_SENSE_CLASSES * MAX_NODES> i_Entry;
+  // Entry of node i for sense class c at c * MAX_NODES + i: its first unit
+  // in Pool, 0 when none is kept. Class PY_ANY_SENSE (0) holds the entries
+  // whose evaluation never asked for the direction of movement. Tracked:
+  // cleared as far as used.
+  Tracked_Array<int, 1, (PY_SENSE_CLASSES + 1) * MAX_NODES> i_Entry;
+  // Set when the evaluation being kept asked for the direction of movement
+  // (PY_Direction_Value in solve mode).
+  bool b_Direction_Read;
   long i_Units_Used;   // units of Pool taken by kept entries
   int i_Events_Used;   // events of Event taken by kept entries
   // Entries, each a PY_Cache_Entry and its record, from unit 1. Never
@@ -86,7 +100,7 @@ void Clear_PY_Point_Cache();
 
 // Marks the p-y pass over all layers: only inside it points are kept and
 // taken back.
-void Begin_PY_Point_Cache_Pass();
+void Begin_PY_Point_Cache_Pass(bool b_Any_Sense_Only = false);
 void End_PY_Point_Cache_Pass();
 
 // True when the walk of a layer in solve mode keeps and takes back points.
@@ -94,8 +108,27 @@ void End_PY_Point_Cache_Pass();
 // since they were kept.
 bool Enter_PY_Point_Cache();
 
-// The entry kept for node i and sense class c, or nullptr.
-PY_Cache_Entry* Find_PY_Cache_Entry(int i, int c);
+// Slot of node i and sense class c (or PY_ANY_SENSE) in i_Entry.
+inline long PY_Cache_Entry_Slot(int i, int c) { return static_cast<long>(c) * MAX_NODES + i; }
+
+// Start of unit u of the store; the units of an entry follow it.
+inline unsigned char* PY_Cache_Unit_Address(long u) {
+  return reinterpret_cast<unsigned char*>(PY_Point_Cache.Pool.Data()) +
+         (u - 1) * PY_CACHE_ALIGNMENT;
+}
+
+// The entry kept for node i and sense class c, or nullptr: the node's entry
+// for any class when it has one, else its entry for class c. Inline: every
+// node of every iteration asks.
+inline PY_Cache_Entry* Find_PY_Cache_Entry(int i, int c) {
+  const PY_Point_Cache_Record& C = PY_Point_Cache;
+  if (i < 1 || i > MAX_NODES || c < 1 || c > PY_SENSE_CLASSES) return nullptr;
+  int u = C.i_Entry(PY_Cache_Entry_Slot(i, PY_ANY_SENSE));
+  if (u < 1) u = C.i_Entry(PY_Cache_Entry_Slot(i, c));
+  if (u < 1) return nullptr;
+  if (u > C.i_Units_Used) return nullptr;
+  return std::launder(reinterpret_cast<PY_Cache_Entry*>(PY_Cache_Unit_Address(u)));
+}
 
 // Room for an entry whose record takes i_Value_Bytes, at the end of the kept
 // entries; nullptr when it does not fit. Not kept until committed: the next
@@ -107,10 +140,20 @@ void* PY_Cache_Values(PY_Cache_Entry& E);
 
 // Keeps the claimed entry E for node i and sense class c with point P and
 // the warnings of Capture; keeps nothing when Capture cannot be replayed or
-// its events do not fit.
+// its events do not fit. When the evaluation did not ask for the direction
+// of movement since Begin_PY_Direction_Watch, the entry is kept for every
+// class of the node.
 void Commit_PY_Cache_Entry(PY_Cache_Entry& E, int i, int c, const PY_Point& P,
                            const Warning_Capture_Record& Capture);
 
+// Starts watching whether the evaluation of a point asks for the direction
+// of movement; PY_Direction_Value notes it in solve mode.
+inline void Begin_PY_Direction_Watch() { PY_Point_Cache.b_Direction_Read = false; }
+inline void Note_PY_Direction_Read() { PY_Point_Cache.b_Direction_Read = true; }
+
 // Records the warnings of entry E again; false (recording nothing) when they
 // can no longer be replayed, and the point must be evaluated again.
-bool Replay_PY_Cache_Warnings(const PY_Cache_Entry& E);
+inline bool Replay_PY_Cache_Warnings(const PY_Cache_Entry& E) {
+  if (E.i_Events == 0) return true;
+  return Replay_Warnings_If_Replayable(&PY_Point_Cache.Event(E.i_First_Event), E.i_Events);
+}

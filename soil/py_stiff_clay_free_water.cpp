@@ -126,7 +126,7 @@ bool Evaluate_Point(const PY_Point& P, Free_Water_Point& S) {
   S.As = fn_As_Stiff_Clay(S.H / b);
   S.Ac = fn_Ac_Stiff_Clay(S.H / b);
   S.pct = 2.0 * S.ca * b + S.gamma * b * S.H + 2.83 * S.ca * S.H;
-  if (!Stiff_Clay_Slope_Factor(P.L, PY_Direction_Value(P), 0.7071067811865476, 0.0, S.Slope))
+  if (!Stiff_Clay_Slope_Factor(P, 0.7071067811865476, 0.0, S.Slope))
     return false;
   if (S.Slope.b_Applied) S.pct *= S.Slope.rd_Factor;
   S.pcd = 11.0 * S.c * b;

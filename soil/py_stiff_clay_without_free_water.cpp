@@ -110,7 +110,7 @@ bool Evaluate_Point(const Dry_Variant& V, const PY_Point& P, Dry_Point& S) {
   const double b = P.b;
   S.H = Resistance_Depth(P, Layering_Correction.rd_Equivalent_Depth(P.L), ABOVE_HEAD_BOUND);
   S.pct = (3.0 * b + 0.5 * S.H) * S.c + S.gamma * S.H * b;
-  if (!Stiff_Clay_Slope_Factor(P.L, PY_Direction_Value(P), 0.70710678119, V.b_With_k ? 1.0 : 0.0,
+  if (!Stiff_Clay_Slope_Factor(P, 0.70710678119, V.b_With_k ? 1.0 : 0.0,
                                S.Slope))
     return false;
   if (S.Slope.b_Applied) S.pct *= S.Slope.rd_Factor;

@@ -80,7 +80,12 @@ bool Evaluate_Point(const Soft_Clay_Variant& V, const PY_Point& P, Soft_Clay_Poi
 
   S.rd_pu_Flat = Matlock_Flat_Resistance(S.c, b, S.gamma, S.J, S.zeq);
   S.rd_pu_Deep = Matlock_Deep_Resistance(S.c, b);
-  if (!Soft_Clay_Slope_Factors(P.L, PY_Direction_Value(P), S.Slope)) return false;
+  // In solve mode the direction of movement only picks the slope factor of
+  // pu; on level ground it is not asked for, so that one evaluation of the
+  // node serves both directions.
+  const bool b_Needs_Direction = P.Mode != PY_Mode::Solve || Soft_Clay_Slope_Applied();
+  const double s = b_Needs_Direction ? PY_Direction_Value(P) : 0.0;
+  if (!Soft_Clay_Slope_Factors(P.L, s, S.Slope)) return false;
   const double pu = Matlock_Ultimate_Resistance(S.rd_pu_Flat, S.c, b, S.Slope);
   Build_Soft_Clay_Curve(pu, 2.5 * b * S.eps50, S.zeq, S.Xr, Analysis_Options.Loading, S.Curve);
   return true;

@@ -82,6 +82,10 @@ bool Soft_Clay_Slope_Factors(int L, double s, Soft_Clay_Slope& F) {
   return true;
 }
 
+bool Soft_Clay_Slope_Applied() {
+  return std::fabs(Pile_Batter_And_Slope.rd_Slope_Minus_Batter) > DIRECTION_TOLERANCE;
+}
+
 double Matlock_Ultimate_Resistance(double rd_pu_Flat, double c, double b, const Soft_Clay_Slope& F) {
   const double rd_Shallow = (F.b_Applied ? F.rd_Used : 1.0) * rd_pu_Flat;
   const double rd_Deep = Matlock_Deep_Resistance(c, b);

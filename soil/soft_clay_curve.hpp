@@ -61,6 +61,10 @@ struct Soft_Clay_Slope {
   bool b_Applied;
 };
 
+// True when the effective slope (ground slope minus batter) is not level, so
+// that the slope factors enter pu (Soft_Clay_Slope::b_Applied).
+bool Soft_Clay_Slope_Applied();
+
 // Fills F for layer L and direction value s. Error: input error 137 when the
 // effective slope reaches 45 degrees (returns false).
 bool Soft_Clay_Slope_Factors(int L, double s, Soft_Clay_Slope& F);

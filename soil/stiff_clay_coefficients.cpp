@@ -83,9 +83,10 @@ void Check_Stiff_Clay_Cohesion(double c, int i_Warning, double rd_SI_Low, double
   }
 }
 
-bool Stiff_Clay_Slope_Factor(int L, double D, double rd_Against, double rd_Level,
+bool Stiff_Clay_Slope_Factor(const PY_Point& P, double rd_Against, double rd_Level,
                              Stiff_Clay_Slope& S) {
   constexpr double SENSE = 1.0e-20;
+  const int L = P.L;
   const double theta = Pile_Batter_And_Slope.rd_Slope_Minus_Batter;
   const double t = std::fabs(theta);
   S.rd_Factor = rd_Level;
@@ -95,6 +96,7 @@ bool Stiff_Clay_Slope_Factor(int L, double D, double rd_Against, double rd_Level
   double rd_Opposite = 0.0;
   if (!Clay_Sloping_Ground_Factors(L, rd_Same, rd_Opposite)) return false;
   S.b_Applied = true;
+  const double D = PY_Direction_Value(P);
   if (D == SENSE || theta == SENSE) {
     S.rd_Factor = 1.0;
   } else if ((D > SENSE) == (theta > SENSE)) {

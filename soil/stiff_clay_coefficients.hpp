@@ -1,6 +1,8 @@
 // Stiff-clay shared pieces: As and Ac, the free-water factor, cohesion classes and their defaults, warnings, slope factor.
 #pragma once
 
+#include "soil/py_point.hpp"
+
 // Units are those of computation: c in psi (US) or kPa (SI), k in pci or
 // kN/m3, depths in in or m.
 
@@ -65,7 +67,9 @@ struct Stiff_Clay_Slope {
   double rd_Factor;
   bool b_Applied;
 };
-bool Stiff_Clay_Slope_Factor(int L, double D, double rd_Against, double rd_Level,
+// D is the direction value of point P (PY_Direction_Value), asked for only on
+// sloping ground, so that a level-ground point does not depend on it.
+bool Stiff_Clay_Slope_Factor(const PY_Point& P, double rd_Against, double rd_Level,
                              Stiff_Clay_Slope& S);
 
 // Runtime error 279: the modulus of a stiff clay at node i_Node of layer L is

@@ -96,7 +96,8 @@ TEST(PYSenseClass, MembersCompareWithEveryBoundLikeTheClassValue) {
 }
 
 // Within an open case an iteration's pass takes the values its criterion
-// kept at the last one; the first pass of a case keeps nothing. They are
+// kept at the last one; elastic subgrade does not ask for the direction of
+// movement, so even the first pass of a case keeps its values. They are
 // dropped when the case closes or the equivalent depths change.
 TEST_F(PYFrame, PassesOfACaseTakeTheKeptValues) {
   Set_Layers({{SOIL_ELASTIC_SUBGRADE, 0.0, 600.0}});
@@ -107,6 +108,9 @@ TEST_F(PYFrame, PassesOfACaseTakeTheKeptValues) {
   Compute_All_Layer_PY_Curves(1);
   EXPECT_DOUBLE_EQ(Node_Soil_Springs.Es(21), 50.0 * 24.0);
   Set_Points(Soil_Layer.Soil_k_Elastic, {100.0, 100.0});
+  Compute_All_Layer_PY_Curves(2);
+  EXPECT_DOUBLE_EQ(Node_Soil_Springs.Es(21), 50.0 * 24.0);  // kept by the first pass
+  Clear_PY_Point_Cache();
   Compute_All_Layer_PY_Curves(2);
   EXPECT_DOUBLE_EQ(Node_Soil_Springs.Es(21), 100.0 * 24.0);
   Set_Points(Soil_Layer.Soil_k_Elastic, {200.0, 200.0});
@@ -120,6 +124,63 @@ TEST_F(PYFrame, PassesOfACaseTakeTheKeptValues) {
   Compute_All_Layer_PY_Curves(2);
   EXPECT_DOUBLE_EQ(Node_Soil_Springs.Es(21), 300.0 * 24.0);  // no case: evaluated
   EXPECT_EQ(i_Error_Number, 0);
+}
+
+// A point whose evaluation does not ask for the direction of movement is
+// kept from the first pass of the case (every node at zero deflection) for
+// both senses of the deflection; one that does (soft clay on a slope) is
+// kept per sense, not from the first pass. The soil changes before every
+// pass, so a new evaluation shows.
+TEST_F(PYFrame, KeptValuesFollowTheSenseOnlyWhereTheDirectionCounts) {
+  struct Case {
+    const char* Name;
+    int i_Code;
+    double rd_Slope;  // radians, ground slope minus batter
+    bool b_Kept_Across_Senses;
+  };
+  const Case kCases[] = {
+      {"elastic subgrade", SOIL_ELASTIC_SUBGRADE, 0.0, true},
+      {"soft clay, level ground", SOIL_SOFT_CLAY, 0.0, true},
+      {"soft clay, 10 degree slope", SOIL_SOFT_CLAY, 0.17453292519943295, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Reset_Run_State();
+    Soil_Run_State.Reset();
+    Build_Soil_Code_Table();
+    Analysis_Options.IUNITS = UNITS_US;
+    Set_Unit_Labels(UNITS_US);
+    Set_Layers({{c.i_Code, 0.0, 600.0}});
+    Pile_Batter_And_Slope.rd_Slope_Minus_Batter = c.rd_Slope;
+    Set_Pile(600.0, 40, 24.0, 24.0);
+    // A pass with the soil scaled by k and every deflection Y; Es at node 21.
+    auto Pass = [](int i_Pass, double k, double Y) {
+      Set_Points(Soil_Layer.Soil_k_Elastic, {k, k});
+      Set_Points(Soil_Layer.Soil_Strength, {k / 50.0, k / 50.0});
+      Set_Points(Soil_Layer.Soil_Unit_Weight, {0.04, 0.04});
+      Set_Points(Soil_Layer.Soil_Eps50, {0.01, 0.01});
+      for (int i = 1; i <= 41; ++i) Node_Results.Y(i) = Y;
+      Compute_All_Layer_PY_Curves(i_Pass);
+      return Node_Soil_Springs.Es(21);
+    };
+    // The moduli at deflections 0.1 and -0.1 of soil k = 50, evaluated anew.
+    const double rd_Plus_50 = Pass(2, 50.0, 0.1);
+    const double rd_Minus_50 = Pass(2, 50.0, -0.1);
+    Open_PY_Point_Cache();
+    Pass(1, 50.0, 0.0);
+    const double rd_Plus = Pass(2, 100.0, 0.1);
+    const double rd_Minus = Pass(2, 200.0, -0.1);
+    if (c.b_Kept_Across_Senses) {
+      EXPECT_DOUBLE_EQ(rd_Plus, rd_Plus_50);
+      EXPECT_DOUBLE_EQ(rd_Minus, rd_Minus_50);
+    } else {
+      EXPECT_NE(rd_Plus, rd_Plus_50);
+      EXPECT_NE(rd_Minus, rd_Minus_50);
+      EXPECT_DOUBLE_EQ(Pass(2, 400.0, 0.1), rd_Plus);  // kept for its sense
+    }
+    Close_PY_Point_Cache();
+    EXPECT_EQ(i_Error_Number, 0);
+  }
 }
 
 TEST_F(PYFrame, ClaySlopeFactorsStopAtFortyFiveDegrees) {
