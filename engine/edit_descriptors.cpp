@@ -3,8 +3,10 @@
 
 #include "engine/edit_descriptors_detail.hpp"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>  // std::abs
 #include <cstring>
 #include <limits>
@@ -74,92 +76,78 @@ namespace {
 //
 // The exactly rounded digits (ties to even) come from std::to_chars with a
 // precision, whose digit generator works on the exact binary value and is
-// slow. Most fields print at most 15 significant digits, and for those the
-// same digits follow from the shortest round-trip digits S of the value
-// (std::to_chars without a precision, much faster). Let x > 0 be a normal
-// double, S = s1.s2...sn x 10^e its shortest digits (no trailing zero; of all
-// shortest strings that read back as x, the one nearest x), and p the number
-// of digits of S the field keeps (p <= 15): Ew.d keeps p = d; Fw.d keeps the
-// digits down to 10^-d, p = e + 1 + d. Let g be the spacing of the kept
-// digits' grid (10^(e-p+1)) and u the spacing of doubles at x.
-//  - p <= 15 makes g > 4u, since u <= x * 2^-52 < 10^(e+1) * 2^-52.
-//  - S lies in the interval of reals that read back as x, so |x - S| <= u/2.
-//  - n <= p: S is a point of the grid and x is within u/2 < g/2 of it, so the
-//    exact rounding of x is S padded with zeros. (x just below a power of ten
-//    whose S is that power: the grid below it is ten times finer but still
-//    wider than 4u, so x still rounds up to the power.)
-//  - n >= p+1 and the digits after the p-th are not exactly "5": let B be the
-//    midpoint between the grid points around S (B = kept digits then a 5, at
-//    most p+1 significant digits). If B lay between S and x (or were x), B
-//    would read back as x, as the interval holds S and x; then B would be
-//    shorter than S, or as short and nearer x, and S would not be what the
-//    shortest conversion returns. So x and S lie strictly on the same side
-//    of B (no tie), and rounding S's digits half-up gives the exact result,
-//    with a carry that may add a digit (9.995 to 10.00 in F or 0.1000E+02).
-//  - p < 0 (Fw.d of a value below 10^-d / 10): x < 10^(e+1) <= g/10 rounds
-//    to zero; p = 0 is the rule above with no digit kept.
-// Everything else keeps the exact conversion: S ending in exactly "5" after
-// the kept digits (a real tie or not: only the exact value tells), more than
-// 15 kept digits (F of large numbers, wide E fields), and subnormals, whose
-// spacing is too coarse for the argument.
+// slow. Most report and plot fields keep at most 15 significant digits at a
+// position 10^j with |j| <= 22, and for those the rounding is decided with
+// plain double arithmetic, exactly:
+//  - 10^k is an exact double for 0 <= k <= 22, so x * 10^-j (or x / 10^j)
+//    is one correctly rounded operation: y is within half an ulp of the exact
+//    scaled value q. Below 2^51 that ulp is at most 1/4, so q lies in
+//    [N0 - 1/8, N0 + 9/8) with N0 = floor(y), and the integer nearest q is
+//    N0 or N0 + 1 as q is below or above N0 + 1/2.
+//  - The sign of q - (N0 + 1/2) is exact: it is the sign of
+//    fma(x, 10^-j, -(N0 + 1/2)), or of x - (N0 + 1/2) * 10^j, one rounding of
+//    an exact product and sum; rounding keeps the sign, and the exact value
+//    is a multiple of a representable power of two, so it never rounds to a
+//    zero it is not. Zero is an exact tie: the even integer wins.
+//  - Ew.d needs the decimal exponent e = floor(log10 x) exactly: the binary
+//    exponent leaves two candidates, and x >= 10^(e+1) is again an exact
+//    comparison (directly, or as the sign of fma(x, 10^-(e+1), -1)).
+// The digits of the integer N are then the field's digits: Fw.d scales by
+// 10^d; Ew.d scales to d digits, and N = 10^d (9.995 to 0.100E+02) is a carry
+// into the exponent. Everything else keeps the exact conversion: more than
+// 22 fraction digits, scaled values of 2^51 (about 15 digits) or more, Ew.d
+// with d > 15 or an exponent far from 0, and subnormals in Ew.d.
 // ---------------------------------------------------------------------------
 
-constexpr int MAX_FAST_DIGITS = 15;  // kept significant digits the shortest digits serve
+constexpr int MAX_EXACT_POWER = 22;  // 10^22 is the largest power of ten a double holds exactly
+constexpr double EXACT_POWER_OF_TEN[MAX_EXACT_POWER + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double MAX_SCALED = 0x1p51;  // scaled values below this have an ulp <= 1/4
+constexpr int MAX_FAST_DIGITS = 15;    // significant digits an Ew.d field may keep here
 
-// The shortest round-trip digits of a positive finite double.
-struct Shortest_Digits {
-  char Digit[20];  // Count digits, the first and the last nonzero
-  int Count;       // 1 to 17
-  int Exponent;    // the value is D.DDD x 10^Exponent
-};
-
-void Find_Shortest(double rd_Value, Shortest_Digits& S) {
-  // "d.ddde+xx", "de-xxx": the scientific form without a precision.
-  char Text[32];
-  const std::to_chars_result Result =
-      std::to_chars(Text, Text + sizeof Text, rd_Value, std::chars_format::scientific);
-  const char* p = Text;
-  int n = 0;
-  S.Digit[n++] = *p++;
-  if (*p == '.') {
-    ++p;
-    while (*p != 'e') S.Digit[n++] = *p++;
-  }
-  S.Count = n;
-  ++p;  // 'e'
-  const bool b_Negative = *p == '-';
-  ++p;
-  int i_Exponent = 0;
-  for (; p != Result.ptr; ++p) i_Exponent = i_Exponent * 10 + (*p - '0');
-  S.Exponent = b_Negative ? -i_Exponent : i_Exponent;
+// The integer nearest x * 10^k, ties to even, for x >= 0 and |k| <= 22.
+// False when the scaled value is not below MAX_SCALED.
+bool Round_Scaled(double rd_Magnitude, int k, long long& i_Nearest) {
+  const double rd_Power = EXACT_POWER_OF_TEN[k >= 0 ? k : -k];
+  const double y = k >= 0 ? rd_Magnitude * rd_Power : rd_Magnitude / rd_Power;
+  if (!(y < MAX_SCALED)) return false;
+  const long long i_Floor = static_cast<long long>(y);
+  const double rd_Half = static_cast<double>(i_Floor) + 0.5;
+  // The sign of x * 10^k - (N0 + 1/2), exactly.
+  const double rd_Above = k >= 0 ? std::fma(rd_Magnitude, rd_Power, -rd_Half)
+                                 : -std::fma(rd_Half, rd_Power, -rd_Magnitude);
+  i_Nearest = i_Floor;
+  if (rd_Above > 0.0 || (rd_Above == 0.0 && (i_Floor & 1) != 0)) ++i_Nearest;
+  return true;
 }
 
-// S rounded half-up to its first i_Keep digits (0 <= i_Keep <= MAX_FAST_DIGITS):
-// writes i_Keep digits to Digit, or after a carry out of the first digit a 1
-// and i_Keep zeros with i_Exponent one higher, and returns how many it wrote
-// (0 when nothing is kept and S rounds down). Returns -1 when the digits
-// after the kept ones are exactly "5": the caller must use the exact value.
-int Round_Shortest(const Shortest_Digits& S, int i_Keep, char* Digit, int& i_Exponent) {
-  i_Exponent = S.Exponent;
-  if (S.Count <= i_Keep) {
-    std::memcpy(Digit, S.Digit, static_cast<std::size_t>(S.Count));
-    std::memset(Digit + S.Count, '0', static_cast<std::size_t>(i_Keep - S.Count));
-    return i_Keep;
+// x >= 10^k, exactly, for |k| <= 22.
+bool Is_At_Least_Power_Of_Ten(double rd_Magnitude, int k) {
+  if (k >= 0) return rd_Magnitude >= EXACT_POWER_OF_TEN[k];
+  return std::fma(rd_Magnitude, EXACT_POWER_OF_TEN[-k], -1.0) >= 0.0;
+}
+
+constexpr char DIGIT_PAIRS[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The decimal digits of N > 0 written backwards so that they end just
+// before End; returns where they start.
+char* Write_Digits_Before(char* End, unsigned long long i_Value) {
+  while (i_Value >= 100) {
+    End -= 2;
+    std::memcpy(End, DIGIT_PAIRS + 2 * (i_Value % 100), 2);
+    i_Value /= 100;
   }
-  const char Next = S.Digit[i_Keep];
-  if (Next == '5' && S.Count == i_Keep + 1) return -1;
-  std::memcpy(Digit, S.Digit, static_cast<std::size_t>(i_Keep));
-  if (Next < '5') return i_Keep;
-  int k = i_Keep - 1;
-  while (k >= 0 && Digit[k] == '9') Digit[k--] = '0';
-  if (k >= 0) {
-    ++Digit[k];
-    return i_Keep;
+  if (i_Value >= 10) {
+    End -= 2;
+    std::memcpy(End, DIGIT_PAIRS + 2 * i_Value, 2);
+  } else {
+    *--End = static_cast<char>('0' + i_Value);
   }
-  Digit[0] = '1';
-  std::memset(Digit + 1, '0', static_cast<std::size_t>(i_Keep));
-  ++i_Exponent;
-  return i_Keep + 1;
+  return End;
 }
 
 // The exactly rounded digits of |v| with a given number of fraction digits.
@@ -171,38 +159,26 @@ struct Fixed_Digits {
   bool b_Zero;           // every digit is 0
 };
 
-// From the shortest digits, into Buffer; false where the exact conversion
-// must decide (see above). rd_Magnitude >= 0.
-bool Fixed_From_Shortest(double rd_Magnitude, int i_Fraction, char* Buffer, Fixed_Digits& F) {
-  int n = 0;  // rounded digits, the last one at 10^-i_Fraction
-  char Digit[MAX_FAST_DIGITS + 2];
-  if (rd_Magnitude != 0.0) {
-    if (rd_Magnitude < std::numeric_limits<double>::min()) return false;
-    Shortest_Digits S;
-    Find_Shortest(rd_Magnitude, S);
-    const int i_Keep = S.Exponent + 1 + i_Fraction;
-    if (i_Keep > MAX_FAST_DIGITS) return false;
-    if (i_Keep >= 0) {
-      int i_Exponent = 0;
-      n = Round_Shortest(S, i_Keep, Digit, i_Exponent);
-      if (n < 0) return false;
-    }
+// By scaling, into Buffer; false where the exact conversion must decide
+// (see above). rd_Magnitude >= 0.
+bool Fixed_By_Scaling(double rd_Magnitude, int i_Fraction, char* Buffer, Fixed_Digits& F) {
+  if (i_Fraction > MAX_EXACT_POWER) return false;
+  long long i_Scaled = 0;  // |v| * 10^d rounded
+  if (!Round_Scaled(rd_Magnitude, i_Fraction, i_Scaled)) return false;
+  // The digits of the rounded value, ending at Buffer + 32 (|v| * 10^d < 2^51
+  // has at most 16 digits; the fraction at most 22), then zeros in front up
+  // to the d fraction digits.
+  char* const End = Buffer + 32;
+  char* First = i_Scaled == 0 ? End : Write_Digits_Before(End, static_cast<unsigned long long>(i_Scaled));
+  const int n = static_cast<int>(End - First);
+  if (n < i_Fraction) {
+    First -= i_Fraction - n;
+    std::memset(First, '0', static_cast<std::size_t>(i_Fraction - n));
   }
-  const int i_Integer = n > i_Fraction ? n - i_Fraction : 0;
-  char* p = Buffer;
-  std::memcpy(p, Digit, static_cast<std::size_t>(i_Integer));
-  p += i_Integer;
-  F.Integer = Buffer;
-  F.i_Integer = i_Integer;
-  F.Fraction = p;
+  F.Integer = First;
+  F.i_Integer = n > i_Fraction ? n - i_Fraction : 0;
+  F.Fraction = First + F.i_Integer;
   F.i_Fraction = i_Fraction;
-  if (i_Integer == 0) {
-    std::memset(p, '0', static_cast<std::size_t>(i_Fraction - n));
-    p += i_Fraction - n;
-    std::memcpy(p, Digit, static_cast<std::size_t>(n));
-  } else {
-    std::memcpy(p, Digit + i_Integer, static_cast<std::size_t>(i_Fraction));
-  }
   F.b_Zero = n == 0;
   return true;
 }
@@ -237,8 +213,8 @@ struct Scientific_Digits {
   int i_Exponent;
 };
 
-bool Scientific_From_Shortest(double rd_Magnitude, int i_Digits, char* Buffer,
-                              Scientific_Digits& E) {
+bool Scientific_By_Scaling(double rd_Magnitude, int i_Digits, char* Buffer,
+                           Scientific_Digits& E) {
   if (i_Digits > MAX_FAST_DIGITS) return false;
   E.Digits = Buffer;
   if (rd_Magnitude == 0.0) {
@@ -247,12 +223,27 @@ bool Scientific_From_Shortest(double rd_Magnitude, int i_Digits, char* Buffer,
     return true;
   }
   if (rd_Magnitude < std::numeric_limits<double>::min()) return false;
-  Shortest_Digits S;
-  Find_Shortest(rd_Magnitude, S);
-  int i_Exponent = 0;
-  // After a carry the digit past the d-th is a 0 and is left unused.
-  if (Round_Shortest(S, i_Digits, Buffer, i_Exponent) < 0) return false;
-  E.i_Exponent = i_Exponent + 1;
+  // x in [2^(b-1), 2^b): floor(log10 x) is floor((b-1) log10 2) or one more
+  // (78913 / 2^18 is log10 2 to within 8e-7). Both candidates are checked exactly.
+  const int b = static_cast<int>((std::bit_cast<std::uint64_t>(rd_Magnitude) >> 52) & 0x7FF) - 1022;
+  int i_Decimal = ((b - 1) * 78913) >> 18;
+  if (i_Decimal < -MAX_EXACT_POWER || i_Decimal + 1 > MAX_EXACT_POWER) return false;
+  if (Is_At_Least_Power_Of_Ten(rd_Magnitude, i_Decimal + 1)) {
+    ++i_Decimal;
+  } else if (!Is_At_Least_Power_Of_Ten(rd_Magnitude, i_Decimal)) {
+    return false;
+  }
+  // x * 10^k in [10^(d-1), 10^d): its nearest integer holds the d digits.
+  const int k = i_Digits - 1 - i_Decimal;
+  if (k < -MAX_EXACT_POWER || k > MAX_EXACT_POWER) return false;
+  long long i_Scaled = 0;
+  if (!Round_Scaled(rd_Magnitude, k, i_Scaled)) return false;
+  if (i_Scaled == static_cast<long long>(EXACT_POWER_OF_TEN[i_Digits])) {
+    i_Scaled /= 10;  // rounded up to the next power of ten
+    ++i_Decimal;
+  }
+  E.Digits = Write_Digits_Before(Buffer + i_Digits, static_cast<unsigned long long>(i_Scaled));
+  E.i_Exponent = i_Decimal + 1;
   return true;
 }
 
@@ -321,7 +312,7 @@ void Append_Fixed(std::string& Out, double rd_Value, int i_Width, int i_Digits,
   const double rd_Magnitude = std::fabs(rd_Value);
   char Buffer[DIGIT_BUFFER_SIZE];
   Fixed_Digits Digits;
-  if (b_Exact_Only || !Fixed_From_Shortest(rd_Magnitude, i_Exact_Digits, Buffer, Digits))
+  if (b_Exact_Only || !Fixed_By_Scaling(rd_Magnitude, i_Exact_Digits, Buffer, Digits))
     Fixed_From_Exact(rd_Magnitude, i_Exact_Digits, Buffer, Digits);
   const int i_Before = Digits.i_Integer;
 
@@ -376,7 +367,7 @@ void Append_Scientific(std::string& Out, double rd_Value, int i_Width, int i_Dig
   const double rd_Magnitude = std::fabs(rd_Value);
   char Buffer[DIGIT_BUFFER_SIZE];
   Scientific_Digits Digits;
-  if (b_Exact_Only || !Scientific_From_Shortest(rd_Magnitude, i_Exact_Digits, Buffer, Digits))
+  if (b_Exact_Only || !Scientific_By_Scaling(rd_Magnitude, i_Exact_Digits, Buffer, Digits))
     Scientific_From_Exact(rd_Magnitude, i_Exact_Digits, Buffer, Digits);
   const int i_Exponent = Digits.i_Exponent;
 
