@@ -46,6 +46,12 @@ void Output_Unit::Rewind() {
 
 void Output_Unit::Place(std::string_view Text) {
   if (File == nullptr) return;
+  // Most fields continue the line at its end: a plain append.
+  if (i_Position == Line.size()) {
+    Line.append(Text.data(), Text.size());
+    i_Position = Line.size();
+    return;
+  }
   if (Line.size() < i_Position) Line.append(i_Position - Line.size(), ' ');
   const std::size_t i_Overlap = std::min(Text.size(), Line.size() - i_Position);
   Line.replace(i_Position, i_Overlap, Text.data(), Text.size());
@@ -58,13 +64,23 @@ Output_Unit& Output_Unit::A(std::string_view Text) {
 }
 
 Output_Unit& Output_Unit::A(std::string_view Text, int i_Width) {
+  if (File == nullptr) return *this;
   Field.clear();
   Append_Aw(Field, Text, i_Width);
   Place(Field);
   return *this;
 }
 
+// A field at the end of the open line is formatted straight onto it; one
+// placed inside the line (after Tn) goes through the scratch field. A unit
+// that is not open drops the field without formatting it.
 Output_Unit& Output_Unit::I(long long i_Value, int i_Width) {
+  if (File == nullptr) return *this;
+  if (Is_At_Line_End()) {
+    Append_Iw(Line, i_Value, i_Width);
+    i_Position = Line.size();
+    return *this;
+  }
   Field.clear();
   Append_Iw(Field, i_Value, i_Width);
   Place(Field);
@@ -72,6 +88,12 @@ Output_Unit& Output_Unit::I(long long i_Value, int i_Width) {
 }
 
 Output_Unit& Output_Unit::F(double rd_Value, int i_Width, int i_Digits) {
+  if (File == nullptr) return *this;
+  if (Is_At_Line_End()) {
+    Append_Fw_d(Line, rd_Value, i_Width, i_Digits, Symbol);
+    i_Position = Line.size();
+    return *this;
+  }
   Field.clear();
   Append_Fw_d(Field, rd_Value, i_Width, i_Digits, Symbol);
   Place(Field);
@@ -79,6 +101,12 @@ Output_Unit& Output_Unit::F(double rd_Value, int i_Width, int i_Digits) {
 }
 
 Output_Unit& Output_Unit::E(double rd_Value, int i_Width, int i_Digits) {
+  if (File == nullptr) return *this;
+  if (Is_At_Line_End()) {
+    Append_Ew_d(Line, rd_Value, i_Width, i_Digits, Symbol);
+    i_Position = Line.size();
+    return *this;
+  }
   Field.clear();
   Append_Ew_d(Field, rd_Value, i_Width, i_Digits, Symbol);
   Place(Field);
@@ -86,7 +114,12 @@ Output_Unit& Output_Unit::E(double rd_Value, int i_Width, int i_Digits) {
 }
 
 Output_Unit& Output_Unit::X(int n) {
-  if (n < 1) return *this;
+  if (n < 1 || File == nullptr) return *this;
+  if (Is_At_Line_End()) {
+    Line.append(static_cast<std::size_t>(n), ' ');
+    i_Position = Line.size();
+    return *this;
+  }
   Field.assign(static_cast<std::size_t>(n), ' ');
   Place(Field);
   return *this;

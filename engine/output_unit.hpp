@@ -16,11 +16,12 @@
 // remembered (Has_Failed) so the run can never end as a success after it.
 class Output_Unit {
  public:
-  // Room for a line and a file name from the start, so that the first opening
+  // Room for a line, a file name and a field from the start, so that the first opening
   // and writing of a unit allocate nothing inside an analysis.
   Output_Unit() {
     Line.reserve(1024);
     File_Path.reserve(257);
+    Field.reserve(64);
   }
   Output_Unit(const Output_Unit&) = delete;
   Output_Unit& operator=(const Output_Unit&) = delete;
@@ -60,6 +61,8 @@ class Output_Unit {
 
  private:
   void Place(std::string_view Field);
+  // An open file whose next field continues the open line at its end.
+  bool Is_At_Line_End() const { return File != nullptr && i_Position == Line.size(); }
 
   std::FILE* File = nullptr;
   std::string File_Path;

@@ -1,6 +1,7 @@
 // Speed of the edit descriptors that every report and plot line goes through.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/edit_descriptors.hpp"
@@ -22,5 +23,23 @@ void BM_NodeRowFields(benchmark::State& State) {
   }
 }
 BENCHMARK(BM_NodeRowFields);
+
+// Report cells over the magnitudes a result table runs through: fixed point
+// with as many decimals as fit, as the report's real fields write them.
+void BM_FixedFieldsAcrossMagnitudes(benchmark::State& State) {
+  std::string Line;
+  Line.reserve(256);
+  double rd_Value = 3.7e-4;
+  for (auto _ : State) {
+    Line.clear();
+    for (int i = 0; i < 8; ++i) {
+      Append_Fw_d_That_Fits(Line, rd_Value, 13, 6, Decimal_Symbol::Point);
+      rd_Value *= -3.1;
+    }
+    if (std::abs(rd_Value) > 1.0e6) rd_Value = 3.7e-4 * (1.0 + std::abs(rd_Value) * 1.0e-12);
+    benchmark::DoNotOptimize(Line.data());
+  }
+}
+BENCHMARK(BM_FixedFieldsAcrossMagnitudes);
 
 }  // namespace
