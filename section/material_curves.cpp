@@ -55,15 +55,6 @@ double fn_Core_Concrete_Compression_Stress(double rd_Strain, double rd_Fc, doubl
   return fn_Concrete_Parabola_Stress(rd_Strain, rd_Fc, rd_Eps0);
 }
 
-double fn_Elastic_Plastic_Stress(double rd_Strain, double rd_E, double rd_Fy, bool& b_Clamped) {
-  const double rd_Stress = rd_E * rd_Strain;
-  b_Clamped = true;
-  if (rd_Stress > rd_Fy) return rd_Fy;
-  if (rd_Stress < -rd_Fy) return -rd_Fy;
-  b_Clamped = false;
-  return rd_Stress;
-}
-
 double fn_Deformed_Bar_Yield_Stress(int i_Size_Index) {
   switch (i_Size_Index) {
     case 1: return 157.0;

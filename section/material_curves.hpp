@@ -42,8 +42,16 @@ double fn_Concrete_Compression_Stress(double rd_Strain, double rd_Fc, double rd_
 double fn_Core_Concrete_Compression_Stress(double rd_Strain, double rd_Fc, double rd_Eps0);
 
 // Elastic-perfectly plastic steel: E e clamped to +-Fy; b_Clamped tells
-// whether the clamp acted.
-double fn_Elastic_Plastic_Stress(double rd_Strain, double rd_E, double rd_Fy, bool& b_Clamped);
+// whether the clamp acted. Inline: the slice loops call it for every slice.
+inline double fn_Elastic_Plastic_Stress(double rd_Strain, double rd_E, double rd_Fy,
+                                        bool& b_Clamped) {
+  const double rd_Stress = rd_E * rd_Strain;
+  b_Clamped = true;
+  if (rd_Stress > rd_Fy) return rd_Fy;
+  if (rd_Stress < -rd_Fy) return -rd_Fy;
+  b_Clamped = false;
+  return rd_Stress;
+}
 
 // Yield stress (ksi) of deformed prestressing bars by strand size index 1..6
 // (the size of the strand table plus one): 157, 150, 160, 150, 160, 150; any

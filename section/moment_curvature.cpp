@@ -351,8 +351,15 @@ void Track_Max_Section_Stresses(int t, int s) {
   // Signed stress of largest magnitude; the first slice wins a tie.
   auto Largest = [&S](const Slice_Array& Stress) {
     double rd_Max = Stress(1);
-    for (int i = 2; i <= S.NumSlices; ++i)
-      if (std::fabs(Stress(i)) > std::fabs(rd_Max)) rd_Max = Stress(i);
+    if (S.NumSlices > MAX_SLICES) [[unlikely]] {
+      // The checked accessor reports the slices outside the array.
+      for (int i = 2; i <= S.NumSlices; ++i)
+        if (std::fabs(Stress(i)) > std::fabs(rd_Max)) rd_Max = Stress(i);
+      return rd_Max;
+    }
+    const double* st = Stress.Data();  // slice i at index i - 1
+    for (int k = 1; k < S.NumSlices; ++k)
+      if (std::fabs(st[k]) > std::fabs(rd_Max)) rd_Max = st[k];
     return rd_Max;
   };
   if (S.NumSlices < 1) return;

@@ -43,9 +43,10 @@ void Find_Neutral_Axis(int& i_Thrust) {
   const double D = S.SectionDepth;
 
   S.b_EndOfCurve = false;
-  // The evaluation at mid-depth only leaves its flags; the first iteration
-  // overwrites the residual.
-  S.NA_Residual = Residual_At(D / 2.0, P);
+  // The evaluation at mid-depth only leaves its flags: the first iteration
+  // evaluates again before any result is read.
+  double rd_Mid_Depth = D / 2.0;
+  Compute_Axial_Thrust_Flags(rd_Mid_Depth);
 
   double x0 = S.NA_Start;
   if (std::fabs(x0) > D) x0 = D / 2.0;

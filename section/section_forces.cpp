@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "section/material_curves.hpp"
 #include "section/section_state.hpp"
 #include "section/slice_stresses.hpp"
 
@@ -44,13 +45,28 @@ bool Core_Is_Steel() {
   return S.CoreThickness > 0.0 && S.CoreDiameter(1) > 0.0;
 }
 
+// Whether slices i1..i2 all lie in the slice arrays (an empty range does).
+bool Slices_Held(int i1, int i2) { return i1 > i2 || (i1 >= 1 && i2 <= MAX_SLICES); }
+
 // Force(i) := Stress(i) x Area(i) for slices i1..i2; returns their sum.
 double Store_Slice_Forces(Slice_Array& Force, const Slice_Array& Stress, const Slice_Array& Area,
                           int i1, int i2) {
   double rd_Sum = 0.0;
-  for (int i = i1; i <= i2; ++i) {
-    Force(i) = Stress(i) * Area(i);
-    rd_Sum += Force(i);
+  if (!Slices_Held(i1, i2)) [[unlikely]] {
+    // The checked accessors report the slices outside the arrays.
+    for (int i = i1; i <= i2; ++i) {
+      Force(i) = Stress(i) * Area(i);
+      rd_Sum += Force(i);
+    }
+    return rd_Sum;
+  }
+  // Slice i at index i - 1.
+  double* F = Force.Data();
+  const double* st = Stress.Data();
+  const double* A = Area.Data();
+  for (int k = i1 - 1; k < i2; ++k) {
+    F[k] = st[k] * A[k];
+    rd_Sum += F[k];
   }
   return rd_Sum;
 }
@@ -58,17 +74,67 @@ double Store_Slice_Forces(Slice_Array& Force, const Slice_Array& Stress, const S
 // Sum of Value(i) (x Area(i) when given) x the arm of slice i over slices i1..i2.
 double Sum_Slice_Moments(const Slice_Array& Value, const Slice_Array* Area, int i1, int i2) {
   double rd_Sum = 0.0;
-  for (int i = i1; i <= i2; ++i)
-    rd_Sum += (Area != nullptr ? Value(i) * (*Area)(i) : Value(i)) * Slice_Arm(i);
+  if (!Slices_Held(i1, i2)) [[unlikely]] {
+    for (int i = i1; i <= i2; ++i)
+      rd_Sum += (Area != nullptr ? Value(i) * (*Area)(i) : Value(i)) * Slice_Arm(i);
+    return rd_Sum;
+  }
+  const Section_Analysis_State_Record& S = Section_Analysis_State;
+  const double rd_Half_Depth = S.SectionDepth / 2.0;
+  const double* v = Value.Data();
+  const double* y = S.SliceY.Data();
+  if (Area != nullptr) {
+    const double* A = Area->Data();
+    for (int k = i1 - 1; k < i2; ++k) rd_Sum += v[k] * A[k] * (rd_Half_Depth - y[k]);
+  } else {
+    for (int k = i1 - 1; k < i2; ++k) rd_Sum += v[k] * (rd_Half_Depth - y[k]);
+  }
   return rd_Sum;
+}
+
+// The force evaluation of a steel pipe, the casing alone, in one pass over
+// the slices: strain, clamped stress (any clamp sets b_Yielded), force and
+// their sum, each as the general evaluation computes it.
+void Compute_Steel_Pipe_Force(double rd_Curvature, double rd_NA_Depth) {
+  Section_Analysis_State_Record& S = Section_Analysis_State;
+  const int n = S.NumSlices;
+  const double E = S.CasingE, Fy = S.CasingFy;
+  const bool b_Wall = S.CasingThickness > 0.0;
+  const double* y = S.SliceY.Data();
+  const double* A = S.CasingSliceArea.Data();
+  double* e = S.SliceStrain.Data();
+  double* st = S.CasingStress.Data();
+  double* F = S.CasingForce.Data();
+  bool b_Any_Clamped = false;
+  double rd_Sum = 0.0;
+  for (int k = 0; k < n; ++k) {
+    e[k] = rd_Curvature * (rd_NA_Depth - y[k]);
+    bool b_Clamped = false;
+    st[k] = fn_Elastic_Plastic_Stress(e[k], E, Fy, b_Clamped);
+    b_Any_Clamped = b_Any_Clamped || b_Clamped;
+    if (b_Wall) {
+      F[k] = st[k] * A[k];
+      rd_Sum += F[k];
+    }
+  }
+  if (b_Any_Clamped) S.b_Yielded = true;
+  if (!b_Wall) S.CasingForce.Fill(0.0);
+  S.CasingForceSum = rd_Sum;
+  double rd_Total = 0.0;
+  rd_Total += S.CasingForceSum;
+  S.TotalAxialForce = rd_Total;
 }
 
 }  // namespace
 
 void Compute_Axial_Thrust_Force(double& rd_NA_Depth) {
   Section_Analysis_State_Record& S = Section_Analysis_State;
-  Compute_Slice_Strains(Moment_Curvature_Curves.MC_Curvature(S.CurStep, S.CurThrust),
-                        rd_NA_Depth);
+  const double rd_Curvature = Moment_Curvature_Curves.MC_Curvature(S.CurStep, S.CurThrust);
+  if (S.Section_Kind == KIND_PIPE && S.NumSlices <= MAX_SLICES) {
+    Compute_Steel_Pipe_Force(rd_Curvature, rd_NA_Depth);
+    return;
+  }
+  Compute_Slice_Strains(rd_Curvature, rd_NA_Depth);
   const Kind_Components* k = Find_Kind_Components(S.Section_Kind);
   if (k == nullptr) return;
   double rd_Total = 0.0;
@@ -98,6 +164,28 @@ void Compute_Axial_Thrust_Force(double& rd_NA_Depth) {
     rd_Total += S.InnerConcreteForceSum;
   }
   S.TotalAxialForce = rd_Total;
+}
+
+void Compute_Axial_Thrust_Flags(double& rd_NA_Depth) {
+  Section_Analysis_State_Record& S = Section_Analysis_State;
+  if (S.Section_Kind != KIND_PIPE || S.NumSlices > MAX_SLICES) {
+    Compute_Axial_Thrust_Force(rd_NA_Depth);
+    return;
+  }
+  // A pipe's only flag is b_Yielded, which no evaluation clears: once set
+  // there is nothing to do, else the first clamped slice sets it.
+  if (S.b_Yielded) return;
+  const double rd_Curvature = Moment_Curvature_Curves.MC_Curvature(S.CurStep, S.CurThrust);
+  const double* y = S.SliceY.Data();
+  for (int k = 0; k < S.NumSlices; ++k) {
+    bool b_Clamped = false;
+    fn_Elastic_Plastic_Stress(rd_Curvature * (rd_NA_Depth - y[k]), S.CasingE, S.CasingFy,
+                              b_Clamped);
+    if (b_Clamped) {
+      S.b_Yielded = true;
+      return;
+    }
+  }
 }
 
 void Compute_Section_Moment(int& i_Thrust) {

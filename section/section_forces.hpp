@@ -7,6 +7,12 @@
 // positive). A kind outside the table leaves every sum unchanged. No error.
 void Compute_Axial_Thrust_Force(double& rd_NA_Depth);
 
+// The flags that Compute_Axial_Thrust_Force would leave at na_depth, for an
+// evaluation whose slice values and sums a later one overwrites before any
+// use. A steel pipe only updates b_Yielded (its one flag); every other kind
+// runs the full evaluation.
+void Compute_Axial_Thrust_Flags(double& rd_NA_Depth);
+
 // Moment of the last force evaluation about mid-depth, stored for step CurStep
 // of thrust t: MC_Moment (a running maximum along the curve for every kind but
 // the steel pipe), MC_EI = moment / curvature, MC_CompStrain (with the concrete

@@ -46,8 +46,15 @@ double Clamped_Steel_Stress(double rd_Strain, double rd_E, double rd_Fy, bool b_
 
 void Compute_Slice_Strains(double rd_Curvature, double rd_NA_Depth) {
   Section_Analysis_State_Record& S = Section_Analysis_State;
-  for (int i = 1; i <= S.NumSlices; ++i)
-    S.SliceStrain(i) = rd_Curvature * (rd_NA_Depth - S.SliceY(i));
+  if (S.NumSlices > MAX_SLICES) [[unlikely]] {
+    // More slices than the arrays hold: the checked accessors report it.
+    for (int i = 1; i <= S.NumSlices; ++i)
+      S.SliceStrain(i) = rd_Curvature * (rd_NA_Depth - S.SliceY(i));
+    return;
+  }
+  double* e = S.SliceStrain.Data();
+  const double* y = S.SliceY.Data();
+  for (int i = 0; i < S.NumSlices; ++i) e[i] = rd_Curvature * (rd_NA_Depth - y[i]);
 }
 
 void Compute_Concrete_Parameters(int& i_Model) {
