@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
             << "Plot file:    " << Paths.Plot.string() << "\n"
             << "Run messages: " << Paths.Messages.string() << "\n"
             << "QGO result: " << i_Result << "\n";
-  ::dlclose(Handle);
+  // The engine stays loaded: the process ends here, and unloading it would
+  // only unmap what the exit unmaps anyway.
   return Exit_Status_Of(i_Result);
 }
