@@ -3,15 +3,20 @@
 
 #include <algorithm>
 
-bool Output_Unit::Open(const std::string& Path, Decimal_Symbol Decimal_Mode) {
+#include <stdio_ext.h>
+#include <unistd.h>
+
+bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
   Close();
-  File_Path = Path;
+  File_Path.assign(Path);
   Symbol = Decimal_Mode;
   Line.clear();
   i_Position = 0;
   b_Failed = false;
-  File = std::fopen(Path.c_str(), "wb");
-  return File != nullptr;
+  File = std::fopen(File_Path.c_str(), "wb");
+  if (File == nullptr) return false;
+  if (Write_Buffer) std::setvbuf(File, Write_Buffer.get(), _IOFBF, WRITE_BUFFER_SIZE);
+  return true;
 }
 
 void Output_Unit::Close() {
@@ -24,6 +29,11 @@ void Output_Unit::Close() {
 
 void Output_Unit::Reset() {
   Close();
+  Line.reserve(1024);
+  File_Path.reserve(257);
+  Field.reserve(64);
+  // Not zeroed: the pages are touched only as far as the file is written.
+  if (!Write_Buffer) Write_Buffer = std::make_unique_for_overwrite<char[]>(WRITE_BUFFER_SIZE);
   File_Path.clear();
   Symbol = Decimal_Symbol::Point;
   Line.clear();
@@ -35,13 +45,22 @@ void Output_Unit::Rewind() {
   if (File == nullptr) return;
   Line.clear();
   i_Position = 0;
-  std::FILE* Reopened = std::freopen(File_Path.c_str(), "wb", File);
-  if (Reopened == nullptr) {
+  // In place, on the open file: what is still buffered is dropped unwritten,
+  // the file is cut to length 0 (only when something reached it) and writing
+  // starts again at its first byte. The file keeps its identity, as a reopening
+  // for writing would.
+  __fpurge(File);
+  std::clearerr(File);
+  const int fd = ::fileno(File);
+  const off_t i_End = ::lseek(fd, 0, SEEK_END);
+  const bool b_Cut = i_End == 0 || (i_End > 0 && ::ftruncate(fd, 0) == 0);
+  if (!b_Cut || std::fseek(File, 0, SEEK_SET) != 0) {
+    // The old lines may still be there: the file is given up, as a failed
+    // reopening would.
+    std::fclose(File);
     File = nullptr;
     b_Failed = true;
-    return;
   }
-  File = Reopened;
 }
 
 void Output_Unit::Place(std::string_view Text) {

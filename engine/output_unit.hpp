@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,22 +17,21 @@
 // remembered (Has_Failed) so the run can never end as a success after it.
 class Output_Unit {
  public:
-  // Room for a line, a file name and a field from the start, so that the first opening
-  // and writing of a unit allocate nothing inside an analysis.
-  Output_Unit() {
-    Line.reserve(1024);
-    File_Path.reserve(257);
-    Field.reserve(64);
-  }
+  // Allocates nothing and runs no code at load time: a global unit is
+  // constant-initialised. Reset() gives it room for a line, a file name, a
+  // field and its write buffer, so that opening and writing it later allocate nothing
+  // inside an analysis.
+  constexpr Output_Unit() = default;
   Output_Unit(const Output_Unit&) = delete;
   Output_Unit& operator=(const Output_Unit&) = delete;
   ~Output_Unit() { Close(); }
 
   // Creates or replaces the file. Returns false when it cannot be created.
-  bool Open(const std::string& Path, Decimal_Symbol Symbol);
+  bool Open(std::string_view Path, Decimal_Symbol Symbol);
   // Writes any open line, then closes the file.
   void Close();
-  // Closes the file and forgets its name and any failure, as at load time.
+  // Closes the file and forgets its name and any failure, as at load time, and
+  // makes the room above (once; later calls allocate nothing).
   void Reset();
   bool Is_Open() const { return File != nullptr; }
   bool Has_Failed() const { return b_Failed; }
@@ -64,7 +64,12 @@ class Output_Unit {
   // An open file whose next field continues the open line at its end.
   bool Is_At_Line_End() const { return File != nullptr && i_Position == Line.size(); }
 
+  // Bytes of the write buffer: a report or plot file goes out in a few large
+  // writes rather than many of the C library's default size.
+  static constexpr std::size_t WRITE_BUFFER_SIZE = 64 * 1024;
+
   std::FILE* File = nullptr;
+  std::unique_ptr<char[]> Write_Buffer;  // made by Reset(); the default buffer until then
   std::string File_Path;
   Decimal_Symbol Symbol = Decimal_Symbol::Point;
   std::string Line;      // the open line

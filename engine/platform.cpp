@@ -79,15 +79,30 @@ long long File_Size_Bytes(const std::string& Path) {
 }
 
 bool Same_File(const std::string& Path_A, const std::string& Path_B) {
-  std::error_code ec;
-  if (std::filesystem::exists(Path_A, ec) && std::filesystem::exists(Path_B, ec)) {
-    const bool b_Same = std::filesystem::equivalent(Path_A, Path_B, ec);
-    if (!ec) return b_Same;
+  return Same_File(Identify_File(Path_A), Identify_File(Path_B));
+}
+
+File_Identity Identify_File(const std::string& Path) {
+  File_Identity Id;
+  Id.Path = Path;
+  struct stat Status;
+  if (stat(Path.c_str(), &Status) == 0) {
+    Id.b_Exists = true;
+    Id.i_Device = Status.st_dev;
+    Id.i_File_Number = Status.st_ino;
   }
-  const auto a = std::filesystem::weakly_canonical(Path_A, ec);
-  if (ec) return Path_A == Path_B;
-  const auto b = std::filesystem::weakly_canonical(Path_B, ec);
-  if (ec) return Path_A == Path_B;
+  return Id;
+}
+
+bool Same_File(const File_Identity& A, const File_Identity& B) {
+  if (A.b_Exists && B.b_Exists) return A.i_Device == B.i_Device && A.i_File_Number == B.i_File_Number;
+  // A file not yet created: by its absolute path, symbolic links of the
+  // folders above it resolved.
+  std::error_code ec;
+  const auto a = std::filesystem::weakly_canonical(A.Path, ec);
+  if (ec) return A.Path == B.Path;
+  const auto b = std::filesystem::weakly_canonical(B.Path, ec);
+  if (ec) return A.Path == B.Path;
   return a == b;
 }
 

@@ -64,6 +64,18 @@ long long File_Size_Bytes(const std::string& Path);
 // same absolute path for files not yet created).
 bool Same_File(const std::string& Path_A, const std::string& Path_B);
 
+// A name with the identity of the file it leads to, looked up once, so that a
+// name compared with several others costs one file-system lookup.
+struct File_Identity {
+  std::string Path;
+  bool b_Exists = false;
+  unsigned long long i_Device = 0, i_File_Number = 0;
+};
+File_Identity Identify_File(const std::string& Path);
+
+// Same_File of two identified names.
+bool Same_File(const File_Identity& A, const File_Identity& B);
+
 // True when both names lead to one existing file (same device and file
 // number). Allocates nothing; a name that does not exist answers false.
 bool Same_Existing_File(const char* Path_A, const char* Path_B);

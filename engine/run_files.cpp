@@ -1,9 +1,11 @@
 // The four run files of a call and the two files of file names.
 #include "engine/run_files.hpp"
 
-Run_File_Names_Record Run_File_Names;
-Moment_Curvature_File_Names_Record Moment_Curvature_File_Names;
-Run_Files_Record Run_Files;
+// Constant-initialised: a fresh process runs no start-up code for them and
+// touches none of their pages; Reset_Run_State prepares them for a call.
+constinit Run_File_Names_Record Run_File_Names{};
+constinit Moment_Curvature_File_Names_Record Moment_Curvature_File_Names{};
+constinit Run_Files_Record Run_Files;
 
 void Run_File_Names_Record::Reset() {
   Input_File.Reset();
@@ -24,6 +26,7 @@ void Run_Files_Record::Close_All() {
   Report.Close();
   Plot.Close();
   Messages.Close();
+  Curve_File.Close();
 }
 
 void Run_Files_Record::Reset() {
@@ -31,4 +34,5 @@ void Run_Files_Record::Reset() {
   Report.Reset();
   Plot.Reset();
   Messages.Reset();
+  Curve_File.Reset();
 }

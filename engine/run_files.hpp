@@ -43,6 +43,7 @@ struct Run_Files_Record {
   Output_Unit Report;
   Output_Unit Plot;
   Output_Unit Messages;
+  Output_Unit Curve_File;  // the moment-curvature file being written
   void Close_All();
   void Reset();  // closes every file and forgets names and failures
 };

@@ -127,10 +127,13 @@ void Check_Distinct_Names() {
                                 Name_Of(Run_File_Names.Report_File),
                                 Name_Of(Run_File_Names.Plot_File),
                                 Name_Of(Run_File_Names.Message_File)};
+  // Each name is looked up once.
+  File_Identity Ids[6];
+  for (int i = 0; i < 6; ++i) Ids[i] = Identify_File(Names[i]);
   constexpr int i_First_Output = 3;
   for (int j = i_First_Output; j < 6; ++j) {
     for (int i = 0; i < j; ++i) {
-      if (!Same_File(Names[i], Names[j])) continue;
+      if (!Same_File(Ids[i], Ids[j])) continue;
       Raise_Registered_Error(ERROR_RUN_FILES_SAME_NAME, Names[j], nullptr, nullptr, true);
       return;
     }

@@ -1,17 +1,42 @@
 // Files the command-line host prepares for a run: NAMES.DAT and the moment-curvature names.
 #include "host/host_files.hpp"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool Same_Path(const fs::path& a, const fs::path& b) {
+// A path with the identity of the file it leads to, looked up once: each
+// path of a run is compared with several others.
+struct Path_Identity {
+  fs::path Path;
+  bool b_Exists = false;
+  dev_t Device = 0;
+  ino_t File_Number = 0;
+};
+
+Path_Identity Identify(fs::path Path) {
+  Path_Identity Id;
+  Id.Path = std::move(Path);
+  struct stat Status;
+  if (::stat(Id.Path.c_str(), &Status) == 0) {
+    Id.b_Exists = true;
+    Id.Device = Status.st_dev;
+    Id.File_Number = Status.st_ino;
+  }
+  return Id;
+}
+
+// The same existing file, or the same absolute path for files not yet created.
+bool Same_Path(const Path_Identity& a, const Path_Identity& b) {
+  if (a.b_Exists && b.b_Exists) return a.Device == b.Device && a.File_Number == b.File_Number;
   std::error_code ec;
-  if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
-  return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+  return fs::weakly_canonical(a.Path, ec) == fs::weakly_canonical(b.Path, ec);
 }
 
 constexpr const char* kNameFiles[] = {"NAMES.DAT", "M_vs_EI_report_names.txt"};
@@ -38,10 +63,13 @@ bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Mphi_Names, std::string
   }
   // The longest moment-curvature name is the last one.
   if (b_Mphi_Names && Too_Long(Mphi_File_Path(Paths, 100))) return false;
+  const Path_Identity Name_Files[] = {Identify(Paths.Run_Folder / kNameFiles[0]),
+                                      Identify(Paths.Run_Folder / kNameFiles[1])};
   for (const fs::path* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
-    for (const char* Name : kNameFiles) {
-      if (!Same_Path(Paths.Run_Folder / *Output, Paths.Run_Folder / Name)) continue;
-      Error = "the output file " + Output->string() + " would replace " + Name +
+    const Path_Identity Output_Id = Identify(Paths.Run_Folder / *Output);
+    for (int k = 0; k < 2; ++k) {
+      if (!Same_Path(Output_Id, Name_Files[k])) continue;
+      Error = "the output file " + Output->string() + " would replace " + kNameFiles[k] +
               ", which the engine reads; give the outputs other names";
       return false;
     }
@@ -62,15 +90,16 @@ bool Plan_Run_Paths(const fs::path& Input, const fs::path& Out_Dir, Host_Run_Pat
   Paths.Report = Paths.Run_Folder / (Stem + ".out");
   Paths.Plot = Paths.Run_Folder / (Stem + ".plot");
   Paths.Messages = Paths.Run_Folder / (Stem + ".msg");
+  const Path_Identity Input_Id = Identify(Paths.Input);
   for (const fs::path* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
-    if (Same_Path(*Output, Paths.Input)) {
+    if (Same_Path(Identify(*Output), Input_Id)) {
       Error = "the output file " + Output->string() +
               " would replace the input file; rename the input or use --out DIR";
       return false;
     }
   }
   for (const char* Name : kNameFiles) {
-    if (Same_Path(Paths.Run_Folder / Name, Paths.Input)) {
+    if (Same_Path(Identify(Paths.Run_Folder / Name), Input_Id)) {
       Error = std::string("the input file must not be named ") + Name;
       return false;
     }

@@ -106,7 +106,9 @@ int main(int argc, char** argv) {
   }
 
   const fs::path Library = Engine_Library_Path();
-  void* Handle = ::dlopen(Library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Lazy binding: the engine's few calls into the C library are bound when
+  // first made, not all of them at load time.
+  void* Handle = ::dlopen(Library.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (Handle == nullptr) return Fail(std::string("cannot load the engine: ") + ::dlerror());
   using Entry_Point = int (*)(int, int);
   auto* QGO = reinterpret_cast<Entry_Point>(::dlsym(Handle, "QGO"));
@@ -122,6 +124,7 @@ int main(int argc, char** argv) {
             << "Plot file:    " << Paths.Plot.string() << "\n"
             << "Run messages: " << Paths.Messages.string() << "\n"
             << "QGO result: " << i_Result << "\n";
-  ::dlclose(Handle);
+  // The engine stays loaded: the process ends here, and unloading it would
+  // only unmap what the exit unmaps anyway.
   return Exit_Status_Of(i_Result);
 }

@@ -6,7 +6,8 @@
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"
 
-Unit_System_Record Unit_System;
+// Zero-initialised at compile time: no start-up code; Reset() fills it per run.
+constinit Unit_System_Record Unit_System{};
 Unit_Labels_Record& Unit_Labels = Unit_System.Labels;
 
 void Unit_Labels_Record::Reset() {

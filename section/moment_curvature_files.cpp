@@ -1,5 +1,7 @@
 // Moment-curvature files of a section and the plot records of its curves.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -23,20 +25,32 @@ constexpr int FILE_FIELD_DIGITS = 8;
 // Why the file of a curve is not written; None when its name can be used.
 enum class Name_Refusal { None, Beyond_List, Blank, Cut, Run_File, Written_Before };
 
-// Buffers made at load time with room for any name, so that the files of a
-// section allocate nothing unless a warning is written.
-std::string Name_Buffer(MAX_NAME_LENGTH + 1, ' ');
-std::string Other_Buffer(MAX_NAME_LENGTH + 1, ' ');
-Output_Unit MPhi_File;  // the scratch unit of the moment-curvature files
+// A file name of at most MAX_NAME_LENGTH characters, ended by a NUL for the
+// file system. Plain zeroed static storage: no start-up code, and the files of
+// a section allocate nothing unless a warning is written.
+struct Name_Text {
+  char Text[MAX_NAME_LENGTH + 1];
+  std::size_t i_Length;
+  // Every name given is a trimmed Fixed_Text<MAX_NAME_LENGTH> or a constant name.
+  void Assign(std::string_view Name) {
+    i_Length = std::min(Name.size(), static_cast<std::size_t>(MAX_NAME_LENGTH));
+    if (i_Length > 0) std::memcpy(Text, Name.data(), i_Length);
+    Text[i_Length] = '\0';
+  }
+  const char* C_Str() const { return Text; }
+  std::string_view View() const { return {Text, i_Length}; }
+};
+constinit Name_Text Name_Buffer{};
+constinit Name_Text Other_Buffer{};
 
-bool Is_File_Of(const std::string& Name, std::string_view Other) {
-  Other_Buffer.assign(Other);
-  return Same_Existing_File(Name.c_str(), Other_Buffer.c_str());
+bool Is_File_Of(const Name_Text& Name, std::string_view Other) {
+  Other_Buffer.Assign(Other);
+  return Same_Existing_File(Name.C_Str(), Other_Buffer.C_Str());
 }
 
 // The name files and the run files of the call: a moment-curvature file must
 // never replace one of them. Every one of them exists while the section runs.
-bool Is_Run_Or_Name_File(const std::string& Name) {
+bool Is_Run_Or_Name_File(const Name_Text& Name) {
   const Fixed_Text<MAX_NAME_LENGTH>* kRunFiles[] = {
       &Run_File_Names.Input_File, &Run_File_Names.Report_File, &Run_File_Names.Plot_File,
       &Run_File_Names.Message_File};
@@ -49,12 +63,12 @@ bool Is_Run_Or_Name_File(const std::string& Name) {
 // The name of entry i in Name (trailing blanks dropped, used as it stands), or
 // the reason it cannot be used. A file written earlier in the call exists, so
 // a later name that leads to it is found by its identity.
-Name_Refusal Check_Name(int i, std::string& Name) {
+Name_Refusal Check_Name(int i, Name_Text& Name) {
   const Moment_Curvature_File_Names_Record& N = Moment_Curvature_File_Names;
   if (i < 1 || i > N.i_Number_of_MPhi_Files) return Name_Refusal::Beyond_List;
   if (N.Name(i).Is_Blank()) return Name_Refusal::Blank;
   if (N.b_Name_Cut(i)) return Name_Refusal::Cut;
-  Name.assign(N.Name(i).Trimmed());
+  Name.Assign(N.Name(i).Trimmed());
   if (Is_Run_Or_Name_File(Name)) return Name_Refusal::Run_File;
   for (int j = 1; j <= N.i_Number_of_MPhi_Files; ++j) {
     if (!N.b_Written(j)) continue;
@@ -117,13 +131,13 @@ void Write_Thrust_Count_Plot_Record(int i_Count) {
 void Write_Moment_Curvature_File(int s, int t) {
   const int n = Moment_Curvature_Curves.MC_NumThrusts;
   const int i_Entry = (s - 1) * n + t;
-  std::string& Name = Name_Buffer;
-  Name.clear();
+  Name_Text& Name = Name_Buffer;
+  Name.Assign({});
   const Name_Refusal Refusal = Check_Name(i_Entry, Name);
-  Output_Unit& File = MPhi_File;
+  Output_Unit& File = Run_Files.Curve_File;
   bool b_Open = false;
   if (Refusal == Name_Refusal::None) {
-    b_Open = File.Open(Name, Decimal_Symbol::Point);
+    b_Open = File.Open(Name.View(), Decimal_Symbol::Point);
     if (b_Open) Moment_Curvature_File_Names.b_Written(i_Entry) = true;
   }
 
@@ -151,11 +165,11 @@ void Write_Moment_Curvature_File(int s, int t) {
   if (Refusal != Name_Refusal::None) {
     Warn_File_Not_Written(s, t, i_Entry, Refusal_Text(Refusal),
                           Refusal == Name_Refusal::Run_File || Refusal == Name_Refusal::Written_Before
-                              ? std::string_view(Name)
+                              ? Name.View()
                               : std::string_view());
   } else if (!b_Open) {
-    Warn_File_Not_Written(s, t, i_Entry, "cannot be opened for writing", Name);
+    Warn_File_Not_Written(s, t, i_Entry, "cannot be opened for writing", Name.View());
   } else if (File.Has_Failed()) {
-    Warn_File_Not_Written(s, t, i_Entry, "could not be written completely", Name);
+    Warn_File_Not_Written(s, t, i_Entry, "could not be written completely", Name.View());
   }
 }

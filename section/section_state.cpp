@@ -3,12 +3,15 @@
 
 #include "engine/math_constants.hpp"
 
-Section_Analysis_State_Record Section_Analysis_State;
-Moment_Curvature_Curves_Record Moment_Curvature_Curves;
-Section_EI_Tables_Record Section_EI_Tables;
-Section_Moment_Capacities_Record Section_Moment_Capacities;
-Node_Value_Record Node_Plastic_Moment;
-Node_Value_Record Node_Shear_Capacity;
+// Zero-initialised at compile time ({} and constinit): a fresh process runs no
+// start-up code for these records and touches none of their pages until a run
+// writes them. A table's used extents start at zero like its entries.
+constinit Section_Analysis_State_Record Section_Analysis_State{};
+constinit Moment_Curvature_Curves_Record Moment_Curvature_Curves{};
+constinit Section_EI_Tables_Record Section_EI_Tables{};
+constinit Section_Moment_Capacities_Record Section_Moment_Capacities{};
+constinit Node_Value_Record Node_Plastic_Moment{};
+constinit Node_Value_Record Node_Shear_Capacity{};
 
 void Section_Analysis_State_Record::Reset() {
   NumSlices = MAX_SLICES;

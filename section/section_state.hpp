@@ -180,7 +180,9 @@ class Used_Extent_Table_2 {
     Used_I = std::max(Used_I, i);
     Used_J = std::max(Used_J, j);
   }
-  Fixed_Array<Fixed_Array<T, 1, N1>, 1, N2> Column;
+  // Value-initialised, so a global table is constant-initialised (zeroed
+  // static storage, no start-up code) and a local one starts zero too.
+  Fixed_Array<Fixed_Array<T, 1, N1>, 1, N2> Column{};
   long Used_I = 0, Used_J = 0;
 };
 
@@ -205,7 +207,7 @@ class Used_Extent_Table_3 {
   }
 
  private:
-  Fixed_Array<Fixed_Array<Fixed_Array<T, 1, N1>, 1, N2>, 1, N3> Plane;
+  Fixed_Array<Fixed_Array<Fixed_Array<T, 1, N1>, 1, N2>, 1, N3> Plane{};  // as Column above
   long Used_I = 0, Used_J = 0, Used_K = 0;
 };
 

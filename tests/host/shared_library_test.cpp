@@ -38,6 +38,28 @@ TEST(SharedLibrary, ExportsOnlyQGO) {
   EXPECT_EQ(Symbols, std::set<std::string>{"QGO"}) << Listing;
 }
 
+// Loading the engine runs none of its own start-up code: every global record
+// is constant-initialised (zeroed static storage). The one initialiser left
+// is the run files' registration of their destructor, which closes the files
+// and frees their buffers when a front end unloads the library; it writes
+// none of the engine's records. (The C++ runtime linked in has its own, from
+// .cc files.)
+TEST(SharedLibrary, LoadingRunsNoStartUpCodeOfTheEngine) {
+  const std::string Listing = Command_Output(std::string("nm ") + QUARN_LIBRARY_PATH);
+  std::set<std::string> Initialised_Files;
+  std::istringstream Lines(Listing);
+  std::string Line;
+  const std::string kPrefix = "_GLOBAL__sub_I_";
+  while (std::getline(Lines, Line)) {
+    const std::size_t i_At = Line.find(kPrefix);
+    if (i_At == std::string::npos) continue;
+    const std::string File = Line.substr(i_At + kPrefix.size());
+    if (File.size() > 4 && File.compare(File.size() - 4, 4, ".cpp") == 0) Initialised_Files.insert(File);
+  }
+  ASSERT_FALSE(Listing.empty());
+  EXPECT_EQ(Initialised_Files, std::set<std::string>{"run_files.cpp"}) << Listing.size();
+}
+
 TEST(SharedLibrary, LoadsAndRunsLikeAFrontEnd) {
   void* Handle = ::dlopen(QUARN_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(Handle, nullptr) << ::dlerror();
