@@ -1,43 +1,19 @@
 // Files the command-line host prepares for a run: NAMES.DAT and the moment-curvature names.
 #include "host/host_files.hpp"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <fstream>
 #include <utility>
+
+#include "engine/platform.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A path with the identity of the file it leads to, looked up once: each
-// path of a run is compared with several others.
-struct Path_Identity {
-  fs::path Path;
-  bool b_Exists = false;
-  dev_t Device = 0;
-  ino_t File_Number = 0;
-};
-
-Path_Identity Identify(fs::path Path) {
-  Path_Identity Id;
-  Id.Path = std::move(Path);
-  struct stat Status;
-  if (::stat(Id.Path.c_str(), &Status) == 0) {
-    Id.b_Exists = true;
-    Id.Device = Status.st_dev;
-    Id.File_Number = Status.st_ino;
-  }
-  return Id;
-}
-
-// The same existing file, or the same absolute path for files not yet created.
-bool Same_Path(const Path_Identity& a, const Path_Identity& b) {
-  if (a.b_Exists && b.b_Exists) return a.Device == b.Device && a.File_Number == b.File_Number;
-  std::error_code ec;
-  return fs::weakly_canonical(a.Path, ec) == fs::weakly_canonical(b.Path, ec);
-}
+// Each path of a run is looked up once (Identify_File) and compared with
+// several others.
+File_Identity Identify(const fs::path& Path) { return Identify_File(Path.string()); }
 
 constexpr const char* kNameFiles[] = {"NAMES.DAT", "M_vs_EI_report_names.txt"};
 
@@ -63,12 +39,12 @@ bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Mphi_Names, std::string
   }
   // The longest moment-curvature name is the last one.
   if (b_Mphi_Names && Too_Long(Mphi_File_Path(Paths, 100))) return false;
-  const Path_Identity Name_Files[] = {Identify(Paths.Run_Folder / kNameFiles[0]),
+  const File_Identity Name_Files[] = {Identify(Paths.Run_Folder / kNameFiles[0]),
                                       Identify(Paths.Run_Folder / kNameFiles[1])};
   for (const fs::path* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
-    const Path_Identity Output_Id = Identify(Paths.Run_Folder / *Output);
+    const File_Identity Output_Id = Identify(Paths.Run_Folder / *Output);
     for (int k = 0; k < 2; ++k) {
-      if (!Same_Path(Output_Id, Name_Files[k])) continue;
+      if (!Same_File(Output_Id, Name_Files[k])) continue;
       Error = "the output file " + Output->string() + " would replace " + kNameFiles[k] +
               ", which the engine reads; give the outputs other names";
       return false;
@@ -90,16 +66,16 @@ bool Plan_Run_Paths(const fs::path& Input, const fs::path& Out_Dir, Host_Run_Pat
   Paths.Report = Paths.Run_Folder / (Stem + ".out");
   Paths.Plot = Paths.Run_Folder / (Stem + ".plot");
   Paths.Messages = Paths.Run_Folder / (Stem + ".msg");
-  const Path_Identity Input_Id = Identify(Paths.Input);
+  const File_Identity Input_Id = Identify(Paths.Input);
   for (const fs::path* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
-    if (Same_Path(Identify(*Output), Input_Id)) {
+    if (Same_File(Identify(*Output), Input_Id)) {
       Error = "the output file " + Output->string() +
               " would replace the input file; rename the input or use --out DIR";
       return false;
     }
   }
   for (const char* Name : kNameFiles) {
-    if (Same_Path(Identify(Paths.Run_Folder / Name), Input_Id)) {
+    if (Same_File(Identify(Paths.Run_Folder / Name), Input_Id)) {
       Error = std::string("the input file must not be named ") + Name;
       return false;
     }
