@@ -5,7 +5,14 @@
 // touches none of their pages; Reset_Run_State prepares them for a call.
 constinit Run_File_Names_Record Run_File_Names{};
 constinit Moment_Curvature_File_Names_Record Moment_Curvature_File_Names{};
+// Constant-initialised under GCC as well, so that loading only registers its
+// destructor. Clang cannot evaluate the output units' empty strings at compile
+// time; there (the fuzz build) it is initialised at load.
+#if defined(__clang__)
+Run_Files_Record Run_Files;
+#else
 constinit Run_Files_Record Run_Files;
+#endif
 
 void Run_File_Names_Record::Reset() {
   Input_File.Reset();
