@@ -1,12 +1,13 @@
 // Platform layer: text files by name, file size, clock and calendar, standard error.
 #include "engine/platform.hpp"
 
-#include <chrono>
+#include <climits>
+#include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <system_error>
+#include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
@@ -72,10 +73,10 @@ bool Text_Input_File::Read_Line(std::string& Line) {
 }
 
 long long File_Size_Bytes(const std::string& Path) {
-  std::error_code ec;
-  const auto n = std::filesystem::file_size(Path, ec);
-  if (ec) return -1;
-  return static_cast<long long>(n);
+  // Only a regular file (after symbolic links) has a size; a folder has none.
+  struct stat Status;
+  if (stat(Path.c_str(), &Status) != 0 || !S_ISREG(Status.st_mode)) return -1;
+  return static_cast<long long>(Status.st_size);
 }
 
 bool Same_File(const std::string& Path_A, const std::string& Path_B) {
@@ -94,15 +95,83 @@ File_Identity Identify_File(const std::string& Path) {
   return Id;
 }
 
+namespace {
+
+// The current folder, or an empty text when it cannot be read.
+std::string Current_Folder() {
+  char Buffer[PATH_MAX];
+  if (getcwd(Buffer, sizeof Buffer) == nullptr) return {};
+  return Buffer;
+}
+
+// The names of a path between its slashes, empty ones left out.
+void Split_Path_Names(std::string_view Path, std::vector<std::string>& Names) {
+  while (!Path.empty()) {
+    const std::size_t Slash = Path.find('/');
+    if (Slash != 0) Names.emplace_back(Path.substr(0, Slash));
+    if (Slash == std::string_view::npos) break;
+    Path.remove_prefix(Slash + 1);
+  }
+}
+
+// Appends a name to a resolved path: "." adds nothing and ".." takes back the
+// name before it (none at the root).
+void Append_Resolved_Name(const std::string& Name, std::vector<std::string>& Names) {
+  if (Name == ".") return;
+  if (Name != "..") {
+    Names.push_back(Name);
+  } else if (!Names.empty()) {
+    Names.pop_back();
+  }
+}
+
+std::string Joined_Path(const std::vector<std::string>& Names, std::size_t i_Count) {
+  std::string Path;
+  for (std::size_t i = 0; i < i_Count; ++i) Path += "/" + Names[i];
+  return Path.empty() ? "/" : Path;
+}
+
+// The absolute name of a path whose last names may not exist yet: the longest
+// leading part that exists with its symbolic links, "." and ".." resolved, the
+// names after it resolved by name alone (a folder not yet created has no links
+// to follow). Empty when the current folder or the existing part cannot be read.
+std::string Resolved_Path(const std::string& Path) {
+  if (Path.empty()) return {};
+  std::vector<std::string> Names;
+  if (Path.front() != '/') {
+    const std::string Folder = Current_Folder();
+    if (Folder.empty()) return {};
+    Split_Path_Names(Folder, Names);
+  }
+  Split_Path_Names(Path, Names);
+  std::size_t i_Existing = 0;
+  std::string Probe;
+  for (const std::string& Name : Names) {
+    Probe += "/" + Name;
+    struct stat Status;
+    if (stat(Probe.c_str(), &Status) != 0) break;
+    ++i_Existing;
+  }
+  std::vector<std::string> Resolved;
+  if (i_Existing > 0) {
+    char Real[PATH_MAX];
+    if (realpath(Joined_Path(Names, i_Existing).c_str(), Real) == nullptr) return {};
+    Split_Path_Names(Real, Resolved);
+  }
+  for (std::size_t i = i_Existing; i < Names.size(); ++i) Append_Resolved_Name(Names[i], Resolved);
+  return Joined_Path(Resolved, Resolved.size());
+}
+
+}  // namespace
+
 bool Same_File(const File_Identity& A, const File_Identity& B) {
   if (A.b_Exists && B.b_Exists) return A.i_Device == B.i_Device && A.i_File_Number == B.i_File_Number;
   // A file not yet created: by its absolute path, symbolic links of the
   // folders above it resolved.
-  std::error_code ec;
-  const auto a = std::filesystem::weakly_canonical(A.Path, ec);
-  if (ec) return A.Path == B.Path;
-  const auto b = std::filesystem::weakly_canonical(B.Path, ec);
-  if (ec) return A.Path == B.Path;
+  const std::string a = Resolved_Path(A.Path);
+  if (a.empty()) return A.Path == B.Path;
+  const std::string b = Resolved_Path(B.Path);
+  if (b.empty()) return A.Path == B.Path;
   return a == b;
 }
 
@@ -113,8 +182,9 @@ bool Same_Existing_File(const char* Path_A, const char* Path_B) {
 }
 
 double Wall_Clock_Seconds() {
-  using namespace std::chrono;
-  return duration<double>(system_clock::now().time_since_epoch()).count();
+  timespec Now{};
+  clock_gettime(CLOCK_REALTIME, &Now);
+  return static_cast<double>(Now.tv_sec) + static_cast<double>(Now.tv_nsec) * 1e-9;
 }
 
 namespace {

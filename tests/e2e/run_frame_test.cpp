@@ -267,6 +267,23 @@ TEST(RunFrame, InputNamedAsAnOutputIsRefusedBeforeAnythingIsWritten) {
   }
 }
 
+// Two outputs not yet created, one named from the run folder and one by its
+// absolute name, are one file: the run refuses them rather than writing both
+// into it.
+TEST(RunFrame, OutputsNamedRelativeAndAbsoluteAreOneFile) {
+  Temp_Run_Folder Folder;
+  const std::string Absolute_Out = (Folder.Path() / "sub" / ".." / "run.out").string();
+  for (const std::string& Names :
+       {"run.inp\nrun.out\n" + Absolute_Out + "\nrun.msg\n",
+        "run.inp\n" + Absolute_Out + "\nrun.plot\n./run.out\n"}) {
+    SCOPED_TRACE(Names);
+    std::string Stderr;
+    EXPECT_EQ(Run_With_Names(Folder, Names, Stderr), 262);
+    EXPECT_FALSE(Folder.Exists("run.out"));
+    EXPECT_TRUE(Contains(Stderr, "**** Runtime Error No. 62 ****"));
+  }
+}
+
 // A name longer than the 256 characters of its field would be cut to the
 // name of another file (".////run.out" to ".////run.ou"): it is the runtime
 // error of its line, before any file is opened. A name of exactly 256
