@@ -131,6 +131,30 @@ std::string Joined_Path(const std::vector<std::string>& Names, std::size_t i_Cou
   return Path.empty() ? "/" : Path;
 }
 
+// The names of the absolute form of `Path` (from the current folder when it
+// is relative), none resolved; false when the current folder cannot be read.
+bool Absolute_Path_Names(const std::string& Path, std::vector<std::string>& Names) {
+  if (Path.front() != '/') {
+    const std::string Folder = Current_Folder();
+    if (Folder.empty()) return false;
+    Split_Path_Names(Folder, Names);
+  }
+  Split_Path_Names(Path, Names);
+  return true;
+}
+
+}  // namespace
+
+std::string Absolute_Path_By_Name(const std::string& Path) {
+  std::vector<std::string> Names;
+  if (Path.empty() || !Absolute_Path_Names(Path, Names)) return {};
+  std::vector<std::string> Resolved;
+  for (const std::string& Name : Names) Append_Resolved_Name(Name, Resolved);
+  return Joined_Path(Resolved, Resolved.size());
+}
+
+namespace {
+
 // The absolute name of a path whose last names may not exist yet: the longest
 // leading part that exists with its symbolic links, "." and ".." resolved, the
 // names after it resolved by name alone (a folder not yet created has no links
@@ -138,12 +162,7 @@ std::string Joined_Path(const std::vector<std::string>& Names, std::size_t i_Cou
 std::string Resolved_Path(const std::string& Path) {
   if (Path.empty()) return {};
   std::vector<std::string> Names;
-  if (Path.front() != '/') {
-    const std::string Folder = Current_Folder();
-    if (Folder.empty()) return {};
-    Split_Path_Names(Folder, Names);
-  }
-  Split_Path_Names(Path, Names);
+  if (!Absolute_Path_Names(Path, Names)) return {};
   std::size_t i_Existing = 0;
   std::string Probe;
   for (const std::string& Name : Names) {

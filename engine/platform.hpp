@@ -64,6 +64,12 @@ long long File_Size_Bytes(const std::string& Path);
 // same absolute path for files not yet created).
 bool Same_File(const std::string& Path_A, const std::string& Path_B);
 
+// The absolute form of a name (from the current folder when it is relative)
+// with "." and ".." and repeated slashes resolved by name alone, symbolic links
+// left as they are; empty when the name is empty or the current folder cannot
+// be read.
+std::string Absolute_Path_By_Name(const std::string& Path);
+
 // A name with the identity of the file it leads to, looked up once, so that a
 // name compared with several others costs one file-system lookup.
 struct File_Identity {

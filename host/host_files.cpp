@@ -1,51 +1,98 @@
 // Files the command-line host prepares for a run: NAMES.DAT and the moment-curvature names.
 #include "host/host_files.hpp"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <utility>
 
 #include "engine/platform.hpp"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// Each path of a run is looked up once (Identify_File) and compared with
-// several others.
-File_Identity Identify(const fs::path& Path) { return Identify_File(Path.string()); }
 
 constexpr const char* kNameFiles[] = {"NAMES.DAT", "M_vs_EI_report_names.txt"};
 
+// The last name of a path without its last extension ("pile" of "a/pile.inp").
+std::string Stem_Of(const std::string& Path) {
+  const std::string Name = Path.substr(Path.rfind('/') + 1);
+  if (Name == "." || Name == "..") return Name;
+  const std::size_t Dot = Name.rfind('.');
+  return Dot == std::string::npos || Dot == 0 ? Name : Name.substr(0, Dot);
+}
+
+// The folder of an absolute path ("/" for a name in the root folder).
+std::string Folder_Of(const std::string& Path) {
+  const std::size_t Slash = Path.rfind('/');
+  return Slash == 0 || Slash == std::string::npos ? "/" : Path.substr(0, Slash);
+}
+
 // Name of moment-curvature file i (1 .. 100) of the run.
-fs::path Mphi_File_Path(const Host_Run_Paths& Paths, int i) {
+std::string Mphi_File_Path(const Host_Run_Paths& Paths, int i) {
   char Number[8];
   std::snprintf(Number, sizeof Number, "%03d", i);
-  return Paths.Run_Folder / (Paths.Input.stem().string() + "_M_vs_EI_" + Number + ".txt");
+  return Path_In_Folder(Paths.Run_Folder, Stem_Of(Paths.Input) + "_M_vs_EI_" + Number + ".txt");
+}
+
+// Creates `Folder` and the folders above it that are missing.
+bool Create_Folders(const std::string& Folder) {
+  for (std::size_t Slash = Folder.find('/', 1);; Slash = Folder.find('/', Slash + 1)) {
+    const std::string Part = Folder.substr(0, Slash);
+    if (!Part.empty() && ::mkdir(Part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    if (Slash == std::string::npos) return true;
+  }
+}
+
+// True when the file at `Path` holds exactly `Text`.
+bool File_Holds(const std::string& Path, const std::string& Text) {
+  std::FILE* File = std::fopen(Path.c_str(), "rb");
+  if (File == nullptr) return false;
+  std::string Held(Text.size() + 1, '\0');
+  const std::size_t n = std::fread(Held.data(), 1, Held.size(), File);
+  const bool b_Error = std::ferror(File) != 0;
+  std::fclose(File);
+  return !b_Error && n == Text.size() && Held.compare(0, n, Text) == 0;
+}
+
+// Writes `Text` as the whole of the file at `Path`. A file holding that text
+// already is not rewritten: a run in the same folder again leaves it alone.
+bool Write_Whole_File(const std::string& Path, const std::string& Text, std::string& Error) {
+  if (File_Holds(Path, Text)) return true;
+  std::FILE* File = std::fopen(Path.c_str(), "wb");
+  bool b_Written = File != nullptr && std::fwrite(Text.data(), 1, Text.size(), File) == Text.size();
+  if (File != nullptr && std::fclose(File) != 0) b_Written = false;
+  if (!b_Written) Error = "cannot write " + Path;
+  return b_Written;
 }
 
 }  // namespace
 
+std::string Path_In_Folder(const std::string& Folder, const std::string& Name) {
+  if (!Name.empty() && Name.front() == '/') return Name;
+  if (!Folder.empty() && Folder.back() == '/') return Folder + Name;
+  return Folder + "/" + Name;
+}
+
 bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Mphi_Names, std::string& Error) {
-  auto Too_Long = [&Error](const fs::path& Name) {
-    if (Name.string().size() <= MAX_RUN_NAME_LENGTH) return false;
-    Error = "the file name " + Name.string() + " is longer than " +
-            std::to_string(MAX_RUN_NAME_LENGTH) +
+  auto Too_Long = [&Error](const std::string& Name) {
+    if (Name.size() <= MAX_RUN_NAME_LENGTH) return false;
+    Error = "the file name " + Name + " is longer than " + std::to_string(MAX_RUN_NAME_LENGTH) +
             " characters, which the engine cannot read; use a shorter folder or name";
     return true;
   };
-  for (const fs::path* Name : {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages}) {
+  for (const std::string* Name : {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages}) {
     if (Too_Long(*Name)) return false;
   }
   // The longest moment-curvature name is the last one.
   if (b_Mphi_Names && Too_Long(Mphi_File_Path(Paths, 100))) return false;
-  const File_Identity Name_Files[] = {Identify(Paths.Run_Folder / kNameFiles[0]),
-                                      Identify(Paths.Run_Folder / kNameFiles[1])};
-  for (const fs::path* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
-    const File_Identity Output_Id = Identify(Paths.Run_Folder / *Output);
+  // Each path is looked up once and compared with several others.
+  const File_Identity Name_Files[] = {
+      Identify_File(Path_In_Folder(Paths.Run_Folder, kNameFiles[0])),
+      Identify_File(Path_In_Folder(Paths.Run_Folder, kNameFiles[1]))};
+  for (const std::string* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
+    const File_Identity Output_Id = Identify_File(Path_In_Folder(Paths.Run_Folder, *Output));
     for (int k = 0; k < 2; ++k) {
       if (!Same_File(Output_Id, Name_Files[k])) continue;
-      Error = "the output file " + Output->string() + " would replace " + kNameFiles[k] +
+      Error = "the output file " + *Output + " would replace " + kNameFiles[k] +
               ", which the engine reads; give the outputs other names";
       return false;
     }
@@ -53,29 +100,28 @@ bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Mphi_Names, std::string
   return true;
 }
 
-bool Plan_Run_Paths(const fs::path& Input, const fs::path& Out_Dir, Host_Run_Paths& Paths,
+bool Plan_Run_Paths(const std::string& Input, const std::string& Out_Dir, Host_Run_Paths& Paths,
                     std::string& Error) {
-  std::error_code ec;
-  Paths.Input = fs::absolute(Input, ec).lexically_normal();
-  if (ec) {
-    Error = "cannot resolve the input file name " + Input.string();
+  Paths.Input = Absolute_Path_By_Name(Input);
+  Paths.Run_Folder = Out_Dir.empty() ? Folder_Of(Paths.Input) : Absolute_Path_By_Name(Out_Dir);
+  if (Paths.Input.empty() || Paths.Run_Folder.empty()) {
+    Error = "cannot resolve the input file name " + Input;
     return false;
   }
-  Paths.Run_Folder = Out_Dir.empty() ? Paths.Input.parent_path() : fs::absolute(Out_Dir, ec).lexically_normal();
-  const std::string Stem = Paths.Input.stem().string();
-  Paths.Report = Paths.Run_Folder / (Stem + ".out");
-  Paths.Plot = Paths.Run_Folder / (Stem + ".plot");
-  Paths.Messages = Paths.Run_Folder / (Stem + ".msg");
-  const File_Identity Input_Id = Identify(Paths.Input);
-  for (const fs::path* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
-    if (Same_File(Identify(*Output), Input_Id)) {
-      Error = "the output file " + Output->string() +
+  const std::string Stem = Stem_Of(Paths.Input);
+  Paths.Report = Path_In_Folder(Paths.Run_Folder, Stem + ".out");
+  Paths.Plot = Path_In_Folder(Paths.Run_Folder, Stem + ".plot");
+  Paths.Messages = Path_In_Folder(Paths.Run_Folder, Stem + ".msg");
+  const File_Identity Input_Id = Identify_File(Paths.Input);
+  for (const std::string* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
+    if (Same_File(Identify_File(*Output), Input_Id)) {
+      Error = "the output file " + *Output +
               " would replace the input file; rename the input or use --out DIR";
       return false;
     }
   }
   for (const char* Name : kNameFiles) {
-    if (Same_File(Identify(Paths.Run_Folder / Name), Input_Id)) {
+    if (Same_File(Identify_File(Path_In_Folder(Paths.Run_Folder, Name)), Input_Id)) {
       Error = std::string("the input file must not be named ") + Name;
       return false;
     }
@@ -84,38 +130,31 @@ bool Plan_Run_Paths(const fs::path& Input, const fs::path& Out_Dir, Host_Run_Pat
 }
 
 bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error) {
-  std::error_code ec;
-  fs::create_directories(Paths.Run_Folder, ec);
-  {
-    std::ofstream Names(Paths.Run_Folder / "NAMES.DAT", std::ios::binary | std::ios::trunc);
-    Names << Paths.Input.string() << '\n'
-          << Paths.Report.string() << '\n'
-          << Paths.Plot.string() << '\n'
-          << Paths.Messages.string() << '\n';
-    if (!Names.flush()) {
-      Error = "cannot write " + (Paths.Run_Folder / "NAMES.DAT").string();
-      return false;
-    }
-  }
-  std::ofstream Mphi(Paths.Run_Folder / "M_vs_EI_report_names.txt",
-                     std::ios::binary | std::ios::trunc);
-  for (int i = 1; i <= 100; ++i) Mphi << Mphi_File_Path(Paths, i).string() << '\n';
-  if (!Mphi.flush()) {
-    Error = "cannot write " + (Paths.Run_Folder / "M_vs_EI_report_names.txt").string();
+  Create_Folders(Paths.Run_Folder);
+  const std::string Names =
+      Paths.Input + '\n' + Paths.Report + '\n' + Paths.Plot + '\n' + Paths.Messages + '\n';
+  if (!Write_Whole_File(Path_In_Folder(Paths.Run_Folder, kNameFiles[0]), Names, Error)) {
     return false;
   }
-  return true;
+  std::string Mphi_Names;
+  for (int i = 1; i <= 100; ++i) Mphi_Names += Mphi_File_Path(Paths, i) + '\n';
+  return Write_Whole_File(Path_In_Folder(Paths.Run_Folder, kNameFiles[1]), Mphi_Names, Error);
 }
 
-void Read_Names_File(const fs::path& Folder, Host_Run_Paths& Paths) {
+void Read_Names_File(const std::string& Folder, Host_Run_Paths& Paths) {
   Paths.Run_Folder = Folder;
-  std::ifstream Names(Folder / "NAMES.DAT", std::ios::binary);
-  fs::path* Targets[] = {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages};
+  std::FILE* Names = std::fopen(Path_In_Folder(Folder, kNameFiles[0]).c_str(), "rb");
+  if (Names == nullptr) return;
+  std::string* Targets[] = {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages};
   std::string Line;
-  for (fs::path* Target : Targets) {
-    if (!std::getline(Names, Line)) break;
+  int c = 0;
+  for (std::string* Target : Targets) {
+    Line.clear();
+    while ((c = std::fgetc(Names)) != EOF && c != '\n') Line.push_back(static_cast<char>(c));
+    if (c == EOF && Line.empty()) break;
     if (!Line.empty() && Line.back() == '\r') Line.pop_back();
     while (!Line.empty() && Line.back() == ' ') Line.pop_back();
     *Target = Line;
   }
+  std::fclose(Names);
 }

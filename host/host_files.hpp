@@ -2,20 +2,22 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <string>
 
 struct Host_Run_Paths {
-  std::filesystem::path Run_Folder;   // working directory of the run
-  std::filesystem::path Input;        // input data file
-  std::filesystem::path Report;       // FILE.out
-  std::filesystem::path Plot;         // FILE.plot
-  std::filesystem::path Messages;     // FILE.msg
+  std::string Run_Folder;   // working directory of the run
+  std::string Input;        // input data file
+  std::string Report;       // FILE.out
+  std::string Plot;         // FILE.plot
+  std::string Messages;     // FILE.msg
 };
+
+// `Name` in `Folder`; a name that is absolute already stands as it is.
+std::string Path_In_Folder(const std::string& Folder, const std::string& Name);
 
 // Paths of a run on `Input`, the outputs beside it or in `Out_Dir` when not empty.
 // Returns false with `Error` set when an output would replace the input file.
-bool Plan_Run_Paths(const std::filesystem::path& Input, const std::filesystem::path& Out_Dir,
+bool Plan_Run_Paths(const std::string& Input, const std::string& Out_Dir,
                     Host_Run_Paths& Paths, std::string& Error);
 
 // Longest file name the engine reads from NAMES.DAT or M_vs_EI_report_names.txt.
@@ -28,9 +30,11 @@ constexpr std::size_t MAX_RUN_NAME_LENGTH = 256;
 // `Error` set.
 bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Mphi_Names, std::string& Error);
 
-// Writes NAMES.DAT and M_vs_EI_report_names.txt (100 numbered names) into the run
-// folder. Returns false with `Error` set when a file cannot be written.
+// Writes NAMES.DAT and M_vs_EI_report_names.txt (100 numbered names) into the
+// run folder, creating the folder when needed. A name file that holds the
+// same text already is left as it is. Returns false with `Error` set when a
+// file cannot be written.
 bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error);
 
 // Reads the first four names of NAMES.DAT in `Folder` (for -C); blank when missing.
-void Read_Names_File(const std::filesystem::path& Folder, Host_Run_Paths& Paths);
+void Read_Names_File(const std::string& Folder, Host_Run_Paths& Paths);

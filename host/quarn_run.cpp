@@ -1,17 +1,14 @@
 // quarn-run: the command-line host that prepares a run folder, loads libquarn.so and calls QGO.
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <iostream>
 #include <string>
 
+#include "engine/platform.hpp"
 #include "host/host_files.hpp"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -40,15 +37,21 @@ const char* const kHelp =
     "internal error, 4 the run could not be started. The engine's result code is\n"
     "printed as \"QGO result: N\".\n";
 
-fs::path Engine_Library_Path() {
+bool Is_Regular_File(const std::string& Path) {
+  struct stat Status;
+  return ::stat(Path.c_str(), &Status) == 0 && S_ISREG(Status.st_mode);
+}
+
+std::string Engine_Library_Path() {
   char Self[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", Self, sizeof Self - 1);
   if (n <= 0) return "libquarn.so";
   Self[n] = '\0';
-  const fs::path Beside = fs::path(Self).parent_path() / "libquarn.so";
-  std::error_code ec;
+  std::string Beside(Self);
+  Beside.replace(Beside.rfind('/') + 1, std::string::npos, "libquarn.so");
   // Installed, the engine lies in the library folder that the host's run path names.
-  if (!fs::exists(Beside, ec)) return "libquarn.so";
+  struct stat Status;
+  if (::stat(Beside.c_str(), &Status) != 0) return "libquarn.so";
   return Beside;
 }
 
@@ -60,19 +63,19 @@ int Exit_Status_Of(int i_Result) {
 }
 
 int Fail(const std::string& Text) {
-  std::cerr << "quarn-run: " << Text << "\n";
+  std::fprintf(stderr, "quarn-run: %s\n", Text.c_str());
   return EXIT_HOST_FAILURE;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path Input, Out_Dir, Existing_Folder;
+  std::string Input, Out_Dir, Existing_Folder;
   bool b_Comma = false;
   for (int i = 1; i < argc; ++i) {
     const std::string Arg = argv[i];
     if (Arg == "--help" || Arg == "-h") {
-      std::cout << kHelp;
+      std::fputs(kHelp, stdout);
       return EXIT_CLEAN;
     } else if (Arg == "--comma") {
       b_Comma = true;
@@ -83,29 +86,32 @@ int main(int argc, char** argv) {
     } else if (!Arg.empty() && Arg[0] != '-' && Input.empty()) {
       Input = Arg;
     } else {
-      std::cerr << kHelp;
+      std::fputs(kHelp, stderr);
       return Fail("unexpected argument " + Arg);
     }
   }
   if (Input.empty() == Existing_Folder.empty()) {
-    std::cerr << kHelp;
+    std::fputs(kHelp, stderr);
     return Fail("give either an input file or -C DIR");
   }
 
   Host_Run_Paths Paths;
   std::string Error;
   if (!Input.empty()) {
-    if (!fs::is_regular_file(Input)) return Fail("no input file " + Input.string());
+    if (!Is_Regular_File(Input)) return Fail("no input file " + Input);
     if (!Plan_Run_Paths(Input, Out_Dir, Paths, Error)) return Fail(Error);
     if (!Check_Run_Names(Paths, true, Error)) return Fail(Error);
     if (!Write_Run_Name_Files(Paths, Error)) return Fail(Error);
   } else {
-    std::error_code ec;
-    Read_Names_File(fs::absolute(Existing_Folder, ec), Paths);
+    // The folder from the current one, its names kept as given ("link/.." stays
+    // what the file system makes of it).
+    const std::string Current = Absolute_Path_By_Name(".");
+    Read_Names_File(Current.empty() ? Existing_Folder : Path_In_Folder(Current, Existing_Folder),
+                    Paths);
     if (!Check_Run_Names(Paths, false, Error)) return Fail(Error);
   }
 
-  const fs::path Library = Engine_Library_Path();
+  const std::string Library = Engine_Library_Path();
   // Lazy binding: the engine's few calls into the C library are bound when
   // first made, not all of them at load time.
   void* Handle = ::dlopen(Library.c_str(), RTLD_LAZY | RTLD_LOCAL);
@@ -114,16 +120,15 @@ int main(int argc, char** argv) {
   auto* QGO = reinterpret_cast<Entry_Point>(::dlsym(Handle, "QGO"));
   if (QGO == nullptr) return Fail("the engine exports no QGO");
 
-  std::error_code ec;
-  fs::current_path(Paths.Run_Folder, ec);
-  if (ec) return Fail("cannot enter the run folder " + Paths.Run_Folder.string());
+  if (::chdir(Paths.Run_Folder.c_str()) != 0) {
+    return Fail("cannot enter the run folder " + Paths.Run_Folder);
+  }
   const int i_Result = QGO(0, b_Comma ? 2 : 0);
 
-  std::cout << "Input:        " << Paths.Input.string() << "\n"
-            << "Report:       " << Paths.Report.string() << "\n"
-            << "Plot file:    " << Paths.Plot.string() << "\n"
-            << "Run messages: " << Paths.Messages.string() << "\n"
-            << "QGO result: " << i_Result << "\n";
+  std::printf("Input:        %s\nReport:       %s\nPlot file:    %s\nRun messages: %s\n"
+              "QGO result: %d\n",
+              Paths.Input.c_str(), Paths.Report.c_str(), Paths.Plot.c_str(),
+              Paths.Messages.c_str(), i_Result);
   // The engine stays loaded: the process ends here, and unloading it would
   // only unmap what the exit unmaps anyway.
   return Exit_Status_Of(i_Result);

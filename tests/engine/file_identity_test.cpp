@@ -83,6 +83,29 @@ TEST_F(File_Identity_Test, RelativeNamesResolveFromTheCurrentFolder) {
   EXPECT_FALSE(Same_Existing_File("out.txt", "out.txt"));  // not created
 }
 
+TEST_F(File_Identity_Test, AbsoluteNameResolvesDotsByNameAlone) {
+  fs::current_path(Base / "sub");
+  const std::string Sub = Base.string() + "/sub";
+  struct Case {
+    const char* Path;
+    std::string Expected;
+  };
+  const Case kCases[] = {
+      {"a.inp", Sub + "/a.inp"},
+      {"./x/../a.inp", Sub + "/a.inp"},
+      {"../link/../in.txt", Base.string() + "/in.txt"},  // the link is not followed
+      {"/tmp//q/./r/../s.inp", "/tmp/q/s.inp"},
+      {"/../a", "/a"},
+      {"/", "/"},
+      {".", Sub},
+      {"", ""},
+  };
+  for (const Case& C : kCases) {
+    SCOPED_TRACE(C.Path);
+    EXPECT_EQ(Absolute_Path_By_Name(C.Path), C.Expected);
+  }
+}
+
 TEST_F(File_Identity_Test, SizeOfRegularFilesOnly) {
   EXPECT_EQ(File_Size_Bytes(At("in.txt")), 5);
   EXPECT_EQ(File_Size_Bytes(At("in_link")), 5);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -88,11 +89,43 @@ TEST(QuarnRun, OutFolderReceivesTheNameFilesAndResults) {
   Temp_Run_Folder Folder;
   Folder.Write_File("pile.inp", kMinimalInput);
   const Host_Result r = Run_Host((Folder.Path() / "pile.inp").string() + " --comma --out " +
-                                 (Folder.Path() / "results").string());
+                                 (Folder.Path() / "results" / "deep").string());
   EXPECT_EQ(r.i_Exit, 0) << r.Output;
-  EXPECT_TRUE(Folder.Exists("results/NAMES.DAT"));
-  EXPECT_TRUE(Folder.Exists("results/pile.out"));
+  EXPECT_TRUE(Folder.Exists("results/deep/NAMES.DAT"));
+  EXPECT_TRUE(Folder.Exists("results/deep/pile.out"));
+  EXPECT_TRUE(Contains(r.Output, "Report:       " + (Folder.Path() / "results/deep/pile.out").string() + "\n"));
   EXPECT_FALSE(Folder.Exists("NAMES.DAT"));
+}
+
+// A second run in the same folder finds the name files as it would write
+// them and leaves them alone; a run of another input rewrites them.
+TEST(QuarnRun, NameFilesAreRewrittenOnlyWhenTheirTextChanges) {
+  Temp_Run_Folder Folder;
+  Folder.Write_File("pile.inp", kMinimalInput);
+  Folder.Write_File("other.inp", kMinimalInput);
+  const std::string Pile = (Folder.Path() / "pile.inp").string();
+  ASSERT_EQ(Run_Host(Pile).i_Exit, 0);
+  const std::string Names = Folder.Read_File("NAMES.DAT");
+  const std::string Mphi_Names = Folder.Read_File("M_vs_EI_report_names.txt");
+  EXPECT_EQ(Names, Pile + "\n" + (Folder.Path() / "pile.out").string() + "\n" +
+                       (Folder.Path() / "pile.plot").string() + "\n" +
+                       (Folder.Path() / "pile.msg").string() + "\n");
+  EXPECT_EQ(Lines_Of(Mphi_Names).size(), 100u);
+  EXPECT_TRUE(Contains(Mphi_Names, (Folder.Path() / "pile_M_vs_EI_100.txt").string() + "\n"));
+  // Marked with an old time: a rewrite would give them the time of the run.
+  const auto Old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+  for (const char* Name : {"NAMES.DAT", "M_vs_EI_report_names.txt"}) {
+    std::filesystem::last_write_time(Folder.Path() / Name, Old);
+  }
+  ASSERT_EQ(Run_Host(Pile).i_Exit, 0);
+  for (const char* Name : {"NAMES.DAT", "M_vs_EI_report_names.txt"}) {
+    EXPECT_EQ(std::filesystem::last_write_time(Folder.Path() / Name), Old) << Name;
+  }
+  EXPECT_EQ(Folder.Read_File("NAMES.DAT"), Names);
+  ASSERT_EQ(Run_Host((Folder.Path() / "other.inp").string()).i_Exit, 0);
+  EXPECT_TRUE(Contains(Folder.Read_File("NAMES.DAT"), "other.out"));
+  EXPECT_TRUE(Contains(Folder.Read_File("M_vs_EI_report_names.txt"), "other_M_vs_EI_001.txt"));
+  EXPECT_FALSE(Contains(Folder.Read_File("M_vs_EI_report_names.txt"), "pile_M_vs_EI"));
 }
 
 TEST(QuarnRun, RunsOnAnExistingNamesFile) {
