@@ -64,9 +64,10 @@ class Output_Unit {
   // An open file whose next field continues the open line at its end.
   bool Is_At_Line_End() const { return File != nullptr && i_Position == Line.size(); }
 
-  // Bytes of the write buffer: a report or plot file goes out in a few large
-  // writes rather than many of the C library's default size.
-  static constexpr std::size_t WRITE_BUFFER_SIZE = 64 * 1024;
+  // Bytes of the write buffer: a report or plot file goes out in writes of
+  // four pages rather than one. Larger buffers save a few writes but cost a
+  // fresh process a page fault for every page they fill.
+  static constexpr std::size_t WRITE_BUFFER_SIZE = 16 * 1024;
 
   std::FILE* File = nullptr;
   std::unique_ptr<char[]> Write_Buffer;  // made by Reset(); the default buffer until then
