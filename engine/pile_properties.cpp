@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/cube_root.hpp"
 #include "engine/math_constants.hpp"
 #include "input/section_records.hpp"
 #include "section/section_type_table.hpp"
@@ -99,8 +100,8 @@ void Rectangular_Section(const Pile_Section_Data& S, const Interval_Line& Line) 
   if (w > 0.0) {
     dA_Top = S.AreaTop / w;
     dA_Bottom = S.AreaBottom / w;
-    dI_Top = std::cbrt(12.0 * S.InertiaTop / w);
-    dI_Bottom = std::cbrt(12.0 * S.InertiaBottom / w);
+    dI_Top = Cube_Root(12.0 * S.InertiaTop / w);
+    dI_Bottom = Cube_Root(12.0 * S.InertiaBottom / w);
   }
   const double dI = Line.At(dI_Top, dI_Bottom);
   Pile_Properties_at_Depth.rd_Width = w;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Times whole quarn-run processes on the study pile of bench/data/pile12_si.inp
 # with hyperfine, beside a `true` process for the floor, and prints the page
-# faults of one run. Builds the default preset first when quarn-run is missing.
+# faults of one run of each: the pile with elastic bending stiffness (the file
+# without its "ComputeEIOnly NO" line) and as it stands (nonlinear bending
+# stiffness). Builds the default preset first when quarn-run is missing.
 #
 #   scripts/bench-process.sh [BUILD_DIR]      (default build/default)
 set -euo pipefail
@@ -25,14 +27,17 @@ fi
 Work=$(mktemp -d "${TMPDIR:-/tmp}/quarn_bench_process.XXXXXX")
 trap 'rm -rf "$Work"' EXIT
 cp "$Source_Dir/bench/data/pile12_si.inp" "$Work/"
+grep -v '^ComputeEIOnly NO$' "$Source_Dir/bench/data/pile12_si.inp" > "$Work/elastic.inp"
 cd "$Work"
 
 echo "Machine load: $(uptime)"
 # The pile ends with a warning (exit status 1), hence -i.
 hyperfine -N -i --warmup 20 --runs "${QUARN_BENCH_RUNS:-300}" \
-  "$Build/quarn-run pile12_si.inp" "true"
+  "$Build/quarn-run elastic.inp" "$Build/quarn-run pile12_si.inp" "true"
 
-echo
-echo "Page faults of one quarn-run process:"
-/usr/bin/time -v "$Build/quarn-run" pile12_si.inp 2>&1 >/dev/null |
-  grep -E "page faults|Maximum resident|Elapsed"
+for input in elastic.inp pile12_si.inp; do
+  echo
+  echo "Page faults of one quarn-run process on $input:"
+  /usr/bin/time -v "$Build/quarn-run" "$input" 2>&1 >/dev/null |
+    grep -E "page faults|Maximum resident|Elapsed"
+done

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/cube_root.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
@@ -50,7 +51,7 @@ double Dilative_p(const Hybrid_Point& S, double y) {
 
 double Residual_p(const Hybrid_Point& S, double y) {
   if (y > S.yu_res) return S.pu_res;
-  return 0.5 * S.pu_res * std::cbrt(y / S.y50);
+  return 0.5 * S.pu_res * Cube_Root(y / S.y50);
 }
 
 // p (kN/m) at deflection y (m): the lower envelope of the two curves.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/cube_root.hpp"
 #include "engine/errors.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
@@ -109,13 +110,13 @@ void Build_Soft_Clay_Curve(double pu, double y50, double zeq, double Xr, bool b_
 
 double Soft_Clay_p(const Soft_Clay_Curve& C, double y) {
   if (std::fabs(y) < C.y_lim) return C.k_lim * y;
-  if (y <= 3.0 * C.y50) return 0.5 * C.pu * std::cbrt(y / C.y50);
+  if (y <= 3.0 * C.y50) return 0.5 * C.pu * Cube_Root(y / C.y50);
   if (C.b_Cyclic) {
     if (C.b_Deep) return C.p_cyc;
     if (y > 15.0 * C.y50) return C.p_res;
     return C.p_cyc + (y - 3.0 * C.y50) * (C.p_res - C.p_cyc) / (12.0 * C.y50);
   }
-  if (y <= 8.0 * C.y50) return 0.5 * C.pu * std::cbrt(y / C.y50);
+  if (y <= 8.0 * C.y50) return 0.5 * C.pu * Cube_Root(y / C.y50);
   return C.pu;
 }
 
