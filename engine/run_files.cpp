@@ -23,9 +23,9 @@ void Run_File_Names_Record::Reset() {
 
 void Moment_Curvature_File_Names_Record::Reset() {
   i_Number_of_MPhi_Files = 0;
-  for (long i = 1; i <= MAX_MPHI_FILES; ++i) Name(i).Reset();
-  b_Name_Cut.Fill(false);
-  b_Written.Fill(false);
+  b_Name_Cut.Clear();
+  b_Written.Clear();
+  Name.Clear();
 }
 
 void Run_Files_Record::Close_All() {

@@ -25,13 +25,17 @@ extern Run_File_Names_Record Run_File_Names;
 
 // Names read from "M_vs_EI_report_names.txt"; the file for section s and the
 // k-th thrust of its list is entry (s - 1) * (number of thrusts) + k.
+// Entries from 1, tracked: an entry past i_Number_of_MPhi_Files is never read,
+// so the reset state of every entry is zero bytes (not a blank name) and a
+// reset clears only the entries a call reached. The small flag arrays come
+// first, so that the three extents share the record's first page.
 struct Moment_Curvature_File_Names_Record {
   int i_Number_of_MPhi_Files;                                        // names kept
-  Fixed_Array<Fixed_Text<MAX_NAME_LENGTH>, 1, MAX_MPHI_FILES> Name;  // from 1
   // The line of entry i held characters beyond column 256: its name is cut.
-  Fixed_Array<bool, 1, MAX_MPHI_FILES> b_Name_Cut;
+  Tracked_Array<bool, 1, MAX_MPHI_FILES> b_Name_Cut;
   // A moment-curvature file was written under entry i in this call.
-  Fixed_Array<bool, 1, MAX_MPHI_FILES> b_Written;
+  Tracked_Array<bool, 1, MAX_MPHI_FILES> b_Written;
+  Tracked_Array<Fixed_Text<MAX_NAME_LENGTH>, 1, MAX_MPHI_FILES> Name;
   void Reset();
 };
 extern Moment_Curvature_File_Names_Record Moment_Curvature_File_Names;

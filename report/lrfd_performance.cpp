@@ -23,14 +23,7 @@
 LRFD_Performance_Results_Record LRFD_Performance_Results;
 
 void LRFD_Performance_Results_Record::Reset() {
-  rd_Developed_Moment.Clear();
-  rd_Moment_Capacity.Clear();
-  rd_Moment_Fraction.Clear();
-  rd_Developed_Shear.Clear();
-  rd_Shear_Capacity.Clear();
-  rd_Shear_Fraction.Clear();
-  i_Moment_Node.Clear();
-  i_Shear_Node.Clear();
+  Case.Clear();
   i_Max_Moment_Case = 1;
   i_Max_Moment_Section = 1;
   i_Max_Shear_Case = 1;
@@ -135,12 +128,14 @@ struct Check_Result {
 
 // The governing node of a tapered section: the first of the section's nodes
 // with the greatest |value / (phi capacity)|.
-Check_Result Scan_Tapered_Section(int s, int c, double rd_Phi, const Node_Case_Table& Values,
+Check_Result Scan_Tapered_Section(int s, int c, double rd_Phi, double Node_Case_Values::*Value,
                                   const Fixed_Array<double, 1, MAX_NODES>& Capacities,
                                   const Check_Result& Fallback) {
   const int i_First = Pile_Nodes.i_Section_First_Node(s);
   const int i_Last = Pile_Nodes.i_Section_Last_Node(s);
   if (!Is_Node(i_First)) return Fallback;
+  const Load_Case_Node_Results_Record& R = Load_Case_Node_Results;
+  auto Values = [&R, Value](int i, int c) { return R.Case(c)(i).*Value; };
   Check_Result Result{Values(i_First, c), rd_Phi * Capacities(i_First), i_First};
   double rd_Ratio = std::fabs(Result.rd_Developed / Result.rd_Capacity);
   for (int k = i_First + 1; k <= i_Last && Is_Node(k); ++k) {
@@ -163,7 +158,7 @@ Check_Result Moment_Check(int s, int c) {
   if (S.i_Section_Type == SECTION_ELASTIC) return {Md, 0.0, nd};
   if (S.i_Section_Type != SECTION_ELASTIC_PLASTIC) return From_Table;
   if (Is_Tapered(s)) {
-    return Scan_Tapered_Section(s, c, rd_Phi, Load_Case_Node_Results.Moment,
+    return Scan_Tapered_Section(s, c, rd_Phi, &Node_Case_Values::Moment,
                                 Node_Plastic_Moment.Value, From_Table);
   }
   const bool b_H_Section =
@@ -180,7 +175,7 @@ Check_Result Shear_Check(int s, int c) {
   const Check_Result From_Section{Vd, rd_Phi * Section(s).ShearCapacity, nd};
   if (Is_Elastic(s)) return {Vd, 0.0, nd};
   if (Is_Tapered(s)) {
-    return Scan_Tapered_Section(s, c, rd_Phi, Load_Case_Node_Results.Shear,
+    return Scan_Tapered_Section(s, c, rd_Phi, &Node_Case_Values::Shear,
                                 Node_Shear_Capacity.Value, From_Section);
   }
   return From_Section;
@@ -188,8 +183,10 @@ Check_Result Shear_Check(int s, int c) {
 
 // The pair (c, s) of the greatest |fraction|, starting from (1, 1); only a
 // strictly greater one replaces it.
-void Find_Greatest(const Section_Case_Table<double>& Fraction, int N, int n, int& i_Case,
-                   int& i_Section) {
+void Find_Greatest(Section_Values<double> Case_Performance::*Fractions, int N, int n,
+                   int& i_Case, int& i_Section) {
+  const LRFD_Performance_Results_Record& R = LRFD_Performance_Results;
+  auto Fraction = [&R, Fractions](int s, int c) -> double { return (R.Case(c).*Fractions)(s); };
   i_Case = 1;
   i_Section = 1;
   double rd_Greatest = std::fabs(Fraction(1, 1));
@@ -208,12 +205,14 @@ void Compute_Performance_Results() {
   LRFD_Performance_Results_Record& R = LRFD_Performance_Results;
   const int N = Combination_Count();
   const int n = Section_Count();
-  R.rd_Developed_Moment.Clear();
-  R.rd_Moment_Capacity.Clear();
-  R.rd_Moment_Fraction.Clear();
-  R.rd_Developed_Shear.Clear();
-  R.rd_Shear_Capacity.Clear();
-  R.rd_Shear_Fraction.Clear();
+  // The moments, shears and fractions of the previous table; its nodes stay.
+  for (long c = 1; c <= R.Case.Used(); ++c) {
+    Case_Performance& P = R.Case(c);
+    for (Section_Values<double>* a : {&P.rd_Developed_Moment, &P.rd_Moment_Capacity,
+                                      &P.rd_Moment_Fraction, &P.rd_Developed_Shear,
+                                      &P.rd_Shear_Capacity, &P.rd_Shear_Fraction})
+      a->Fill(0.0);
+  }
   for (int c = 1; c <= N; ++c) {
     for (int s = 1; s <= n; ++s) {
       const Check_Result M = Moment_Check(s, c);
@@ -228,8 +227,10 @@ void Compute_Performance_Results() {
       R.rd_Shear_Fraction(s, c) = Is_Elastic(s) ? 0.0 : std::fabs(V.rd_Developed / V.rd_Capacity);
     }
   }
-  Find_Greatest(R.rd_Moment_Fraction, N, n, R.i_Max_Moment_Case, R.i_Max_Moment_Section);
-  Find_Greatest(R.rd_Shear_Fraction, N, n, R.i_Max_Shear_Case, R.i_Max_Shear_Section);
+  Find_Greatest(&Case_Performance::rd_Moment_Fraction, N, n, R.i_Max_Moment_Case,
+                R.i_Max_Moment_Section);
+  Find_Greatest(&Case_Performance::rd_Shear_Fraction, N, n, R.i_Max_Shear_Case,
+                R.i_Max_Shear_Section);
 }
 
 int Slot_Code(int k) { return Report_Column_Layout.i_Column_Code(k); }

@@ -3,17 +3,40 @@
 
 #include "report/results_records.hpp"
 
-// Results of the last performance table, indexed (section s, combination c),
-// both from 1. Moments in in-lb or kN-m, shears in lbs or kN.
+// Results of the last performance table for one combination, by section.
+// Moments in in-lb or kN-m, shears in lbs or kN.
+struct Case_Performance {
+  Section_Values<double> rd_Developed_Moment;  // at the governing node
+  Section_Values<double> rd_Moment_Capacity;   // phi_M times the nominal capacity there
+  Section_Values<double> rd_Moment_Fraction;   // |developed / capacity|; 0 for elastic sections
+  Section_Values<double> rd_Developed_Shear;
+  Section_Values<double> rd_Shear_Capacity;    // phi_V times the shear capacity there
+  Section_Values<double> rd_Shear_Fraction;    // 0 for elastic sections
+  Section_Values<int> i_Moment_Node;           // governing node; 0 for a section without nodes
+  Section_Values<int> i_Shear_Node;
+};
+
+// Results of the last performance table, read and written as
+// rd_Developed_Moment(s, c) and so on (section s, combination c, both from 1);
+// tracked by combination, one extent ahead of all the tables.
 struct LRFD_Performance_Results_Record {
-  Section_Case_Table<double> rd_Developed_Moment;  // at the governing node
-  Section_Case_Table<double> rd_Moment_Capacity;   // phi_M times the nominal capacity there
-  Section_Case_Table<double> rd_Moment_Fraction;   // |developed / capacity|; 0 for elastic sections
-  Section_Case_Table<double> rd_Developed_Shear;
-  Section_Case_Table<double> rd_Shear_Capacity;    // phi_V times the shear capacity there
-  Section_Case_Table<double> rd_Shear_Fraction;    // 0 for elastic sections
-  Section_Case_Table<int> i_Moment_Node;           // governing node; 0 for a section without nodes
-  Section_Case_Table<int> i_Shear_Node;
+  Tracked_Array<Case_Performance, 1, MAX_RESULT_CASES> Case;
+  double& rd_Developed_Moment(long s, long c) { return Case(c).rd_Developed_Moment(s); }
+  const double& rd_Developed_Moment(long s, long c) const { return Case(c).rd_Developed_Moment(s); }
+  double& rd_Moment_Capacity(long s, long c) { return Case(c).rd_Moment_Capacity(s); }
+  const double& rd_Moment_Capacity(long s, long c) const { return Case(c).rd_Moment_Capacity(s); }
+  double& rd_Moment_Fraction(long s, long c) { return Case(c).rd_Moment_Fraction(s); }
+  const double& rd_Moment_Fraction(long s, long c) const { return Case(c).rd_Moment_Fraction(s); }
+  double& rd_Developed_Shear(long s, long c) { return Case(c).rd_Developed_Shear(s); }
+  const double& rd_Developed_Shear(long s, long c) const { return Case(c).rd_Developed_Shear(s); }
+  double& rd_Shear_Capacity(long s, long c) { return Case(c).rd_Shear_Capacity(s); }
+  const double& rd_Shear_Capacity(long s, long c) const { return Case(c).rd_Shear_Capacity(s); }
+  double& rd_Shear_Fraction(long s, long c) { return Case(c).rd_Shear_Fraction(s); }
+  const double& rd_Shear_Fraction(long s, long c) const { return Case(c).rd_Shear_Fraction(s); }
+  int& i_Moment_Node(long s, long c) { return Case(c).i_Moment_Node(s); }
+  const int& i_Moment_Node(long s, long c) const { return Case(c).i_Moment_Node(s); }
+  int& i_Shear_Node(long s, long c) { return Case(c).i_Shear_Node(s); }
+  const int& i_Shear_Node(long s, long c) const { return Case(c).i_Shear_Node(s); }
   // The combination and section of the greatest moment fraction and of the
   // greatest shear fraction (the earliest of equal ones).
   int i_Max_Moment_Case, i_Max_Moment_Section;

@@ -26,28 +26,14 @@ void Pile_Head_Results_Record::Reset() {
   rd_Shear.Fill(0.0);
 }
 
-void Load_Case_Node_Results_Record::Reset() {
-  Deflection.Column.Clear();
-  Moment.Column.Clear();
-  Shear.Column.Clear();
-  Soil_Reaction.Column.Clear();
-  EI.Column.Clear();
-}
+void Load_Case_Node_Results_Record::Reset() { Case.Clear(); }
 
 void Load_Case_Section_Maxima_Record::Clear_Case(int c) {
   if (c < 1 || c > MAX_RESULT_CASES) return;
-  rd_Max_Moment.Column(c).Fill(0.0);
-  i_Max_Moment_Node.Column(c).Fill(0);
-  rd_Max_Shear.Column(c).Fill(0.0);
-  i_Max_Shear_Node.Column(c).Fill(0);
+  Clear_Element(Case(c));
 }
 
-void Load_Case_Section_Maxima_Record::Reset() {
-  rd_Max_Moment.Column.Clear();
-  i_Max_Moment_Node.Column.Clear();
-  rd_Max_Shear.Column.Clear();
-  i_Max_Shear_Node.Column.Clear();
-}
+void Load_Case_Section_Maxima_Record::Reset() { Case.Clear(); }
 
 void Report_Column_Layout_Record::Reset() {
   i_Column_Code.Fill(0);

@@ -39,43 +39,61 @@ struct Pile_Head_Results_Record {
 };
 extern Pile_Head_Results_Record Pile_Head_Results;
 
-// One value per node and case, indexed (node i, case c), both from 1.
-struct Node_Case_Table {
-  // (c)(i); tracked by case, so a reset clears the columns of the cases run.
-  Tracked_Array<Fixed_Array<double, 1, MAX_NODES>, 1, MAX_RESULT_CASES> Column;
-  double& operator()(long i, long c) { return Column(c)(i); }
-  const double& operator()(long i, long c) const { return Column(c)(i); }
+// The nodal results of one case at one node.
+struct Node_Case_Values {
+  double Deflection;     // y
+  double Moment;         // M
+  double Shear;          // V
+  double Soil_Reaction;  // p, force per length
+  double EI;             // bending stiffness of the solution
 };
 
-// The nodal results of every case as computed (no print threshold); a node
-// beyond the run's node count keeps 0.
+// The nodal results of every case as computed (no print threshold), read and
+// written as Deflection(i, c) and so on, node i and case c from 1; a node
+// beyond the run's node count keeps 0. Stored by case, then node, with the
+// five values of a node together: a case of n nodes fills 40 n bytes, and one
+// extent at the start of the record tells a reset which cases to clear.
 struct Load_Case_Node_Results_Record {
-  Node_Case_Table Deflection;     // y
-  Node_Case_Table Moment;         // M
-  Node_Case_Table Shear;          // V
-  Node_Case_Table Soil_Reaction;  // p, force per length
-  Node_Case_Table EI;             // bending stiffness of the solution
+  Tracked_Array<Fixed_Array<Node_Case_Values, 1, MAX_NODES>, 1, MAX_RESULT_CASES> Case;
+  double& Deflection(long i, long c) { return Case(c)(i).Deflection; }
+  const double& Deflection(long i, long c) const { return Case(c)(i).Deflection; }
+  double& Moment(long i, long c) { return Case(c)(i).Moment; }
+  const double& Moment(long i, long c) const { return Case(c)(i).Moment; }
+  double& Shear(long i, long c) { return Case(c)(i).Shear; }
+  const double& Shear(long i, long c) const { return Case(c)(i).Shear; }
+  double& Soil_Reaction(long i, long c) { return Case(c)(i).Soil_Reaction; }
+  const double& Soil_Reaction(long i, long c) const { return Case(c)(i).Soil_Reaction; }
+  double& EI(long i, long c) { return Case(c)(i).EI; }
+  const double& EI(long i, long c) const { return Case(c)(i).EI; }
   void Reset();
 };
 extern Load_Case_Node_Results_Record Load_Case_Node_Results;
 
-// One value per pile section and case, indexed (section s, case c), both from 1.
+// One value per pile section, from 1.
 template <typename T>
-struct Section_Case_Table {
-  // (c)(s); tracked by case, so a reset clears the columns of the cases run.
-  Tracked_Array<Fixed_Array<T, 1, MAX_SECTIONS>, 1, MAX_RESULT_CASES> Column;
-  T& operator()(long s, long c) { return Column(c)(s); }
-  const T& operator()(long s, long c) const { return Column(c)(s); }
-  void Clear() { Column.Clear(); }  // every value 0 again, to the extent used
+using Section_Values = Fixed_Array<T, 1, MAX_SECTIONS>;
+
+// The largest moment and shear of each pile section in one case (signed
+// values of largest magnitude) and their nodes; a section without nodes keeps 0.
+struct Case_Section_Maxima {
+  Section_Values<double> rd_Max_Moment;
+  Section_Values<int> i_Max_Moment_Node;
+  Section_Values<double> rd_Max_Shear;
+  Section_Values<int> i_Max_Shear_Node;
 };
 
-// The largest moment and shear of each pile section in each case (signed
-// values of largest magnitude) and their nodes; a section without nodes keeps 0.
+// The maxima of every case, read and written as rd_Max_Moment(s, c) and so on,
+// section s and case c from 1; tracked by case, one extent for the four tables.
 struct Load_Case_Section_Maxima_Record {
-  Section_Case_Table<double> rd_Max_Moment;
-  Section_Case_Table<int> i_Max_Moment_Node;
-  Section_Case_Table<double> rd_Max_Shear;
-  Section_Case_Table<int> i_Max_Shear_Node;
+  Tracked_Array<Case_Section_Maxima, 1, MAX_RESULT_CASES> Case;
+  double& rd_Max_Moment(long s, long c) { return Case(c).rd_Max_Moment(s); }
+  const double& rd_Max_Moment(long s, long c) const { return Case(c).rd_Max_Moment(s); }
+  int& i_Max_Moment_Node(long s, long c) { return Case(c).i_Max_Moment_Node(s); }
+  const int& i_Max_Moment_Node(long s, long c) const { return Case(c).i_Max_Moment_Node(s); }
+  double& rd_Max_Shear(long s, long c) { return Case(c).rd_Max_Shear(s); }
+  const double& rd_Max_Shear(long s, long c) const { return Case(c).rd_Max_Shear(s); }
+  int& i_Max_Shear_Node(long s, long c) { return Case(c).i_Max_Shear_Node(s); }
+  const int& i_Max_Shear_Node(long s, long c) const { return Case(c).i_Max_Shear_Node(s); }
   // Clears the maxima of case c (1..MAX_RESULT_CASES; any other c is ignored).
   void Clear_Case(int c);
   void Reset();

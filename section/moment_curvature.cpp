@@ -309,7 +309,7 @@ void Compute_Moment_Curvature(int& /*i_Mode*/) {
   if (i_Error_Number > 0) return;
   Print_Thrust_Table();
   Print_Run_Message_Legend();
-  C.MC_MaxRebarStress.Clear();
+  C.Clear_Step_Table(STEP_MAX_REBAR_STRESS);
 
   for (int t = 1; t <= C.MC_NumThrusts; ++t) {
     S.CurThrust = t;
@@ -386,20 +386,20 @@ void Track_Max_Section_Stresses(int t, int s) {
 
 double fn_Interp_Curve_Value(int t, double x, const Step_Table& X, const Step_Table& Y, int n) {
   if (n < 1) return 0.0;
-  if (n == 1) return Y(1, t);
+  if (n == 1) return Y(t)(1);
   int j = 1;
-  if (x > X(2, t)) {
+  if (x > X(t)(2)) {
     j = n - 1;
     for (int i = 2; i <= n - 1; ++i) {
-      if (x <= X(i + 1, t)) {
+      if (x <= X(t)(i + 1)) {
         j = i;
         break;
       }
     }
   }
-  if (j + 1 == n) return Y(n, t);
-  const double rd_Width = X(j + 1, t) - X(j, t);
+  if (j + 1 == n) return Y(t)(n);
+  const double rd_Width = X(t)(j + 1) - X(t)(j);
   // A plateau of the abscissa has no slope: its end value stands.
-  if (rd_Width == 0.0) return Y(j + 1, t);
-  return Y(j, t) + (x - X(j, t)) * (Y(j + 1, t) - Y(j, t)) / rd_Width;
+  if (rd_Width == 0.0) return Y(t)(j + 1);
+  return Y(t)(j) + (x - X(t)(j)) * (Y(t)(j + 1) - Y(t)(j)) / rd_Width;
 }

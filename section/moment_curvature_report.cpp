@@ -358,7 +358,7 @@ void Print_Factored_Capacity_Table() {
     for (int t = 1; t <= C.MC_NumThrusts; ++t) {
       const double Mu = f * C.MC_NominalMoment(t);
       const int n = Section_EI_Tables.EIT_NumPoints(s, t);
-      const double rd_EI = fn_Interp_Curve_Value(t, Mu, C.MC_Moment, C.MC_EI, n);
+      const double rd_EI = fn_Interp_Curve_Value(t, Mu, C.Step_Values(STEP_MOMENT), C.Step_Values(STEP_EI), n);
       Out.I(t, 4).T(11).F(f, 5, 2).X(6);
       Write_Real_Field(C.MC_NominalMoment(t), CAPACITY_WIDTH);
       Out.X(2);

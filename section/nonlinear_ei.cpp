@@ -204,8 +204,12 @@ void Update_Nonlinear_EI(int& t, double& P) {
     if (b_Blend) Curve_t1(s).Set(s, t + 1);
   }
   const Pile_Section_Record& Sections = Pile_Section;
+  // Sections past the extent the call reached are zero (type 0): they are not
+  // read, so that their pages stay untouched.
   Fixed_Array<int, 1, MAX_SECTIONS> i_Type;
-  for (int s = 1; s <= MAX_SECTIONS; ++s) i_Type(s) = Sections.Section(s).i_Section_Type;
+  const long n_Reached = Sections.Section.Used();
+  for (int s = 1; s <= MAX_SECTIONS; ++s)
+    i_Type(s) = s <= n_Reached ? Sections.Section(s).i_Section_Type : 0;
   auto Type_Of = [&i_Type](int s) { return i_Type.Contains(s) ? i_Type(s) : 0; };
   // The section whose curves serve node i: the first whose bottom is at or
   // below the node. A node a rounding below the last bottom takes the last.

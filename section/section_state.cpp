@@ -80,21 +80,26 @@ void Moment_Curvature_Curves_Record::Reset() {
   MC_NumThrusts = 0;
   MC_Thrust.Fill(0.0);
   MC_StepsUsed.Fill(0);
-  for (Step_Table* a : {&MC_Curvature, &MC_Moment, &MC_EI, &MC_NA_Depth, &MC_CompStrain,
-                        &MC_TensStrain, &MC_MaxConcreteStress, &MC_MaxRebarStress,
-                        &MC_MaxCasingStress, &MC_MaxCoreStress, &MC_MinBarStrain})
-    a->Clear();
-  MC_RunCodeC.Clear();
-  MC_RunCodeY.Clear();
-  MC_RunCodeT.Clear();
   MC_NominalMoment.Fill(0.0);
   MC_MaxCompStrain.Fill(0.0);
+  for (int k = 1; k <= STEP_TABLES; ++k) Clear_Step_Table(k);
+}
+
+void Moment_Curvature_Curves_Record::Clear_Step_Table(int k) {
+  if (k <= STEP_VALUE_TABLES) {
+    Step_Extents.Clear(k, Step_Values(k));
+  } else {
+    Step_Extents.Clear(k, Step_Codes(k - STEP_VALUE_TABLES));
+  }
 }
 
 void Section_EI_Tables_Record::Reset() {
-  EIT_Curvature.Clear();
-  EIT_EI.Clear();
-  EIT_Moment.Clear();
+  for (int k = 1; k <= EI_CURVES; ++k) {
+    for (long s = 1; s <= Used_S(k); ++s)
+      for (long t = 1; t <= Used_T(k); ++t)
+        std::fill(Curves(k)(s)(t).Data(), Curves(k)(s)(t).Data() + Used_J(k), 0.0);
+    if (Used_S(k) != 0) Used_J(k) = Used_T(k) = Used_S(k) = 0;
+  }
   EIT_NumPoints.Clear();
 }
 

@@ -181,79 +181,164 @@ class Used_Extent_Table_2 {
     Used_J = std::max(Used_J, j);
   }
   // Value-initialised, so a global table is constant-initialised (zeroed
-  // static storage, no start-up code) and a local one starts zero too.
-  Fixed_Array<Fixed_Array<T, 1, N1>, 1, N2> Column{};
+  // static storage, no start-up code) and a local one starts zero too. The
+  // extent comes first, beside the entry (1, 1) that a used table writes.
   long Used_I = 0, Used_J = 0;
+  Fixed_Array<Fixed_Array<T, 1, N1>, 1, N2> Column{};
 };
 
-// The same for three indices (i, j, k); a column of i is contiguous.
-template <typename T, long N1, long N2, long N3>
-class Used_Extent_Table_3 {
- public:
-  T& operator()(long i, long j, long k) {
-    if (i >= 1 && i <= N1 && j >= 1 && j <= N2 && k >= 1 && k <= N3) {
-      Used_I = std::max(Used_I, i);
-      Used_J = std::max(Used_J, j);
-      Used_K = std::max(Used_K, k);
-    }
-    return Plane(k)(j)(i);
+// The used extents (i, j) of COUNT tables indexed (i, j), kept in one block
+// apart from the tables: a record puts the block ahead of its tables, so that
+// a reset learns from one page which of them, and how much, to clear, however
+// far apart the tables lie. The record's accessors Note() every non-const access.
+template <long N1, long N2, int COUNT>
+struct Table_Extents_2 {
+  Fixed_Array<long, 1, COUNT> Used_I, Used_J;
+  void Note(int k, long i, long j) {
+    if (i < 1 || i > N1 || j < 1 || j > N2 || k < 1 || k > COUNT) return;  // the array reports it
+    if (Used_I(k) < i) Used_I(k) = i;
+    if (Used_J(k) < j) Used_J(k) = j;
   }
-  const T& operator()(long i, long j, long k) const { return Plane(k)(j)(i); }
-  void Clear() {
-    for (long k = 1; k <= Used_K; ++k)
-      for (long j = 1; j <= Used_J; ++j)
-        std::fill(Plane(k)(j).Data(), Plane(k)(j).Data() + Used_I, T{});
-    Used_I = Used_J = Used_K = 0;
+  // Zeroes the used rectangle of table k (indexed (j)(i)) and forgets it.
+  template <typename Table>
+  void Clear(int k, Table& T) {
+    if (Used_J(k) == 0) return;
+    for (long j = 1; j <= Used_J(k); ++j)
+      std::fill(T(j).Data(), T(j).Data() + Used_I(k), typename Table::Element{});
+    Used_I(k) = 0;
+    Used_J(k) = 0;
   }
-
- private:
-  Fixed_Array<Fixed_Array<Fixed_Array<T, 1, N1>, 1, N2>, 1, N3> Plane{};  // as Column above
-  long Used_I = 0, Used_J = 0, Used_K = 0;
 };
 
-// Per curvature step s (1..150) and thrust t (1..100): indexed (s, t).
-using Step_Table = Used_Extent_Table_2<double, MAX_CURVATURE_STEPS, MAX_SECTION_THRUSTS>;
-using Step_Code_Table = Used_Extent_Table_2<char, MAX_CURVATURE_STEPS, MAX_SECTION_THRUSTS>;
+// Per curvature step s (1..150) and thrust t (1..100), stored (t)(s).
+template <typename T>
+struct Step_Columns : Fixed_Array<Fixed_Array<T, 1, MAX_CURVATURE_STEPS>, 1, MAX_SECTION_THRUSTS> {
+  using Element = T;
+};
+using Step_Table = Step_Columns<double>;
+
+// The step tables of Moment_Curvature_Curves, numbered for Step_Extents.
+enum Step_Table_Number {
+  STEP_CURVATURE = 1, STEP_MOMENT, STEP_EI, STEP_NA_DEPTH, STEP_COMP_STRAIN, STEP_TENS_STRAIN,
+  STEP_MAX_CONCRETE_STRESS, STEP_MAX_REBAR_STRESS, STEP_MAX_CASING_STRESS, STEP_MAX_CORE_STRESS,
+  STEP_MIN_BAR_STRAIN,  // the last table of doubles
+  STEP_RUN_CODE_C, STEP_RUN_CODE_Y, STEP_RUN_CODE_T,
+};
+constexpr int STEP_VALUE_TABLES = STEP_MIN_BAR_STRAIN;
+constexpr int STEP_TABLES = STEP_RUN_CODE_T;
 
 // The curves of the current section, by thrust. Not cleared between sections:
 // beyond a thrust's MC_StepsUsed an entry keeps what an earlier section wrote.
+// The step tables are read and written as MC_x(s, t); their used extents sit
+// in one block at the start of the record, so a reset that finds nothing
+// written reads one page and writes none of the tables.
 struct Moment_Curvature_Curves_Record {
   int MC_NumThrusts;                                        // thrusts of the current section
+  Table_Extents_2<MAX_CURVATURE_STEPS, MAX_SECTION_THRUSTS, STEP_TABLES> Step_Extents;
   Fixed_Array<double, 1, MAX_SECTION_THRUSTS> MC_Thrust;    // SU force, compression positive
   Fixed_Array<int, 1, MAX_SECTION_THRUSTS> MC_StepsUsed;    // steps stored per thrust
-  Step_Table MC_Curvature;          // SU curvature
-  Step_Table MC_Moment;             // SU moment, running maximum along the curve
-  Step_Table MC_EI;                 // moment / curvature, SU stiffness
-  Step_Table MC_NA_Depth;           // neutral-axis depth, SU length
-  Step_Table MC_CompStrain;         // strain at the compression edge
-  Step_Table MC_TensStrain;         // strain at the opposite edge
-  Step_Table MC_MaxConcreteStress;  // largest concrete slice stress, SU stress
-  Step_Table MC_MaxRebarStress;     // signed bar stress of largest magnitude
-  Step_Table MC_MaxCasingStress;    // signed casing or pipe stress of largest magnitude
-  Step_Table MC_MaxCoreStress;      // signed steel-core stress of largest magnitude
-  Step_Table MC_MinBarStrain;       // most tensile bar strain
-  // Run codes, one character per step: 'C' or ' '; 'Y', 'Z' or ' '; 'T' or ' '.
-  // An entry never written holds '\0', so the writer stores the blank itself.
-  Step_Code_Table MC_RunCodeC, MC_RunCodeY, MC_RunCodeT;
   Fixed_Array<double, 1, MAX_SECTION_THRUSTS> MC_NominalMoment;  // nominal capacity, SU moment
   Fixed_Array<double, 1, MAX_SECTION_THRUSTS> MC_MaxCompStrain;  // strain at which it was taken
+  Fixed_Array<Step_Columns<double>, 1, STEP_VALUE_TABLES> Step_Values;  // by STEP_CURVATURE..
+  // Run codes, one character per step: 'C' or ' '; 'Y', 'Z' or ' '; 'T' or ' '.
+  // An entry never written holds '\0', so the writer stores the blank itself.
+  Fixed_Array<Step_Columns<char>, 1, STEP_TABLES - STEP_VALUE_TABLES> Step_Codes;
 
-  // Clears the steps written by earlier sections and calls. Clearing one table
-  // with its own Clear() equals clearing all 150 x 100 entries of it.
+  double& Value(int k, long s, long t) {
+    Step_Extents.Note(k, s, t);
+    return Step_Values(k)(t)(s);
+  }
+  const double& Value(int k, long s, long t) const { return Step_Values(k)(t)(s); }
+  char& Code(int k, long s, long t) {
+    Step_Extents.Note(k, s, t);
+    return Step_Codes(k - STEP_VALUE_TABLES)(t)(s);
+  }
+  const char& Code(int k, long s, long t) const { return Step_Codes(k - STEP_VALUE_TABLES)(t)(s); }
+
+  // SU curvature.
+  double& MC_Curvature(long s, long t) { return Value(STEP_CURVATURE, s, t); }
+  const double& MC_Curvature(long s, long t) const { return Value(STEP_CURVATURE, s, t); }
+  // SU moment, running maximum along the curve.
+  double& MC_Moment(long s, long t) { return Value(STEP_MOMENT, s, t); }
+  const double& MC_Moment(long s, long t) const { return Value(STEP_MOMENT, s, t); }
+  // Moment / curvature, SU stiffness.
+  double& MC_EI(long s, long t) { return Value(STEP_EI, s, t); }
+  const double& MC_EI(long s, long t) const { return Value(STEP_EI, s, t); }
+  // Neutral-axis depth, SU length.
+  double& MC_NA_Depth(long s, long t) { return Value(STEP_NA_DEPTH, s, t); }
+  const double& MC_NA_Depth(long s, long t) const { return Value(STEP_NA_DEPTH, s, t); }
+  // Strain at the compression edge and at the opposite edge.
+  double& MC_CompStrain(long s, long t) { return Value(STEP_COMP_STRAIN, s, t); }
+  const double& MC_CompStrain(long s, long t) const { return Value(STEP_COMP_STRAIN, s, t); }
+  double& MC_TensStrain(long s, long t) { return Value(STEP_TENS_STRAIN, s, t); }
+  const double& MC_TensStrain(long s, long t) const { return Value(STEP_TENS_STRAIN, s, t); }
+  // Largest concrete slice stress, SU stress; the signed bar, casing (or pipe)
+  // and steel-core stresses of largest magnitude.
+  double& MC_MaxConcreteStress(long s, long t) { return Value(STEP_MAX_CONCRETE_STRESS, s, t); }
+  const double& MC_MaxConcreteStress(long s, long t) const {
+    return Value(STEP_MAX_CONCRETE_STRESS, s, t);
+  }
+  double& MC_MaxRebarStress(long s, long t) { return Value(STEP_MAX_REBAR_STRESS, s, t); }
+  const double& MC_MaxRebarStress(long s, long t) const {
+    return Value(STEP_MAX_REBAR_STRESS, s, t);
+  }
+  double& MC_MaxCasingStress(long s, long t) { return Value(STEP_MAX_CASING_STRESS, s, t); }
+  const double& MC_MaxCasingStress(long s, long t) const {
+    return Value(STEP_MAX_CASING_STRESS, s, t);
+  }
+  double& MC_MaxCoreStress(long s, long t) { return Value(STEP_MAX_CORE_STRESS, s, t); }
+  const double& MC_MaxCoreStress(long s, long t) const { return Value(STEP_MAX_CORE_STRESS, s, t); }
+  // Most tensile bar strain.
+  double& MC_MinBarStrain(long s, long t) { return Value(STEP_MIN_BAR_STRAIN, s, t); }
+  const double& MC_MinBarStrain(long s, long t) const { return Value(STEP_MIN_BAR_STRAIN, s, t); }
+  char& MC_RunCodeC(long s, long t) { return Code(STEP_RUN_CODE_C, s, t); }
+  const char& MC_RunCodeC(long s, long t) const { return Code(STEP_RUN_CODE_C, s, t); }
+  char& MC_RunCodeY(long s, long t) { return Code(STEP_RUN_CODE_Y, s, t); }
+  const char& MC_RunCodeY(long s, long t) const { return Code(STEP_RUN_CODE_Y, s, t); }
+  char& MC_RunCodeT(long s, long t) { return Code(STEP_RUN_CODE_T, s, t); }
+  const char& MC_RunCodeT(long s, long t) const { return Code(STEP_RUN_CODE_T, s, t); }
+
+  // Zeroes step table k (STEP_*) to its used extent, which equals clearing
+  // all 150 x 100 entries of it.
+  void Clear_Step_Table(int k);
+  // Clears the steps written by earlier sections and calls.
   void Reset();
 };
 extern Moment_Curvature_Curves_Record Moment_Curvature_Curves;
 
 // Run-wide curves of every section: EIT_x(point j, thrust t, section s), points
 // of one curve contiguous. SU: in-kips, kip-in^2, rad/in (US) or kN-m, kN-m^2, rad/m.
-using EI_Curve_Table =
-    Used_Extent_Table_3<double, MAX_CURVATURE_STEPS, MAX_SECTION_THRUSTS, MAX_SECTIONS>;
+// The three curve tables keep their used extents together at the start of the
+// record, as Moment_Curvature_Curves does, so that a reset finding them unused
+// reads one page.
+using EI_Curve_Table = Fixed_Array<
+    Fixed_Array<Fixed_Array<double, 1, MAX_CURVATURE_STEPS>, 1, MAX_SECTION_THRUSTS>, 1,
+    MAX_SECTIONS>;  // (s)(t)(j)
+enum EI_Curve_Number { EI_CURVATURE = 1, EI_EI, EI_MOMENT };
+constexpr int EI_CURVES = EI_MOMENT;
 struct Section_EI_Tables_Record {
-  EI_Curve_Table EIT_Curvature;
-  EI_Curve_Table EIT_EI;
-  EI_Curve_Table EIT_Moment;
+  // Greatest point j, thrust t and section s written in each curve table.
+  Fixed_Array<long, 1, EI_CURVES> Used_J, Used_T, Used_S;
   // Points of each curve, indexed (section s, thrust t).
   Used_Extent_Table_2<int, MAX_SECTIONS, MAX_SECTION_THRUSTS> EIT_NumPoints;
+  Fixed_Array<EI_Curve_Table, 1, EI_CURVES> Curves;  // by EI_CURVATURE..
+
+  double& Curve(int k, long j, long t, long s) {
+    if (j >= 1 && j <= MAX_CURVATURE_STEPS && t >= 1 && t <= MAX_SECTION_THRUSTS && s >= 1 &&
+        s <= MAX_SECTIONS && k >= 1 && k <= EI_CURVES) {
+      if (Used_J(k) < j) Used_J(k) = j;
+      if (Used_T(k) < t) Used_T(k) = t;
+      if (Used_S(k) < s) Used_S(k) = s;
+    }
+    return Curves(k)(s)(t)(j);
+  }
+  const double& Curve(int k, long j, long t, long s) const { return Curves(k)(s)(t)(j); }
+  double& EIT_Curvature(long j, long t, long s) { return Curve(EI_CURVATURE, j, t, s); }
+  const double& EIT_Curvature(long j, long t, long s) const { return Curve(EI_CURVATURE, j, t, s); }
+  double& EIT_EI(long j, long t, long s) { return Curve(EI_EI, j, t, s); }
+  const double& EIT_EI(long j, long t, long s) const { return Curve(EI_EI, j, t, s); }
+  double& EIT_Moment(long j, long t, long s) { return Curve(EI_MOMENT, j, t, s); }
+  const double& EIT_Moment(long j, long t, long s) const { return Curve(EI_MOMENT, j, t, s); }
   void Reset();
 };
 extern Section_EI_Tables_Record Section_EI_Tables;

@@ -17,7 +17,9 @@
 #include "engine/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/lrfd_records.hpp"
+#include "report/lrfd_performance.hpp"
 #include "report/results_records.hpp"
+#include "section/section_state.hpp"
 #include "soil/py_point_cache.hpp"
 #include "tests/support/pile_input.hpp"
 #include "tests/support/qgo_run.hpp"
@@ -61,6 +63,9 @@ std::vector<Record_Bytes> Plain_Records() {
           Bytes_Of("Load_Case_Node_Results", Load_Case_Node_Results),
           Bytes_Of("Load_Case_Section_Maxima", Load_Case_Section_Maxima),
           Bytes_Of("Moment_Curvature_File_Names", Moment_Curvature_File_Names),
+          Bytes_Of("LRFD_Performance_Results", LRFD_Performance_Results),
+          Bytes_Of("Moment_Curvature_Curves", Moment_Curvature_Curves),
+          Bytes_Of("Section_EI_Tables", Section_EI_Tables),
           // Its store of entries is only read below the extent a case wrote.
           Bytes_Of("PY_Point_Cache.i_Entry", PY_Point_Cache.i_Entry)};
 }
@@ -153,16 +158,19 @@ TEST(RecordReset, LeavesEveryRecordAsTheResetBeforeTheRuns) {
   long i_Cases_Reached = 0;
   long i_Curves_Reached = 0;
   int i_Combinations_Reached = 0;
+  long i_Curve_Steps_Reached = 0;
   for (std::size_t k = 0; k < Inputs.size(); ++k) {
     SCOPED_TRACE("input " + std::to_string(k));
     ASSERT_FALSE(Inputs[k].empty());
     Run_QGO(Inputs[k]);
     i_Sections_Reached = std::max(i_Sections_Reached, Pile_Section.Section.Used());
-    i_Cases_Reached = std::max(i_Cases_Reached, Load_Case_Node_Results.Deflection.Column.Used());
+    i_Cases_Reached = std::max(i_Cases_Reached, Load_Case_Node_Results.Case.Used());
     i_Combinations_Reached =
         std::max(i_Combinations_Reached, LRFD_Load_Combination.i_Combinations_Written);
     if (Pile_Section.Section.Used() > 1)
       i_Curves_Reached = std::max(i_Curves_Reached, Pile_Section.Section(2).CurveEI.Used());
+    i_Curve_Steps_Reached =
+        std::max(i_Curve_Steps_Reached, Moment_Curvature_Curves.Step_Extents.Used_I(STEP_MOMENT));
     Reset_Run_State();
     Expect_Records_Equal(Before);
   }
@@ -171,6 +179,7 @@ TEST(RecordReset, LeavesEveryRecordAsTheResetBeforeTheRuns) {
   EXPECT_EQ(i_Cases_Reached, 3);
   EXPECT_EQ(i_Curves_Reached, 1);
   EXPECT_EQ(i_Combinations_Reached, 2);
+  EXPECT_GT(i_Curve_Steps_Reached, 1);
 }
 
 TEST(RecordReset, TrackedArrayClearsWhatWasReachedAndIgnoresConstReads) {

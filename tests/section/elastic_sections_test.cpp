@@ -143,11 +143,11 @@ TEST_F(ElasticSections, TaperedSectionsKeepTheTopFibreStress) {
 class CurveLookup : public testing::Test {
  protected:
   void SetUp() override { Reset_Run_State(); }
-  Step_Table X, Y;
+  Step_Table X{}, Y{};
   void Points(const std::vector<double>& xs, const std::vector<double>& ys) {
     for (std::size_t i = 0; i < xs.size(); ++i) {
-      X(static_cast<int>(i) + 1, 2) = xs[i];
-      Y(static_cast<int>(i) + 1, 2) = ys[i];
+      X(2)(static_cast<int>(i) + 1) = xs[i];
+      Y(2)(static_cast<int>(i) + 1) = ys[i];
     }
   }
 };
