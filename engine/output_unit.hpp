@@ -26,7 +26,10 @@ class Output_Unit {
   Output_Unit& operator=(const Output_Unit&) = delete;
   ~Output_Unit() { Close(); }
 
-  // Creates or replaces the file. Returns false when it cannot be created.
+  // Creates the file, or rewrites an existing one in place: its old bytes
+  // become line feeds at once and the close cuts it to what was written, so
+  // nothing of an earlier run shows after this run's lines, even when the
+  // process dies before the close. Returns false when it cannot be opened.
   bool Open(std::string_view Path, Decimal_Symbol Symbol);
   // Writes any open line, then closes the file.
   void Close();
@@ -38,8 +41,9 @@ class Output_Unit {
   const std::string& Path() const { return File_Path; }
   Decimal_Symbol Decimal() const { return Symbol; }
 
-  // Truncates the file to length 0 and drops the open line: what was written
-  // before is gone, and the file starts again at its first line.
+  // Drops the open line and what was written before (the bytes that reached
+  // the file become line feeds, cut at the close): the file starts again at
+  // its first line.
   void Rewind();
 
   // Fields of the open line.
@@ -77,4 +81,6 @@ class Output_Unit {
   std::size_t i_Position = 0;  // 0-based column of the next field
   std::string Field;     // scratch for one formatted field
   bool b_Failed = false;
+  bool b_In_Place = false;  // a regular file, rewritten in place and cut at the close
+  long long i_File_Size = 0;  // of a file rewritten in place: bytes it holds, ours or line feeds
 };

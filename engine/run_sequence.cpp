@@ -115,11 +115,11 @@ void Check_Blank_Names() {
   }
 }
 
-// Refuses names that lead to one file twice: opening the outputs would
-// truncate the input (or one output would overwrite another) before anything
-// is read. The two name files count as files read by the run: an output
-// named NAMES.DAT or M_vs_EI_report_names.txt would empty it before it is
-// read (the moment-curvature names) or for the next run.
+// Refuses names that lead to one file twice: opening the outputs would wipe
+// the input (or one output would overwrite another) before anything is read.
+// The two name files count as files read by the run: an output named
+// NAMES.DAT or M_vs_EI_report_names.txt would wipe it before it is read (the
+// moment-curvature names) or for the next run.
 void Check_Distinct_Names() {
   const std::string Names[6] = {Name_Of(Run_File_Names.Input_File),
                                 NAMES_FILE,
