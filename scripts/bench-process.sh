@@ -38,6 +38,7 @@ hyperfine -N -i --warmup 20 --runs "${QUARN_BENCH_RUNS:-300}" \
 for input in elastic.inp pile12_si.inp; do
   echo
   echo "Page faults of one quarn-run process on $input:"
-  /usr/bin/time -v "$Build/quarn-run" "$input" 2>&1 >/dev/null |
+  # The run's exit status is that of the pile (1: warnings), not a failure here.
+  { /usr/bin/time -v "$Build/quarn-run" "$input" 2>&1 >/dev/null || true; } |
     grep -E "page faults|Maximum resident|Elapsed"
 done

@@ -78,7 +78,9 @@ TEST(OutputUnit, ExistingFileHoldsExactlyTheNewTextAndKeepsItsIdentity) {
     const ino_t Before = File_Number(Path);
     const std::string Expected = Write_Lines_Through_Unit(Path, C.i_New_Lines);
     EXPECT_EQ(Read_Whole(Path), Expected);
-    if (C.i_Old_Bytes >= 0) EXPECT_EQ(File_Number(Path), Before);
+    if (C.i_Old_Bytes >= 0) {
+      EXPECT_EQ(File_Number(Path), Before);
+    }
   }
 }
 

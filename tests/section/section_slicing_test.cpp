@@ -74,7 +74,9 @@ TEST(SectionSlicing, CircleAreasAddUpAndAreSymmetric) {
   for (int i = 1; i <= 50; ++i) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(S.ConcreteSliceArea(i), S.ConcreteSliceArea(101 - i), 1e-10);
-    if (i < 50) EXPECT_LT(S.ConcreteSliceArea(i), S.ConcreteSliceArea(i + 1));
+    if (i < 50) {
+      EXPECT_LT(S.ConcreteSliceArea(i), S.ConcreteSliceArea(i + 1));
+    }
   }
   // Slice 1 is the segment of depth D/100.
   const double R = D / 2.0, h = D / 100.0;
