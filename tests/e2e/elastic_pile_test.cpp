@@ -110,7 +110,10 @@ TEST(ElasticSubgradePile, DecimalCommaReachesTheIterationLines) {
   ASSERT_EQ(QGO(0, 2), 0);
   const std::string Messages = Folder.Read_File("run.msg");
   EXPECT_NE(Messages.find("Y(top) =  0,"), std::string::npos) << Messages;
-  EXPECT_NE(Messages.find("Total runtime for analysis               = 0."), std::string::npos);
+  // The run time keeps its decimal point.
+  const auto Lines = Folder.Read_Lines("run.msg");
+  ASSERT_FALSE(Lines.empty());
+  EXPECT_TRUE(Is_Run_Time_Line(Lines.back(), kTotalTimeLead)) << Lines.back();
 }
 
 }  // namespace

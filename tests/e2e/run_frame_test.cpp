@@ -43,9 +43,11 @@ TEST(RunFrame, NormalRunEndsNormallyInBothFiles) {
   // Run times close the message file, with a decimal point and no leading blanks.
   const auto Lines = Folder.Read_Lines("run.msg");
   ASSERT_GE(Lines.size(), 2u);
+  EXPECT_TRUE(Is_Run_Time_Line(Lines[Lines.size() - 2], kMPhiTimeLead)) << Lines[Lines.size() - 2];
+  EXPECT_TRUE(Is_Run_Time_Line(Lines.back(), kTotalTimeLead)) << Lines.back();
+  // No section is analysed, so the moment-curvature time is not measured but
+  // written as 0: exact on any machine.
   EXPECT_EQ(Lines[Lines.size() - 2], "Runtime in moment-curvature computations = 0.000 seconds");
-  EXPECT_EQ(Lines.back().rfind("Total runtime for analysis               = ", 0), 0u);
-  EXPECT_EQ(Lines.back().substr(Lines.back().size() - 8), " seconds");
 }
 
 TEST(RunFrame, BendingPropertiesOnlyAnalysesEverySectionAndNoLoadCase) {
@@ -110,8 +112,10 @@ TEST(RunFrame, DecimalCommaLeavesRunTimesWithAPoint) {
   Temp_Run_Folder Folder;
   Folder.Prepare_Run(kMinimalInput);
   ASSERT_EQ(QGO(0, 2), 0);
-  const std::string Messages = Folder.Read_File("run.msg");
-  EXPECT_TRUE(Contains(Messages, "Runtime in moment-curvature computations = 0.000 seconds"));
+  const auto Lines = Folder.Read_Lines("run.msg");
+  ASSERT_GE(Lines.size(), 2u);
+  EXPECT_TRUE(Is_Run_Time_Line(Lines[Lines.size() - 2], kMPhiTimeLead)) << Lines[Lines.size() - 2];
+  EXPECT_TRUE(Is_Run_Time_Line(Lines.back(), kTotalTimeLead)) << Lines.back();
 }
 
 TEST(RunFrame, TwoCallsInOneProcessWriteIdenticalFiles) {

@@ -89,3 +89,17 @@ std::string Without_Run_Times(const std::string& Message_Text) {
   }
   return Out;
 }
+
+bool Is_Run_Time_Line(const std::string& Line, const std::string& Lead) {
+  const std::string Unit = " seconds";
+  if (Line.size() < Lead.size() + Unit.size() || Line.compare(0, Lead.size(), Lead) != 0 ||
+      Line.compare(Line.size() - Unit.size(), Unit.size(), Unit) != 0)
+    return false;
+  const std::string Number =
+      Line.substr(Lead.size(), Line.size() - Lead.size() - Unit.size());
+  const std::size_t i_Point = Number.find('.');
+  if (i_Point == std::string::npos || i_Point == 0 || Number.size() - i_Point != 4) return false;
+  for (std::size_t i = 0; i < Number.size(); ++i)
+    if (i != i_Point && (Number[i] < '0' || Number[i] > '9')) return false;
+  return true;
+}

@@ -37,3 +37,12 @@ class Temp_Run_Folder {
 // The same text with the two run-time lines of a message file removed, so two
 // runs can be compared byte for byte.
 std::string Without_Run_Times(const std::string& Message_Text);
+
+// The leads of the two run-time lines that close a message file.
+inline const std::string kMPhiTimeLead = "Runtime in moment-curvature computations = ";
+inline const std::string kTotalTimeLead = "Total runtime for analysis               = ";
+
+// True when `Line` is `Lead` followed by a run time of any value (run times
+// vary with the machine and its load): one or more digits, a decimal point,
+// three decimals, and " seconds".
+bool Is_Run_Time_Line(const std::string& Line, const std::string& Lead);
