@@ -26,13 +26,16 @@ constexpr int WARNING_CAPACITY_EXCEEDED = -356;
 
 std::string_view Force() { return Unit_Labels.Unit_Force.Trimmed(); }
 
-// Section 1 is one whose capacities the section analysis computes.
+// Section 1 is one whose capacities the section analysis computes, and this
+// run's analysis has computed them (a lateral run without a ComputeEIOnly line
+// analyses no section: its capacities are not checked against).
 bool Section_1_Has_Capacities() {
   return Pile_Section.i_Number_of_Sections >= 1 &&
-         Pile_Section.Section(1).i_Section_Type < SECTION_ELASTIC;
+         Pile_Section.Section(1).i_Section_Type < SECTION_ELASTIC &&
+         Section_Capacities_Computed(1);
 }
 
-// A capacity the section analysis has computed: positive and finite.
+// A computed capacity the checks can use: positive and finite.
 bool Is_Known_Capacity(double rd_Capacity) {
   return Is_Finite_Value(rd_Capacity) && rd_Capacity > 0.0;
 }
@@ -116,7 +119,7 @@ void Write_Trial_Table() {
 }
 
 // The largest moment of the trials against the nominal moment capacity of
-// section 1; left out while that capacity is not known.
+// section 1; left out when that capacity was not computed.
 void Write_Moment_Percentage() {
   if (!Section_1_Has_Capacities()) return;
   const double rd_Capacity = std::fabs(Section_Nominal_Moment_Capacity(1, 1));

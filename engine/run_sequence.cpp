@@ -302,6 +302,12 @@ void Run_Lateral_Analysis() {
       Messages().Blank_Line();
     }
     Run_State.rd_MPhi_End_Time = Wall_Clock_Seconds();
+  } else {
+    // No section is analysed: the pile keeps the bending stiffness of its
+    // property profile, and of the capacities only those the input gives
+    // (the elastic-plastic sections') go on the nodes for the LRFD checks.
+    Assign_Nodes_To_Sections(Pile_Nodes.i_Number_of_Nodes);
+    Set_Given_Section_Capacities();
   }
   Run_State.rd_Full_Pile_Length = Pile_Property_Profile.PileLength;
   Run_Load_Case_Loop();

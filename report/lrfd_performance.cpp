@@ -29,6 +29,7 @@ void LRFD_Performance_Results_Record::Reset() {
   i_Max_Shear_Case = 1;
   i_Max_Shear_Section = 1;
   i_Fail_Count = 0;
+  i_Not_Computed_Count = 0;
 }
 
 namespace {
@@ -79,6 +80,9 @@ constexpr std::string_view FAIL_TEXT = "   FAIL      ";
 constexpr std::string_view NOT_APPLICABLE_TEXT = "    N/A      ";
 constexpr std::string_view INFINITE_CELL = " Infinite ";
 constexpr std::string_view NOT_APPLICABLE_CELL = "    N/A   ";
+constexpr std::string_view NOT_COMPUTED = "Not Computed";
+constexpr std::string_view NOT_COMPUTED_NOTE =
+    "Not Computed: the section analysis (ComputeEIOnly NO) gives this capacity.";
 
 bool Is_Column(int i_Code) { return i_Code >= PERF_CASE && i_Code <= PERF_SHEAR_PASS; }
 bool Has_Own_Width(int i_Code) {
@@ -100,6 +104,18 @@ bool Is_Tapered(int s) {
   return Section(s).i_Section_Type == SECTION_ELASTIC_PLASTIC && Section(s).b_Varying_Stiffness;
 }
 bool Is_Node(int i) { return i >= 1 && i <= Pile_Nodes.i_Number_of_Nodes && i <= MAX_NODES; }
+
+// A section whose moment capacity only the section analysis computes (every
+// type but the elastic one, which has no limit, and the elastic-plastic one,
+// whose plastic moments the input gives), in a run whose section analysis did
+// not compute it: its moment is not checked.
+bool Is_Moment_Capacity_Not_Computed(int s) {
+  const int i_Type = Section(s).i_Section_Type;
+  return i_Type != SECTION_ELASTIC && i_Type != SECTION_ELASTIC_PLASTIC &&
+         !Section_Capacities_Computed(s);
+}
+// A section whose moment fraction is no check: no limit, or no capacity.
+bool Has_No_Moment_Check(int s) { return Is_Elastic(s) || Is_Moment_Capacity_Not_Computed(s); }
 
 // Nominal moment capacity of section s for combination c from the section's
 // table at the combination's thrust.
@@ -155,7 +171,7 @@ Check_Result Moment_Check(int s, int c) {
   const double Md = Load_Case_Section_Maxima.rd_Max_Moment(s, c);
   const Pile_Section_Data& S = Section(s);
   const Check_Result From_Table{Md, rd_Phi * Table_Moment_Capacity(s, c), nd};
-  if (S.i_Section_Type == SECTION_ELASTIC) return {Md, 0.0, nd};
+  if (Has_No_Moment_Check(s)) return {Md, 0.0, nd};
   if (S.i_Section_Type != SECTION_ELASTIC_PLASTIC) return From_Table;
   if (Is_Tapered(s)) {
     return Scan_Tapered_Section(s, c, rd_Phi, &Node_Case_Values::Moment,
@@ -163,8 +179,10 @@ Check_Result Moment_Check(int s, int c) {
   }
   const bool b_H_Section =
       S.i_Elastic_Shape == SHAPE_H_STRONG_AXIS || S.i_Elastic_Shape == SHAPE_H_WEAK_AXIS;
+  // An H-section takes the capacity its analysis computed; without that
+  // analysis, the plastic moment its record gives, which its nodes hold.
   // A section without nodes has no node capacity: its table capacity stands in.
-  if (b_H_Section || !Is_Node(nd)) return From_Table;
+  if ((b_H_Section && Section_Capacities_Computed(s)) || !Is_Node(nd)) return From_Table;
   return {Md, rd_Phi * Node_Plastic_Moment(nd), nd};
 }
 
@@ -219,7 +237,8 @@ void Compute_Performance_Results() {
       R.rd_Developed_Moment(s, c) = M.rd_Developed;
       R.rd_Moment_Capacity(s, c) = M.rd_Capacity;
       R.i_Moment_Node(s, c) = M.i_Node;
-      R.rd_Moment_Fraction(s, c) = Is_Elastic(s) ? 0.0 : std::fabs(M.rd_Developed / M.rd_Capacity);
+      R.rd_Moment_Fraction(s, c) =
+          Has_No_Moment_Check(s) ? 0.0 : std::fabs(M.rd_Developed / M.rd_Capacity);
       const Check_Result V = Shear_Check(s, c);
       R.rd_Developed_Shear(s, c) = V.rd_Developed;
       R.rd_Shear_Capacity(s, c) = V.rd_Capacity;
@@ -268,6 +287,16 @@ void Write_Heading_Row(int i_Row) {
   Report().End_Line();
 }
 
+// A cell text of up to W characters (longer than a ten-character label),
+// centred in W columns.
+void Write_Centred_Cell(std::string_view Text, int W) {
+  const int i_Length = static_cast<int>(Text.size());
+  const int i_Spare = W > i_Length ? W - i_Length : 0;
+  Write_Blanks((i_Spare + 1) / 2);
+  Report().A(Text.substr(0, static_cast<std::size_t>(W)));
+  Write_Blanks(i_Spare / 2);
+}
+
 // F7.2 of a resistance factor and three blanks, centred in W columns.
 void Write_Factor_Cell(double rd_Phi, int W) {
   std::string& Field = Scratch_Field();
@@ -276,8 +305,9 @@ void Write_Factor_Cell(double rd_Phi, int W) {
   Write_Label_Field(Field, W);
 }
 
-void Write_Pass_Fail(int s, double rd_Fraction) {
-  if (Is_Elastic(s)) {
+// b_No_Check: an elastic section, or a capacity not computed.
+void Write_Pass_Fail(bool b_No_Check, double rd_Fraction) {
+  if (b_No_Check) {
     Report().A(NOT_APPLICABLE_TEXT);
     return;
   }
@@ -296,6 +326,7 @@ void Write_Row(int s, int c) {
   const int W = Report_Column_Layout.i_Column_Width;
   const int G = Report_Column_Layout.i_Column_Gap;
   const bool b_Elastic = Is_Elastic(s);
+  const bool b_Not_Computed = Is_Moment_Capacity_Not_Computed(s);
   for (int k = 1; k <= PERFORMANCE_SLOTS; ++k) {
     const int i_Code = Slot_Code(k);
     if (!Is_Column(i_Code)) continue;
@@ -313,7 +344,9 @@ void Write_Row(int s, int c) {
       case PERF_PHI_SHEAR: Write_Factor_Cell(LRFD_Load_Combination.rd_Phi_Shear(c), W); break;
       case PERF_MOMENT_CAPACITY:
       case PERF_SHEAR_CAPACITY:
-        if (b_Elastic) {
+        if (i_Code == PERF_MOMENT_CAPACITY && b_Not_Computed) {
+          Write_Centred_Cell(NOT_COMPUTED, W);
+        } else if (b_Elastic) {
           Write_Label_Field(INFINITE_CELL, W);
         } else {
           Write_Real_Field(i_Code == PERF_MOMENT_CAPACITY ? R.rd_Moment_Capacity(s, c)
@@ -325,7 +358,7 @@ void Write_Row(int s, int c) {
       case PERF_SHEAR: Write_Real_Field(R.rd_Developed_Shear(s, c), W); break;
       case PERF_MOMENT_FRACTION:
       case PERF_SHEAR_FRACTION:
-        if (b_Elastic) {
+        if (b_Elastic || (i_Code == PERF_MOMENT_FRACTION && b_Not_Computed)) {
           Write_Label_Field(NOT_APPLICABLE_CELL, W);
         } else {
           Write_Real_Field(i_Code == PERF_MOMENT_FRACTION ? R.rd_Moment_Fraction(s, c)
@@ -333,8 +366,11 @@ void Write_Row(int s, int c) {
                            W);
         }
         break;
-      case PERF_MOMENT_PASS: Write_Pass_Fail(s, R.rd_Moment_Fraction(s, c)); break;
-      case PERF_SHEAR_PASS: Write_Pass_Fail(s, R.rd_Shear_Fraction(s, c)); break;
+      case PERF_MOMENT_PASS:
+        Write_Pass_Fail(b_Elastic || b_Not_Computed, R.rd_Moment_Fraction(s, c));
+        if (b_Not_Computed) ++LRFD_Performance_Results.i_Not_Computed_Count;
+        break;
+      case PERF_SHEAR_PASS: Write_Pass_Fail(b_Elastic, R.rd_Shear_Fraction(s, c)); break;
       case PERF_HEAD_DEFLECTION:
         Write_Real_Field(Load_Case_Summary.rd_Head_Deflection(c), W);
         break;
@@ -370,9 +406,10 @@ void Write_Case_And_Section(int c, int s) {
   Out.End_Line();
 }
 
-// The fraction in F10.4 without its leading blanks, or "N/A" for an elastic section.
-std::string Fraction_Text(int s, double rd_Fraction) {
-  if (Is_Elastic(s)) return "N/A";
+// The fraction in F10.4 without its leading blanks, or "N/A" for an elastic
+// section or (b_No_Check) a capacity not computed.
+std::string Fraction_Text(bool b_No_Check, double rd_Fraction) {
+  if (b_No_Check) return "N/A";
   const std::string Text = Format_F(rd_Fraction, 10, 4, Report().Decimal());
   const std::size_t i_First = Text.find_first_not_of(' ');
   return i_First == std::string::npos ? std::string() : Text.substr(i_First);
@@ -409,6 +446,7 @@ int Capacity_Thrust_Position(int s, int c) {
 void Print_LRFD_Performance_Table() {
   Compute_Performance_Results();
   LRFD_Performance_Results.i_Fail_Count = 0;
+  LRFD_Performance_Results.i_Not_Computed_Count = 0;
   for (int i_Row = 1; i_Row <= 6; ++i_Row) Write_Heading_Row(i_Row);
   const int N = Combination_Count();
   const int n = Section_Count();
@@ -417,12 +455,17 @@ void Print_LRFD_Performance_Table() {
   }
   Output_Unit& Out = Report();
   Out.Blank_Line();
-  if (LRFD_Performance_Results.i_Fail_Count == 0) {
-    Out.Line_Of("All LRFD load combinations have passed for all pile sections.");
-  } else {
+  // A capacity not computed is no pass: "all" then holds only for the checks made.
+  const bool b_Not_Computed = LRFD_Performance_Results.i_Not_Computed_Count > 0;
+  if (LRFD_Performance_Results.i_Fail_Count > 0) {
     Out.I(LRFD_Performance_Results.i_Fail_Count, 0).A(" LRFD load combinations have failed.")
         .End_Line();
+  } else if (b_Not_Computed) {
+    Out.Line_Of("All LRFD load combinations have passed for the pile sections checked.");
+  } else {
+    Out.Line_Of("All LRFD load combinations have passed for all pile sections.");
   }
+  if (b_Not_Computed) Out.Line_Of(NOT_COMPUTED_NOTE);
 }
 
 void Write_LRFD_Max_Response_Summary() {
@@ -442,10 +485,15 @@ void Write_LRFD_Max_Response_Summary() {
     const std::string_view Moment = Unit_System.Pick(" in-lbs", " kN-m");
     Out.A("Maximum Developed Bending Moment      = ")
         .A(Left_Adjusted_F(Out, R.rd_Developed_Moment(s, c), 0)).A(Moment).End_Line();
-    Out.A("Factored Moment Capacity at Node      = ")
-        .A(Capacity_Text(s, R.rd_Moment_Capacity(s, c), 0)).A(Moment).End_Line();
+    Out.A("Factored Moment Capacity at Node      = ");
+    if (Is_Moment_Capacity_Not_Computed(s)) {
+      Out.A(NOT_COMPUTED);
+    } else {
+      Out.A(Capacity_Text(s, R.rd_Moment_Capacity(s, c), 0)).A(Moment);
+    }
+    Out.End_Line();
     Out.A("Fraction of Allowable Moment Capacity = ")
-        .A(Fraction_Text(s, R.rd_Moment_Fraction(s, c))).End_Line();
+        .A(Fraction_Text(Has_No_Moment_Check(s), R.rd_Moment_Fraction(s, c))).End_Line();
   }
   if (Section_Count() < 1 || !Section(1).b_ShearCapacity) return;
   const int cv = R.i_Max_Shear_Case, sv = R.i_Max_Shear_Section;
@@ -464,7 +512,7 @@ void Write_LRFD_Max_Response_Summary() {
   Out.A("Factored Shear Capacity at Node       = ")
       .A(Capacity_Text(sv, R.rd_Shear_Capacity(sv, cv), 2)).A(Force).End_Line();
   Out.A("Fraction of Allowable Shear Capacity  = ")
-      .A(Fraction_Text(sv, R.rd_Shear_Fraction(sv, cv))).End_Line();
+      .A(Fraction_Text(Is_Elastic(sv), R.rd_Shear_Fraction(sv, cv))).End_Line();
 }
 
 void Write_LRFD_Performance_Section() {

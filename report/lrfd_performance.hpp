@@ -7,8 +7,10 @@
 // Moments in in-lb or kN-m, shears in lbs or kN.
 struct Case_Performance {
   Section_Values<double> rd_Developed_Moment;  // at the governing node
-  Section_Values<double> rd_Moment_Capacity;   // phi_M times the nominal capacity there
+  Section_Values<double> rd_Moment_Capacity;   // phi_M times the nominal capacity there; 0
+                                               // when the run did not compute it
   Section_Values<double> rd_Moment_Fraction;   // |developed / capacity|; 0 for elastic sections
+                                               // and for a capacity not computed (no check)
   Section_Values<double> rd_Developed_Shear;
   Section_Values<double> rd_Shear_Capacity;    // phi_V times the shear capacity there
   Section_Values<double> rd_Shear_Fraction;    // 0 for elastic sections
@@ -42,6 +44,9 @@ struct LRFD_Performance_Results_Record {
   int i_Max_Moment_Case, i_Max_Moment_Section;
   int i_Max_Shear_Case, i_Max_Shear_Section;
   int i_Fail_Count;  // FAIL cells of the last table written
+  // Moment checks of the last table written not made (Pass/Fail "N/A")
+  // because the run's section analysis did not compute the capacity.
+  int i_Not_Computed_Count;
   void Reset();
 };
 extern LRFD_Performance_Results_Record LRFD_Performance_Results;
@@ -83,7 +88,13 @@ int Capacity_Thrust_Position(int s, int c);
 // sections Node_Plastic_Moment and Node_Shear_Capacity), then writes one table
 // in the layout of Report_Column_Layout, its count line, and records warning
 // -400 for every FAIL cell written. A capacity of 0 gives an infinite (or
-// not-a-number) fraction, which fails.
+// not-a-number) fraction, which fails. A moment capacity that only the section
+// analysis computes, in a run whose section analysis did not compute it
+// (Section_Capacities_Computed), is never checked against: its cells read
+// "Not Computed", "N/A" and "N/A" (no FAIL, no warning), and a line after the
+// count line says that the section analysis (ComputeEIOnly NO) gives it. The
+// elastic-plastic sections' plastic moments, which the input gives, are
+// checked in every run.
 void Print_LRFD_Performance_Table();
 
 // The combination and section of the greatest moment fraction with their

@@ -108,23 +108,33 @@ double Node_Plastic_Moment_At(const Pile_Section_Data& R, double X) {
   }
 }
 
+// The plastic moment and shear capacity of node i of a type-12 section from
+// its record R: the head node takes the top values, the nodes within the
+// section's depths (top excluded) their values at their depth. False for a
+// node outside the section, which is left alone.
+bool Set_Node_Values(int i, const Pile_Section_Data& R) {
+  const double L = R.SectionLength, xt = R.SectionTopDepth, xb = R.SectionBottomDepth;
+  if (i < 1) return false;
+  const double X = Pile_Nodes.X(i);
+  if (i == 1) {
+    Node_Plastic_Moment(1) = R.PlasticMomentTop;
+    Node_Shear_Capacity(1) = R.ShearCapacity;
+    return true;
+  }
+  if (!(xt < X && X <= xb)) return false;
+  Node_Shear_Capacity(i) =
+      R.b_Varying_Stiffness ? Along_Section(R.ShearCapacity, R.ShearCapacityBottom, L, xb, X)
+                            : R.ShearCapacity;
+  Node_Plastic_Moment(i) = Node_Plastic_Moment_At(R, X);
+  return true;
+}
+
 // Node values of a type-12 section and their log lines.
 void Set_Node_Capacities(int s, const Pile_Section_Data& R) {
-  const double L = R.SectionLength, xt = R.SectionTopDepth, xb = R.SectionBottomDepth;
+  const double L = R.SectionLength, xb = R.SectionBottomDepth;
   for (int i = Pile_Nodes.i_Section_First_Node(s); i <= Pile_Nodes.i_Section_Last_Node(s); ++i) {
-    if (i < 1) continue;
+    if (!Set_Node_Values(i, R)) continue;
     const double X = Pile_Nodes.X(i);
-    if (i == 1) {
-      Node_Plastic_Moment(1) = R.PlasticMomentTop;
-      Node_Shear_Capacity(1) = R.ShearCapacity;
-    } else if (xt < X && X <= xb) {
-      Node_Shear_Capacity(i) =
-          R.b_Varying_Stiffness ? Along_Section(R.ShearCapacity, R.ShearCapacityBottom, L, xb, X)
-                                : R.ShearCapacity;
-      Node_Plastic_Moment(i) = Node_Plastic_Moment_At(R, X);
-    } else {
-      continue;
-    }
     const double rd_EI = R.ElasticModulus * Along_Section(R.InertiaTop, R.InertiaBottom, L, xb, X);
     Messages()
         .A("Node ")
@@ -167,6 +177,13 @@ void Compute_Elastic_Section(int s) {
   Report().Line_Of("Moment-curvature properties were derived from elastic section properties");
   Report().Blank_Line();
   Report().Blank_Line();
+}
+
+void Set_Elastic_Plastic_Node_Capacities(int s) {
+  if (!Pile_Section.Section.Contains(s)) return;
+  const Pile_Section_Data& R = Pile_Section.Section(s);
+  for (int i = Pile_Nodes.i_Section_First_Node(s); i <= Pile_Nodes.i_Section_Last_Node(s); ++i)
+    Set_Node_Values(i, R);
 }
 
 void Compute_Elastic_Plastic_Section(int s) {

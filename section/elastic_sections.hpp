@@ -17,3 +17,11 @@ void Compute_Elastic_Section(int s);
 // logged to the run-message file. An Mp or E I at the top of 0 or less (or
 // not a number) is our runtime error 82 (282), before anything is written.
 void Compute_Elastic_Plastic_Section(int s);
+
+// The plastic moment and shear capacity of every node of type-12 section s as
+// its record gives them (Node_Plastic_Moment, Node_Shear_Capacity), the values
+// Compute_Elastic_Plastic_Section sets, without its curves, checks, report,
+// plot records or log lines. For a lateral run that analyses no section: the
+// LRFD checks still take these capacities, which the input gives. Reads the
+// nodes of the section (Pile_Nodes); no error.
+void Set_Elastic_Plastic_Node_Capacities(int s);

@@ -354,9 +354,12 @@ void Compute_Section_Properties(int s) {
     } else if (!Set_Bar_Section(R, *Type, Bars)) {
       return;  // runtime error 39 or 40: no line of the block is written
     }
-    // Values the slicing cannot use are refused before the block divides by them.
-    Check_Section_Dimensions();
-    if (i_Error_Number > 0) return;
+    // The placement's runtime errors 41 to 44 leave the bars placed: the
+    // section goes on as usual (block, capacities, bar positions, thrusts and
+    // the analysis, which returns at once on the error), and the run ends on
+    // the error when the driver has returned. Values the slicing cannot use
+    // are refused before the block divides by them.
+    if (!Check_Section_Dimensions()) return;
     Write_Section_Properties_Block(s, *Type, Bars);
     if (Type->Sub_Blocks != Section_Sub_Blocks::Concrete_And_Strands) Store_Axial_Capacities(R);
   }

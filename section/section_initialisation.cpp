@@ -30,8 +30,9 @@ bool Has_Core(int i_Kind) {
          i_Kind == KIND_CASED_CORE || i_Kind == KIND_OUTLINE_VOID;
 }
 
-// "section N, <field> = <value> <unit> (<rule>)", then runtime error 282.
-void Refuse_Section_Value(std::string_view Field, double rd_Value, std::string_view Unit,
+// "section N, <field> = <value> <unit> (<rule>)", then runtime error 282;
+// false, for the check that refuses.
+bool Refuse_Section_Value(std::string_view Field, double rd_Value, std::string_view Unit,
                           std::string_view Rule) {
   std::string Detail = "Section " + Format_I(Run_State.i_Section_Number, 0) + ": ";
   Detail.append(Field);
@@ -47,6 +48,7 @@ void Refuse_Section_Value(std::string_view Field, double rd_Value, std::string_v
   Detail.append(Rule);
   Detail.push_back(')');
   Raise_Registered_Error(ERROR_SECTION_DIMENSION, Detail, &Report(), &Messages(), false);
+  return false;
 }
 
 // The chamfer of a square prestressed pile, which only the section record holds.
@@ -62,7 +64,7 @@ double Record_Chamfer() {
 
 }  // namespace
 
-void Check_Section_Dimensions() {
+bool Check_Section_Dimensions() {
   const Section_Analysis_State_Record& S = Section_Analysis_State;
   const std::string_view Length = S.Section_Unit_Labels(SECTION_LABEL_LENGTH).Trimmed();
   const int k = S.Section_Kind;
@@ -103,6 +105,7 @@ void Check_Section_Dimensions() {
   if ((k == KIND_CASED || k == KIND_CASED_CORE) && S.CasingThickness > D / 2.0)
     return Refuse_Section_Value("casing wall thickness", S.CasingThickness, Length,
                                 "must be at most half the diameter");
+  return true;
 }
 
 void Initialize_EI_Vars(double rd_Loading_Angle, int& i_Concrete_Model, int& /*i_Core_Model*/) {

@@ -17,5 +17,6 @@ void Initialize_EI_Vars(double rd_Loading_Angle, int& i_Concrete_Model, int& i_C
 
 // Our runtime error 282 for the first value of the section state that cannot
 // be sliced or stressed (the list above), naming the section and the field.
-// The driver calls it before the section's report block.
-void Check_Section_Dimensions();
+// False when it refused one, true otherwise, whatever error an earlier step
+// left set. The driver calls it before the section's report block.
+bool Check_Section_Dimensions();

@@ -225,6 +225,30 @@ TEST(PileBuckling, ASectionWithCapacitiesLimitsTheThrustAndReportsTheMomentPerce
   EXPECT_EQ(L[i_Line + 1], "");
 }
 
+// The same pile without a ComputeEIOnly line: no section is analysed, so the
+// capacities of section 1 are not computed and neither check is made (the
+// LRFD checks pass over a capacity not computed alike).
+TEST(PileBuckling, CapacitiesTheRunDidNotComputeAreNotCheckedAgainst) {
+  Supplementary_Pile p;
+  p.Options = "ComputePileBuckling YES\n";
+  p.Loading = "LOADING\n2\n1 1 10000.0 0.0 300000.0 1\n2 1 10000.0 0.0 0.0 1\n";
+  constexpr int N = 6;
+  constexpr double kMax_Load = 2.0e6;  // lb, above the pipe's Fy As of 1.33e6
+  p.Blocks = Buckling_Block(1, N, 100000.0, kMax_Load);
+  const Supplementary_Run Run = Run_Supplementary(p);
+  EXPECT_EQ(Warning_Log.i_Warning_Count(356), 0);
+  EXPECT_EQ(Run.i_Result, 0) << Run.Report;
+  EXPECT_FALSE(Contains(Run.Report, "exceeds the structural capacity of the pile"));
+  EXPECT_EQ(Report_Value(Run.Report, "Maximum Compression Loading for Pile Buckling Analysis"),
+            kMax_Load);
+  EXPECT_FALSE(Contains(Run.Report, "Maximum moment is "));
+  EXPECT_FALSE(Contains(Run.Report, "Summary of Results for Nominal (Unfactored) Moment Capacity"));
+  // The trials are those of the thrusts as given, not cut to a capacity.
+  const auto Trials = Run.Plot.Of_Kind("18");
+  ASSERT_GE(Trials.size(), 2u);
+  EXPECT_NEAR(Trials[1]->Values[0], kMax_Load / (N - 1), 1e-6 * kMax_Load);
+}
+
 Buckling_Series Series_Of(std::initializer_list<double> Values) {
   Buckling_Series s;
   s.Fill(0.0);

@@ -248,10 +248,11 @@ TEST(LrfdEcho, TheCombinationsAreAnalysedAfterTheEcho) {
   In.Loads = "1\n1 1 10.0 0.0 0.0 0\n";
   In.Factors = "2\n" + Combination(1, {1.0}, "One") + Combination(2, {2.0}, "Two");
   const QGO_Run Run = Run_QGO(In.Text());
-  // The steel pipe has no moment capacity until the section analysis gives it
-  // one: both combinations fail their check, each with warning -400.
-  EXPECT_EQ(Run.i_Result, -400) << Run.Messages;
-  EXPECT_TRUE(Contains(Run.Report, "\n2 LRFD load combinations have failed.\n"));
+  // The steel pipe's moment capacity comes from the section analysis, which a
+  // run without a ComputeEIOnly line does not make: no check, no warning.
+  EXPECT_EQ(Run.i_Result, 0) << Run.Messages;
+  EXPECT_TRUE(Contains(Run.Report,
+                       "\nAll LRFD load combinations have passed for the pile sections checked.\n"));
   EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 2);
   EXPECT_TRUE(Contains(Run.Messages, "Output of input data completed\n"));
   EXPECT_TRUE(Contains(Run.Messages, "Computing lateral response of pile for load number 2\n"));
@@ -273,12 +274,12 @@ TEST(LrfdEcho, ALaterCallKeepsNothingOfAnEarlierOne) {
                   Combination(2, {1.5}, "Large 2");
   Temp_Run_Folder Folder;
   Folder.Prepare_Run(Small.Text());
-  ASSERT_EQ(QGO(0, 0), -400);
+  ASSERT_EQ(QGO(0, 0), 0);
   const std::string First = Folder.Read_File("run.out");
   Folder.Prepare_Run(Large.Text());
-  ASSERT_EQ(QGO(0, 0), -400);
+  ASSERT_EQ(QGO(0, 0), 0);
   Folder.Prepare_Run(Small.Text());
-  ASSERT_EQ(QGO(0, 0), -400);
+  ASSERT_EQ(QGO(0, 0), 0);
   EXPECT_EQ(Folder.Read_File("run.out"), First);
   Set_Local_Date_Time_Override(nullptr);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/errors.hpp"
 #include "engine/pile_solution.hpp"
 #include "engine/pile_state.hpp"
 #include "engine/quarn.h"
@@ -29,6 +30,8 @@ struct Pile_Input {
   bool b_SI = false;
   bool b_Elastic_Plastic = false;
   bool b_Steel_Pipe = false;  // US only: a steel pipe (type 4) of the same size, Fy 36 ksi
+  std::string Pipe_Shear_Capacity = "398000.0";  // lbs, of the steel pipe
+  bool b_Section_Analysis = true;  // a ComputeEIOnly NO line; without it no section is analysed
   std::string Options;      // lines added to OPTIONS
   std::string Load_Blocks;  // LOADING, or the two LRFD blocks, and any other block
 
@@ -42,14 +45,15 @@ struct Pile_Input {
     std::string s = "QUARNP9\nTITLE\nLRFD run test\n\n\n\n\nOPTIONS\n";
     s += b_SI ? "Units SI\n" : "Units USCS\n";
     s += Options;
-    s += "ComputeEIOnly NO\nNumberPileIncrements\n200\nIterationsLimit\n100\nMaxDeflectionLimit\n" +
+    if (b_Section_Analysis) s += "ComputeEIOnly NO\n";
+    s += "NumberPileIncrements\n200\nIterationsLimit\n100\nMaxDeflectionLimit\n" +
          std::string(b_SI ? "2.54" : "100.0") + "\nConvergenceTolerance\n" +
          (b_SI ? "2.54E-8" : "1.0E-6") + "\nEND OPTIONS\nSECTIONS\n1\n1\n";
     const std::string Shape = b_SI ? "3\n2.0e8\n" : "3\n29000000.0\n";
     const std::string Pipe = b_SI ? "600\n600\n12\n12\n22167.07776\n22167.07776\n958340000\n958340000\n"
                                   : "24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2549.3\n2549.3\n";
     if (b_Steel_Pipe) {
-      s += "4\n100.0\n398000.0\n24.0\n0.5\n36000.0\n29000000.0\n";
+      s += "4\n100.0\n" + Pipe_Shear_Capacity + "\n24.0\n0.5\n36000.0\n29000000.0\n";
     } else if (b_Elastic_Plastic) {
       s += "12\n" + std::string(b_SI ? "30.0\n1700.0\n1700.0\n" : "100.0\n398000.0\n398000.0\n") +
            Shape + (b_SI ? "1100.0\n1100.0\n" : "9940000.0\n9940000.0\n") + Pipe;
@@ -342,6 +346,141 @@ TEST(LrfdRun, ASteelPipeIsCheckedAgainstItsNominalCapacityAtTheCombinationsThrus
     EXPECT_EQ(Row.substr(4 + 8 + 4 * 13 + 1, 13), "   Pass      ");
   }
   EXPECT_TRUE(Contains(Files.Report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
+}
+
+int Count_Of(const std::string& Text, const std::string& Part) {
+  int n = 0;
+  for (std::size_t i = Text.find(Part); i != std::string::npos; i = Text.find(Part, i + 1)) ++n;
+  return n;
+}
+
+// Cells of a row of the wide layout with shear columns (gap 1, W 12).
+constexpr std::size_t kMomentCapacityCell = 4 + 8 + 13 + 1;
+constexpr std::size_t kMomentFractionCell = 4 + 8 + 3 * 13 + 1;
+constexpr std::size_t kMomentPassCell = 4 + 8 + 4 * 13 + 1;
+constexpr std::size_t kShearFractionCell = 4 + 8 + 4 * 13 + 14 + 3 * 13 + 1;
+constexpr std::size_t kShearPassCell = kShearFractionCell + 13;
+
+const char* const kNotComputedNote =
+    "Not Computed: the section analysis (ComputeEIOnly NO) gives this capacity.\n";
+
+TEST(LrfdRun, AMomentCapacityTheRunDidNotComputeIsNotCheckedAgainst) {
+  // The steel pipe of the test above without a ComputeEIOnly line: no section
+  // is analysed, so its moment capacity is never computed and its moment is
+  // not checked; its shear capacity, which the input gives, still is.
+  struct Shear_Case {
+    const char* Name;
+    const char* Shear_Capacity;  // lbs
+    int i_Result;
+    const char* Shear_Pass;
+    const char* Count_Line;
+  };
+  const Shear_Case kCases[] = {
+      {"shear capacity well above the shears", "398000.0", 0, "   Pass      ",
+       "\n\nAll LRFD load combinations have passed for the pile sections checked.\n"},
+      {"shear capacity below the shears", "1000.0", -400, "   FAIL      ",
+       "\n\n2 LRFD load combinations have failed.\n"},
+  };
+  for (const Shear_Case& k : kCases) {
+    SCOPED_TRACE(k.Name);
+    Pile_Input In;
+    In.b_Steel_Pipe = true;
+    In.b_Section_Analysis = false;
+    In.Pipe_Shear_Capacity = k.Shear_Capacity;
+    In.Options = "UseLRFD YES\n";
+    In.Load_Blocks = "LRFD LOADS\n2\n1 1 20000.0 0.0 100000.0 0\n2 2 30000.0 0.0 40000.0 0\n" +
+                     Two_Combinations();
+    const Run_Files_Text Files = Run_Input(In.Text());
+    EXPECT_EQ(Files.i_Result, k.i_Result) << Files.Messages;
+    // Only the shear checks may fail: one warning each.
+    EXPECT_EQ(Warning_Log.i_Warning_Count(400), k.i_Result == 0 ? 0 : 2);
+    const std::vector<std::string> L = Lines_Of(Files.Report);
+    const std::size_t i_Table = Find_Line(L, kPerformanceHeading);
+    ASSERT_LT(i_Table, L.size());
+    for (int c = 1; c <= 2; ++c) {
+      SCOPED_TRACE("combination " + std::to_string(c));
+      EXPECT_EQ(LRFD_Performance_Results.rd_Moment_Fraction(1, c), 0.0);
+      const std::size_t i_Row = Find_Line(L, "  " + std::to_string(c) + "     1   ", i_Table);
+      ASSERT_LT(i_Row, L.size());
+      const std::string& Row = L[i_Row];
+      EXPECT_EQ(Row.substr(kMomentCapacityCell, 12), "Not Computed");
+      EXPECT_EQ(Row.substr(kMomentFractionCell, 12), "     N/A    ");
+      EXPECT_EQ(Row.substr(kMomentPassCell, 13), "    N/A      ");
+      const double V = Largest_Moment_And_Shear(Files.Plot, c).V;
+      const double rd_Shear_Fraction = V / (0.75 * std::stod(k.Shear_Capacity));
+      // Six decimals printed (or fewer digits for a fraction of 10 or more).
+      EXPECT_NEAR(std::stod(Row.substr(kShearFractionCell, 12)), rd_Shear_Fraction,
+                  1e-6 + 1e-7 * rd_Shear_Fraction);
+      EXPECT_EQ(Row.substr(kShearPassCell, 13), k.Shear_Pass);
+    }
+    EXPECT_TRUE(Contains(Files.Report, std::string(k.Count_Line) + kNotComputedNote))
+        << Files.Report.substr(Files.Report.find(kPerformanceHeading));
+    EXPECT_EQ(Count_Of(Files.Report, kNotComputedNote), 1);
+    EXPECT_TRUE(Contains(Files.Report, "Factored Moment Capacity at Node      = Not Computed\n"
+                                       "Fraction of Allowable Moment Capacity = N/A\n"));
+    // The plot file carries no capacity the run did not compute: the section
+    // records (Lines 3 to 5) come only from the section analysis.
+    ASSERT_TRUE(Files.Plot.Errors.empty()) << Files.Plot.Error_Text();
+    for (const char* Kind : {"3a", "3c", "4acd", "5acd"})
+      EXPECT_TRUE(Files.Plot.Of_Kind(Kind).empty()) << Kind;
+    EXPECT_EQ(Files.Plot.Of_Kind("13").size(), 2u);
+  }
+}
+
+// The SI example: an elastic-plastic section (type 12, Mp 5251.5 kN-m) over an
+// elastic one, checked in two combinations with phi_M 0.9 and 1.0.
+TEST(LrfdRun, AGivenPlasticMomentIsCheckedWithOrWithoutTheSectionAnalysis) {
+  const std::string Example =
+      Read_Whole_File(Examples_Folder() / "lrfd_pipe_pile_clay_over_sand_si.inp");
+  ASSERT_TRUE(Contains(Example, "\nComputeEIOnly NO\n"));
+  auto Replaced = [](std::string Text, const std::string& From, const std::string& To) {
+    for (std::size_t i = Text.find(From); i != std::string::npos; i = Text.find(From, i + To.size()))
+      Text.replace(i, From.size(), To);
+    return Text;
+  };
+  const std::string Without_Line = Replaced(Example, "\nComputeEIOnly NO\n", "\n");
+  struct Example_Case {
+    const char* Name;
+    std::string Input;
+    double rd_Plastic_Moment;  // kN-m
+    int i_Result;
+    const char* Pass;
+  };
+  const Example_Case kCases[] = {
+      {"with the section analysis", Example, 5251.5, 0, "   Pass      "},
+      {"without it", Without_Line, 5251.5, 0, "   Pass      "},
+      {"without it, a plastic moment below the moments", Replaced(Without_Line, "\n5251.5\n5251.5\n", "\n1500.0\n1500.0\n"),
+       1500.0, -400, "   FAIL      "},
+  };
+  std::string Performance_With_Analysis;
+  for (const Example_Case& k : kCases) {
+    SCOPED_TRACE(k.Name);
+    const Run_Files_Text Files = Run_Input(k.Input);
+    EXPECT_EQ(Files.i_Result, k.i_Result) << Files.Messages;
+    const std::vector<std::string> L = Lines_Of(Files.Report);
+    const std::size_t i_Table = Find_Line(L, kPerformanceHeading);
+    ASSERT_LT(i_Table, L.size());
+    // Narrow layout: case, section, phi, capacity, moment, Pass/Fail (gap 4).
+    const double kPhi[2] = {0.9, 1.0};
+    for (int c = 1; c <= 2; ++c) {
+      SCOPED_TRACE("combination " + std::to_string(c));
+      const std::size_t i_Row = Find_Line(L, "  " + std::to_string(c) + "        1   ", i_Table);
+      ASSERT_LT(i_Row, L.size());
+      const std::string& Row = L[i_Row];
+      // Whole kN-m printed.
+      EXPECT_NEAR(std::stod(Row.substr(4 + 11 + 16, 16)), kPhi[c - 1] * k.rd_Plastic_Moment, 0.5);
+      EXPECT_EQ(Row.substr(4 + 11 + 3 * 16 + 4, 13), k.Pass);
+    }
+    EXPECT_FALSE(Contains(Files.Report, "Not Computed"));
+    EXPECT_EQ(Warning_Log.i_Warning_Count(400), k.i_Result == 0 ? 0 : 2);
+    const std::string Performance = Files.Report.substr(Files.Report.find(kPerformanceHeading));
+    if (Performance_With_Analysis.empty()) {
+      Performance_With_Analysis = Performance;
+    } else if (k.rd_Plastic_Moment == 5251.5) {
+      // The pile stays elastic: the same moments against the same capacities.
+      EXPECT_EQ(Performance, Performance_With_Analysis);
+    }
+  }
 }
 
 }  // namespace

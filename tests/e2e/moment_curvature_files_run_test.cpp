@@ -115,4 +115,56 @@ TEST(MomentCurvatureFilesRun, FaultsOfTheNameListWarnAndLeaveOtherFilesAlone) {
   }
 }
 
+// Area of the part of a circle of radius r above a chord at depth h below its
+// top (0 <= h <= 2r): the circular segment r^2 acos(d/r) - d sqrt(r^2 - d^2),
+// d = r - h.
+double Segment_Area_Above(double r, double h) {
+  h = std::clamp(h, 0.0, 2.0 * r);
+  const double d = r - h;
+  return r * r * std::acos(d / r) - d * std::sqrt(std::max(r * r - d * d, 0.0));
+}
+
+// The elastic stiffness E sum(A_k a_k^2) that a pipe of outer diameter D and
+// wall t gets from N equal slices across its depth: A_k the exact area of
+// slice k, a_k the distance of its centre from the pipe's axis. It tends to
+// E pi/64 (D^4 - (D - 2t)^4) as N grows, differently for every N.
+double Sliced_Pipe_Stiffness(double E, double D, double t, int N) {
+  const double R = D / 2.0, r = R - t, T = D / N;
+  double rd_Sum = 0.0;
+  for (int k = 1; k <= N; ++k) {
+    const double rd_Top = (k - 1) * T, rd_Bottom = k * T;
+    const double A = Segment_Area_Above(R, rd_Bottom) - Segment_Area_Above(R, rd_Top) -
+                     (Segment_Area_Above(r, rd_Bottom - t) - Segment_Area_Above(r, rd_Top - t));
+    const double a = R - (k - 0.5) * T;
+    rd_Sum += A * a * a;
+  }
+  return E * rd_Sum;
+}
+
+TEST(MomentCurvatureFilesRun, ThePipesFirstStiffnessIsThatOfTheDriversHundredSlices) {
+  // The pipe (24 in x 0.5 in, E 29e6 psi) at no thrust: at the first
+  // curvature (1.7 / 80 of the yield strain at the fibre) the wall is elastic
+  // and the neutral axis lies on the axis, so M / phi is the stiffness of the
+  // slices. The moment-curvature file gives both with 8 digits.
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(EI_Only_Input(false, "1\n1 0.0\n"));
+  ASSERT_LE(QGO(0, 0), 0) << Folder.Read_File("run.msg");
+  const std::vector<std::string> Lines = Folder.Read_Lines("run_mphi_1.txt");
+  ASSERT_FALSE(Lines.empty());
+  const double M = std::strtod(Lines[0].substr(0, 15).c_str(), nullptr);    // in-lb
+  const double phi = std::strtod(Lines[0].substr(15, 15).c_str(), nullptr); // rad/in
+  const double EI = M / phi;
+  // Two values of 8 significant digits (E15.8), each within half a unit of the
+  // eighth digit of a mantissa of at least 0.1.
+  constexpr double kRelTol = 1e-7;
+  constexpr double E = 29.0e6, D = 24.0, t = 0.5;
+  const double rd_Sliced = Sliced_Pipe_Stiffness(E, D, t, 100);
+  EXPECT_NEAR(EI, rd_Sliced, kRelTol * rd_Sliced);
+  // Neither the continuous stiffness nor another slice count would pass.
+  const double rd_Continuous = E * kPi / 64.0 * (std::pow(D, 4) - std::pow(D - 2.0 * t, 4));
+  for (double rd_Other : {rd_Continuous, Sliced_Pipe_Stiffness(E, D, t, 99),
+                          Sliced_Pipe_Stiffness(E, D, t, 101), Sliced_Pipe_Stiffness(E, D, t, 50)})
+    EXPECT_GT(std::fabs(rd_Other - rd_Sliced), 20.0 * kRelTol * rd_Sliced);
+}
+
 }  // namespace

@@ -64,6 +64,13 @@ class LrfdPerformance : public Results_Fixture {
     Report_Column_Layout.i_Column_Width = 12;
     Report_Column_Layout.i_Column_Gap = G;
   }
+  // The nominal moment capacity (in-lb or kN-m) that the section analysis of
+  // section s computed for the combinations' one thrust (0).
+  static void Set_Computed_Capacity(int s, double rd_Capacity) {
+    Section_Moment_Capacities.i_Number_of_Thrusts(s) = 1;
+    Section_Moment_Capacities.rd_Thrust(s, 1) = 0.0;
+    Section_Moment_Capacities(s, 1) = rd_Capacity;
+  }
   // The largest moment of section s in combination c, at node i.
   void Set_Moment(int s, int c, double M, int i) {
     Load_Case_Section_Maxima.rd_Max_Moment(s, c) = M;
@@ -90,7 +97,7 @@ TEST_F(LrfdPerformance, AFractionBelowOnePassesAndOneFails) {
   // A concrete section checked against its table capacity of 1000 in-lb:
   // phi_M 0.9 makes the factored capacity 900.
   Set_Up(UNITS_US, 2, {SECTION_DRILLED_SHAFT});
-  Section_Moment_Capacities(1, 1) = 1000.0;
+  Set_Computed_Capacity(1, 1000.0);
   const double rd_Capacity = 0.9 * 1000.0;
   Set_Moment(1, 1, 0.9999 * rd_Capacity, 5);
   Set_Moment(1, 2, -1.0 * rd_Capacity, 7);
@@ -115,7 +122,7 @@ TEST_F(LrfdPerformance, AFractionBelowOnePassesAndOneFails) {
 
 TEST_F(LrfdPerformance, TwoCombinationsOfThreeSectionsGiveSixRows) {
   Set_Up(UNITS_US, 2, {SECTION_DRILLED_SHAFT, SECTION_DRILLED_SHAFT, SECTION_ELASTIC});
-  for (int s = 1; s <= 2; ++s) Section_Moment_Capacities(s, 1) = 1.0e6;
+  for (int s = 1; s <= 2; ++s) Set_Computed_Capacity(s, 1.0e6);
   Load_Case_Summary.rd_Head_Deflection(2) = 0.25;
   Set_Layout(kWideCodes, 1);
   Print_LRFD_Performance_Table();
@@ -195,7 +202,7 @@ TEST_F(LrfdPerformance, NarrowLayoutWithAShearCapacityWritesTwoTables) {
   Analysis_Options.PrintNarrowReport = true;
   Pile_Section.Section(1).ShearCapacity = 400.0;
   Pile_Section.Section(1).b_ShearCapacity = true;
-  Section_Moment_Capacities(1, 1) = 2000.0;
+  Set_Computed_Capacity(1, 2000.0);
   Set_Moment(1, 1, 1200.0, 12);
   Set_Shear(1, 1, -150.0, 1);
   Set_Shear(2, 1, 20.0, 25);
@@ -240,7 +247,7 @@ TEST_F(LrfdPerformance, ACapacityOfZeroFailsWithAnUnboundedFraction) {
   Set_Up(UNITS_US, 2, {SECTION_DRILLED_SHAFT, SECTION_DRILLED_SHAFT});
   Pile_Section.Section(1).ShearCapacity = 1000.0;
   Pile_Section.Section(1).b_ShearCapacity = true;
-  for (int s = 1; s <= 2; ++s) Section_Moment_Capacities(s, 1) = 1.0e9;
+  for (int s = 1; s <= 2; ++s) Set_Computed_Capacity(s, 1.0e9);
   Set_Shear(2, 1, 50.0, 30);
   Set_Layout(kWideShearCodes, 1);
   Print_LRFD_Performance_Table();
@@ -415,6 +422,90 @@ TEST_F(LrfdPerformance, ADepthInAnotherUnitSystemIsInMetres) {
   Write_LRFD_Max_Response_Summary();
   EXPECT_TRUE(Contains(Report_Text(), "Depth of Maximum Developed Moment     = " +
                                           Fixed(Pile_Nodes.X(11), 0, 2) + " m\n"));
+}
+
+constexpr const char* kNotComputedNote =
+    "Not Computed: the section analysis (ComputeEIOnly NO) gives this capacity.\n";
+
+TEST_F(LrfdPerformance, AMomentCapacityNotComputedIsNeitherPassNorFail) {
+  // Section 1's analysis computed 1000 in-lb (factored 900), which a moment of
+  // 950 exceeds; section 2's analysis did not run: its table still reads 0.
+  Set_Up(UNITS_US, 1, {SECTION_DRILLED_SHAFT, SECTION_DRILLED_SHAFT, SECTION_ELASTIC});
+  Set_Computed_Capacity(1, 1000.0);
+  Set_Moment(1, 1, 950.0, 5);
+  Set_Moment(2, 1, 5.0e6, 20);
+  Set_Moment(3, 1, 10.0, 35);
+  Set_Layout(kWideCodes, 1);
+  Print_LRFD_Performance_Table();
+  const LRFD_Performance_Results_Record& R = LRFD_Performance_Results;
+  EXPECT_EQ(R.rd_Moment_Fraction(2, 1), 0.0);
+  EXPECT_EQ(R.rd_Moment_Capacity(2, 1), 0.0);
+  EXPECT_EQ(R.i_Fail_Count, 1);
+  EXPECT_EQ(R.i_Not_Computed_Count, 1);
+  EXPECT_EQ(Fail_Warnings(), 1);
+  EXPECT_EQ(R.i_Max_Moment_Section, 1);
+  const std::string Text = Report_Text();
+  const std::vector<std::string> Rows = Table_Rows(Lines_Of(Text));
+  ASSERT_EQ(Rows.size(), 3u);
+  const std::size_t i_Capacity = 4 + 1 + 7 + 13 + 1;
+  const std::size_t i_Fraction = 4 + 1 + 7 + 3 * 13 + 1;
+  const std::size_t i_Pass = 4 + 1 + 7 + 4 * 13 + 1;
+  EXPECT_EQ(Rows[0].substr(i_Pass, 13), "   FAIL      ");
+  EXPECT_EQ(Rows[1].substr(i_Capacity, 12), "Not Computed");
+  EXPECT_EQ(Rows[1].substr(i_Fraction, 12), "     N/A    ");
+  EXPECT_EQ(Rows[1].substr(i_Pass, 13), "    N/A      ");
+  EXPECT_EQ(Rows[2].substr(i_Capacity, 12), "  Infinite  ");
+  EXPECT_TRUE(Contains(Text, "\n\n1 LRFD load combinations have failed.\n" + std::string(kNotComputedNote)));
+}
+
+TEST_F(LrfdPerformance, NoCapacityComputedPassesNothingAndSaysWhy) {
+  // Narrow layout with a shear capacity: the moment table has no check to
+  // make, the shear table checks the input's shear capacity as usual.
+  Set_Up(UNITS_SI, 2, {SECTION_STEEL_PIPE});
+  Analysis_Options.PrintNarrowReport = true;
+  Pile_Section.Section(1).ShearCapacity = 400.0;
+  Pile_Section.Section(1).b_ShearCapacity = true;
+  Set_Moment(1, 1, 1200.0, 12);
+  Set_Moment(1, 2, -1300.0, 14);
+  Set_Shear(1, 1, -150.0, 1);
+  Set_Shear(1, 2, 100.0, 2);
+  Write_LRFD_Performance_Section();
+  EXPECT_EQ(Fail_Warnings(), 0);
+  const std::string Text = Report_Text();
+  const std::vector<std::string> L = Lines_Of(Text);
+  const std::vector<std::string> Rows = Table_Rows(L, Find_Line(L, "Load"));
+  ASSERT_EQ(Rows.size(), 2u);
+  const std::string Gap(4, ' ');
+  EXPECT_EQ(Rows[0], "  1 " + Gap + "   1   " + Gap + "    0.90    " + Gap + "Not Computed" + Gap +
+                         "       1200." + Gap + "    N/A      ");
+  EXPECT_EQ(Count_Of(Text, kNotComputedNote), 1);
+  EXPECT_TRUE(Contains(Text, "\nAll LRFD load combinations have passed for the pile sections checked.\n" +
+                                 std::string(kNotComputedNote) + "\n"));
+  EXPECT_TRUE(Contains(Text, "\nAll LRFD load combinations have passed for all pile sections.\n"));
+  EXPECT_TRUE(Contains(Text, "LRFD Load Case No.                    = 1\n"
+                             "Pile Section No.                      = 1\n"
+                             "Node Number of Max. Developed Moment  = 12\n"));
+  EXPECT_TRUE(Contains(Text, "Maximum Developed Bending Moment      = 1200. kN-m\n"
+                             "Factored Moment Capacity at Node      = Not Computed\n"
+                             "Fraction of Allowable Moment Capacity = N/A\n"));
+  EXPECT_TRUE(Contains(Text, "Fraction of Allowable Shear Capacity  = 0.5000\n"));
+}
+
+TEST_F(LrfdPerformance, AnHSectionTakesItsGivenPlasticMomentWithoutTheSectionAnalysis) {
+  // An elastic-plastic H-section: its analysis's capacity (1.1e6 in-lb) when
+  // the analysis ran, else the plastic moment its record gives (1e6) on its nodes.
+  Set_Up(UNITS_US, 1, {SECTION_ELASTIC_PLASTIC});
+  Pile_Section.Section(1).i_Elastic_Shape = SHAPE_H_STRONG_AXIS;
+  for (int i = 1; i <= kNodes; ++i) Node_Plastic_Moment(i) = 1.0e6;
+  Section_Moment_Capacities(1, 1) = 1.1e6;
+  Set_Moment(1, 1, 5.0e5, 9);
+  Set_Layout(kWideCodes, 1);
+  Print_LRFD_Performance_Table();
+  EXPECT_EQ(LRFD_Performance_Results.rd_Moment_Capacity(1, 1), 0.9 * 1.0e6);
+  Set_Computed_Capacity(1, 1.1e6);
+  Print_LRFD_Performance_Table();
+  EXPECT_EQ(LRFD_Performance_Results.rd_Moment_Capacity(1, 1), 0.9 * 1.1e6);
+  EXPECT_FALSE(Contains(Report_Text(), "Not Computed"));
 }
 
 }  // namespace

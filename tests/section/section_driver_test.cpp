@@ -232,6 +232,47 @@ TEST(SectionDriver, RefusedCircleWritesNoLineOfTheBlock) {
   EXPECT_EQ(Record(1).Axial_Capacity_Compression, 0.0);
 }
 
+TEST(SectionDriver, ABarCircleOfNoSizeStillWritesTheBlockBeforeTheRunEnds) {
+  // A 15 in casing wall leaves a circle of 6 in; cover 3 in and 1 in bars give
+  // a bar circle of radius (6 - 1)/2 - 3 = -0.5 in: runtime error 44, which
+  // the reader (circle of 36 in) cannot see. The bars are placed at that
+  // radius, the block, the capacities and the bar table are written, and the
+  // run ends with the error before any moment-curvature analysis.
+  const QGO_Run Run = Run_QGO(EI_Only_Input(
+      "USCS", "1\n1\n2\n40.0\n0\n36.0\n15.0\n36000\n29000000\n" + kConcreteUS + Cage_US(12, 1)));
+  EXPECT_EQ(Run.i_Result, 244);
+  const std::string Start =
+      "Pile Section No. 1:\n-------------------\n**** RUNTIME ERROR NO. 44 ****\n\n"
+      "Problem:  Computed diameter of rebar circle is less than or equal to zero.\n"
+      "Solution: Correct pile geometry data.\n\n" +
+      Heading("Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:") +
+      V("Length of Section", "   40.000000", "ft") + V("Outer Diameter of Casing", "   36.000000", "in");
+  const std::size_t i_Block = Run.Report.find(Start);
+  ASSERT_NE(i_Block, std::string::npos) << Run.Report.substr(Run.Report.find("Pile Section No. 1:\n-"));
+  // Fy As of the casing, pi/4 (36^2 - 6^2) = 989.602 in2, and of the bars, plus
+  // 0.85 Fc (pi/4 6^2 - 9.48): 35625.661 + 568.8 + 63.900 kips.
+  const double rd_Casing = kPi / 4.0 * (36.0 * 36.0 - 6.0 * 6.0);
+  const double rd_Concrete = kPi / 4.0 * 36.0 - 12 * 0.79;
+  const double Pn = 36.0 * rd_Casing + 60.0 * 12 * 0.79 + 0.85 * 4.0 * rd_Concrete;  // kips
+  char Pn_Text[16];
+  std::snprintf(Pn_Text, sizeof Pn_Text, "%12.3f", Pn);
+  const std::size_t i_Capacity = Run.Report.find(
+      Capacity("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As", Pn_Text, "kips"), i_Block);
+  const std::size_t i_Bars = Run.Report.find(
+      "  ----------     ----------     ----------     ----------     ----------\n"
+      "      1            1.000000       0.790000      -0.500000        0.00000\n",
+      i_Capacity);
+  const std::size_t i_End = Run.Report.find("The analysis ended due to runtime error No. 44.\n", i_Bars);
+  EXPECT_NE(i_Capacity, std::string::npos);
+  EXPECT_NE(i_Bars, std::string::npos);
+  EXPECT_NE(i_End, std::string::npos);
+  EXPECT_NEAR(Record(1).Axial_Capacity_Compression, 1000.0 * Pn, 1e-3);
+  EXPECT_FALSE(Contains(Run.Report, "Summary of Results for Nominal (Unfactored) Moment Capacity"));
+  EXPECT_FALSE(Contains(Run.Plot, "Line 3d"));
+  EXPECT_FALSE(Contains(Run.Messages, "Completed computing nonlinear bending stiffness"));
+  EXPECT_TRUE(Contains(Run.Messages, "The analysis ended due to runtime error No. 44.\n"));
+}
+
 TEST(SectionDriver, LaterSectionsStartFromTheThrustsKept) {
   // Thrusts 0, 500 and 1500 kips: the pipe (1328.894 kips) keeps two, and the
   // shaft after it is analysed for those two only.
