@@ -17,6 +17,29 @@
 // 138 (a lateral LRFD run without load combinations).
 void Read_Input_Data();
 
+// One keyword line that opens a block of the input file, and its block reader.
+struct Keyword_Entry {
+  std::string_view Keyword;
+  void (*Read_Block)();
+};
+
+// The keyword lines in the order the reader compares them; the first one equal
+// to the whole line selects the block. "END" is not among them: it ends the
+// reading.
+std::span<const Keyword_Entry> Input_Keywords();
+
+// One line of the OPTIONS block and what it does: Apply, or Apply_Line for an
+// option whose messages name the line it was given on.
+struct Option_Line {
+  std::string_view Text;
+  void (*Apply)();
+  void (*Apply_Line)(std::string_view Line) = nullptr;
+};
+
+// The option lines in the order of comparison; the first one equal to the
+// whole line applies. "END OPTIONS" is not among them: it ends the block.
+std::span<const Option_Line> Option_Lines();
+
 // Writes the unrecognised-line block (report, then run-message file) showing
 // `Line` as a 256-character field, and raises input error 99 (199).
 void Raise_Unrecognized_Line(std::string_view Line);

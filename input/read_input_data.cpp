@@ -1,6 +1,7 @@
 // Reader of the input data file: keyword dispatch, TITLE, and the checks made after END.
 #include "input/input_reader.hpp"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,11 +22,6 @@ namespace {
 // ground higher than that leaves the pile hanging in air, and it would send
 // the equivalent-depth searches of the layering correction that far down.
 constexpr double MAX_GROUND_HEIGHT_IN_PILE_LENGTHS = 10.0;
-
-struct Keyword_Entry {
-  std::string_view Keyword;
-  void (*Read_Block)();
-};
 
 // Compared in this order; the first keyword equal to the whole line selects
 // the block. "END" is handled by the loop.
@@ -113,6 +109,8 @@ void Check_Input_After_End() {
 
 }  // namespace
 
+std::span<const Keyword_Entry> Input_Keywords() { return kKeywords; }
+
 void Raise_Unrecognized_Line(std::string_view Line) {
   Fixed_Text<Text_Input_File::MAX_LINE> Field;
   Field.Assign(Line);
@@ -137,7 +135,7 @@ void Read_Input_Data() {
     if (!Read_Keyword_Line(Line, "the keyword blocks (the line END is missing)")) return;
     if (Line == "END") break;
     const Keyword_Entry* Match = nullptr;
-    for (const Keyword_Entry& Entry : kKeywords) {
+    for (const Keyword_Entry& Entry : Input_Keywords()) {
       if (Line == Entry.Keyword) {
         Match = &Entry;
         break;

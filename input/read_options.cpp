@@ -1,4 +1,5 @@
 // OPTIONS block: the switches and limits of a run, with the range tests of the limits.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -129,14 +130,6 @@ void Read_Interaction_Code(std::string_view Line) {
   Raise_Unrecognized_Line(Line);
 }
 
-// An option line and what it does: Apply, or Apply_Line for an option whose
-// messages name the line it was given on.
-struct Option_Line {
-  std::string_view Text;
-  void (*Apply)();
-  void (*Apply_Line)(std::string_view Line) = nullptr;
-};
-
 // In the order of comparison; the first line that matches the whole input line applies.
 constexpr Option_Line kOptionLines[] = {
     {"Units USCS", [] { Analysis_Options.IUNITS = UNITS_US; Set_Unit_System(UNITS_US); }},
@@ -234,6 +227,8 @@ constexpr Option_Line kOptionLines[] = {
 
 }  // namespace
 
+std::span<const Option_Line> Option_Lines() { return kOptionLines; }
+
 bool Check_Number_Pile_Increments(int i_Increments) {
   if (i_Increments < MIN_PILE_INCREMENTS) {
     for (Output_Unit* Unit : {&Messages(), &Report()}) {
@@ -291,7 +286,7 @@ void Read_Analysis_Options() {
     if (!Read_Keyword_Line(Line, "OPTIONS block (END OPTIONS is missing)")) return;
     if (Line == "END OPTIONS") return;
     const Option_Line* Match = nullptr;
-    for (const Option_Line& Option : kOptionLines) {
+    for (const Option_Line& Option : Option_Lines()) {
       if (Line == Option.Text) {
         Match = &Option;
         break;

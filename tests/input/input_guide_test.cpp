@@ -1,0 +1,164 @@
+// The user's guide to the input file keeps up with the reader: its keywords, option lines, examples and complete inputs.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/quarn.h"
+#include "input/input_reader.hpp"
+#include "tests/support/temp_run_folder.hpp"
+#include "tests/support/text_lines.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The line that closes the file; the reader's loop ends there, so it is in no table.
+constexpr std::string_view kEndLine = "END";
+
+std::string Guide_Text() {
+  return Read_Whole_File(fs::path(QUARN_SOURCE_DIR) / "docs" / "input-file.md");
+}
+
+// The guide writes every line of the file that a user types as a code span.
+std::string Code_Span(std::string_view Text) { return "`" + std::string(Text) + "`"; }
+
+// The part of the guide from the heading `Heading` (a whole line) to the next
+// heading of the same level.
+std::string Section_Of(const std::string& Guide, const std::string& Heading) {
+  const std::size_t i_Start = Guide.find("\n" + Heading + "\n");
+  if (i_Start == std::string::npos) return "";
+  const std::size_t i_End = Guide.find("\n## ", i_Start + 1);
+  return Guide.substr(i_Start, i_End == std::string::npos ? std::string::npos : i_End - i_Start);
+}
+
+// The first cell of every table row of `Text` that opens with a code span.
+std::vector<std::string> First_Code_Cells(const std::string& Text) {
+  std::vector<std::string> Cells;
+  for (const std::string& Line : Lines_Of(Text)) {
+    if (Line.rfind("| `", 0) != 0) continue;
+    const std::size_t i_Close = Line.find('`', 3);
+    if (i_Close == std::string::npos) continue;
+    Cells.push_back(Line.substr(3, i_Close - 3));
+  }
+  return Cells;
+}
+
+bool Is_Keyword(std::string_view Text) {
+  for (const Keyword_Entry& Entry : Input_Keywords())
+    if (Entry.Keyword == Text) return true;
+  return Text == kEndLine;
+}
+
+bool Is_Option_Line(std::string_view Text) {
+  for (const Option_Line& Option : Option_Lines())
+    if (Option.Text == Text) return true;
+  return false;
+}
+
+// The fenced code blocks of the guide that are whole input files (they open
+// with the tag).
+std::vector<std::string> Complete_Inputs(const std::string& Guide) {
+  std::vector<std::string> Inputs;
+  const std::string Fence = "```\n";
+  std::size_t i = 0;
+  for (;;) {
+    const std::size_t i_Open = Guide.find(Fence, i);
+    if (i_Open == std::string::npos) break;
+    const std::size_t i_Body = i_Open + Fence.size();
+    const std::size_t i_Close = Guide.find(Fence, i_Body);
+    if (i_Close == std::string::npos) break;
+    const std::string Body = Guide.substr(i_Body, i_Close - i_Body);
+    if (Body.rfind("QUARNP9\n", 0) == 0) Inputs.push_back(Body);
+    i = i_Close + Fence.size();
+  }
+  return Inputs;
+}
+
+TEST(InputGuide, NamesEveryKeywordLineOfTheReader) {
+  const std::string Guide = Guide_Text();
+  ASSERT_FALSE(Guide.empty()) << "docs/input-file.md cannot be read";
+  ASSERT_FALSE(Input_Keywords().empty());
+  for (const Keyword_Entry& Entry : Input_Keywords()) {
+    SCOPED_TRACE(std::string(Entry.Keyword));
+    EXPECT_TRUE(Contains(Guide, Code_Span(Entry.Keyword)))
+        << "docs/input-file.md does not describe the block " << Code_Span(Entry.Keyword);
+  }
+  EXPECT_TRUE(Contains(Guide, Code_Span(kEndLine)));
+}
+
+TEST(InputGuide, NamesEveryOptionLineOfTheReader) {
+  const std::string Options = Section_Of(Guide_Text(), "## OPTIONS");
+  ASSERT_FALSE(Options.empty()) << "docs/input-file.md has no section \"## OPTIONS\"";
+  ASSERT_FALSE(Option_Lines().empty());
+  for (const Option_Line& Option : Option_Lines()) {
+    SCOPED_TRACE(std::string(Option.Text));
+    EXPECT_TRUE(Contains(Options, Code_Span(Option.Text)))
+        << "the OPTIONS section of docs/input-file.md does not describe "
+        << Code_Span(Option.Text);
+  }
+}
+
+// The other way round: a line the guide offers in its tables of keywords and
+// options is one the reader accepts, so a misspelt line in the guide fails.
+TEST(InputGuide, OffersOnlyLinesTheReaderAccepts) {
+  const std::string Guide = Guide_Text();
+  const std::vector<std::string> Keywords =
+      First_Code_Cells(Section_Of(Guide, "## The keyword blocks"));
+  EXPECT_EQ(Keywords.size(), Input_Keywords().size() + 1) << "one row per keyword and END";
+  for (const std::string& Keyword : Keywords) {
+    SCOPED_TRACE(Keyword);
+    EXPECT_TRUE(Is_Keyword(Keyword));
+  }
+  const std::vector<std::string> Options = First_Code_Cells(Section_Of(Guide, "## OPTIONS"));
+  EXPECT_GE(Options.size(), Option_Lines().size());
+  for (const std::string& Option : Options) {
+    SCOPED_TRACE(Option);
+    EXPECT_TRUE(Is_Option_Line(Option));
+  }
+}
+
+TEST(InputGuide, ListsEveryExampleAndOnlyExamplesThatExist) {
+  const std::string Guide = Guide_Text();
+  int i_Examples = 0;
+  for (const fs::directory_entry& Entry : fs::directory_iterator(Examples_Folder())) {
+    if (Entry.path().extension() != ".inp") continue;
+    ++i_Examples;
+    const std::string Name = Entry.path().filename().string();
+    SCOPED_TRACE(Name);
+    EXPECT_TRUE(Contains(Guide, "(../examples/" + Name + ")"))
+        << "the examples table of docs/input-file.md does not link " << Name;
+  }
+  EXPECT_GT(i_Examples, 0);
+  // Every "examples/<name>.inp" the guide mentions, in links and in text.
+  const std::string Prefix = "examples/";
+  for (std::size_t i = Guide.find(Prefix); i != std::string::npos;
+       i = Guide.find(Prefix, i + Prefix.size())) {
+    std::size_t i_End = i + Prefix.size();
+    while (i_End < Guide.size() && (std::isalnum(static_cast<unsigned char>(Guide[i_End])) ||
+                                    Guide[i_End] == '_' || Guide[i_End] == '-'))
+      ++i_End;
+    if (Guide.compare(i_End, 4, ".inp") != 0) continue;
+    const std::string Name = Guide.substr(i + Prefix.size(), i_End + 4 - i - Prefix.size());
+    SCOPED_TRACE(Name);
+    EXPECT_TRUE(fs::is_regular_file(Examples_Folder() / Name));
+  }
+}
+
+// A user copies these first: each must read and run to a normal end.
+TEST(InputGuide, CompleteInputsOfTheGuideRunWithoutError) {
+  const std::vector<std::string> Inputs = Complete_Inputs(Guide_Text());
+  ASSERT_FALSE(Inputs.empty());
+  for (std::size_t k = 0; k < Inputs.size(); ++k) {
+    SCOPED_TRACE("complete input " + std::to_string(k + 1) + " of docs/input-file.md");
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(Inputs[k]);
+    EXPECT_EQ(QGO(0, 0), 0) << Folder.Read_File("run.msg");
+  }
+}
+
+}  // namespace
