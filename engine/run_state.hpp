@@ -4,13 +4,15 @@
 #include "engine/edit_descriptors.hpp"
 #include "engine/fixed_array.hpp"
 #include "engine/fixed_text.hpp"
+#include "quarn_version.h"
 
-constexpr int SOIL_CODE_COUNT = 20;   // entries of the soil code table
-constexpr int SOIL_CODE_LENGTH = 10;  // characters of a soil code
+constexpr int SOIL_CODE_COUNT = 20;      // entries of the soil code table
+constexpr int SOIL_CODE_LENGTH = 10;     // characters of a soil code
+constexpr int VERSION_TEXT_LENGTH = 11;  // characters of the report header's release text
 
 struct Run_State_Record {
   Fixed_Text<5> Decimal_Separator;    // "POINT" or "COMMA"
-  Fixed_Text<11> Version_Text;        // release text of the report header
+  Fixed_Text<VERSION_TEXT_LENGTH> Version_Text;  // release text of the report header, blank-padded
   // Soil codes indexed by i_SoilLayer_py_Type, from 1.
   Fixed_Array<Fixed_Text<SOIL_CODE_LENGTH>, 1, SOIL_CODE_COUNT> Soil_Code_Table;
   double rd_Start_Time;               // s, wall clock at the start of the call
@@ -29,8 +31,11 @@ extern Run_State_Record Run_State;
 // Decimal_Separator: what every number written to them uses, error details too.
 Decimal_Symbol Run_Decimal_Symbol();
 
-// The release text printed by the report header (eleven characters).
-constexpr const char* QUARN_VERSION_TEXT = "2026.12    ";
+// The release text printed by the report header: the project version, which
+// the host's --version prints too; Version_Text pads it with blanks.
+constexpr const char* QUARN_VERSION_TEXT = QUARN_VERSION;
+static_assert(sizeof(QUARN_VERSION) - 1 <= VERSION_TEXT_LENGTH,
+              "the project version must fit the report header's release text");
 
 // Builds the soil code table from the texts of the soil code rows
 // (soil/soil_code_traits.hpp): "SoftClay" .. "Frz Soil", then two "Undefined".

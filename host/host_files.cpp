@@ -5,8 +5,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/platform.hpp"
+#include "host/run_checks.hpp"
 
 namespace {
 
@@ -26,20 +28,12 @@ std::string Folder_Of(const std::string& Path) {
   return Slash == 0 || Slash == std::string::npos ? "/" : Path.substr(0, Slash);
 }
 
-// Name of moment-curvature file i (1 .. 100) of the run.
-std::string Mphi_File_Path(const Host_Run_Paths& Paths, int i) {
+// Name of moment-curvature file i (1 .. 100) of the run as the name file holds
+// it: in the run folder, relative to it, named after the input.
+std::string Mphi_File_Name(const Host_Run_Paths& Paths, int i) {
   char Number[8];
   std::snprintf(Number, sizeof Number, "%03d", i);
-  return Path_In_Folder(Paths.Run_Folder, Stem_Of(Paths.Input) + "_M_vs_EI_" + Number + ".txt");
-}
-
-// Creates `Folder` and the folders above it that are missing.
-bool Create_Folders(const std::string& Folder) {
-  for (std::size_t Slash = Folder.find('/', 1);; Slash = Folder.find('/', Slash + 1)) {
-    const std::string Part = Folder.substr(0, Slash);
-    if (!Part.empty() && ::mkdir(Part.c_str(), 0777) != 0 && errno != EEXIST) return false;
-    if (Slash == std::string::npos) return true;
-  }
+  return Stem_Of(Paths.Input) + "_M_vs_EI_" + Number + ".txt";
 }
 
 // True when the file at `Path` holds exactly `Text`.
@@ -57,10 +51,13 @@ bool File_Holds(const std::string& Path, const std::string& Text) {
 // already is not rewritten: a run in the same folder again leaves it alone.
 bool Write_Whole_File(const std::string& Path, const std::string& Text, std::string& Error) {
   if (File_Holds(Path, Text)) return true;
+  errno = 0;
   std::FILE* File = std::fopen(Path.c_str(), "wb");
   bool b_Written = File != nullptr && std::fwrite(Text.data(), 1, Text.size(), File) == Text.size();
   if (File != nullptr && std::fclose(File) != 0) b_Written = false;
-  if (!b_Written) Error = "cannot write " + Path;
+  if (!b_Written) {
+    Error = "cannot write " + Path + (errno != 0 ? std::string(": ") + std::strerror(errno) : "");
+  }
   return b_Written;
 }
 
@@ -70,6 +67,24 @@ std::string Path_In_Folder(const std::string& Folder, const std::string& Name) {
   if (!Name.empty() && Name.front() == '/') return Name;
   if (!Folder.empty() && Folder.back() == '/') return Folder + Name;
   return Folder + "/" + Name;
+}
+
+std::string Name_In_Run_Folder(const std::string& Folder, const std::string& Path) {
+  if (Path.empty() || Path.front() != '/') return Path;
+  // The folder without a final slash ("" for the root folder).
+  const std::size_t n = !Folder.empty() && Folder.back() == '/' ? Folder.size() - 1 : Folder.size();
+  if (Path.size() > n + 1 && Path.compare(0, n, Folder, 0, n) == 0 && Path[n] == '/') {
+    return Path.substr(n + 1);
+  }
+  return Path;
+}
+
+Host_Run_Paths Names_As_Written(const Host_Run_Paths& Paths) {
+  Host_Run_Paths Written = Paths;
+  for (std::string* Name : {&Written.Input, &Written.Report, &Written.Plot, &Written.Messages}) {
+    *Name = Name_In_Run_Folder(Paths.Run_Folder, *Name);
+  }
+  return Written;
 }
 
 bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Mphi_Names, std::string& Error) {
@@ -83,7 +98,7 @@ bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Mphi_Names, std::string
     if (Too_Long(*Name)) return false;
   }
   // The longest moment-curvature name is the last one.
-  if (b_Mphi_Names && Too_Long(Mphi_File_Path(Paths, 100))) return false;
+  if (b_Mphi_Names && Too_Long(Mphi_File_Name(Paths, 100))) return false;
   // Each path is looked up once and compared with several others.
   const File_Identity Name_Files[] = {
       Identify_File(Path_In_Folder(Paths.Run_Folder, kNameFiles[0])),
@@ -129,22 +144,38 @@ bool Plan_Run_Paths(const std::string& Input, const std::string& Out_Dir, Host_R
   return true;
 }
 
+bool Create_Run_Folder(const std::string& Folder, std::string& Error) {
+  for (std::size_t Slash = Folder.find('/', 1);; Slash = Folder.find('/', Slash + 1)) {
+    const std::string Part = Folder.substr(0, Slash);
+    if (!Part.empty() && ::mkdir(Part.c_str(), 0777) != 0 && errno != EEXIST) {
+      Error = "cannot create the run folder " + Part + ": " + std::strerror(errno);
+      return false;
+    }
+    if (Slash == std::string::npos) return true;
+  }
+}
+
 bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error) {
-  Create_Folders(Paths.Run_Folder);
   const std::string Names =
       Paths.Input + '\n' + Paths.Report + '\n' + Paths.Plot + '\n' + Paths.Messages + '\n';
   if (!Write_Whole_File(Path_In_Folder(Paths.Run_Folder, kNameFiles[0]), Names, Error)) {
     return false;
   }
   std::string Mphi_Names;
-  for (int i = 1; i <= 100; ++i) Mphi_Names += Mphi_File_Path(Paths, i) + '\n';
+  for (int i = 1; i <= 100; ++i) Mphi_Names += Mphi_File_Name(Paths, i) + '\n';
   return Write_Whole_File(Path_In_Folder(Paths.Run_Folder, kNameFiles[1]), Mphi_Names, Error);
 }
 
-void Read_Names_File(const std::string& Folder, Host_Run_Paths& Paths) {
+bool Read_Names_File(const std::string& Folder, Host_Run_Paths& Paths, std::string& Error) {
   Paths.Run_Folder = Folder;
-  std::FILE* Names = std::fopen(Path_In_Folder(Folder, kNameFiles[0]).c_str(), "rb");
-  if (Names == nullptr) return;
+  const std::string Names_Path = Path_In_Folder(Folder, kNameFiles[0]);
+  const std::string Reason = Reason_Not_Readable(Names_Path);
+  std::FILE* Names = Reason.empty() ? std::fopen(Names_Path.c_str(), "rb") : nullptr;
+  if (Names == nullptr) {
+    Error = "cannot read " + Names_Path + ": " +
+            (Reason.empty() ? std::string(std::strerror(errno)) : Reason);
+    return false;
+  }
   std::string* Targets[] = {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages};
   std::string Line;
   int c = 0;
@@ -157,4 +188,5 @@ void Read_Names_File(const std::string& Folder, Host_Run_Paths& Paths) {
     *Target = Line;
   }
   std::fclose(Names);
+  return true;
 }

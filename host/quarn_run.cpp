@@ -1,14 +1,19 @@
-// quarn-run: the command-line host that prepares a run folder, loads libquarn.so and calls QGO.
+// quarn-run: the command-line host that prepares a run folder, loads the engine and calls QGO.
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/platform.hpp"
 #include "host/host_files.hpp"
+#include "host/run_checks.hpp"
+#include "host/run_lock.hpp"
+#include "quarn_version.h"
 
 namespace {
 
@@ -17,7 +22,7 @@ constexpr int EXIT_CLEAN = 0;          // the analysis ended normally
 constexpr int EXIT_WARNINGS = 1;       // ended with warnings only
 constexpr int EXIT_INPUT_ERROR = 2;    // an input error ended the run
 constexpr int EXIT_RUN_ERROR = 3;      // a runtime or internal error ended the run
-constexpr int EXIT_HOST_FAILURE = 4;   // the host could not start the run (usage, library)
+constexpr int EXIT_HOST_FAILURE = 4;   // the host could not start the run (usage, files, library)
 
 const char* const kHelp =
     "Usage:\n"
@@ -25,34 +30,39 @@ const char* const kHelp =
     "      Prepares a run of the input file FILE.inp: writes NAMES.DAT and\n"
     "      M_vs_EI_report_names.txt into the run folder (the folder of FILE.inp, or\n"
     "      DIR), naming the report FILE.out, the plot file FILE.plot and the\n"
-    "      run-message file FILE.msg there, then calls the engine once.\n"
+    "      run-message file FILE.msg there, then calls the engine once. Names of\n"
+    "      files inside the run folder are written relative to it.\n"
     "  quarn-run -C DIR [--comma]\n"
     "      Runs the engine in DIR on the NAMES.DAT and M_vs_EI_report_names.txt\n"
     "      already there, as the front end does.\n"
+    "Runs that share a run folder take turns (a lock on its quarn-run.lock).\n"
     "Options:\n"
-    "  --comma   decimal comma in the report and the run-message file\n"
-    "  --out DIR write NAMES.DAT and the results into DIR\n"
-    "  --help    this text\n"
+    "  --comma    decimal comma in the report and the run-message file\n"
+    "  --out DIR  write NAMES.DAT and the results into DIR\n"
+    "  --version  the version of quarn-run and its engine\n"
+    "  --help     this text\n"
     "Exit status: 0 normal end, 1 warnings only, 2 input error, 3 runtime or\n"
-    "internal error, 4 the run could not be started. The engine's result code is\n"
-    "printed as \"QGO result: N\".\n";
+    "internal error, 4 the run could not be started (the engine was not called).\n"
+    "The engine's result code is printed as \"QGO result: N\".\n";
 
-bool Is_Regular_File(const std::string& Path) {
-  struct stat Status;
-  return ::stat(Path.c_str(), &Status) == 0 && S_ISREG(Status.st_mode);
-}
-
+// The engine by its SONAME: beside the host (the build tree, or a front end's
+// folder), else in the install's library folder, found from the host's own
+// folder; else the SONAME alone, which the loader looks for. The loader's
+// search of the host's run path is not relied on: in a sanitizer build the
+// call goes through the sanitizer's library, whose run path it would search.
 std::string Engine_Library_Path() {
   char Self[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", Self, sizeof Self - 1);
-  if (n <= 0) return "libquarn.so";
+  if (n <= 0) return QUARN_ENGINE_SONAME;
   Self[n] = '\0';
-  std::string Beside(Self);
-  Beside.replace(Beside.rfind('/') + 1, std::string::npos, "libquarn.so");
-  // Installed, the engine lies in the library folder that the host's run path names.
-  struct stat Status;
-  if (::stat(Beside.c_str(), &Status) != 0) return "libquarn.so";
-  return Beside;
+  std::string Folder(Self);
+  Folder.erase(Folder.rfind('/') + 1);
+  for (const char* Place : {"", QUARN_LIBDIR_FROM_BINDIR "/"}) {
+    const std::string Candidate = Folder + Place + QUARN_ENGINE_SONAME;
+    struct stat Status;
+    if (::stat(Candidate.c_str(), &Status) == 0) return Candidate;
+  }
+  return QUARN_ENGINE_SONAME;
 }
 
 int Exit_Status_Of(int i_Result) {
@@ -67,6 +77,69 @@ int Fail(const std::string& Text) {
   return EXIT_HOST_FAILURE;
 }
 
+int Fail_Usage(const std::string& Text) { return Fail(Text + "; see quarn-run --help"); }
+
+// Refuses an input file that cannot be read.
+bool Check_Input(const std::string& Path, std::string& Error) {
+  const std::string Reason = Reason_Not_Readable(Path);
+  if (!Reason.empty()) Error = "cannot read the input file " + Path + ": " + Reason;
+  return Reason.empty();
+}
+
+// Refuses outputs (names relative to the run folder, or absolute) that cannot
+// be written; a blank name is left to the engine, which reports it.
+bool Check_Outputs(const Host_Run_Paths& Paths, std::string& Error) {
+  for (const std::string* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
+    if (Output->empty()) continue;
+    const std::string Path = Path_In_Folder(Paths.Run_Folder, *Output);
+    const std::string Reason = Reason_Output_Not_Writable(Path);
+    if (Reason.empty()) continue;
+    Error = "cannot write the output file " + Path + ": " + Reason;
+    return false;
+  }
+  return true;
+}
+
+// The run folder must take new files: the lock file, the name files and the
+// outputs are written there.
+bool Check_Run_Folder(const std::string& Folder, std::string& Error) {
+  const std::string Reason = Reason_Folder_Not_Writable(Folder);
+  if (!Reason.empty()) Error = "cannot write in the run folder " + Folder + ": " + Reason;
+  return Reason.empty();
+}
+
+// Prepares a run of the input file `Input`: the paths, their checks, the
+// lock of the run folder and the name files. Returns false with `Error` set.
+bool Prepare_Input_Run(const std::string& Input, const std::string& Out_Dir,
+                       Host_Run_Paths& Paths, std::string& Error) {
+  if (!Check_Input(Input, Error)) return false;
+  if (!Plan_Run_Paths(Input, Out_Dir, Paths, Error)) return false;
+  const Host_Run_Paths Written = Names_As_Written(Paths);
+  if (!Check_Run_Names(Written, true, Error)) return false;
+  if (!Create_Run_Folder(Paths.Run_Folder, Error)) return false;
+  if (!Check_Run_Folder(Paths.Run_Folder, Error)) return false;
+  if (!Lock_Run_Folder(Paths.Run_Folder, Error)) return false;
+  if (!Check_Outputs(Paths, Error)) return false;
+  return Write_Run_Name_Files(Written, Error);
+}
+
+// Prepares a run on the name files already in `Folder`: its lock, then the
+// names and their checks. Returns false with `Error` set.
+bool Prepare_Folder_Run(const std::string& Folder, Host_Run_Paths& Paths, std::string& Error) {
+  struct stat Status;
+  if (::stat(Folder.c_str(), &Status) != 0 || !S_ISDIR(Status.st_mode)) {
+    Error = "cannot enter the run folder " + Folder + ": " + Reason_Folder_Not_Writable(Folder);
+    return false;
+  }
+  if (!Check_Run_Folder(Folder, Error)) return false;
+  if (!Lock_Run_Folder(Folder, Error)) return false;
+  if (!Read_Names_File(Folder, Paths, Error)) return false;
+  if (!Check_Run_Names(Paths, false, Error)) return false;
+  const std::string Input = Path_In_Folder(Folder, Paths.Input);
+  if (!Paths.Input.empty() && !Check_Input(Input, Error)) return false;
+  return Check_Outputs(Paths, Error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,40 +150,25 @@ int main(int argc, char** argv) {
     if (Arg == "--help" || Arg == "-h") {
       std::fputs(kHelp, stdout);
       return EXIT_CLEAN;
+    } else if (Arg == "--version") {
+      std::fputs("quarn-run " QUARN_VERSION "\n", stdout);
+      return EXIT_CLEAN;
     } else if (Arg == "--comma") {
       b_Comma = true;
-    } else if (Arg == "--out" && i + 1 < argc) {
-      Out_Dir = argv[++i];
-    } else if (Arg == "-C" && i + 1 < argc) {
-      Existing_Folder = argv[++i];
+    } else if (Arg == "--out" || Arg == "-C") {
+      if (i + 1 == argc) return Fail_Usage(Arg + " needs a folder");
+      (Arg == "--out" ? Out_Dir : Existing_Folder) = argv[++i];
     } else if (!Arg.empty() && Arg[0] != '-' && Input.empty()) {
       Input = Arg;
     } else {
-      std::fputs(kHelp, stderr);
-      return Fail("unexpected argument " + Arg);
+      return Fail_Usage("unknown argument " + Arg);
     }
   }
   if (Input.empty() == Existing_Folder.empty()) {
-    std::fputs(kHelp, stderr);
-    return Fail("give either an input file or -C DIR");
+    return Fail_Usage("give either an input file or -C DIR");
   }
 
-  Host_Run_Paths Paths;
-  std::string Error;
-  if (!Input.empty()) {
-    if (!Is_Regular_File(Input)) return Fail("no input file " + Input);
-    if (!Plan_Run_Paths(Input, Out_Dir, Paths, Error)) return Fail(Error);
-    if (!Check_Run_Names(Paths, true, Error)) return Fail(Error);
-    if (!Write_Run_Name_Files(Paths, Error)) return Fail(Error);
-  } else {
-    // The folder from the current one, its names kept as given ("link/.." stays
-    // what the file system makes of it).
-    const std::string Current = Absolute_Path_By_Name(".");
-    Read_Names_File(Current.empty() ? Existing_Folder : Path_In_Folder(Current, Existing_Folder),
-                    Paths);
-    if (!Check_Run_Names(Paths, false, Error)) return Fail(Error);
-  }
-
+  // Loaded before the run folder is locked, which it is for as short a time as can be.
   const std::string Library = Engine_Library_Path();
   // Lazy binding: the engine's few calls into the C library are bound when
   // first made, not all of them at load time.
@@ -120,8 +178,21 @@ int main(int argc, char** argv) {
   auto* QGO = reinterpret_cast<Entry_Point>(::dlsym(Handle, "QGO"));
   if (QGO == nullptr) return Fail("the engine exports no QGO");
 
+  Host_Run_Paths Paths;
+  std::string Error;
+  if (!Input.empty()) {
+    if (!Prepare_Input_Run(Input, Out_Dir, Paths, Error)) return Fail(Error);
+  } else {
+    // The folder from the current one, its names kept as given ("link/.." stays
+    // what the file system makes of it).
+    const std::string Current = Absolute_Path_By_Name(".");
+    const std::string Folder =
+        Current.empty() ? Existing_Folder : Path_In_Folder(Current, Existing_Folder);
+    if (!Prepare_Folder_Run(Folder, Paths, Error)) return Fail(Error);
+  }
+
   if (::chdir(Paths.Run_Folder.c_str()) != 0) {
-    return Fail("cannot enter the run folder " + Paths.Run_Folder);
+    return Fail("cannot enter the run folder " + Paths.Run_Folder + ": " + std::strerror(errno));
   }
   const int i_Result = QGO(0, b_Comma ? 2 : 0);
 
@@ -129,7 +200,7 @@ int main(int argc, char** argv) {
               "QGO result: %d\n",
               Paths.Input.c_str(), Paths.Report.c_str(), Paths.Plot.c_str(),
               Paths.Messages.c_str(), i_Result);
-  // The engine stays loaded: the process ends here, and unloading it would
-  // only unmap what the exit unmaps anyway.
+  // The engine stays loaded and the run folder locked: the process ends here,
+  // and its end releases both.
   return Exit_Status_Of(i_Result);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/platform.hpp"
 #include "engine/quarn.h"
+#include "tests/support/project_version.hpp"
 #include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"
 
@@ -75,8 +76,13 @@ TEST_F(InputEcho, HeaderDateAndTimeComeFromTheClock) {
   const std::vector<std::string> Lines = Folder.Read_Lines("run.out");
   ASSERT_GE(Lines.size(), 3u);
   EXPECT_EQ(Lines[0], std::string(80, '='));
-  // A version of 7 characters: the title starts in column 41 - (27 + 7) / 2 = 24.
-  EXPECT_EQ(Lines[2], std::string(23, ' ') + "Quarn for Windows, Version 2026.12");
+  // The project version of CMakeLists.txt, L characters: the title of 27 + L
+  // characters starts in column 41 - (27 + L) / 2.
+  const std::string Version = Project_Version();
+  ASSERT_FALSE(Version.empty());
+  const int i_Title_Column = 41 - (27 + static_cast<int>(Version.size())) / 2;
+  EXPECT_EQ(Lines[2],
+            std::string(i_Title_Column - 1, ' ') + "Quarn for Windows, Version " + Version);
   const std::string Date_Line =
       std::string(15, ' ') + "Date:  March 5, 2024" + std::string(15, ' ') + "Time:   9:07:03";
   EXPECT_TRUE(Contains(Report(), "Date and Time of Analysis\n" + std::string(80, '-') + "\n\n" +

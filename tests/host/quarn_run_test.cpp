@@ -1,36 +1,17 @@
-// The command-line host: run folders, name files, printed paths and exit statuses.
-#include <sys/wait.h>
-
+// The command-line host: run folders, name files, printed paths, arguments and exit statuses.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "tests/support/host_process.hpp"
 #include "tests/support/minimal_input.hpp"
+#include "tests/support/project_version.hpp"
 #include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"
 
 namespace {
-
-struct Host_Result {
-  int i_Exit;
-  std::string Output;
-};
-
-Host_Result Run_Host(const std::string& Arguments) {
-  const std::string Command = std::string(QUARN_HOST_PATH) + " " + Arguments + " 2>&1";
-  Host_Result Result{-1, ""};
-  FILE* Pipe = ::popen(Command.c_str(), "r");
-  if (Pipe == nullptr) return Result;
-  char Buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(Buffer, 1, sizeof Buffer, Pipe)) > 0) Result.Output.append(Buffer, n);
-  const int i_Status = ::pclose(Pipe);
-  Result.i_Exit = WIFEXITED(i_Status) ? WEXITSTATUS(i_Status) : -1;
-  return Result;
-}
 
 // A free pile with no soil springs under a lateral load: runtime error 11.
 const char* const kSingularInput =
@@ -53,6 +34,39 @@ TEST(QuarnRun, HelpExplainsBothForms) {
   EXPECT_EQ(r.i_Exit, 0);
   EXPECT_TRUE(Contains(r.Output, "quarn-run FILE.inp [--comma] [--out DIR]"));
   EXPECT_TRUE(Contains(r.Output, "quarn-run -C DIR"));
+  EXPECT_TRUE(Contains(r.Output, "  --version"));
+}
+
+// The version is the project's, as CMakeLists.txt gives it.
+TEST(QuarnRun, VersionIsTheProjectVersion) {
+  const std::string Version = Project_Version();
+  ASSERT_FALSE(Version.empty());
+  const Host_Result r = Run_Host("--version");
+  EXPECT_EQ(r.i_Exit, 0);
+  EXPECT_EQ(r.Output, "quarn-run " + Version + "\n");
+}
+
+// A command line the host cannot use gets one line that names the fault and
+// points to --help, and exit status 4.
+TEST(QuarnRun, BadArgumentsGetOneLineAndFailToStart) {
+  struct Case {
+    const char* Arguments;
+    const char* Line;
+  };
+  const Case kCases[] = {
+      {"--bogus x.inp", "quarn-run: unknown argument --bogus; see quarn-run --help\n"},
+      {"a.inp b.inp", "quarn-run: unknown argument b.inp; see quarn-run --help\n"},
+      {"x.inp --out", "quarn-run: --out needs a folder; see quarn-run --help\n"},
+      {"-C", "quarn-run: -C needs a folder; see quarn-run --help\n"},
+      {"", "quarn-run: give either an input file or -C DIR; see quarn-run --help\n"},
+      {"x.inp -C .", "quarn-run: give either an input file or -C DIR; see quarn-run --help\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Arguments);
+    const Host_Result r = Run_Host(c.Arguments);
+    EXPECT_EQ(r.i_Exit, 4);
+    EXPECT_EQ(r.Output, c.Line);
+  }
 }
 
 TEST(QuarnRun, ExitStatusFollowsTheResultCode) {
@@ -79,7 +93,7 @@ TEST(QuarnRun, ExitStatusFollowsTheResultCode) {
     EXPECT_TRUE(Folder.Exists("pile.plot"));
     const auto Names = Folder.Read_Lines("NAMES.DAT");
     ASSERT_EQ(Names.size(), 4u);
-    EXPECT_EQ(Names[0], (Folder.Path() / "pile.inp").string());
+    EXPECT_EQ(Names[0], "pile.inp");
     EXPECT_EQ(Folder.Read_Lines("M_vs_EI_report_names.txt").size(), 100u);
     EXPECT_EQ(Folder.Read_File("pile.inp"), c.Input);
   }
@@ -107,11 +121,11 @@ TEST(QuarnRun, NameFilesAreRewrittenOnlyWhenTheirTextChanges) {
   ASSERT_EQ(Run_Host(Pile).i_Exit, 0);
   const std::string Names = Folder.Read_File("NAMES.DAT");
   const std::string Mphi_Names = Folder.Read_File("M_vs_EI_report_names.txt");
-  EXPECT_EQ(Names, Pile + "\n" + (Folder.Path() / "pile.out").string() + "\n" +
-                       (Folder.Path() / "pile.plot").string() + "\n" +
-                       (Folder.Path() / "pile.msg").string() + "\n");
-  EXPECT_EQ(Lines_Of(Mphi_Names).size(), 100u);
-  EXPECT_TRUE(Contains(Mphi_Names, (Folder.Path() / "pile_M_vs_EI_100.txt").string() + "\n"));
+  EXPECT_EQ(Names, "pile.inp\npile.out\npile.plot\npile.msg\n");
+  const std::vector<std::string> Mphi_Lines = Lines_Of(Mphi_Names);
+  ASSERT_EQ(Mphi_Lines.size(), 100u);
+  EXPECT_EQ(Mphi_Lines[0], "pile_M_vs_EI_001.txt");
+  EXPECT_EQ(Mphi_Lines[99], "pile_M_vs_EI_100.txt");
   // Marked with an old time: a rewrite would give them the time of the run.
   const auto Old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
   for (const char* Name : {"NAMES.DAT", "M_vs_EI_report_names.txt"}) {
@@ -146,22 +160,53 @@ TEST(QuarnRun, NeverOverwritesTheInputFile) {
   EXPECT_EQ(Folder.Read_File("pile.out"), kMinimalInput);
 }
 
-// Names the engine would cut to 256 characters, or outputs that would
-// replace a name file, are refused before the engine is called: nothing is
+// The 256-character limit applies to the names as the name files hold them:
+// names inside the run folder are relative to it, so a long folder does not
+// count, while a name outside it stands whole.
+TEST(QuarnRun, NameLengthLimitAppliesToTheNamesAsWritten) {
+  struct Case {
+    const char* Name;
+    std::string Input_Folder;  // below the test folder, "" for the folder itself
+    std::string Stem;          // of the input file
+    bool b_Out_Folder;         // the run folder is a folder "out" beside the input's
+    int i_Exit;
+  };
+  const Case kCases[] = {
+      {"a run folder of 240 characters", std::string(240, 'd'), "pile", false, 0},
+      {"the 100th curve name at 256 characters", "", std::string(240, 'p'), false, 0},
+      {"the 100th curve name at 257 characters", "", std::string(241, 'p'), false, 4},
+      {"an input outside the run folder, its name past 256 characters",
+       std::string(250, 'd'), "pile", true, 4},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    const std::filesystem::path Input_Folder = Folder.Path() / c.Input_Folder;
+    std::filesystem::create_directories(Input_Folder);
+    const std::filesystem::path Input = Input_Folder / (c.Stem + ".inp");
+    Folder.Write_File(Input.lexically_relative(Folder.Path()).string(), kMinimalInput);
+    const std::filesystem::path Run_Folder = c.b_Out_Folder ? Folder.Path() / "out" : Input_Folder;
+    const Host_Result r =
+        Run_Host(Input.string() + (c.b_Out_Folder ? " --out " + Run_Folder.string() : ""));
+    EXPECT_EQ(r.i_Exit, c.i_Exit) << r.Output;
+    const std::string Mphi_Names = Read_Whole_File(Run_Folder / "M_vs_EI_report_names.txt");
+    if (c.i_Exit == 0) {
+      EXPECT_EQ(Read_Whole_File(Run_Folder / "NAMES.DAT"),
+                c.Stem + ".inp\n" + c.Stem + ".out\n" + c.Stem + ".plot\n" + c.Stem + ".msg\n");
+      EXPECT_TRUE(Contains(Mphi_Names, "\n" + c.Stem + "_M_vs_EI_100.txt\n"));
+      EXPECT_TRUE(std::filesystem::exists(Run_Folder / (c.Stem + ".out")));
+    } else {
+      EXPECT_TRUE(Contains(r.Output, "is longer than 256 characters")) << r.Output;
+      EXPECT_FALSE(Contains(r.Output, "QGO result"));
+      EXPECT_FALSE(std::filesystem::exists(Run_Folder / "NAMES.DAT"));
+    }
+  }
+}
+
+// Outputs that would replace a name file, or names the engine would cut to
+// 256 characters, are refused before the engine is called: nothing is
 // written and the name files stay as they were.
 TEST(QuarnRun, RefusesNamesTheEngineWouldCutOrOverwrite) {
-  {
-    SCOPED_TRACE("a run folder whose names pass 256 characters");
-    Temp_Run_Folder Folder;
-    const std::string Deep(240, 'd');
-    std::filesystem::create_directory(Folder.Path() / Deep);
-    Folder.Write_File(Deep + "/pile.inp", kMinimalInput);
-    const Host_Result r = Run_Host((Folder.Path() / Deep / "pile.inp").string());
-    EXPECT_EQ(r.i_Exit, 4) << r.Output;
-    EXPECT_TRUE(Contains(r.Output, "is longer than 256 characters")) << r.Output;
-    EXPECT_FALSE(Folder.Exists(Deep + "/NAMES.DAT"));
-    EXPECT_FALSE(Contains(r.Output, "QGO result"));
-  }
   struct Case {
     const char* Name;
     std::string Names;
@@ -191,13 +236,6 @@ TEST(QuarnRun, RefusesNamesTheEngineWouldCutOrOverwrite) {
     EXPECT_EQ(Folder.Read_File("M_vs_EI_report_names.txt"), Mphi_Names);
     EXPECT_FALSE(Folder.Exists("run.msg"));
   }
-}
-
-TEST(QuarnRun, MissingInputOrBadArgumentsFailToStart) {
-  Temp_Run_Folder Folder;
-  EXPECT_EQ(Run_Host((Folder.Path() / "absent.inp").string()).i_Exit, 4);
-  EXPECT_EQ(Run_Host("").i_Exit, 4);
-  EXPECT_EQ(Run_Host("--bogus x.inp").i_Exit, 4);
 }
 
 }  // namespace

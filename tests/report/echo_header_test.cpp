@@ -75,7 +75,7 @@ TEST_F(ReportHeader, BannerCentresTheVersionTitle) {
     const char* Version;
     int i_Title_Column;  // 41 - (27 + L) / 2
   };
-  const Case kCases[] = {{"2026.12 rc1", 22}, {"", 28}, {"7", 27}};
+  const Case kCases[] = {{"0.10.0-rc.1", 22}, {"", 28}, {"7", 27}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Version);
     Open_Files(Decimal_Symbol::Point);

@@ -1,0 +1,203 @@
+// The command-line host on shared and copied run folders: concurrent runs, the lock, relative names.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/host_process.hpp"
+#include "tests/support/temp_run_folder.hpp"
+#include "tests/support/text_lines.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A steel pipe in soft clay (c = 1000 psf) under a head shear of `rd_Shear`
+// lbs and no moment: it converges cleanly, and its report gives the shear back.
+std::string Pile_Input(double rd_Shear) {
+  char Load[64];
+  std::snprintf(Load, sizeof Load, "1 1 %.1f 0.0 0.0 1\n", rd_Shear);
+  return std::string(
+             "QUARNP9\nTITLE\nshared folder\n\n\n\n\nOPTIONS\nUnits USCS\n"
+             "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+             "ConvergenceTolerance\n1.0E-5\nEND OPTIONS\n"
+             "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+             "SOIL LAYERS\n1\n1 0.0 70.0\n110 1000 0.02\n110 1000 0.02\n"
+             "LOADING\n1\n") +
+         Load + "END\n";
+}
+
+// The pile-head shear of the report's load case, in lbs; -1 when the report has none.
+double Pile_Head_Shear(const std::string& Report) {
+  const std::string Key = "Shear force at pile head";
+  const std::size_t At = Report.find(Key);
+  if (At == std::string::npos) return -1.0;
+  const std::size_t Equals = Report.find('=', At);
+  return Equals == std::string::npos ? -1.0 : std::atof(Report.c_str() + Equals + 1);
+}
+
+// The last name of the input file that the report's "Name of input data
+// file" block names.
+std::string Reported_Input_Name(const std::string& Report) {
+  const std::vector<std::string> Lines = Lines_Of(Report);
+  const std::size_t i = Find_Line(Lines, "Name of input data file:");
+  return i + 1 < Lines.size() ? fs::path(Lines[i + 1]).filename().string() : std::string();
+}
+
+// Starts the host on `Input` with its output to `Log`; returns the process id.
+pid_t Start_Host(const std::string& Input, const std::string& Log) {
+  const int Log_File = ::open(Log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const pid_t Process = ::fork();
+  if (Process == 0) {
+    ::dup2(Log_File, 1);
+    ::dup2(Log_File, 2);
+    ::execl(QUARN_HOST_PATH, QUARN_HOST_PATH, Input.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(Log_File);
+  return Process;
+}
+
+// Runs of many inputs in one folder, several at a time, each give their own
+// report with their own result: the name files of one run are never those
+// of another when its engine call reads them.
+TEST(RunFolder, ConcurrentRunsInOneFolderEachReportTheirOwnInput) {
+  constexpr int kInputs = 20;
+  constexpr int kAtOnce = 6;
+  Temp_Run_Folder Folder;
+  const fs::path Logs = Folder.Path() / "logs";
+  fs::create_directory(Logs);
+  auto Stem = [](int i) {
+    char Name[16];
+    std::snprintf(Name, sizeof Name, "pile%02d", i);
+    return std::string(Name);
+  };
+  auto Shear = [](int i) { return 1000.0 + 450.0 * i; };  // lbs, one per input
+  for (int i = 0; i < kInputs; ++i) Folder.Write_File(Stem(i) + ".inp", Pile_Input(Shear(i)));
+
+  std::map<pid_t, int> Running;  // process id -> input
+  std::map<int, int> Exit_Status;
+  int i_Next = 0;
+  while (i_Next < kInputs || !Running.empty()) {
+    while (i_Next < kInputs && static_cast<int>(Running.size()) < kAtOnce) {
+      const pid_t Process = Start_Host((Folder.Path() / (Stem(i_Next) + ".inp")).string(),
+                                       (Logs / (Stem(i_Next) + ".log")).string());
+      ASSERT_GT(Process, 0);
+      Running[Process] = i_Next++;
+    }
+    int i_Status = 0;
+    const pid_t Ended = ::waitpid(-1, &i_Status, 0);
+    ASSERT_GT(Ended, 0);
+    if (Running.count(Ended) == 0) continue;
+    Exit_Status[Running[Ended]] = WIFEXITED(i_Status) ? WEXITSTATUS(i_Status) : -1;
+    Running.erase(Ended);
+  }
+
+  for (int i = 0; i < kInputs; ++i) {
+    SCOPED_TRACE(Stem(i));
+    const std::string Log = Read_Whole_File(Logs / (Stem(i) + ".log"));
+    EXPECT_EQ(Exit_Status[i], 0) << Log;
+    EXPECT_TRUE(Contains(Log, "Report:       " + (Folder.Path() / (Stem(i) + ".out")).string() +
+                                  "\nPlot file:")) << Log;
+    EXPECT_TRUE(Contains(Log, "QGO result: 0\n")) << Log;
+    const std::string Report = Folder.Read_File(Stem(i) + ".out");
+    EXPECT_EQ(Reported_Input_Name(Report), Stem(i) + ".inp");
+    EXPECT_EQ(Pile_Head_Shear(Report), Shear(i));
+    EXPECT_TRUE(Contains(Folder.Read_File(Stem(i) + ".msg"), "The analysis ended normally."));
+  }
+}
+
+// The lock is the kernel's: a run killed while holding it leaves it free, and
+// the next run in the folder goes ahead.
+TEST(RunFolder, LockOfAKilledRunIsFree) {
+  Temp_Run_Folder Folder;
+  Folder.Write_File("pile.inp", Pile_Input(2000.0));
+  const std::string Lock = (Folder.Path() / "quarn-run.lock").string();
+  const pid_t Holder = ::fork();
+  if (Holder == 0) {
+    const int File = ::open(Lock.c_str(), O_RDWR | O_CREAT, 0666);
+    if (File < 0 || ::flock(File, LOCK_EX) != 0) ::_exit(1);
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(2);
+  }
+  ASSERT_GT(Holder, 0);
+  int i_Status = 0;
+  ASSERT_EQ(::waitpid(Holder, &i_Status, 0), Holder);
+  ASSERT_TRUE(WIFSIGNALED(i_Status) && WTERMSIG(i_Status) == SIGKILL);
+  ASSERT_TRUE(Folder.Exists("quarn-run.lock"));
+
+  const Host_Result r = Run_Host((Folder.Path() / "pile.inp").string());
+  EXPECT_EQ(r.i_Exit, 0) << r.Output;
+  EXPECT_EQ(Pile_Head_Shear(Folder.Read_File("pile.out")), 2000.0);
+}
+
+// NAMES.DAT names the files of the run folder relative to it, so a copy of
+// the folder run with -C analyses the copy's input and writes into the copy.
+TEST(RunFolder, CopiedRunFolderRunsOnItsOwnFiles) {
+  Temp_Run_Folder Folder;
+  const fs::path Original = Folder.Path() / "original";
+  const fs::path Copy = Folder.Path() / "copy";
+  fs::create_directory(Original);
+  Folder.Write_File("original/pile.inp", Pile_Input(3000.0));
+  ASSERT_EQ(Run_Host((Original / "pile.inp").string()).i_Exit, 0);
+  EXPECT_EQ(Read_Whole_File(Original / "NAMES.DAT"), "pile.inp\npile.out\npile.plot\npile.msg\n");
+  EXPECT_EQ(Lines_Of(Read_Whole_File(Original / "M_vs_EI_report_names.txt"))[0],
+            "pile_M_vs_EI_001.txt");
+
+  fs::copy(Original, Copy, fs::copy_options::recursive);
+  Folder.Write_File("copy/pile.inp", Pile_Input(7000.0));
+  const std::string Original_Report = Read_Whole_File(Original / "pile.out");
+  const std::string Original_Messages = Read_Whole_File(Original / "pile.msg");
+
+  const Host_Result r = Run_Host("-C " + Copy.string());
+  EXPECT_EQ(r.i_Exit, 0) << r.Output;
+  EXPECT_EQ(Pile_Head_Shear(Read_Whole_File(Copy / "pile.out")), 7000.0);
+  EXPECT_EQ(Read_Whole_File(Original / "pile.out"), Original_Report);
+  EXPECT_EQ(Read_Whole_File(Original / "pile.msg"), Original_Messages);
+  EXPECT_EQ(Pile_Head_Shear(Original_Report), 3000.0);
+}
+
+// A file outside the run folder is named by its absolute name, one in a
+// folder below it relative to it; the outputs, inside, stay relative.
+TEST(RunFolder, NamesAreRelativeOnlyInsideTheRunFolder) {
+  struct Case {
+    const char* Name;
+    const char* Input;       // below the test folder
+    const char* Run_Folder;  // --out, below the test folder
+    bool b_Relative;         // the input is named relative to the run folder
+  };
+  const Case kCases[] = {
+      {"an input beside the run folder", "pile.inp", "results", false},
+      {"an input in a folder whose name begins with the run folder's", "run-data/pile.inp",
+       "run", false},
+      {"an input in a folder below the run folder", "run/data/pile.inp", "run", true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    fs::create_directories((Folder.Path() / c.Input).parent_path());
+    Folder.Write_File(c.Input, Pile_Input(2500.0));
+    const fs::path Out = Folder.Path() / c.Run_Folder;
+    const Host_Result r =
+        Run_Host((Folder.Path() / c.Input).string() + " --out " + Out.string());
+    EXPECT_EQ(r.i_Exit, 0) << r.Output;
+    const std::string Input_Name =
+        c.b_Relative ? fs::path(c.Input).lexically_relative(c.Run_Folder).string()
+                     : (Folder.Path() / c.Input).string();
+    EXPECT_EQ(Read_Whole_File(Out / "NAMES.DAT"),
+              Input_Name + "\npile.out\npile.plot\npile.msg\n");
+    EXPECT_EQ(Pile_Head_Shear(Read_Whole_File(Out / "pile.out")), 2500.0);
+  }
+}
+
+}  // namespace
