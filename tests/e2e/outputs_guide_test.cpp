@@ -53,12 +53,13 @@ bool Guide_Prose_Has(const std::string& Text) {
 
 // The fixed pieces of a tag or heading: the text between its numbers (section,
 // thrust, point, node or case numbers vary from run to run), trimmed, of three
-// characters or more. The guide quotes each tag with its numbers left out.
+// characters or more. The guide quotes each tag with its numbers left out, and
+// the text of a p-y tag without the "Line 7:" or "Line 8(i):" before it.
 std::vector<std::string> Fixed_Pieces(const std::string& Text) {
   std::vector<std::string> Pieces;
   std::string Piece;
   auto Flush = [&] {
-    const std::size_t First = Piece.find_first_not_of(' ');
+    const std::size_t First = Piece.find_first_not_of(" :)");
     if (First != std::string::npos) {
       const std::string Trimmed = Piece.substr(First, Piece.find_last_not_of(' ') - First + 1);
       if (Trimmed.size() >= 3) Pieces.push_back(Trimmed);
