@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "engine/platform.hpp"
+#include "base/platform.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/platform.hpp"
+#include "base/platform.hpp"
 #include "host/host_files.hpp"
 
 namespace {

@@ -3,16 +3,16 @@
 #include <limits>
 #include <string>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/errors.hpp"
-#include "engine/lrfd_factored_loads.hpp"
-#include "engine/math_constants.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/errors.hpp"
+#include "base/math_constants.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"
+#include "model/lrfd_factored_loads.hpp"
 #include "report/input_echo_parts.hpp"
 #include "report/report_services.hpp"
 #include "soil/soil_values.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/fixed_text.hpp"
+#include "base/fixed_text.hpp"
 
 class Output_Unit;
 

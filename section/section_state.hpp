@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "engine/fixed_array.hpp"
-#include "engine/fixed_text.hpp"
-#include "engine/pile_state.hpp"
+#include "base/fixed_array.hpp"
+#include "base/fixed_text.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
+#include "model/pile_state.hpp"
 
 constexpr int MAX_SLICES = 100;               // horizontal slices of a section
 constexpr int MAX_SECTION_POINTS = 300;       // points of an outline or core-centre set

@@ -1,5 +1,5 @@
 // The soil code table: one row per soil code, in code order.
-#include "soil/soil_code_traits.hpp"
+#include "input/soil_code_traits.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Soil values at depth: strengths, friction angle, strains, averages and p-y multipliers.
 #pragma once
 
-#include "soil/soil_code_traits.hpp"
+#include "input/soil_code_traits.hpp"
 
 // Every depth X is a vertical depth below the pile head in the units of
 // computation (in for US runs, m for SI), after the one-time unit conversion.

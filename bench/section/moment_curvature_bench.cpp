@@ -1,8 +1,8 @@
 // Speed of the moment-curvature analysis of one reinforced concrete section at ten thrusts.
 #include <benchmark/benchmark.h>
 
-#include "engine/errors.hpp"
-#include "engine/run_state.hpp"
+#include "base/errors.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "section/moment_curvature.hpp"

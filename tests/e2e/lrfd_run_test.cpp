@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/quarn.h"
 #include "input/input_model.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 #include "report/lrfd_performance.hpp"
 #include "report/results_records.hpp"
+#include "run/quarn.h"
 #include "tests/support/plot_file_reader.hpp"
 #include "tests/support/qgo_run.hpp"
 #include "tests/support/temp_run_folder.hpp"

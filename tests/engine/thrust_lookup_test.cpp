@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run_state.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "soil/soil_code_traits.hpp"
+#include "input/soil_code_traits.hpp"
 #include "tests/report/echo_soil_fixture.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/pile_state.hpp"
+#include "model/pile_state.hpp"
 #include "tests/section/section_fixture.hpp"
 #include "tests/support/text_lines.hpp"
 

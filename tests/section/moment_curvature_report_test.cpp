@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/run_files.hpp"
+#include "base/run_files.hpp"
 #include "section/moment_curvature_hooks.hpp"
 #include "tests/section/section_fixture.hpp"
 

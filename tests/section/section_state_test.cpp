@@ -1,7 +1,7 @@
 // Section state records: resets clear what was written, and a second run starts clean.
 #include <gtest/gtest.h>
 
-#include "engine/run_state.hpp"
+#include "base/run_state.hpp"
 #include "section/section_state.hpp"
 
 namespace {

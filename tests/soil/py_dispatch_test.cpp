@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "input/soil_code_traits.hpp"
 #include "soil/layering_routines.hpp"
 #include "soil/py_frame.hpp"
-#include "soil/soil_code_traits.hpp"
 #include "tests/soil/soil_fixture.hpp"
 
 namespace {
