@@ -45,9 +45,6 @@ void Record_Warning(int w);
 // number of distinct warning numbers recorded.
 void Write_Warning_Summary();
 
-// Dump of the current nodal state after error n (not called by the run sequence).
-void Write_Error_Report(int i_Condition, int n);
-
 // The run's result code: the error number when positive; otherwise the single
 // warning number recorded, -300 for two or more, else 0.
 int Run_Result_Code();

@@ -6,7 +6,6 @@
 
 #include "base/edit_descriptors.hpp"
 #include "base/run_files.hpp"
-#include "input/soil_code_traits.hpp"
 
 namespace {
 
@@ -125,13 +124,6 @@ void Write_Ten_Characters(std::string_view Text) {
   Report().A(Head).X(static_cast<int>(10 - Head.size()));
 }
 
-// The soil-type text of a row in a field of w characters; a code without
-// one (a frozen-soil layer, a number outside the table) gives blanks.
-void Write_Soil_Type_Text(const Soil_Type_Text& Entry, int w) {
-  const int i_Used = Entry.i_Blanks_Before + static_cast<int>(Entry.Text.size());
-  Report().X(Entry.i_Blanks_Before).A(Entry.Text).X(w - i_Used);
-}
-
 }  // namespace
 
 void Print_Section_Heading(std::string_view Title) {
@@ -175,14 +167,6 @@ void Write_Indented_Text(std::string_view Text) {
 void Write_Blanks(int n) { Report().X(n); }
 
 void Write_Table_Cell10(std::string_view Text) { Write_Ten_Characters(Text); }
-
-void Write_Soil_Type_Heading1(int k) {
-  Write_Soil_Type_Text(Soil_Code_Row(k).Summary_Heading1, SOIL_SUMMARY_HEADING_WIDTH);
-}
-
-void Write_Soil_Type_Heading2(int k) {
-  Write_Soil_Type_Text(Soil_Code_Row(k).Summary_Heading2, SOIL_SUMMARY_HEADING_WIDTH);
-}
 
 void Write_PY_Table_Header(int i_Units) {
   Output_Unit& Out = Report();
@@ -232,10 +216,6 @@ void Write_Two_Texts(std::string_view Text, int i_Width) {
   // A width below 1 gives an empty field.
   if (i_Width >= 1) Report().A(Text, i_Width);
   Report().End_Line();
-}
-
-void Write_Soil_Type_Name(int k) {
-  Write_Soil_Type_Text(Soil_Code_Row(k).Type_Name, SOIL_TYPE_NAME_WIDTH);
 }
 
 void Write_Dash_Line(int n, int m) {

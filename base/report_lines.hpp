@@ -27,11 +27,6 @@ void Write_Indented_Text(std::string_view Text);  // one blank, the trimmed text
 void Write_Blanks(int n);                         // n blanks (nothing for n < 1)
 void Write_Table_Cell10(std::string_view Text);   // first 10 characters
 
-// 19-character heading lines of soil code k, from its row of the soil code
-// table; blanks for a code without criterion or outside the table.
-void Write_Soil_Type_Heading1(int k);
-void Write_Soil_Type_Heading2(int k);
-
 // The heading of a p-y table in the units of the run (IUNITS 1 or 2).
 void Write_PY_Table_Header(int i_Units);
 // One p-y table row: 2 blanks, y, 6 blanks, p, end of line.
@@ -44,5 +39,4 @@ void Write_Labeled_Lines(std::string_view Label, double rd_Value,
                          std::string_view Text5);
 void Write_PY_Value(double rd_Value);
 void Write_Two_Texts(std::string_view Text, int i_Width);
-void Write_Soil_Type_Name(int k);  // 34 characters, from the row; blanks as above
 void Write_Dash_Line(int n, int m);

@@ -31,11 +31,3 @@ Decimal_Symbol Run_Decimal_Symbol();
 
 // The release text printed by the report header (eleven characters).
 constexpr const char* QUARN_VERSION_TEXT = "2026.12    ";
-
-// Builds the soil code table from the texts of the soil code rows
-// (input/soil_code_traits.hpp): "SoftClay" .. "Frz Soil", then two "Undefined".
-void Build_Soil_Code_Table();
-
-// Resets every record of the engine, so that two calls in one process with the
-// same files write byte-identical results.
-void Reset_Run_State();

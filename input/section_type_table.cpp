@@ -3,9 +3,6 @@
 
 #include <iterator>
 
-#include "section/material_curves.hpp"
-#include "section/section_state.hpp"
-
 namespace {
 
 using G = Section_Record_Group;

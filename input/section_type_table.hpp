@@ -43,6 +43,25 @@ struct Section_Echo_Line {
   double Pile_Section_Data::*Field = nullptr;  // nullptr: no line
 };
 
+// Composition kinds of a section (Section_Kind of the section analysis state,
+// section/section_state.hpp), as the rows give them. 4 and 8 are assigned to no type.
+constexpr int KIND_RECTANGLE = 1;             // solid square or rectangle
+constexpr int KIND_RECTANGLE_VOID = 2;        // square with a circular hollow core
+constexpr int KIND_CIRCLE = 3;                // solid circle
+constexpr int KIND_CIRCLE_VOID = 5;           // circle with a circular hollow core
+constexpr int KIND_CASED = 6;                 // circle in a permanent steel casing
+constexpr int KIND_CASED_CORE = 7;            // casing with a steel core
+constexpr int KIND_PIPE = 9;                  // steel pipe
+constexpr int KIND_OUTLINE = 10;              // eight-point outline (octagon, chamfered square)
+constexpr int KIND_OUTLINE_VOID = 11;         // eight-point outline with a circular hollow core
+
+// Reinforcement codes of ReinforcementType (section/section_state.hpp).
+constexpr int REINFORCEMENT_NONE = 1;       // steel pipe
+constexpr int REINFORCEMENT_BARS = 2;       // reinforcing bars
+constexpr int REINFORCEMENT_FIRST_STRAND = 4;
+constexpr int REINFORCEMENT_LAST_STRAND = 9;
+constexpr int REINFORCEMENT_PRESTRESSED = 3;  // this code and above mark a prestressed section
+
 constexpr int MAX_SECTION_RECORD_GROUPS = 4;
 constexpr int MAX_SECTION_ECHO_LINES = 3;
 constexpr int KIND_NOT_SET = 0;  // the type sets no Section_Kind (the previous one stays)

@@ -6,8 +6,17 @@
 
 #include "base/run_state.hpp"
 #include "input/soil_records.hpp"
-#include "soil/layering_routines.hpp"
-#include "soil/py_criteria.hpp"
+
+// The row type lives here because the reader reads the rows; the rows
+// themselves (soil/soil_code_traits.cpp) name the criteria and routines of
+// soil/, so they are defined there.
+
+// The routines a row names; their contracts are in soil/py_criteria.hpp and
+// soil/layering_routines.hpp.
+struct F1_Point;
+using PY_Criterion = void (*)(int L);
+using F1_Routine = double (*)(const F1_Point& P, bool& b_Stop);
+using Equivalent_Depth_Search = double (*)(int L, double z0, double F0);
 
 // What decides the value at a layer interface, and which unit-weight limits
 // the echo checks. The numbers are those the soil-value error dumps print.
@@ -155,3 +164,14 @@ const Soil_Code_Traits& Soil_Code_Row(int i_Code);
 
 // The row of the code of soil layer L (from 1).
 const Soil_Code_Traits& Soil_Code_Row_Of_Layer(int L);
+
+// Builds Run_State.Soil_Code_Table from the texts of the rows: "SoftClay" ..
+// "Frz Soil", then two "Undefined".
+void Build_Soil_Code_Table();
+
+// The soil type of code k in the report, from its row: the two 19-character
+// heading lines of the summary table and the 34-character type name. Blanks
+// for a code without criterion or outside the table.
+void Write_Soil_Type_Heading1(int k);
+void Write_Soil_Type_Heading2(int k);
+void Write_Soil_Type_Name(int k);  // not called by the run

@@ -31,6 +31,9 @@ constexpr int SOIL_USER_PY = 17;           // "User p-y"
 constexpr int SOIL_FROZEN = 18;            // "Frz Soil", no p-y criterion
 constexpr int SOIL_CODES_IN_USE = 18;      // codes 1..18 are valid input
 
+// Depth tolerance of the point searches (same unit as the depths).
+constexpr double SOIL_DEPTH_TOLERANCE = 1.0e-6;
+
 // The soil profile. Per-layer values are indexed by the layer L from 1; point
 // columns by the soil point from 1, point 2L - 1 at the top and 2L at the
 // bottom of layer L. Values are in the units of the input file (US: depths in

@@ -10,7 +10,6 @@
 #include "input/input_model.hpp"
 #include "model/pile_properties.hpp"
 #include "model/pile_state.hpp"
-#include "soil/soil_values.hpp"
 
 void Place_Pile_Nodes(double rd_Pile_Length, int i_Increments) {
   Pile_Nodes_Record& P = Pile_Nodes;

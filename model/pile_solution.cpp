@@ -1,8 +1,6 @@
 // State of the beam-column solution: pile-head condition, iteration state and nodal results.
 #include "model/pile_solution.hpp"
 
-#include "engine/pile_solver.hpp"
-
 Pile_Head_Condition_Record Pile_Head_Condition;
 Pile_Solution_State_Record Pile_Solution_State;
 Node_Results_Record Node_Results;
@@ -64,5 +62,4 @@ void Reset_Pile_Solution() {
   Pile_Head_Condition.Reset();
   Pile_Solution_State.Reset();
   Node_Results.Reset();
-  Beam_Column_Work.Reset();  // the head system's values show in the error-11 dump
 }

@@ -17,11 +17,13 @@
 #include "input/input_model.hpp"
 #include "input/input_reader.hpp"
 #include "input/list_directed.hpp"
+#include "input/soil_code_traits.hpp"
 #include "input/unit_labels.hpp"
 #include "model/nodal_model.hpp"
 #include "model/pile_state.hpp"
 #include "report/report_services.hpp"
 #include "run/load_case_loop.hpp"
+#include "run/reset_list.hpp"
 #include "section/section_services.hpp"
 
 namespace {

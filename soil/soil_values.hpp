@@ -12,8 +12,6 @@
 // positive, without using the result. A function that reports an error returns
 // at once with the result stated below.
 
-// Depth tolerance of the point searches (same unit as the depths).
-constexpr double SOIL_DEPTH_TOLERANCE = 1.0e-6;
 // A point value below this counts as missing at an interface.
 constexpr double SOIL_MISSING_VALUE = 1.0e-20;
 

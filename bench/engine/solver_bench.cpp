@@ -7,6 +7,7 @@
 #include "model/node_results.hpp"
 #include "model/pile_solution.hpp"
 #include "model/pile_state.hpp"
+#include "run/reset_list.hpp"
 
 namespace {
 

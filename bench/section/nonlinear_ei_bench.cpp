@@ -8,6 +8,7 @@
 #include "input/section_records.hpp"
 #include "model/pile_solution.hpp"
 #include "model/pile_state.hpp"
+#include "run/reset_list.hpp"
 #include "section/input_mei_sections.hpp"
 #include "section/section_services.hpp"
 #include "section/section_state.hpp"

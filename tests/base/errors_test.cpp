@@ -7,6 +7,7 @@
 
 #include "base/run_files.hpp"
 #include "base/run_state.hpp"
+#include "run/reset_list.hpp"
 #include "tests/support/temp_run_folder.hpp"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "base/errors.hpp"
 #include "base/fixed_text.hpp"
 #include "base/run_state.hpp"
+#include "run/reset_list.hpp"
 
 namespace {
 

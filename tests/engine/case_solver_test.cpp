@@ -11,6 +11,7 @@
 #include "model/pile_solution.hpp"
 #include "model/pile_state.hpp"
 #include "run/quarn.h"
+#include "run/reset_list.hpp"
 #include "tests/support/elastic_pile_problem.hpp"
 #include "tests/support/temp_run_folder.hpp"
 

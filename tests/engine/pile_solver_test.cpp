@@ -19,6 +19,7 @@
 #include "model/node_results.hpp"
 #include "model/pile_solution.hpp"
 #include "model/pile_state.hpp"
+#include "run/reset_list.hpp"
 #include "tests/support/heap_allocations.hpp"
 #include "tests/support/temp_run_folder.hpp"
 

@@ -5,6 +5,7 @@
 
 #include "base/run_state.hpp"
 #include "input/input_model.hpp"
+#include "run/reset_list.hpp"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"
+#include "run/reset_list.hpp"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
+#include "run/reset_list.hpp"
 #include "section/material_curves.hpp"
 
 namespace {

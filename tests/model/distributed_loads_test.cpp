@@ -14,6 +14,7 @@
 #include "input/unit_labels.hpp"
 #include "model/nodal_model.hpp"
 #include "model/pile_state.hpp"
+#include "run/reset_list.hpp"
 #include "tests/support/temp_run_folder.hpp"
 
 namespace {

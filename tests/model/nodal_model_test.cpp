@@ -13,6 +13,7 @@
 #include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "model/pile_state.hpp"
+#include "run/reset_list.hpp"
 #include "tests/support/temp_run_folder.hpp"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "model/pile_properties.hpp"
 #include "model/pile_solution.hpp"
 #include "model/pile_state.hpp"
+#include "run/reset_list.hpp"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "base/errors.hpp"
 #include "base/run_state.hpp"
 #include "input/section_records.hpp"
+#include "run/reset_list.hpp"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "model/nodal_model.hpp"
 #include "model/pile_solution.hpp"
 #include "model/pile_state.hpp"
+#include "run/reset_list.hpp"
 #include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"
 

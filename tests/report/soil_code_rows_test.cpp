@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/soil_code_traits.hpp"
+#include "run/reset_list.hpp"
 #include "tests/report/echo_soil_fixture.hpp"
 
 namespace {

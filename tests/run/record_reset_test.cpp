@@ -19,6 +19,7 @@
 #include "model/pile_state.hpp"
 #include "report/lrfd_performance.hpp"
 #include "report/results_records.hpp"
+#include "run/reset_list.hpp"
 #include "section/section_state.hpp"
 #include "soil/py_point_cache.hpp"
 #include "tests/support/pile_input.hpp"

@@ -1,4 +1,5 @@
 // Tests of the elastic and elastic-plastic sections, their node values, and the curve lookup.
+#include "run/reset_list.hpp"
 #include "section/elastic_sections.hpp"
 
 #include <gtest/gtest.h>

@@ -15,6 +15,7 @@
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/unit_labels.hpp"
+#include "run/reset_list.hpp"
 #include "section/input_mei_sections.hpp"
 #include "section/section_state.hpp"
 #include "tests/support/plot_file_reader.hpp"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/run_files.hpp"
+#include "run/reset_list.hpp"
 #include "section/moment_curvature_hooks.hpp"
 #include "tests/section/section_fixture.hpp"
 

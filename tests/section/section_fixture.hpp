@@ -12,6 +12,7 @@
 #include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
+#include "run/reset_list.hpp"
 #include "section/material_curves.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/section_state.hpp"

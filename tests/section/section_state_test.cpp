@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/run_state.hpp"
+#include "run/reset_list.hpp"
 #include "section/section_state.hpp"
 
 namespace {

@@ -1,4 +1,5 @@
 // Tests of the slice strains, concrete parameters and slice stresses of a prepared section state.
+#include "run/reset_list.hpp"
 #include "section/slice_stresses.hpp"
 
 #include <gtest/gtest.h>

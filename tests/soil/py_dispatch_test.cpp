@@ -1,4 +1,5 @@
 // p-y dispatch and frame: the pass over the layers, rock bookkeeping, the rock pre-pass, slope directions.
+#include "soil/py_criteria.hpp"
 #include "soil/py_dispatch.hpp"
 
 #include <gtest/gtest.h>
