@@ -2,7 +2,7 @@
 #pragma once
 
 #include "analyses/supplementary_results.hpp"
-#include "engine/fixed_array.hpp"
+#include "base/fixed_array.hpp"
 
 using Buckling_Series = Fixed_Array<double, 1, BUCKLING_STORAGE>;
 

@@ -5,15 +5,15 @@
 #include "analyses/supplementary_analyses.hpp"
 #include "analyses/supplementary_case.hpp"
 #include "analyses/supplementary_results.hpp"
-#include "engine/errors.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/errors.hpp"
+#include "base/plot_records.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
-#include "report/plot_records.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "analyses/supplementary_case.hpp"
 #include "analyses/supplementary_controls.hpp"
 #include "analyses/supplementary_results.hpp"
-#include "engine/errors.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/errors.hpp"
+#include "base/plot_records.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
-#include "report/plot_records.hpp"
+#include "model/pile_solution.hpp"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/load_case_loop.hpp"
-#include "engine/node_results.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/warning_blocks.hpp"
+#include "base/warning_blocks.hpp"
 #include "input/input_model.hpp"
+#include "model/node_results.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
+#include "run/load_case_loop.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/error_registry.hpp"
-#include "engine/run_files.hpp"
+#include "base/error_registry.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 
 namespace {

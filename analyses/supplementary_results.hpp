@@ -1,7 +1,7 @@
 // Results of the supplementary analyses: stiffness terms, pushover steps, length-study and buckling trials.
 #pragma once
 
-#include "engine/fixed_array.hpp"
+#include "base/fixed_array.hpp"
 #include "input/input_model.hpp"
 
 // Cases of a stiffness series or steps of a pushover: two series of up to 101.

@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/run_files.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 
 namespace {
 

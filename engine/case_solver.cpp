@@ -4,22 +4,22 @@
 #include <cmath>
 #include <string>
 
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
 #include "engine/case_failure_reports.hpp"
-#include "engine/distributed_loads.hpp"
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/nodal_model.hpp"
-#include "engine/node_results.hpp"
-#include "engine/pile_properties.hpp"
-#include "engine/pile_solution.hpp"
 #include "engine/pile_solver.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/run_files.hpp"
 #include "input/input_model.hpp"
+#include "input/unit_labels.hpp"
+#include "model/distributed_loads.hpp"
+#include "model/nodal_model.hpp"
+#include "model/node_results.hpp"
+#include "model/pile_properties.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 #include "section/section_services.hpp"
 #include "soil/py_dispatch.hpp"
 #include "soil/py_point_cache.hpp"
-#include "input/unit_labels.hpp"
 
 namespace {
 

@@ -22,7 +22,7 @@ constexpr int NO_SOIL_MOVEMENT_PROFILE = -1;
 // changes no input record. Units are internal: in and lb (US) or m and kN (SI).
 struct Case_Record {
   // Pile-head condition.
-  int i_Type_BC;                 // HEAD_* of engine/pile_solution.hpp, 1..5
+  int i_Type_BC;                 // HEAD_* of model/pile_solution.hpp, 1..5
   // Value 1: pile-head shear, lb or kN (types 1-3), or deflection, in or m (types 4, 5).
   double rd_Condition_1;
   // Value 2: moment, in-lb or kN-m (types 1, 4); slope, rad (types 2, 5);

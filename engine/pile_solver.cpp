@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
+#include "model/pile_solution.hpp"
 
 Beam_Column_Work_Record Beam_Column_Work;
 

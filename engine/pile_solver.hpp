@@ -1,8 +1,8 @@
 // Finite-difference beam-column solution of the pile on springs, with its head-equation solver.
 #pragma once
 
-#include "engine/fixed_array.hpp"
-#include "engine/pile_state.hpp"
+#include "base/fixed_array.hpp"
+#include "model/pile_state.hpp"
 
 constexpr int HEAD_EQUATIONS = 5;                // largest head system (types 1-3)
 constexpr double SMALL_PIVOT_LIMIT = 1.0e-50;    // a pivot below this in magnitude is error 11

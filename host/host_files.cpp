@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/platform.hpp"
+#include "base/platform.hpp"
 #include "host/run_checks.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/platform.hpp"
+#include "base/platform.hpp"
 #include "host/host_files.hpp"
 #include "host/run_checks.hpp"
 #include "host/run_lock.hpp"

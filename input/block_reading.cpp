@@ -1,9 +1,9 @@
 // Shared tools of the block readers: keyword lines, value records, and their input errors.
 #include "input/block_reading.hpp"
 
-#include "engine/error_registry.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/error_registry.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.hpp"
-#include "engine/fixed_text.hpp"
+#include "base/errors.hpp"
+#include "base/fixed_text.hpp"
 #include "input/list_directed.hpp"
 
 // Reads the next line of the input file as a keyword line: the whole line, cut

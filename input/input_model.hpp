@@ -1,8 +1,8 @@
 // Input data model: options, title, loads, analysis controls and thrusts read from the input file.
 #pragma once
 
-#include "engine/fixed_array.hpp"
-#include "engine/fixed_text.hpp"
+#include "base/fixed_array.hpp"
+#include "base/fixed_text.hpp"
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/fixed_text.hpp"
-#include "engine/platform.hpp"
+#include "base/fixed_text.hpp"
+#include "base/platform.hpp"
 
 // What one read of a value found.
 enum class List_Read_Status {

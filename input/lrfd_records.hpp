@@ -1,8 +1,8 @@
 // LRFD input records: the unfactored load groups and the load combinations of an LRFD run.
 #pragma once
 
-#include "engine/fixed_array.hpp"
-#include "engine/fixed_text.hpp"
+#include "base/fixed_array.hpp"
+#include "base/fixed_text.hpp"
 
 constexpr int LRFD_LOAD_TYPES = 13;            // dead, live, ... special; the load factors' order
 constexpr int MAX_LRFD_LOADS = 100;            // load groups

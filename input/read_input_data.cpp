@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/lrfd_records.hpp"

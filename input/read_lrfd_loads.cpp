@@ -1,8 +1,8 @@
 // LRFD LOADS and LRFD FACTORS AND CASES blocks, and the list of thrusts built from the load groups.
 #include <string>
 
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_reader.hpp"
 #include "input/lrfd_records.hpp"

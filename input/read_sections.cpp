@@ -7,15 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/math_constants.hpp"
-#include "engine/run_files.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/math_constants.hpp"
+#include "base/run_files.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/section_sub_blocks.hpp"
-#include "section/section_type_table.hpp"
+#include "input/section_type_table.hpp"
 #include "input/unit_labels.hpp"
 
 namespace {

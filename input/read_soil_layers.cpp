@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
 #include "input/block_reading.hpp"
+#include "input/soil_code_traits.hpp"
 #include "input/soil_records.hpp"
-#include "soil/soil_code_traits.hpp"
 
 namespace {
 

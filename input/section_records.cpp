@@ -1,7 +1,7 @@
 // Pile sections and the pile property profile read from the SECTIONS block.
 #include "input/section_records.hpp"
 
-#include "section/section_type_table.hpp"
+#include "input/section_type_table.hpp"
 
 Pile_Section_Record Pile_Section;
 Pile_Property_Profile_Record Pile_Property_Profile;

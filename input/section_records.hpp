@@ -1,8 +1,8 @@
 // Pile sections and the pile property profile read from the SECTIONS block.
 #pragma once
 
-#include "engine/fixed_array.hpp"
-#include "engine/fixed_text.hpp"
+#include "base/fixed_array.hpp"
+#include "base/fixed_text.hpp"
 
 constexpr int MAX_SECTIONS = 20;                    // pile sections
 constexpr int MAX_PROFILE_POINTS = 2 * MAX_SECTIONS; // top and bottom of every section

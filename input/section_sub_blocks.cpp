@@ -5,16 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
+#include "input/bar_placement.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/input_reader.hpp"
 #include "input/section_records.hpp"
 #include "input/strand_table.hpp"
-#include "section/bar_placement.hpp"
 #include "input/unit_labels.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 // Soil layers, their properties and user p-y curves read from the SOIL LAYERS block.
 #include "input/soil_records.hpp"
 
-#include "soil/soil_code_traits.hpp"
+#include "input/soil_code_traits.hpp"
 
 Soil_Layer_Record Soil_Layer;
 User_PY_Curve_Record User_PY_Curve;

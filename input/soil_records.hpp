@@ -1,8 +1,8 @@
 // Soil layers, their properties and user p-y curves read from the SOIL LAYERS block.
 #pragma once
 
-#include "engine/fixed_array.hpp"
-#include "engine/fixed_text.hpp"
+#include "base/fixed_array.hpp"
+#include "base/fixed_text.hpp"
 
 constexpr int MAX_LAYERS = 40;                     // soil layers
 constexpr int MAX_SOIL_POINTS = 2 * MAX_LAYERS;    // top and bottom of every layer
@@ -10,7 +10,7 @@ constexpr int MAX_USER_PY_CURVES = MAX_SOIL_POINTS; // a top and a bottom curve 
 constexpr int MAX_USER_PY_POINTS = 50;             // points of one user p-y curve
 
 // Soil codes: indices of Soil_Code_Table and values of i_SoilLayer_py_Type.
-// What the engine knows about each code is its row in soil/soil_code_traits.hpp.
+// What the engine knows about each code is its row in input/soil_code_traits.hpp.
 constexpr int SOIL_SOFT_CLAY = 1;          // "SoftClay"
 constexpr int SOIL_SOFT_CLAY_J = 2;        // "SoftClyJ"
 constexpr int SOIL_STIFF_CLAY_BW = 3;      // "StfClyBW", stiff clay with free water
@@ -30,6 +30,9 @@ constexpr int SOIL_ELASTIC_SUBGRADE = 16;  // "Elast SG"
 constexpr int SOIL_USER_PY = 17;           // "User p-y"
 constexpr int SOIL_FROZEN = 18;            // "Frz Soil", no p-y criterion
 constexpr int SOIL_CODES_IN_USE = 18;      // codes 1..18 are valid input
+
+// Depth tolerance of the point searches (same unit as the depths).
+constexpr double SOIL_DEPTH_TOLERANCE = 1.0e-6;
 
 // The soil profile. Per-layer values are indexed by the layer L from 1; point
 // columns by the soil point from 1, point 2L - 1 at the top and 2L at the

@@ -1,7 +1,7 @@
 // The unit-system record (labels, factors, texts) and the one-time conversion of US input.
 #include "input/unit_labels.hpp"
 
-#include "engine/run_state.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/fixed_text.hpp"
+#include "base/fixed_text.hpp"
 
 // The short unit texts printed after numbers in the report, blank-padded to
 // their field lengths. "Input" labels name the units of the input file (ft,

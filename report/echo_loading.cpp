@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "report/input_echo_parts.hpp"

@@ -1,9 +1,9 @@
 // Program options echo: the OPTIONS block and the default convergence tolerance.
 #include <string_view>
 
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "report/input_echo_parts.hpp"

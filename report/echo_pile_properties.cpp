@@ -2,15 +2,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/errors.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
+#include "input/section_type_table.hpp"
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"
 #include "report/input_echo_parts.hpp"
-#include "section/section_type_table.hpp"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/errors.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"

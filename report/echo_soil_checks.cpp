@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/errors.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
+#include "input/soil_code_traits.hpp"
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"
 #include "report/input_echo_parts.hpp"
-#include "soil/soil_code_traits.hpp"
 
 namespace {
 

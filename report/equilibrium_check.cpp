@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "engine/errors.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/errors.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 
 Output_Equilibrium_State_Record Output_Equilibrium_State;
 

@@ -3,16 +3,16 @@
 #include <limits>
 #include <string>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/errors.hpp"
-#include "engine/lrfd_factored_loads.hpp"
-#include "engine/math_constants.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/errors.hpp"
+#include "base/math_constants.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"
+#include "model/lrfd_factored_loads.hpp"
 #include "report/input_echo_parts.hpp"
 #include "report/report_services.hpp"
 #include "soil/soil_values.hpp"
@@ -443,28 +443,6 @@ bool Check_Cycles_Not_Below_Two() {
 
 // ---------------------------------------------------------------------------
 // Line helpers.
-
-std::string_view Trimmed(std::string_view Text) {
-  std::size_t n = Text.size();
-  while (n > 0 && Text[n - 1] == ' ') --n;
-  return Text.substr(0, n);
-}
-
-void Write_Value_Line_Suffix(std::string_view Label, double rd_Value, std::string_view Suffix) {
-  Report().A(Label).T(VALUE_COLUMN).A("= ");
-  Write_Real_Field(rd_Value, 12);
-  Report().A(Suffix).End_Line();
-}
-
-void Write_Value_Line(std::string_view Label, double rd_Value, std::string_view Unit) {
-  Report().A(Label).T(VALUE_COLUMN).A("= ");
-  Write_Real_Field(rd_Value, 12);
-  Report().X(1).A(Trimmed(Unit)).End_Line();
-}
-
-void Write_Integer_Value_Line(std::string_view Label, long long i_Value, int i_Width) {
-  Report().A(Label).T(VALUE_COLUMN).A("= ").I(i_Value, i_Width).End_Line();
-}
 
 std::string Left_Adjusted_F(const Output_Unit& Unit, double rd_Value, int i_Digits) {
   std::string Text = Format_F(rd_Value, 40, i_Digits, Unit.Decimal());

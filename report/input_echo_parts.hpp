@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/fixed_text.hpp"
+#include "base/fixed_text.hpp"
+#include "base/value_lines.hpp"
 
 class Output_Unit;
 
@@ -51,25 +52,8 @@ void Print_PY_Output_Depths();
 void Print_Tip_Shear_Curve();
 
 // ---------------------------------------------------------------------------
-// Line helpers. Every value line has its label from column 1 and "= " from
-// column 56.
-
-constexpr int VALUE_COLUMN = 56;
-
-// The text without its trailing blanks.
-std::string_view Trimmed(std::string_view Text);
-template <int N>
-std::string_view Trimmed(const Fixed_Text<N>& Text) {
-  return Text.Trimmed();
-}
-
-// Label, "= ", the value by Write_Real_Field in 12 characters, one blank and
-// the unit (an empty unit leaves the blank at the end of the line).
-void Write_Value_Line(std::string_view Label, double rd_Value, std::string_view Unit);
-// Label, "= ", the value in 12 characters, then `Suffix` as it stands.
-void Write_Value_Line_Suffix(std::string_view Label, double rd_Value, std::string_view Suffix);
-// Label, "= " and the integer in Iw.
-void Write_Integer_Value_Line(std::string_view Label, long long i_Value, int i_Width);
+// Line helpers. The value lines (label, "= " from column 56, value, unit) and
+// Trimmed are base/value_lines.hpp's, shared with the section reports.
 
 // The value in Fw.d with the decimal symbol of `Unit`, leading blanks removed
 // (a "left-adjusted" number keeps its leading zero: 0.500).

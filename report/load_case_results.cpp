@@ -4,22 +4,22 @@
 #include <string>
 #include <string_view>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/errors.hpp"
-#include "engine/node_results.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/errors.hpp"
+#include "base/plot_records.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
+#include "input/section_type_table.hpp"
+#include "input/unit_labels.hpp"
+#include "model/node_results.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 #include "report/equilibrium_check.hpp"
 #include "report/lrfd_case_loads.hpp"
-#include "report/plot_records.hpp"
 #include "report/report_services.hpp"
 #include "report/results_records.hpp"
-#include "section/section_type_table.hpp"
-#include "input/unit_labels.hpp"
 
 namespace {
 

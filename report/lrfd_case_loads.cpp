@@ -1,7 +1,7 @@
 // What the results report reads of an LRFD load combination: its factored pile-head loads and its name.
 #include "report/lrfd_case_loads.hpp"
 
-#include "engine/lrfd_factored_loads.hpp"
+#include "model/lrfd_factored_loads.hpp"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/lrfd_factored_loads.hpp"
-#include "engine/math_constants.hpp"
-#include "engine/output_unit.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/math_constants.hpp"
+#include "base/output_unit.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/lrfd_records.hpp"
 #include "input/unit_labels.hpp"
+#include "model/lrfd_factored_loads.hpp"
 
 namespace {
 

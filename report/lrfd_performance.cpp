@@ -5,20 +5,20 @@
 #include <string>
 #include <string_view>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/errors.hpp"
-#include "engine/lrfd_factored_loads.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/errors.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/lrfd_records.hpp"
 #include "input/section_records.hpp"
+#include "input/unit_labels.hpp"
+#include "model/lrfd_factored_loads.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 #include "report/input_echo_parts.hpp"
 #include "section/section_services.hpp"
 #include "section/section_state.hpp"
-#include "input/unit_labels.hpp"
 
 LRFD_Performance_Results_Record LRFD_Performance_Results;
 

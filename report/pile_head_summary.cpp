@@ -4,18 +4,18 @@
 #include <string>
 #include <string_view>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/errors.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/errors.hpp"
+#include "base/plot_records.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
+#include "input/unit_labels.hpp"
+#include "model/pile_solution.hpp"
 #include "report/lrfd_case_loads.hpp"
 #include "report/lrfd_performance.hpp"
-#include "report/plot_records.hpp"
 #include "report/report_services.hpp"
 #include "report/results_records.hpp"
-#include "input/unit_labels.hpp"
 
 namespace {
 

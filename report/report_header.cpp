@@ -2,10 +2,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/platform.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "report/input_echo_parts.hpp"
 

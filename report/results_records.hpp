@@ -1,9 +1,9 @@
 // Per-case results of the load cases, kept for the summaries, and the column layout of the report tables.
 #pragma once
 
-#include "engine/fixed_array.hpp"
-#include "engine/pile_state.hpp"
+#include "base/fixed_array.hpp"
 #include "input/input_model.hpp"
+#include "model/pile_state.hpp"
 
 // Cases of the per-node and per-section tables: the load cases or LRFD
 // combinations of a run. The summary arrays hold more: the stiffness-matrix

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/run_files.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "section/material_curves.hpp"

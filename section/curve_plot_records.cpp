@@ -1,7 +1,7 @@
 // Plot records of the bending-stiffness curves of a section: the curve's count record and its points.
 #include "section/curve_plot_records.hpp"
 
-#include "report/plot_records.hpp"
+#include "base/plot_records.hpp"
 #include "section/section_state.hpp"
 
 void Write_Curve_Count_Record(int s, int t, int i_Points, double rd_Thrust, double rd_Capacity,

@@ -5,16 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/error_registry.hpp"
-#include "engine/math_constants.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/run_files.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/error_registry.hpp"
+#include "base/math_constants.hpp"
+#include "base/plot_records.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
-#include "report/plot_records.hpp"
+#include "input/unit_labels.hpp"
+#include "model/pile_state.hpp"
 #include "section/curve_plot_records.hpp"
 #include "section/section_state.hpp"
-#include "input/unit_labels.hpp"
 
 namespace {
 

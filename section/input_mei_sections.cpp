@@ -5,15 +5,15 @@
 #include <cmath>
 #include <string>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/fixed_array.hpp"
-#include "engine/run_files.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/fixed_array.hpp"
+#include "base/plot_records.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/unit_labels.hpp"
-#include "report/plot_records.hpp"
 #include "section/curve_plot_records.hpp"
 #include "section/section_services.hpp"
 #include "section/section_state.hpp"

@@ -9,13 +9,6 @@ constexpr double CONCRETE_CRUSHING_STRAIN = 0.0038;  // end of the descending br
 constexpr double CRUSHED_CONCRETE_STRESS = 0.001;    // ksi or kPa: residual past crushing
 constexpr double CONCRETE_PEAK_FACTOR = 1.7;         // Eps0 = 1.7 f'c / Ec
 
-// Reinforcement codes of ReinforcementType.
-constexpr int REINFORCEMENT_NONE = 1;       // steel pipe
-constexpr int REINFORCEMENT_BARS = 2;       // reinforcing bars
-constexpr int REINFORCEMENT_FIRST_STRAND = 4;
-constexpr int REINFORCEMENT_LAST_STRAND = 9;
-constexpr int REINFORCEMENT_PRESTRESSED = 3;  // this code and above mark a prestressed section
-
 // The concrete parameters that follow from f'c (ksi): Ec (ksi), Fr (ksi,
 // negative), Eps0 and EpsTensileFracture (negative). The modulus of rupture is
 // 7.5 sqrt(f'c psi) with reinforcing bars and 4 sqrt(f'c psi) otherwise. An f'c

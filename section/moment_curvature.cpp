@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "section/material_curves.hpp"

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/platform.hpp"
-#include "engine/run_files.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/platform.hpp"
+#include "base/plot_records.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
-#include "report/plot_records.hpp"
 #include "section/curve_plot_records.hpp"
 #include "section/moment_curvature_hooks.hpp"
 #include "section/section_state.hpp"

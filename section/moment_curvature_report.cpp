@@ -2,10 +2,10 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/fixed_array.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/fixed_array.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "section/material_curves.hpp"

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
 #include "input/unit_labels.hpp"
 #include "section/section_forces.hpp"
 #include "section/section_state.hpp"

@@ -5,16 +5,16 @@
 #include <cmath>
 #include <string>
 
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/node_results.hpp"
-#include "engine/pile_properties.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/run_files.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/unit_labels.hpp"
+#include "model/node_results.hpp"
+#include "model/pile_properties.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 #include "section/section_services.hpp"
 #include "section/section_state.hpp"
 

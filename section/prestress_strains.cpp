@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/section_records.hpp"
 #include "input/unit_labels.hpp"
 #include "section/section_state.hpp"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
 #include "input/unit_labels.hpp"
 #include "section/section_state.hpp"
 

@@ -2,16 +2,17 @@
 #include <cmath>
 #include <string>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/lrfd_factored_loads.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
+#include "input/bar_placement.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
+#include "input/section_type_table.hpp"
 #include "input/unit_labels.hpp"
-#include "section/bar_placement.hpp"
+#include "model/lrfd_factored_loads.hpp"
 #include "section/elastic_sections.hpp"
 #include "section/input_mei_sections.hpp"
 #include "section/material_curves.hpp"
@@ -20,7 +21,6 @@
 #include "section/section_properties_report.hpp"
 #include "section/section_services.hpp"
 #include "section/section_state.hpp"
-#include "section/section_type_table.hpp"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
+#include "base/value_lines.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/unit_labels.hpp"
-#include "report/input_echo_parts.hpp"
 #include "section/axial_capacities.hpp"
 #include "section/rebar_positions_report.hpp"
 #include "section/section_state.hpp"

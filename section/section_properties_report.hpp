@@ -1,7 +1,7 @@
 // Section dimensions and properties report: the block of types 0 to 10 with its capacities, bars or strands.
 #pragma once
 
-#include "section/section_type_table.hpp"
+#include "input/section_type_table.hpp"
 
 // What the driver found out about the bars of types 0 to 3.
 struct Section_Bar_Layout {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/run_files.hpp"
+#include "base/run_files.hpp"
 #include "section/section_geometry.hpp"
 #include "section/section_state.hpp"
 

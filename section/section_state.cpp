@@ -1,7 +1,7 @@
 // Section analysis state: the working record of one section, its curves, and the run-wide EI tables.
 #include "section/section_state.hpp"
 
-#include "engine/math_constants.hpp"
+#include "base/math_constants.hpp"
 
 // Zero-initialised at compile time ({} and constinit): a fresh process runs no
 // start-up code for these records and touches none of their pages until a run

@@ -3,28 +3,18 @@
 
 #include <algorithm>
 
-#include "engine/fixed_array.hpp"
-#include "engine/fixed_text.hpp"
-#include "engine/pile_state.hpp"
+#include "base/fixed_array.hpp"
+#include "base/fixed_text.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
+#include "input/section_type_table.hpp"
+#include "model/pile_state.hpp"
 
 constexpr int MAX_SLICES = 100;               // horizontal slices of a section
 constexpr int MAX_SECTION_POINTS = 300;       // points of an outline or core-centre set
 constexpr int MAX_CURVATURE_STEPS = 150;      // curvature steps of one thrust
 constexpr int MAX_SECTION_THRUSTS = MAX_THRUSTS;  // 100 thrusts per section
 constexpr int SECTION_LABEL_COUNT = 6;        // entries of Section_Unit_Labels
-
-// Composition kinds of a section (Section_Kind). 4 and 8 are assigned to no type.
-constexpr int KIND_RECTANGLE = 1;             // solid square or rectangle
-constexpr int KIND_RECTANGLE_VOID = 2;        // square with a circular hollow core
-constexpr int KIND_CIRCLE = 3;                // solid circle
-constexpr int KIND_CIRCLE_VOID = 5;           // circle with a circular hollow core
-constexpr int KIND_CASED = 6;                 // circle in a permanent steel casing
-constexpr int KIND_CASED_CORE = 7;            // casing with a steel core
-constexpr int KIND_PIPE = 9;                  // steel pipe
-constexpr int KIND_OUTLINE = 10;              // eight-point outline (octagon, chamfered square)
-constexpr int KIND_OUTLINE_VOID = 11;         // eight-point outline with a circular hollow core
 
 // Entries of Section_Unit_Labels, from 1.
 constexpr int SECTION_LABEL_LENGTH = 1;       // "in" or "m"
@@ -51,7 +41,7 @@ struct Section_Analysis_State_Record {
   int MaxCurvatureSteps;         // 150
   int SectionUnits;              // 1 US customary, 2 SI
   double Pi;                     // 3.141592653589793
-  int Section_Kind;              // KIND_* above
+  int Section_Kind;              // KIND_* of input/section_type_table.hpp
   int ReinforcementType;         // 1 none (pipe), 2 bars, 4..9 strands (type + 4); >= 3 prestressed
   int ConcreteModel;             // 2 every section with concrete, 1 steel pipe
   int CoreConcreteModel;         // 2 for kind 7, 1 otherwise

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/run_files.hpp"
+#include "base/run_files.hpp"
 #include "input/section_records.hpp"
 #include "input/unit_labels.hpp"
 #include "section/material_curves.hpp"

@@ -4,20 +4,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/errors.hpp"
-#include "engine/pile_properties.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/errors.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
+#include "input/soil_code_traits.hpp"
 #include "input/unit_labels.hpp"
+#include "model/pile_properties.hpp"
 #include "soil/layering_routines.hpp"
 #include "soil/py_point_cache.hpp"
 #include "soil/sand_coefficients.hpp"
 #include "soil/sand_resistance.hpp"
 #include "soil/soft_clay_curve.hpp"
-#include "soil/soil_code_traits.hpp"
 #include "soil/soil_values.hpp"
 #include "soil/stiff_clay_coefficients.hpp"
 

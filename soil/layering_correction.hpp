@@ -1,7 +1,7 @@
 // Layering correction: equivalent depths of the soil layers and their F0, F1 integrals.
 #pragma once
 
-#include "engine/fixed_array.hpp"
+#include "base/fixed_array.hpp"
 #include "input/soil_records.hpp"
 
 // Computed once per run, before the first load case; fixed for every load

@@ -15,11 +15,10 @@ struct F1_Point {
   double gamma;
 };
 
-// The ultimate resistance of a code at point P (lb/in / kN/m), the integrand
+// The F1 routines of the soil code rows (F1_Routine, input/soil_code_traits.hpp):
+// the ultimate resistance of a code at point P (lb/in / kN/m), the integrand
 // of F1. b_Stop := true ends the integration of the layer (F1 keeps what it
 // had). Errors of the soil-value functions stay set.
-using F1_Routine = double (*)(const F1_Point& P, bool& b_Stop);
-
 double F1_Soft_Clay(const F1_Point& P, bool& b_Stop);
 double F1_Soft_Clay_With_J(const F1_Point& P, bool& b_Stop);
 double F1_Stiff_Clay_Free_Water(const F1_Point& P, bool& b_Stop);
@@ -31,13 +30,13 @@ double F1_Hybrid_Liquefied_Sand(const F1_Point& P, bool& b_Stop);
 double F1_User_Curves(const F1_Point& P, bool& b_Stop);
 double F1_Loess(const F1_Point& P, bool& b_Stop);
 
-// The equivalent depth below the ground of the top of layer L (in / m): where
-// the layer's own resistance, reaching up to the ground, integrates to F0.
-// z0 is the layer top's true depth below the ground, kept when no crossing is
-// found. Errors: those of the soil-value functions; cemented silt input
-// error 10.
-using Equivalent_Depth_Search = double (*)(int L, double z0, double F0);
-
+// The equivalent-depth searches of the soil code rows (Equivalent_Depth_Search,
+// input/soil_code_traits.hpp): the equivalent depth below the ground of the
+// top of layer L (in / m), where the layer's own resistance, reaching up to
+// the ground, integrates to F0. z0 is the layer top's true depth below the
+// ground, kept when no crossing is found. Errors: those of the soil-value
+// functions; cemented silt input error 10.
+//
 // Soft clay, with the run's J or (SoftClyJ) the J of the layer top.
 double Equivalent_Depth_Soft_Clay(int L, double z0, double F0);
 double Equivalent_Depth_Stiff_Clay_Free_Water(int L, double z0, double F0);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"

@@ -2,11 +2,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
-#include "engine/warning_blocks.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
+#include "base/warning_blocks.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
 #include "soil/cemented_silt_curve.hpp"

@@ -1,13 +1,13 @@
 // The p-y criterion routines: one per soil code, each the Criterion of one soil code row.
 #pragma once
 
-// Every criterion takes the soil layer L (from 1). The caller sets the layer's
+// Every criterion (PY_Criterion, input/soil_code_traits.hpp) takes the soil
+// layer L (from 1). The caller sets the layer's
 // range (Pile_Solution_State.i_Layer_First_Node .. i_Layer_Last_Node) and the
 // slope directions of Soil_Run_State; the routine takes everything else from
 // the shared state and reports failures through i_Error_Number. In solve mode
 // it writes Es (and, with soil movement, Soil_Force) of the layer's nodes; in
 // report mode (Soil_Run_State.Mode) it prints one p-y curve per output depth.
-using PY_Criterion = void (*)(int L);
 
 // "SoftClay": Matlock's soft-clay curves, static or cyclic, with the run's
 // default J, the transition depth, sloping ground and the equivalent depth.

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "engine/errors.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/run_state.hpp"
+#include "base/errors.hpp"
+#include "base/run_state.hpp"
 #include "input/soil_records.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 #include "soil/py_point_cache.hpp"
 #include "soil/soil_state.hpp"
 

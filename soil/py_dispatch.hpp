@@ -1,7 +1,7 @@
 // Dispatch of the p-y criteria: the pass over all layers and the rock pre-pass, by the soil code rows.
 #pragma once
 
-#include "soil/soil_code_traits.hpp"
+#include "input/soil_code_traits.hpp"
 
 // The row of the code of layer L when it has a criterion, or nullptr ("Frz
 // Soil" and the spare codes: such a layer gets no criterion and its nodes keep

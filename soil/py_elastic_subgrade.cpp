@@ -1,9 +1,9 @@
 // Elastic subgrade p-y criterion: a linear spring whose modulus k varies linearly with depth through the layer.
 #include <string>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/error_registry.hpp"
-#include "engine/run_state.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/error_registry.hpp"
+#include "base/run_state.hpp"
 #include "input/block_reading.hpp"
 #include "input/soil_records.hpp"
 #include "soil/py_criteria.hpp"

@@ -1,22 +1,22 @@
 // Shared frame of the p-y criteria: point positions, soil-force term, parameter lines and the 17-point curve.
 #include "soil/py_frame.hpp"
 
-#include "report/plot_records.hpp"
+#include "base/plot_records.hpp"
 
 #include <cmath>
 #include <string>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/error_registry.hpp"
-#include "engine/math_constants.hpp"
-#include "engine/pile_properties.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/error_registry.hpp"
+#include "base/math_constants.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
+#include "model/pile_properties.hpp"
+#include "model/pile_state.hpp"
 #include "soil/soil_values.hpp"
 
 namespace {

@@ -6,19 +6,19 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/errors.hpp"
-#include "engine/fixed_array.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
+#include "base/errors.hpp"
+#include "base/fixed_array.hpp"
 #include "input/input_model.hpp"
+#include "input/soil_code_traits.hpp"
 #include "input/unit_labels.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 #include "soil/py_point.hpp"
 #include "soil/py_point_cache.hpp"
-#include "soil/soil_code_traits.hpp"
 #include "soil/soil_state.hpp"
 
 // A criterion routine is one function of the layer number, named by the
-// Criterion of its soil code's row (soil/soil_code_traits.hpp). It walks its layer with
+// Criterion of its soil code's row (input/soil_code_traits.hpp). It walks its layer with
 // Walk_PY_Layer and, per point, either stores a modulus (solve mode) or writes
 // a report block and its curve (report mode):
 //

@@ -1,8 +1,8 @@
 // Liquefied sand p-y criterion ("Liq Sand"): the power law of the normalized depth, capped by the diameter factor times 15 kN/m; its texts.
 #include <cmath>
 
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "soil/liquefied_sand_curve.hpp"
 #include "soil/py_criteria.hpp"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/cube_root.hpp"
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
+#include "base/cube_root.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"

@@ -1,12 +1,12 @@
 // Loess p-y criterion ("KS Loess"): a hyperbolic curve whose ultimate resistance comes from the cone tip resistance and the number of cycles; its texts.
 #include <cmath>
 
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
+#include "soil/loess_curve.hpp"
 #include "soil/py_criteria.hpp"
 #include "soil/py_frame.hpp"
-#include "soil/loess_curve.hpp"
 #include "soil/soft_clay_curve.hpp"
 #include "soil/soil_values.hpp"
 

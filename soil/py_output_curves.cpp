@@ -1,20 +1,20 @@
 // p-y curves printed at the requested output depths after the first load case.
 #include "soil/py_output_curves.hpp"
 
-#include "report/plot_records.hpp"
+#include "base/plot_records.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/errors.hpp"
-#include "engine/nodal_model.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/errors.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"
+#include "model/nodal_model.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 #include "soil/py_dispatch.hpp"
 #include "soil/soil_state.hpp"
 

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <new>
 
-#include "engine/fixed_array.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/warning_blocks.hpp"
+#include "base/fixed_array.hpp"
+#include "base/warning_blocks.hpp"
+#include "model/pile_state.hpp"
 #include "soil/py_point.hpp"
 
 // A criterion that evaluates each point into a record of its own

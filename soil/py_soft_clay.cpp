@@ -1,5 +1,5 @@
 // Soft-clay p-y criterion ("SoftClay"): Matlock's curves with the run's default J and the transition-depth rule; its texts.
-#include "engine/errors.hpp"
+#include "base/errors.hpp"
 #include "soil/py_criteria.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/soft_clay_criterion.hpp"

@@ -1,5 +1,5 @@
 // Soft-clay-with-J p-y criterion ("SoftClyJ"): the soft-clay curves with the J of the soil profile and no transition-depth rule; its texts.
-#include "engine/errors.hpp"
+#include "base/errors.hpp"
 #include "soil/py_criteria.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/soft_clay_criterion.hpp"

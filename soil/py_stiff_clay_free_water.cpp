@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/errors.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
+#include "base/errors.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
 #include "soil/layering_correction.hpp"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
 #include "soil/layering_correction.hpp"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/error_registry.hpp"
-#include "engine/run_state.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/error_registry.hpp"
+#include "base/run_state.hpp"
 #include "input/block_reading.hpp"
 #include "input/soil_records.hpp"
 #include "soil/py_criteria.hpp"

@@ -2,13 +2,13 @@
 #include <cmath>
 #include <string>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/errors.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/run_state.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/errors.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 #include "soil/py_criteria.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/rock_values.hpp"

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/errors.hpp"
-#include "engine/report_lines.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/errors.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
 #include "soil/py_criteria.hpp"

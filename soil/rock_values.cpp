@@ -3,17 +3,17 @@
 
 #include <algorithm>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
+#include "input/soil_code_traits.hpp"
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"
-#include "soil/soil_code_traits.hpp"
 #include "soil/soil_values.hpp"
 
 namespace {

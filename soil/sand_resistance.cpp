@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/errors.hpp"
-#include "engine/math_constants.hpp"
-#include "engine/run_files.hpp"
+#include "base/errors.hpp"
+#include "base/math_constants.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
 

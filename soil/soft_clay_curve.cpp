@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/cube_root.hpp"
-#include "engine/errors.hpp"
+#include "base/cube_root.hpp"
+#include "base/errors.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "soil/py_frame.hpp"

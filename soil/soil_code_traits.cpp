@@ -1,5 +1,11 @@
-// The soil code table: one row per soil code, in code order.
-#include "soil/soil_code_traits.hpp"
+// The soil code table: one row per soil code, in code order, and the writers of its texts.
+#include "input/soil_code_traits.hpp"
+
+#include "base/output_unit.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
+#include "soil/layering_routines.hpp"
+#include "soil/py_criteria.hpp"
 
 namespace {
 
@@ -273,6 +279,13 @@ constexpr Soil_Code_Traits kNoCode{0,        "",       C::Other, "",      B::Pla
                                    NO_TEXT,  NO_RECORDS, false,  false,   false,
                                    false,    false,    nullptr,  nullptr, nullptr};
 
+// The soil-type text of a row in a field of w characters; a code without
+// one (a frozen-soil layer, a number outside the table) gives blanks.
+void Write_Soil_Type_Text(const Soil_Type_Text& Entry, int w) {
+  const int i_Used = Entry.i_Blanks_Before + static_cast<int>(Entry.Text.size());
+  Report().X(Entry.i_Blanks_Before).A(Entry.Text).X(w - i_Used);
+}
+
 }  // namespace
 
 const Soil_Code_Traits& Soil_Code_Row(int i_Code) {
@@ -282,4 +295,21 @@ const Soil_Code_Traits& Soil_Code_Row(int i_Code) {
 
 const Soil_Code_Traits& Soil_Code_Row_Of_Layer(int L) {
   return Soil_Code_Row(Soil_Layer.i_SoilLayer_py_Type(L));
+}
+
+void Build_Soil_Code_Table() {
+  for (int i = 1; i <= SOIL_CODE_COUNT; ++i)
+    Run_State.Soil_Code_Table(i).Assign(Soil_Code_Row(i).Text);
+}
+
+void Write_Soil_Type_Heading1(int k) {
+  Write_Soil_Type_Text(Soil_Code_Row(k).Summary_Heading1, SOIL_SUMMARY_HEADING_WIDTH);
+}
+
+void Write_Soil_Type_Heading2(int k) {
+  Write_Soil_Type_Text(Soil_Code_Row(k).Summary_Heading2, SOIL_SUMMARY_HEADING_WIDTH);
+}
+
+void Write_Soil_Type_Name(int k) {
+  Write_Soil_Type_Text(Soil_Code_Row(k).Type_Name, SOIL_TYPE_NAME_WIDTH);
 }

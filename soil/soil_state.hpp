@@ -1,10 +1,10 @@
 // Soil-side run state: rock-layer bookkeeping of the p-y pass, slope directions, interface flag.
 #pragma once
 
-#include "engine/fixed_array.hpp"
-#include "engine/pile_state.hpp"
+#include "base/fixed_array.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
+#include "model/pile_state.hpp"
 
 // What a p-y criterion does when it is called.
 enum class PY_Mode {

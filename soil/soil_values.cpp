@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/errors.hpp"
-#include "engine/pile_state.hpp"
+#include "base/errors.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"
+#include "model/pile_state.hpp"
 #include "soil/soil_state.hpp"
 #include "soil/soil_value_errors.hpp"
 

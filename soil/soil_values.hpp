@@ -1,7 +1,7 @@
 // Soil values at depth: strengths, friction angle, strains, averages and p-y multipliers.
 #pragma once
 
-#include "soil/soil_code_traits.hpp"
+#include "input/soil_code_traits.hpp"
 
 // Every depth X is a vertical depth below the pile head in the units of
 // computation (in for US runs, m for SI), after the one-time unit conversion.
@@ -12,8 +12,6 @@
 // positive, without using the result. A function that reports an error returns
 // at once with the result stated below.
 
-// Depth tolerance of the point searches (same unit as the depths).
-constexpr double SOIL_DEPTH_TOLERANCE = 1.0e-6;
 // A point value below this counts as missing at an interface.
 constexpr double SOIL_MISSING_VALUE = 1.0e-20;
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"

@@ -1,12 +1,13 @@
 // Speed of one finite-difference solution pass and of the nodal results of a 500-increment pile.
 #include <benchmark/benchmark.h>
 
-#include "engine/errors.hpp"
-#include "engine/node_results.hpp"
-#include "engine/pile_solution.hpp"
+#include "base/errors.hpp"
+#include "base/run_state.hpp"
 #include "engine/pile_solver.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/run_state.hpp"
+#include "model/node_results.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
+#include "run/reset_list.hpp"
 
 namespace {
 

@@ -1,10 +1,11 @@
 // Speed of the moment-curvature analysis of one reinforced concrete section at ten thrusts.
 #include <benchmark/benchmark.h>
 
-#include "engine/errors.hpp"
-#include "engine/run_state.hpp"
+#include "base/errors.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
+#include "run/reset_list.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/section_state.hpp"
 

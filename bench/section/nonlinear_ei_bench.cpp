@@ -3,11 +3,12 @@
 
 #include <cmath>
 
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/run_state.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
+#include "run/reset_list.hpp"
 #include "section/input_mei_sections.hpp"
 #include "section/section_services.hpp"
 #include "section/section_state.hpp"

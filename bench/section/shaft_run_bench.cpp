@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/quarn.h"
+#include "run/quarn.h"
 
 namespace {
 

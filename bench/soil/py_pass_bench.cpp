@@ -7,14 +7,14 @@
 #include <fstream>
 #include <string>
 
-#include "engine/errors.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/quarn.h"
+#include "base/errors.hpp"
 #include "input/input_model.hpp"
+#include "input/soil_code_traits.hpp"
+#include "model/pile_state.hpp"
+#include "run/quarn.h"
 #include "soil/py_criteria.hpp"
 #include "soil/py_dispatch.hpp"
 #include "soil/py_point_cache.hpp"
-#include "soil/soil_code_traits.hpp"
 
 namespace {
 

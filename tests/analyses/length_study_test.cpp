@@ -5,8 +5,8 @@
 #include <string>
 
 #include "analyses/supplementary_results.hpp"
-#include "engine/pile_state.hpp"
 #include "input/input_model.hpp"
+#include "model/pile_state.hpp"
 #include "tests/analyses/supplementary_fixture.hpp"
 #include "tests/support/text_lines.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "analyses/buckling_fit.hpp"
 #include "analyses/supplementary_results.hpp"
-#include "engine/errors.hpp"
+#include "base/errors.hpp"
 #include "input/input_model.hpp"
 #include "tests/analyses/supplementary_fixture.hpp"
 #include "tests/support/text_lines.hpp"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/quarn.h"
+#include "run/quarn.h"
 #include "tests/support/plot_file_reader.hpp"
 #include "tests/support/temp_run_folder.hpp"
 

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <string>
 
-#include "engine/pile_state.hpp"
 #include "input/section_records.hpp"
+#include "model/pile_state.hpp"
 #include "tests/support/pile_input.hpp"
 #include "tests/support/plot_file_reader.hpp"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/pile_solution.hpp"
-#include "engine/quarn.h"
+#include "model/pile_solution.hpp"
+#include "run/quarn.h"
 #include "tests/support/elastic_pile_problem.hpp"
 #include "tests/support/temp_run_folder.hpp"
 

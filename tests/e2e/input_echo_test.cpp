@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform.hpp"
-#include "engine/quarn.h"
+#include "base/platform.hpp"
+#include "run/quarn.h"
 #include "tests/support/project_version.hpp"
 #include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "engine/errors.hpp"
-#include "engine/load_case_loop.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/quarn.h"
-#include "engine/run_files.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
+#include "model/pile_solution.hpp"
+#include "run/load_case_loop.hpp"
+#include "run/quarn.h"
 #include "tests/support/heap_allocations.hpp"
 #include "tests/support/temp_run_folder.hpp"
 

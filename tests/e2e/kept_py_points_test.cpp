@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/quarn.h"
+#include "run/quarn.h"
 #include "soil/py_point_cache.hpp"
 #include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"

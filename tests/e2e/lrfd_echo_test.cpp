@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/lrfd_factored_loads.hpp"
-#include "engine/platform.hpp"
-#include "engine/quarn.h"
+#include "base/platform.hpp"
 #include "input/input_model.hpp"
+#include "model/lrfd_factored_loads.hpp"
 #include "report/lrfd_case_loads.hpp"
+#include "run/quarn.h"
 #include "tests/support/qgo_run.hpp"
 #include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"

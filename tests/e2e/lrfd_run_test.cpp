@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/quarn.h"
+#include "base/errors.hpp"
 #include "input/input_model.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 #include "report/lrfd_performance.hpp"
 #include "report/results_records.hpp"
+#include "run/quarn.h"
 #include "tests/support/plot_file_reader.hpp"
 #include "tests/support/qgo_run.hpp"
 #include "tests/support/temp_run_folder.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/quarn.h"
+#include "run/quarn.h"
 #include "tests/support/plot_file_reader.hpp"
 #include "tests/support/temp_run_folder.hpp"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/quarn.h"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
+#include "run/quarn.h"
 #include "tests/support/temp_run_folder.hpp"
 
 namespace {

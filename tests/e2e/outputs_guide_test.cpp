@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/error_registry.hpp"
-#include "engine/quarn.h"
-#include "engine/warning_texts.hpp"
+#include "base/error_registry.hpp"
+#include "run/quarn.h"
+#include "base/warning_texts.hpp"
 #include "tests/support/plot_file_reader.hpp"
 #include "tests/support/temp_run_folder.hpp"
 

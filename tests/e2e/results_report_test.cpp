@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/distributed_loads.hpp"
-#include "engine/lrfd_factored_loads.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/platform.hpp"
-#include "engine/quarn.h"
+#include "base/platform.hpp"
 #include "input/input_model.hpp"
+#include "model/distributed_loads.hpp"
+#include "model/lrfd_factored_loads.hpp"
+#include "model/pile_state.hpp"
 #include "report/results_records.hpp"
-#include "tests/support/plot_file_reader.hpp"
+#include "run/quarn.h"
 #include "tests/support/elastic_pile_problem.hpp"
+#include "tests/support/plot_file_reader.hpp"
 #include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"
 

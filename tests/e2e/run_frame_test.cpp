@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/quarn.h"
-#include "engine/platform.hpp"
+#include "base/platform.hpp"
+#include "run/quarn.h"
 #include "tests/support/minimal_input.hpp"
 #include "tests/support/qgo_run.hpp"
 #include "tests/support/temp_run_folder.hpp"

@@ -5,12 +5,13 @@
 
 #include <cmath>
 
-#include "engine/errors.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/quarn.h"
-#include "engine/run_state.hpp"
+#include "base/errors.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
+#include "run/quarn.h"
+#include "run/reset_list.hpp"
 #include "tests/support/elastic_pile_problem.hpp"
 #include "tests/support/temp_run_folder.hpp"
 

@@ -4,7 +4,7 @@
 // warning breaks them even when every test that compares with the engine's
 // constant still passes. Here each constant meets its number written out, and
 // each registered text its wording as registered.
-#include "engine/error_registry.hpp"
+#include "base/error_registry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
-#include "engine/warning_texts.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
+#include "base/warning_texts.hpp"
 #include "tests/support/temp_run_folder.hpp"
 
 namespace {

@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/error_registry.hpp"
-#include "engine/errors.hpp"
-#include "engine/node_results.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
+#include "model/node_results.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
+#include "run/reset_list.hpp"
 #include "tests/support/heap_allocations.hpp"
 #include "tests/support/temp_run_folder.hpp"
 

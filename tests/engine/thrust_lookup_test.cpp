@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run_state.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
+#include "run/reset_list.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "engine/quarn.h"
+#include "run/quarn.h"
 
 namespace {
 

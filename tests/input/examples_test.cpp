@@ -7,12 +7,12 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/quarn.h"
-#include "engine/run_state.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"
+#include "run/quarn.h"
 #include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"
 

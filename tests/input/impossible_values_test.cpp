@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "engine/error_registry.hpp"
+#include "base/error_registry.hpp"
 #include "tests/input/block_input_fixture.hpp"
 
 using namespace block_input_fixture;

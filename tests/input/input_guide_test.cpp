@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/quarn.h"
+#include "run/quarn.h"
 #include "input/input_reader.hpp"
 #include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/platform.hpp"
-#include "engine/quarn.h"
+#include "base/platform.hpp"
 #include "input/input_model.hpp"
+#include "run/quarn.h"
 #include "tests/input/reader_fixture.hpp"
 #include "tests/support/minimal_input.hpp"
 #include "tests/support/qgo_run.hpp"

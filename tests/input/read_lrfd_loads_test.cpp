@@ -5,6 +5,7 @@
 
 #include "input/input_model.hpp"
 #include "input/lrfd_records.hpp"
+#include "run/reset_list.hpp"
 #include "tests/input/reader_fixture.hpp"
 #include "tests/support/qgo_run.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/error_registry.hpp"
+#include "base/error_registry.hpp"
 #include "input/section_records.hpp"
 #include "input/section_sub_blocks.hpp"
 #include "tests/input/block_input_fixture.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/error_registry.hpp"
-#include "engine/platform.hpp"
+#include "base/error_registry.hpp"
+#include "base/platform.hpp"
 #include "input/soil_records.hpp"
 #include "tests/input/block_input_fixture.hpp"
 

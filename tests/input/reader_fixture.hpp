@@ -3,10 +3,12 @@
 
 #include <string>
 
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_reader.hpp"
+#include "input/soil_code_traits.hpp"
+#include "run/reset_list.hpp"
 #include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"
 

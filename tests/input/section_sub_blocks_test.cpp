@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/error_registry.hpp"
+#include "base/error_registry.hpp"
 #include "input/section_reader.hpp"
 #include "input/section_records.hpp"
 #include "tests/input/block_input_fixture.hpp"

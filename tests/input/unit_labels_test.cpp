@@ -5,10 +5,11 @@
 
 #include <string_view>
 
-#include "engine/run_state.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"
+#include "run/reset_list.hpp"
 
 namespace {
 

@@ -3,9 +3,10 @@
 
 #include <string_view>
 
-#include "engine/run_state.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
+#include "run/reset_list.hpp"
 #include "section/material_curves.hpp"
 
 namespace {

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
+#include "input/soil_code_traits.hpp"
 #include "input/unit_labels.hpp"
 #include "report/input_echo_parts.hpp"
+#include "run/reset_list.hpp"
 #include "tests/support/temp_run_folder.hpp"
 
 // Each test starts from the state of a freshly loaded engine with the soil

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform.hpp"
+#include "base/platform.hpp"
 #include "tests/report/echo_fixture.hpp"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <limits>
 #include <string>
 
-#include "engine/node_results.hpp"
-#include "tests/report/results_fixture.hpp"
 #include "input/unit_labels.hpp"
+#include "model/node_results.hpp"
+#include "tests/report/results_fixture.hpp"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.hpp"
-#include "engine/lrfd_factored_loads.hpp"
+#include "base/errors.hpp"
 #include "input/lrfd_records.hpp"
+#include "input/unit_labels.hpp"
+#include "model/lrfd_factored_loads.hpp"
 #include "report/lrfd_performance.hpp"
 #include "report/results_records.hpp"
 #include "section/elastic_sections.hpp"
 #include "section/section_state.hpp"
 #include "tests/report/results_fixture.hpp"
-#include "input/unit_labels.hpp"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "soil/soil_code_traits.hpp"
+#include "input/soil_code_traits.hpp"
+#include "run/reset_list.hpp"
 #include "tests/report/echo_soil_fixture.hpp"
 
 namespace {

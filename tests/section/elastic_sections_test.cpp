@@ -1,4 +1,5 @@
 // Tests of the elastic and elastic-plastic sections, their node values, and the curve lookup.
+#include "run/reset_list.hpp"
 #include "section/elastic_sections.hpp"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/pile_state.hpp"
+#include "model/pile_state.hpp"
 #include "tests/section/section_fixture.hpp"
 #include "tests/support/text_lines.hpp"
 

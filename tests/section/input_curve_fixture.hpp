@@ -8,13 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/errors.hpp"
+#include "base/plot_records.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/unit_labels.hpp"
-#include "report/plot_records.hpp"
+#include "run/reset_list.hpp"
 #include "section/input_mei_sections.hpp"
 #include "section/section_state.hpp"
 #include "tests/support/plot_file_reader.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.hpp"
+#include "base/errors.hpp"
 #include "tests/section/input_curve_fixture.hpp"
 
 namespace {

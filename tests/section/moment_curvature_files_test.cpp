@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
-#include "report/plot_records.hpp"
+#include "base/errors.hpp"
+#include "base/plot_records.hpp"
+#include "base/run_files.hpp"
 #include "section/moment_curvature_hooks.hpp"
 #include "tests/section/section_fixture.hpp"
 #include "tests/support/plot_file_reader.hpp"

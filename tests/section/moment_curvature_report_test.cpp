@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/run_files.hpp"
+#include "base/run_files.hpp"
+#include "run/reset_list.hpp"
 #include "section/moment_curvature_hooks.hpp"
 #include "tests/section/section_fixture.hpp"
 

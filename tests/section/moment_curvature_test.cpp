@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "run/reset_list.hpp"
 #include "section/section_forces.hpp"
 #include "tests/support/heap_allocations.hpp"
 #include "tests/section/section_fixture.hpp"

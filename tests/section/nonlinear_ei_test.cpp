@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.hpp"
 #include "engine/case_solver.hpp"
-#include "engine/errors.hpp"
-#include "engine/pile_properties.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
+#include "model/pile_properties.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 #include "section/section_services.hpp"
 #include "tests/section/input_curve_fixture.hpp"
 

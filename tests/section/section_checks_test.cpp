@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/error_registry.hpp"
+#include "base/error_registry.hpp"
 #include "section/elastic_sections.hpp"
 #include "section/neutral_axis.hpp"
 #include "section/section_initialisation.hpp"

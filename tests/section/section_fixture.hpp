@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
+#include "run/reset_list.hpp"
 #include "section/material_curves.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/section_state.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/edit_descriptors.hpp"
+#include "base/edit_descriptors.hpp"
 #include "tests/section/section_report_text.hpp"
 #include "tests/support/qgo_run.hpp"
 #include "tests/support/text_lines.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/edit_descriptors.hpp"
+#include "base/edit_descriptors.hpp"
 
 // A bending-properties-only run of the given sections and thrusts (lbs or kN).
 inline std::string EI_Only_Input(const std::string& Units, const std::string& Sections,

@@ -1,7 +1,8 @@
 // Section state records: resets clear what was written, and a second run starts clean.
 #include <gtest/gtest.h>
 
-#include "engine/run_state.hpp"
+#include "base/run_state.hpp"
+#include "run/reset_list.hpp"
 #include "section/section_state.hpp"
 
 namespace {

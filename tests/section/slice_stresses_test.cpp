@@ -1,11 +1,12 @@
 // Tests of the slice strains, concrete parameters and slice stresses of a prepared section state.
+#include "run/reset_list.hpp"
 #include "section/slice_stresses.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/run_state.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "section/material_curves.hpp"

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "input/soil_code_traits.hpp"
+#include "run/reset_list.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/sand_coefficients.hpp"
 #include "soil/stiff_clay_coefficients.hpp"

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 
+#include "input/soil_code_traits.hpp"
+#include "run/reset_list.hpp"
 #include "soil/layering_correction.hpp"
 #include "tests/soil/soil_fixture.hpp"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/errors.hpp"
+#include "base/errors.hpp"
 #include "soil/cemented_silt_curve.hpp"
 #include "soil/py_criteria.hpp"
 #include "soil/py_dispatch.hpp"

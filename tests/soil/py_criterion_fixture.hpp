@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/edit_descriptors.hpp"
-#include "engine/errors.hpp"
+#include "base/edit_descriptors.hpp"
+#include "base/errors.hpp"
 #include "input/input_model.hpp"
 #include "input/soil_records.hpp"
 #include "soil/layering_correction.hpp"

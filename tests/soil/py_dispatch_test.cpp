@@ -1,4 +1,5 @@
 // p-y dispatch and frame: the pass over the layers, rock bookkeeping, the rock pre-pass, slope directions.
+#include "soil/py_criteria.hpp"
 #include "soil/py_dispatch.hpp"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "input/soil_code_traits.hpp"
 #include "soil/layering_routines.hpp"
 #include "soil/py_frame.hpp"
-#include "soil/soil_code_traits.hpp"
 #include "tests/soil/soil_fixture.hpp"
 
 namespace {

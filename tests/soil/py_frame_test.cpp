@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "input/soil_code_traits.hpp"
+#include "run/reset_list.hpp"
 #include "soil/py_dispatch.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/py_point_cache.hpp"

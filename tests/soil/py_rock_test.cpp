@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "engine/errors.hpp"
-#include "engine/pile_state.hpp"
+#include "base/errors.hpp"
 #include "input/section_records.hpp"
+#include "model/pile_state.hpp"
 #include "soil/massive_rock_values.hpp"
 #include "soil/py_criteria.hpp"
 #include "soil/py_dispatch.hpp"

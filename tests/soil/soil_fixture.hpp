@@ -7,15 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.hpp"
-#include "engine/nodal_model.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/errors.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
+#include "input/soil_code_traits.hpp"
 #include "input/soil_records.hpp"
 #include "input/unit_labels.hpp"
+#include "model/nodal_model.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
+#include "run/reset_list.hpp"
 #include "soil/soil_state.hpp"
 #include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "engine/quarn.h"
+#include "run/quarn.h"
 #include "tests/support/temp_run_folder.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/quarn.h"
+#include "run/quarn.h"
 #include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/pile_solution.hpp"
-#include "engine/pile_state.hpp"
-#include "engine/quarn.h"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
+#include "run/quarn.h"
 #include "tests/support/temp_run_folder.hpp"
 
 Run_Result Run_Input(const std::string& Input) {

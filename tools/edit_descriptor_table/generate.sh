@@ -1,11 +1,11 @@
 #!/bin/sh
 # Writes the gfortran reference table of edit-descriptor fields to standard output.
 #
-# The committed table tests/engine/data/edit_descriptor_table.txt is this
+# The committed table tests/base/data/edit_descriptor_table.txt is this
 # script's output. Regenerate it only on purpose (a new row in gen_table.f90),
 # from the repository root:
 #
-#   tools/edit_descriptor_table/generate.sh > tests/engine/data/edit_descriptor_table.txt
+#   tools/edit_descriptor_table/generate.sh > tests/base/data/edit_descriptor_table.txt
 #
 # and review the diff: rows that already existed must not change. The fields
 # are those of the gfortran runtime library the program is linked with

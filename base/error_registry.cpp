@@ -1,0 +1,212 @@
+// Error numbers chosen by this engine (beyond the numbered errors of the run), with their texts.
+#include "base/error_registry.hpp"
+
+#include <string>
+
+#include "base/errors.hpp"
+#include "base/output_unit.hpp"
+#include "base/platform.hpp"
+
+namespace {
+
+constexpr Registered_Error kRegistry[] = {
+    {ERROR_INPUT_BAD_VALUE,
+     "A value of the input data file cannot be read as the number or text\n"
+     "its record expects, or lies outside the values its record allows:",
+     "Correct the value named above (integers without a decimal point, finite\n"
+     "real numbers within the range of the record, lines of at most 256 characters).",
+     "The report and the run-message file hold the blocks read before the record."},
+    {ERROR_INPUT_PREMATURE_END,
+     "The input data file ends before the data it announces is complete:",
+     "Complete the block named above and close the input file with the line END.",
+     "The report and the run-message file hold the blocks read before the end."},
+    {ERROR_INPUT_CAPACITY,
+     "A count in the input data file is larger than the engine can hold:",
+     "Reduce the count to the limit named above.",
+     "Nothing of the block is stored past the count line."},
+    {ERROR_INPUT_INVALID_CODE,
+     "A code in the input data file is not one of the codes of its record:",
+     "Use one of the codes listed in the input description for this record.",
+     "The record is not stored."},
+    {ERROR_INPUT_NOT_SUPPORTED,
+     "The input data asks for an analysis that this engine does not perform:",
+     "Change the input as the text above says.",
+     "Nothing is analysed."},
+    {ERROR_INPUT_INCONSISTENT,
+     "Values of the input data file contradict each other:",
+     "Correct the input as the text above says.",
+     "Nothing is analysed."},
+    {ERROR_INPUT_NO_LRFD_COMBINATION,
+     "UseLRFD YES asks for an analysis of LRFD load combinations, but the\n"
+     "input data file gives no load combination:",
+     "Add the LRFD FACTORS AND CASES block with at least one combination, or set\n"
+     "UseLRFD NO and give the pile-head loads in a LOADING block.",
+     "Nothing is analysed."},
+    {ERROR_INPUT_PIPE_STIFFNESS,
+     "The wall of a pipe section is too thin beside its diameter: the moment of\n"
+     "inertia or the area computed from them is not a positive finite number:",
+     "Correct the diameter or the wall thickness named above.",
+     "Nothing is analysed; the sections before it are read."},
+    {ERROR_INPUT_OUT_OF_RANGE,
+     "A value of a pile section lies outside the range the section analysis\n"
+     "can use:",
+     "Correct the value named above.",
+     "Nothing is analysed; the sections before it are read."},
+    {ERROR_SUPPLEMENTARY_CONTROL,
+     "A control value of a requested supplementary analysis is outside its\n"
+     "range (stiffness method 0-2 and distribution 0-1, pushover fixity and\n"
+     "distribution 0-2, buckling condition 0-2, at most 101 points):",
+     "Correct the value named above in the analysis-control block.",
+     "The input echo; no load case is analysed."},
+    {ERROR_RUN_FILE_NOT_OPENED,
+     "A run file named in NAMES.DAT cannot be opened or created:",
+     "Check that the file exists (input) or that its folder exists and\n"
+     "can be written (report, plot and run-message files).",
+     "The run files that could be opened hold the start of the run and this block."},
+    {ERROR_RUN_FILE_NOT_WRITTEN,
+     "A run file could not be written completely (disk full or removed):",
+     "Free disk space or check the output folder, then run the analysis again.",
+     "The named file is incomplete; the result code is never a success."},
+    {ERROR_RUN_FILES_SAME_NAME,
+     "NAMES.DAT names the same file for two run files, or names NAMES.DAT or\n"
+     "M_vs_EI_report_names.txt as an output; a file would be overwritten\n"
+     "before it is read:",
+     "Give the input, report, plot and run-message files four different names,\n"
+     "none of them NAMES.DAT or M_vs_EI_report_names.txt.",
+     "No output file is created or changed."},
+    {ERROR_MPHI_NAMES_NOT_READ,
+     "The file of moment-curvature file names cannot be opened or read:",
+     "Provide M_vs_EI_report_names.txt in the working folder, one file name per line.",
+     "The report and plot files are empty; the run-message file holds this block."},
+    {ERROR_SOLVER_NODE_COUNT,
+     "The pile model has a node count or an increment length that the\n"
+     "finite-difference solution cannot use (41 to 501 nodes, increment above 0):",
+     "Divide the pile into 40 to 500 increments (NumberPileIncrements) and\n"
+     "give it a positive length.",
+     "The deflections of the previous solution pass are left in place."},
+    {ERROR_SOLVER_HEAD_CONDITION,
+     "The pile-head condition of the solution is not one of the types 1 to 5:",
+     "Give every load case a pile-head condition type from 1 (shear and moment)\n"
+     "to 5 (deflection and slope).",
+     "The case is not solved; the deflections of the previous solution pass are\n"
+     "left in place."},
+    {ERROR_TOO_MANY_CASES,
+     "There are more load cases than the per-case result tables hold (100):",
+     "Split the load cases into several runs of at most 100 cases.",
+     "No load case is analysed."},
+    {ERROR_NO_AXIAL_THRUST,
+     "No axial thrust could be analysed for the nonlinear bending stiffness, so\n"
+     "the pile sections have no moment-curvature table to use:",
+     "Check the axial thrusts of the load cases against the axial capacities of\n"
+     "the pile sections printed in the report.",
+     "No load case is analysed."},
+    {ERROR_PY_MODULUS_NOT_A_NUMBER,
+     "The soil modulus computed from a p-y curve is not a number:",
+     "Check the soil properties of the layer and the y-multipliers at its depths.",
+     "The moduli of the nodes above the named node are left in place."},
+    {ERROR_SECTION_DIMENSION,
+     "A pile section has a dimension or a material value that its section\n"
+     "analysis cannot use:",
+     "Correct the value named above in the SECTIONS block of the input file.",
+     "The report holds the section's blocks written before the error; no curve\n"
+     "of the section is computed."},
+    {ERROR_MASSIVE_ROCK_CURVE,
+     "The p-y curve of massive rock cannot be formed at a point: its initial\n"
+     "modulus or its ultimate resistance is not a finite positive number:",
+     "Check the rock properties of the layer (strength, moduli, GSI, Poisson's\n"
+     "ratio) and the bending stiffness of the pile at the named depth.",
+     "The moduli of the nodes above the named point are left in place."},
+    {ERROR_NONLINEAR_EI_TABLE,
+     "The bending stiffness of a pile node cannot be taken from the moment-curvature\n"
+     "curves: the axial thrust index lies outside the list of analysed thrusts, or\n"
+     "the curve of the node's section for that thrust has no point:",
+     "Give every pile section moment-curvature curves for the axial thrusts of the\n"
+     "load cases (type-13 sections: one curve per thrust, each with points).",
+     "The report holds the section analysis and the cases solved before; the\n"
+     "bending stiffness of the case is not changed."},
+    {ERROR_SECTION_NOT_FINITE,
+     "The analysis of a pile section gave a moment-curvature curve or a capacity\n"
+     "that is not a finite number; values of the section are too large for the\n"
+     "arithmetic:",
+     "Correct the dimensions, areas and material values of the named section.",
+     "The report holds the section's blocks written before the error; no load\n"
+     "case is analysed."},
+    {ERROR_INTERNAL,
+     "An internal error stopped the analysis.",
+     "Please report this run with its input file.",
+     "The run files hold what was written before the error and a dump line."},
+};
+
+void Write_Paragraph(Output_Unit* Unit, bool b_Stderr, std::string_view Lead,
+                     std::string_view Text) {
+  std::string Line;
+  bool b_First = true;
+  std::size_t i_Start = 0;
+  for (;;) {
+    const std::size_t i_End = Text.find('\n', i_Start);
+    const std::string_view Piece =
+        Text.substr(i_Start, i_End == std::string_view::npos ? std::string_view::npos
+                                                             : i_End - i_Start);
+    Line.assign(b_First ? Lead : std::string_view("          "));
+    Line.append(Piece);
+    if (Unit != nullptr) Unit->Line_Of(Line);
+    if (b_Stderr) Write_Standard_Error_Line(Line);
+    b_First = false;
+    if (i_End == std::string_view::npos) break;
+    i_Start = i_End + 1;
+  }
+}
+
+void Write_Block(const Registered_Error& Entry, std::string_view Detail, Output_Unit* Unit,
+                 bool b_Stderr) {
+  if (Unit != nullptr && !Unit->Is_Open()) Unit = nullptr;
+  if (Unit == nullptr && !b_Stderr) return;
+  const int n = Entry.i_Error_Number;
+  std::string Heading;
+  if (n < 200) {
+    Heading = "**** Input Data Error No. " + std::to_string(n - 100) + " ****";
+  } else if (n < 300) {
+    Heading = "**** Runtime Error No. " + std::to_string(n - 200) + " ****";
+  } else {
+    Heading = "**** Internal Error No. " + std::to_string(n) + " ****";
+  }
+  auto Put = [&](std::string_view Text) {
+    if (Unit != nullptr) Unit->Line_Of(Text);
+    if (b_Stderr) Write_Standard_Error_Line(Text);
+  };
+  Put("");
+  Put(Heading);
+  Put("");
+  Write_Paragraph(Unit, b_Stderr, "Problem:  ", Entry.Problem);
+  if (!Detail.empty()) {
+    std::string Line("          ");
+    Line.append(Detail);
+    Put(Line);
+  }
+  Put("");
+  Write_Paragraph(Unit, b_Stderr, "Solution: ", Entry.Solution);
+  Put("");
+}
+
+}  // namespace
+
+const Registered_Error* Find_Registered_Error(int n) {
+  for (const Registered_Error& Entry : kRegistry)
+    if (Entry.i_Error_Number == n) return &Entry;
+  return nullptr;
+}
+
+const Registered_Error* Registered_Errors_Begin() { return std::begin(kRegistry); }
+const Registered_Error* Registered_Errors_End() { return std::end(kRegistry); }
+
+void Raise_Registered_Error(int n, std::string_view Detail, Output_Unit* Unit_1,
+                            Output_Unit* Unit_2, bool b_To_Standard_Error) {
+  const Registered_Error* Entry = Find_Registered_Error(n);
+  if (Entry != nullptr) {
+    Write_Block(*Entry, Detail, Unit_1, b_To_Standard_Error);
+    Write_Block(*Entry, Detail, Unit_2, false);
+  }
+  char Code[9];
+  Make_Error_Code(n, Code);
+  Report_Error(Code, n);
+}

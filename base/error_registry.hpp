@@ -1,0 +1,86 @@
+// Error numbers chosen by this engine (beyond the numbered errors of the run), with their texts.
+#pragma once
+
+#include <string_view>
+
+class Output_Unit;
+
+// Input errors of reading the input data file.
+constexpr int ERROR_INPUT_BAD_VALUE = 132;         // a value cannot be read as its type
+constexpr int ERROR_INPUT_PREMATURE_END = 133;     // the file ends inside a block or before END
+constexpr int ERROR_INPUT_CAPACITY = 134;          // a count above the capacity of its array
+constexpr int ERROR_INPUT_INVALID_CODE = 135;      // a code outside its table
+constexpr int ERROR_INPUT_NOT_SUPPORTED = 136;     // a combination the engine does not analyse
+constexpr int ERROR_INPUT_INCONSISTENT = 137;      // values that contradict each other
+constexpr int ERROR_INPUT_NO_LRFD_COMBINATION = 138;  // UseLRFD YES without load combinations
+// A pipe wall so thin beside its diameter that the inertia or area computed
+// from them is not a positive finite number.
+constexpr int ERROR_INPUT_PIPE_STIFFNESS = 191;
+constexpr int ERROR_INPUT_OUT_OF_RANGE = 192;      // a value the section analysis cannot use
+// A requested stiffness-matrix, pushover or buckling analysis has a code
+// outside its range or a count above 101.
+constexpr int ERROR_SUPPLEMENTARY_CONTROL = 193;
+
+// Runtime errors of the run files. Numbers are error numbers as stored in
+// i_Error_Number (200 + N for runtime error N, 100 + N for input error N).
+constexpr int ERROR_RUN_FILE_NOT_OPENED = 260;     // a run file cannot be opened or created
+constexpr int ERROR_RUN_FILE_NOT_WRITTEN = 261;    // a run file could not be written completely
+constexpr int ERROR_RUN_FILES_SAME_NAME = 262;     // NAMES.DAT names one file twice, or a name file as output
+constexpr int ERROR_MPHI_NAMES_NOT_READ = 263;     // M_vs_EI_report_names.txt missing or unreadable
+// Runtime errors of the pile solution.
+constexpr int ERROR_SOLVER_NODE_COUNT = 264;       // node count or increment length unusable
+constexpr int ERROR_SOLVER_HEAD_CONDITION = 265;   // pile-head condition type outside 1..5
+constexpr int ERROR_TOO_MANY_CASES = 266;          // more load cases than the result tables hold
+constexpr int ERROR_NO_AXIAL_THRUST = 267;         // nonlinear EI with no analysed axial thrust
+// Runtime errors of the p-y criteria.
+constexpr int ERROR_PY_MODULUS_NOT_A_NUMBER = 279; // a stiff-clay soil modulus is not a number
+// Runtime errors of the section analysis.
+constexpr int ERROR_SECTION_DIMENSION = 282;       // a section value that cannot be sliced or stressed
+constexpr int ERROR_MASSIVE_ROCK_CURVE = 284;      // massive rock: K_i or p_u not finite and positive
+constexpr int ERROR_NONLINEAR_EI_TABLE = 286;      // a node's bending stiffness has no curve to come from
+// A section's moment-curvature curve, moment capacity or axial capacity is not
+// a finite number (values whose products leave the range of the arithmetic).
+constexpr int ERROR_SECTION_NOT_FINITE = 287;
+constexpr int ERROR_INTERNAL = 999;                // internal error
+
+// Warning numbers chosen by this engine; their summary texts are in
+// base/warning_texts.cpp.
+// A load case converged with a deflection at or beyond MaxDeflectionLimit:
+// its results are reported, with a block naming the case and the deflection.
+constexpr int WARNING_DEFLECTION_BEYOND_LIMIT = -501;
+// The pile-head stiffness series ended before its last case was solved: the
+// report lists only the solved cases.
+constexpr int WARNING_STIFFNESS_SERIES_INCOMPLETE = -504;
+// A pile-head stiffness term is not a finite number (a case with zero
+// deflection or rotation at the head, or a result that is not a number).
+constexpr int WARNING_STIFFNESS_TERM_NOT_FINITE = -505;
+// A cemented c-phi soil curve gave a negative secant modulus at a node: the
+// modulus is taken as 0 there.
+constexpr int WARNING_CEMENTED_SILT_NEGATIVE_MODULUS = -507;
+// A moment-curvature file was not written (its name entry is missing, blank,
+// cut, names a run or name file or a file already written in the call, or the
+// file cannot be opened or written); a block names section, thrust, entry and
+// reason, and the run goes on: the report and the plot file hold the curve.
+constexpr int WARNING_MPHI_FILE_NOT_WRITTEN = -508;
+
+struct Registered_Error {
+  int i_Error_Number;                  // as stored in i_Error_Number
+  std::string_view Problem;            // may hold '\n' for continuation lines
+  std::string_view Solution;
+  std::string_view Left_Written;       // what the run files hold when it fires
+};
+
+// The entry of error number n, or nullptr when n is not one of ours.
+const Registered_Error* Find_Registered_Error(int n);
+
+// Every registered error, for tests and documentation.
+const Registered_Error* Registered_Errors_Begin();
+const Registered_Error* Registered_Errors_End();
+
+// Writes the message block of registered error n to `Unit` (skipped when the
+// unit is not open) and, when `b_To_Standard_Error`, to standard error: the
+// heading, "Problem:" with the registered text and `Detail` (for example the
+// file name) on its own continuation line, and "Solution:". Then calls
+// Report_Error with the usual code of n.
+void Raise_Registered_Error(int n, std::string_view Detail, Output_Unit* Unit_1,
+                            Output_Unit* Unit_2, bool b_To_Standard_Error);

@@ -1,0 +1,220 @@
+// Output units: the report, plot and run-message files, written a field at a time.
+#include "base/output_unit.hpp"
+
+#include <algorithm>
+
+#include <cstring>
+
+#include <fcntl.h>
+#include <stdio_ext.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Writes line feeds over bytes [0, i_Length) of the file: what stood there is
+// gone at once, without giving up the file's pages and blocks.
+bool Blank_File_Start(int fd, off_t i_Length, char* Scratch, std::size_t i_Scratch_Size) {
+  std::memset(Scratch, '\n', i_Scratch_Size);
+  for (off_t i_Offset = 0; i_Offset < i_Length;) {
+    const std::size_t n =
+        static_cast<std::size_t>(std::min<off_t>(i_Length - i_Offset, static_cast<off_t>(i_Scratch_Size)));
+    const ssize_t i_Written = ::pwrite(fd, Scratch, n, i_Offset);
+    if (i_Written <= 0) return false;
+    i_Offset += i_Written;
+  }
+  return true;
+}
+
+}  // namespace
+
+// A file that exists is rewritten in place rather than emptied when opened:
+// emptying a file hands its pages and blocks back to the system and writing
+// it again takes new ones, which costs more than the whole analysis of a
+// small pile. Its old bytes are overwritten with line feeds when it is opened,
+// so that no line of an earlier run can follow this run's lines, even when
+// the process dies before the close; the close cuts the file to what was written.
+bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
+  Close();
+  File_Path.assign(Path);
+  Symbol = Decimal_Mode;
+  Line.clear();
+  i_Position = 0;
+  b_Failed = false;
+  b_In_Place = false;
+  i_File_Size = 0;
+  const int fd = ::open(File_Path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  struct stat Status;
+  if (::fstat(fd, &Status) == 0 && S_ISREG(Status.st_mode)) {
+    b_In_Place = true;
+    i_File_Size = Status.st_size;
+    char Scratch[4096];
+    char* Blank = Write_Buffer ? Write_Buffer.get() : Scratch;
+    const std::size_t i_Blank = Write_Buffer ? WRITE_BUFFER_SIZE : sizeof Scratch;
+    if (!Blank_File_Start(fd, Status.st_size, Blank, i_Blank)) {
+      ::close(fd);
+      return false;
+    }
+  }
+  File = ::fdopen(fd, "wb");
+  if (File == nullptr) {
+    ::close(fd);
+    return false;
+  }
+  if (Write_Buffer) std::setvbuf(File, Write_Buffer.get(), _IOFBF, WRITE_BUFFER_SIZE);
+  return true;
+}
+
+void Output_Unit::Close() {
+  if (File == nullptr) return;
+  // A line left open at the close is written as a complete line.
+  if (!Line.empty()) End_Line();
+  // A file rewritten in place ends where this run's writing ended: what lies
+  // beyond (line feeds over old bytes) is cut.
+  if (b_In_Place) {
+    const int fd = ::fileno(File);
+    const off_t i_End = std::fflush(File) == 0 ? ::lseek(fd, 0, SEEK_CUR) : -1;
+    if (i_End < 0 || (i_End < i_File_Size && ::ftruncate(fd, i_End) != 0)) b_Failed = true;
+  }
+  if (std::fclose(File) != 0) b_Failed = true;
+  File = nullptr;
+}
+
+void Output_Unit::Reset() {
+  Close();
+  Line.reserve(1024);
+  File_Path.reserve(257);
+  Field.reserve(64);
+  // Not zeroed: the pages are touched only as far as the file is written.
+  if (!Write_Buffer) Write_Buffer = std::make_unique_for_overwrite<char[]>(WRITE_BUFFER_SIZE);
+  File_Path.clear();
+  Symbol = Decimal_Symbol::Point;
+  Line.clear();
+  i_Position = 0;
+  b_Failed = false;
+}
+
+void Output_Unit::Rewind() {
+  if (File == nullptr) return;
+  Line.clear();
+  i_Position = 0;
+  // In place, on the open file: what is still buffered is dropped unwritten,
+  // what already reached the file is overwritten with line feeds (the close
+  // cuts the file to what is written from here on) and writing starts again
+  // at its first byte. The file keeps its identity, as a reopening for
+  // writing would.
+  __fpurge(File);
+  std::clearerr(File);
+  const int fd = ::fileno(File);
+  const off_t i_Written = ::lseek(fd, 0, SEEK_CUR);
+  if (i_Written > i_File_Size) i_File_Size = i_Written;
+  bool b_Cleared = i_Written == 0;
+  if (i_Written > 0) {
+    char Scratch[4096];
+    b_Cleared = b_In_Place ? Blank_File_Start(fd, i_Written, Scratch, sizeof Scratch)
+                           : ::ftruncate(fd, 0) == 0;
+  }
+  if (!b_Cleared || std::fseek(File, 0, SEEK_SET) != 0) {
+    // The old lines may still be there: the file is given up, as a failed
+    // reopening would.
+    std::fclose(File);
+    File = nullptr;
+    b_Failed = true;
+  }
+}
+
+void Output_Unit::Place(std::string_view Text) {
+  if (File == nullptr) return;
+  // Most fields continue the line at its end: a plain append.
+  if (i_Position == Line.size()) {
+    Line.append(Text.data(), Text.size());
+    i_Position = Line.size();
+    return;
+  }
+  if (Line.size() < i_Position) Line.append(i_Position - Line.size(), ' ');
+  const std::size_t i_Overlap = std::min(Text.size(), Line.size() - i_Position);
+  Line.replace(i_Position, i_Overlap, Text.data(), Text.size());
+  i_Position += Text.size();
+}
+
+Output_Unit& Output_Unit::A(std::string_view Text) {
+  Place(Text);
+  return *this;
+}
+
+Output_Unit& Output_Unit::A(std::string_view Text, int i_Width) {
+  if (File == nullptr) return *this;
+  Field.clear();
+  Append_Aw(Field, Text, i_Width);
+  Place(Field);
+  return *this;
+}
+
+// A field at the end of the open line is formatted straight onto it; one
+// placed inside the line (after Tn) goes through the scratch field. A unit
+// that is not open drops the field without formatting it.
+Output_Unit& Output_Unit::I(long long i_Value, int i_Width) {
+  if (File == nullptr) return *this;
+  if (Is_At_Line_End()) {
+    Append_Iw(Line, i_Value, i_Width);
+    i_Position = Line.size();
+    return *this;
+  }
+  Field.clear();
+  Append_Iw(Field, i_Value, i_Width);
+  Place(Field);
+  return *this;
+}
+
+Output_Unit& Output_Unit::F(double rd_Value, int i_Width, int i_Digits) {
+  if (File == nullptr) return *this;
+  if (Is_At_Line_End()) {
+    Append_Fw_d(Line, rd_Value, i_Width, i_Digits, Symbol);
+    i_Position = Line.size();
+    return *this;
+  }
+  Field.clear();
+  Append_Fw_d(Field, rd_Value, i_Width, i_Digits, Symbol);
+  Place(Field);
+  return *this;
+}
+
+Output_Unit& Output_Unit::E(double rd_Value, int i_Width, int i_Digits) {
+  if (File == nullptr) return *this;
+  if (Is_At_Line_End()) {
+    Append_Ew_d(Line, rd_Value, i_Width, i_Digits, Symbol);
+    i_Position = Line.size();
+    return *this;
+  }
+  Field.clear();
+  Append_Ew_d(Field, rd_Value, i_Width, i_Digits, Symbol);
+  Place(Field);
+  return *this;
+}
+
+Output_Unit& Output_Unit::X(int n) {
+  if (n < 1 || File == nullptr) return *this;
+  if (Is_At_Line_End()) {
+    Line.append(static_cast<std::size_t>(n), ' ');
+    i_Position = Line.size();
+    return *this;
+  }
+  Field.assign(static_cast<std::size_t>(n), ' ');
+  Place(Field);
+  return *this;
+}
+
+Output_Unit& Output_Unit::T(int i_Column) {
+  i_Position = i_Column < 1 ? 0 : static_cast<std::size_t>(i_Column - 1);
+  return *this;
+}
+
+Output_Unit& Output_Unit::End_Line() {
+  if (File == nullptr) return *this;
+  Line.push_back('\n');
+  if (std::fwrite(Line.data(), 1, Line.size(), File) != Line.size()) b_Failed = true;
+  Line.clear();
+  i_Position = 0;
+  return *this;
+}

@@ -1,0 +1,86 @@
+// Output units: the report, plot and run-message files, written a field at a time.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/edit_descriptors.hpp"
+
+// A text output file with one open line. Each field is placed at the current
+// position of the open line (Tn moves it); End_Line writes the line with a
+// line feed. A write without End_Line leaves the line open for the next write,
+// so routines can build one line together. Lines are written with LF only.
+//
+// Writes to a unit that is not open are dropped. A failed write or close is
+// remembered (Has_Failed) so the run can never end as a success after it.
+class Output_Unit {
+ public:
+  // Allocates nothing and runs no code at load time: a global unit is
+  // constant-initialised. Reset() gives it room for a line, a file name, a
+  // field and its write buffer, so that opening and writing it later allocate nothing
+  // inside an analysis.
+  constexpr Output_Unit() = default;
+  Output_Unit(const Output_Unit&) = delete;
+  Output_Unit& operator=(const Output_Unit&) = delete;
+  ~Output_Unit() { Close(); }
+
+  // Creates the file, or rewrites an existing one in place: its old bytes
+  // become line feeds at once and the close cuts it to what was written, so
+  // nothing of an earlier run shows after this run's lines, even when the
+  // process dies before the close. Returns false when it cannot be opened.
+  bool Open(std::string_view Path, Decimal_Symbol Symbol);
+  // Writes any open line, then closes the file.
+  void Close();
+  // Closes the file and forgets its name and any failure, as at load time, and
+  // makes the room above (once; later calls allocate nothing).
+  void Reset();
+  bool Is_Open() const { return File != nullptr; }
+  bool Has_Failed() const { return b_Failed; }
+  const std::string& Path() const { return File_Path; }
+  Decimal_Symbol Decimal() const { return Symbol; }
+
+  // Drops the open line and what was written before (the bytes that reached
+  // the file become line feeds, cut at the close): the file starts again at
+  // its first line.
+  void Rewind();
+
+  // Fields of the open line.
+  Output_Unit& A(std::string_view Text);                 // A
+  Output_Unit& A(std::string_view Text, int i_Width);    // Aw
+  Output_Unit& I(long long i_Value, int i_Width);        // Iw, I0
+  Output_Unit& F(double rd_Value, int i_Width, int i_Digits);  // Fw.d, F0.d
+  Output_Unit& E(double rd_Value, int i_Width, int i_Digits);  // Ew.d
+  Output_Unit& X(int n);                                 // nX: n blanks
+  Output_Unit& T(int i_Column);                          // Tn: continue at column n
+  Output_Unit& End_Line();                               // "/"
+
+  // Whole lines.
+  Output_Unit& Line_Of(std::string_view Text) { return A(Text).End_Line(); }
+  Output_Unit& Blank_Line() { return End_Line(); }
+
+  // Columns written so far on the open line.
+  int Open_Line_Length() const { return static_cast<int>(Line.size()); }
+
+ private:
+  void Place(std::string_view Field);
+  // An open file whose next field continues the open line at its end.
+  bool Is_At_Line_End() const { return File != nullptr && i_Position == Line.size(); }
+
+  // Bytes of the write buffer: a report or plot file goes out in writes of
+  // four pages rather than one. Larger buffers save a few writes but cost a
+  // fresh process a page fault for every page they fill.
+  static constexpr std::size_t WRITE_BUFFER_SIZE = 16 * 1024;
+
+  std::FILE* File = nullptr;
+  std::unique_ptr<char[]> Write_Buffer;  // made by Reset(); the default buffer until then
+  std::string File_Path;
+  Decimal_Symbol Symbol = Decimal_Symbol::Point;
+  std::string Line;      // the open line
+  std::size_t i_Position = 0;  // 0-based column of the next field
+  std::string Field;     // scratch for one formatted field
+  bool b_Failed = false;
+  bool b_In_Place = false;  // a regular file, rewritten in place and cut at the close
+  long long i_File_Size = 0;  // of a file rewritten in place: bytes it holds, ours or line feeds
+};

@@ -1,0 +1,447 @@
+// The run sequence of one call: start-up, run files, input, echo, analyses, end step.
+#include "run/run_sequence.hpp"
+
+#include <initializer_list>
+#include <string>
+
+#include "analyses/supplementary_analyses.hpp"
+#include "analyses/supplementary_controls.hpp"
+#include "base/error_registry.hpp"
+#include "base/errors.hpp"
+#include "base/platform.hpp"
+#include "base/plot_records.hpp"
+#include "base/report_lines.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
+#include "input/block_reading.hpp"
+#include "input/input_model.hpp"
+#include "input/input_reader.hpp"
+#include "input/list_directed.hpp"
+#include "input/soil_code_traits.hpp"
+#include "input/unit_labels.hpp"
+#include "model/nodal_model.hpp"
+#include "model/pile_state.hpp"
+#include "report/report_services.hpp"
+#include "run/load_case_loop.hpp"
+#include "run/reset_list.hpp"
+#include "section/section_services.hpp"
+
+namespace {
+
+constexpr const char* NAMES_FILE = RUN_NAMES_FILE;
+constexpr const char* INPUT_TAG = "QUARNP9";
+
+std::string Name_Of(const Fixed_Text<MAX_NAME_LENGTH>& Name) {
+  return std::string(Name.Trimmed());
+}
+
+// Writes lines to standard error: the run-message file is the file whose name
+// could not be read, so it cannot hold these messages.
+void Write_Standard_Error_Block(std::initializer_list<std::string_view> Lines) {
+  for (std::string_view Line : Lines) Write_Standard_Error_Line(Line);
+}
+
+void Start_Up(int b) {
+  Reset_Run_State();
+  Run_State.rd_Start_Time = Wall_Clock_Seconds();
+  Run_State.Decimal_Separator.Assign(b == 2 ? "COMMA" : "POINT");
+  Run_State.Version_Text.Assign(QUARN_VERSION_TEXT);
+  Build_Soil_Code_Table();
+}
+
+// Lines 1 to 4 of NAMES.DAT into Run_File_Names. A missing line leaves its name
+// blank, which the blank-name test then reports.
+void Read_Names_File() {
+  Text_Input_File Names;
+  if (!Names.Open(NAMES_FILE)) {
+    Write_Standard_Error_Block(
+        {"", "", "**** Runtime Error No. 2 ****", "", "Contents of file NAMES.DAT is corrupted."});
+    Report_Error("RUN00002", 202);
+    return;
+  }
+  struct Name_Line {
+    Fixed_Text<MAX_NAME_LENGTH>* Name;
+    int i_Runtime_Error;
+    const char* Text;
+  };
+  const Name_Line kLines[] = {
+      {&Run_File_Names.Input_File, 3, "The name of the input data file is corrupted."},
+      {&Run_File_Names.Report_File, 4, "The name of the output report file is corrupted."},
+      {&Run_File_Names.Plot_File, 5, "The name of the plot output file is corrupted."},
+      {&Run_File_Names.Message_File, 6, "Name of runtime message file is corrupted"},
+  };
+  auto Report_Corrupted = [](const Name_Line& Entry) {
+    const std::string Heading =
+        "**** Runtime Error No. " + std::to_string(Entry.i_Runtime_Error) + " ****";
+    Write_Standard_Error_Block({"", "", Heading, "", Entry.Text});
+    char Code[9];
+    Make_Error_Code(200 + Entry.i_Runtime_Error, Code);
+    Report_Error(Code, 200 + Entry.i_Runtime_Error);
+  };
+  std::string Line;
+  for (const Name_Line& Entry : kLines) {
+    if (!Names.Read_Line(Line)) {
+      if (Names.Has_Read_Error()) Report_Corrupted(Entry);
+      return;
+    }
+    // A name longer than the field would be cut to another file's name (the
+    // report "a.out" written as "a.ou", or an unrelated file overwritten).
+    if (Names.Last_Line_Was_Cut()) {
+      Report_Corrupted(Entry);
+      return;
+    }
+    Entry.Name->Assign(Line);
+  }
+}
+
+void Check_Blank_Names() {
+  struct Blank_Test {
+    const Fixed_Text<MAX_NAME_LENGTH>* Name;
+    const char* Text;
+  };
+  const Blank_Test kTests[] = {
+      {&Run_File_Names.Input_File,
+       "Input data filename information corrupted. No analysis was performed."},
+      {&Run_File_Names.Report_File,
+       "Output filename information is corrupted. No analysis was performed."},
+      {&Run_File_Names.Plot_File,
+       "Plot output filename information is corrupted. No analysis was performed."},
+      {&Run_File_Names.Message_File,
+       "Run message filename information is corrupted. No analysis performed."},
+  };
+  for (const Blank_Test& Test : kTests) {
+    if (!Test.Name->Is_Blank()) continue;
+    Write_Standard_Error_Block({"**** Runtime Error No. 17 ****", "", Test.Text});
+    Report_Error("RUN00017", 217);
+    return;
+  }
+}
+
+// Refuses names that lead to one file twice: opening the outputs would wipe
+// the input (or one output would overwrite another) before anything is read.
+// The two name files count as files read by the run: an output named
+// NAMES.DAT or M_vs_EI_report_names.txt would wipe it before it is read (the
+// moment-curvature names) or for the next run.
+void Check_Distinct_Names() {
+  const std::string Names[6] = {Name_Of(Run_File_Names.Input_File),
+                                NAMES_FILE,
+                                MPHI_NAMES_FILE,
+                                Name_Of(Run_File_Names.Report_File),
+                                Name_Of(Run_File_Names.Plot_File),
+                                Name_Of(Run_File_Names.Message_File)};
+  // Each name is looked up once.
+  File_Identity Ids[6];
+  for (int i = 0; i < 6; ++i) Ids[i] = Identify_File(Names[i]);
+  constexpr int i_First_Output = 3;
+  for (int j = i_First_Output; j < 6; ++j) {
+    for (int i = 0; i < j; ++i) {
+      if (!Same_File(Ids[i], Ids[j])) continue;
+      Raise_Registered_Error(ERROR_RUN_FILES_SAME_NAME, Names[j], nullptr, nullptr, true);
+      return;
+    }
+  }
+}
+
+void Open_Run_Files() {
+  const Decimal_Symbol Symbol = Run_State.Decimal_Separator.Equals("COMMA")
+                                    ? Decimal_Symbol::Comma
+                                    : Decimal_Symbol::Point;
+  // The message file first, so that a failure to open another file can be
+  // explained there as well as on standard error.
+  struct Output_To_Open {
+    Output_Unit* Unit;
+    const Fixed_Text<MAX_NAME_LENGTH>* Name;
+    Decimal_Symbol Symbol;
+  };
+  const Output_To_Open kOutputs[] = {
+      {&Run_Files.Messages, &Run_File_Names.Message_File, Symbol},
+      {&Run_Files.Report, &Run_File_Names.Report_File, Symbol},
+      {&Run_Files.Plot, &Run_File_Names.Plot_File, Decimal_Symbol::Point},
+  };
+  for (const Output_To_Open& Output : kOutputs) {
+    const std::string Name = Name_Of(*Output.Name);
+    if (Output.Unit->Open(Name, Output.Symbol)) continue;
+    Raise_Registered_Error(ERROR_RUN_FILE_NOT_OPENED, Name, &Run_Files.Messages, nullptr, true);
+    return;
+  }
+  const std::string Input_Name = Name_Of(Run_File_Names.Input_File);
+  if (!Run_Files.Input.Open(Input_Name)) {
+    Raise_Registered_Error(ERROR_RUN_FILE_NOT_OPENED, Input_Name, &Run_Files.Messages,
+                           &Run_Files.Report, true);
+  }
+}
+
+void Read_Moment_Curvature_File_Names() {
+  Text_Input_File Names;
+  if (!Names.Open(MPHI_NAMES_FILE)) {
+    Raise_Registered_Error(ERROR_MPHI_NAMES_NOT_READ, MPHI_NAMES_FILE, &Run_Files.Messages,
+                           nullptr, true);
+    return;
+  }
+  std::string Line;
+  int i_Lines = 0;
+  while (Names.Read_Line(Line)) {
+    ++i_Lines;
+    if (i_Lines > MAX_MPHI_FILES) continue;
+    Moment_Curvature_File_Names.i_Number_of_MPhi_Files = i_Lines;
+    Moment_Curvature_File_Names.Name(i_Lines).Assign(Line);
+    Moment_Curvature_File_Names.b_Name_Cut(i_Lines) = Names.Last_Line_Was_Cut();
+  }
+  if (Names.Has_Read_Error()) {
+    Raise_Registered_Error(ERROR_MPHI_NAMES_NOT_READ, MPHI_NAMES_FILE, &Run_Files.Messages,
+                           nullptr, true);
+    return;
+  }
+  if (i_Lines > MAX_MPHI_FILES) {
+    Messages().A(MPHI_NAMES_FILE).A(" holds ").I(i_Lines, 0)
+        .A(" names; the first ").I(MAX_MPHI_FILES, 0).A(" are used.").End_Line();
+  }
+}
+
+void Check_Input_File_Size() {
+  if (File_Size_Bytes(Name_Of(Run_File_Names.Input_File)) != 0) return;
+  Write_Lines(Messages(), {"", "", "**** Input Data Error No. 25 ****", "",
+                           "Size of the input data file is 0 bytes. No analysis could be performed.",
+                           ""});
+  Report_Error("INP00025", 125);
+}
+
+void Read_Tag_And_Input() {
+  Fixed_Text<7> Tag;
+  Tag.Reset();
+  List_Directed_Record Record(Run_Files.Input);
+  const List_Read_Status Status = Record.Read_Text(Tag);
+  if (Status == List_Read_Status::Line_Overlong) {
+    Raise_Overlong_Line(Record.Line_Number());
+    return;
+  }
+  const bool b_Read = Status == List_Read_Status::Ok;
+  if (b_Read && Tag.Equals(INPUT_TAG)) {
+    Read_Input_Data();
+    return;
+  }
+  // The file is not read; say why, since the run otherwise goes on quietly
+  // with an empty model.
+  Messages().Line_Of("The first record of the input file is not the tag QUARNP9");
+  Messages().A("Tag read: ").A(b_Read ? Tag.Trimmed() : std::string_view("(none)")).End_Line();
+}
+
+// The top of every layer below the first is the bottom of the layer above, and
+// the first layer's top is the ground surface.
+void Make_Soil_Profile_Contiguous() {
+  int n = Soil_Layer.i_Number_of_Layers;
+  if (n > MAX_LAYERS) n = MAX_LAYERS;
+  for (int L = 1; L <= n; ++L) Soil_Layer.XLayerTop(L + 1) = Soil_Layer.XLayerBottom(L);
+  Soil_Layer.XLayerTop(1) = Soil_Layer.XGroundSurface;
+}
+
+void Write_Thrust_Source_Line() {
+  if (Analysis_Options.ComputeInteraction) {
+    Report().Line_Of("Axial thrust force values were determined from input values");
+  } else if (Analysis_Options.UseLRFD) {
+    Report().Line_Of("Axial thrust force values were determined from LRFD load combinations");
+  } else {
+    Report().Line_Of("Axial thrust force values were determined from pile-head loading conditions");
+  }
+}
+
+void Write_Plot_Line_2() {
+  Plot_Record().I5(Pile_Section.i_Number_of_Sections).Tag("Line 2 : Total number of sections").End();
+}
+
+void Write_Section_Analysis_Heading() {
+  Print_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+  Write_Thrust_Source_Line();
+  Report().Blank_Line();
+  Report().A("Number of Pile Sections Analyzed = ").I(Pile_Section.i_Number_of_Sections, 0)
+      .End_Line();
+  Report().Blank_Line();
+}
+
+void Write_Section_Number_Heading(int s) {
+  Report().A("Pile Section No. ").I(s, 0).A(":").End_Line();
+  Report().Line_Of("-------------------");
+}
+
+void Run_Bending_Properties_Only() {
+  Write_Plot_Line_2();
+  for (int s = 1; s <= Pile_Section.i_Number_of_Sections && s <= MAX_SECTIONS; ++s) {
+    Run_State.i_Section_Number = s;
+    Messages().A("Start computing nonlinear bending stiffness of EI only section ").I(s, 0)
+        .End_Line();
+    if (s == 1) Write_Section_Analysis_Heading();
+    Write_Section_Number_Heading(s);
+    Compute_Section_Properties(s);
+    if (i_Error_Number > 0) return;
+    Messages().A("Completed computing nonlinear bending stiffness of EI only section ").I(s, 0)
+        .End_Line();
+    Messages().Blank_Line();
+  }
+  Run_State.rd_MPhi_End_Time = Wall_Clock_Seconds();
+}
+
+void Run_Lateral_Analysis() {
+  Check_Supplementary_Controls();
+  if (i_Error_Number > 0) return;
+  Make_Soil_Profile_Contiguous();
+  Write_Plot_Line_2();
+  Place_Pile_Nodes(Pile_Property_Profile.PileLength, Analysis_Options.NumberPileIncrements);
+  if (i_Error_Number > 0) return;
+  if (Analysis_Options.i_Analysis_Type == ANALYSIS_LATERAL) {
+    Assign_Nodes_To_Sections(Pile_Nodes.i_Number_of_Nodes);
+    if (i_Error_Number > 0) return;
+    for (int s = 1; s <= Pile_Section.i_Number_of_Sections && s <= MAX_SECTIONS; ++s) {
+      Run_State.i_Section_Number = s;
+      if (s == 1) Write_Section_Analysis_Heading();
+      Write_Section_Number_Heading(s);
+      Messages().A("Starting computation of nonlinear bending stiffness for section ").I(s, 0)
+          .End_Line();
+      Messages().Blank_Line();
+      Compute_Section_Properties(s);
+      if (i_Error_Number > 0) return;
+      Messages().A("Completed computation of nonlinear bending stiffness for section ").I(s, 0)
+          .End_Line();
+      Messages().Blank_Line();
+    }
+    Run_State.rd_MPhi_End_Time = Wall_Clock_Seconds();
+  } else {
+    // No section is analysed: the pile keeps the bending stiffness of its
+    // property profile, and of the capacities only those the input gives
+    // (the elastic-plastic sections') go on the nodes for the LRFD checks.
+    Assign_Nodes_To_Sections(Pile_Nodes.i_Number_of_Nodes);
+    Set_Given_Section_Capacities();
+  }
+  Run_State.rd_Full_Pile_Length = Pile_Property_Profile.PileLength;
+  Run_Load_Case_Loop();
+  if (i_Error_Number > 0) return;
+
+  // No error test between these: the end step reads the error number as they leave it.
+  Print_Pile_Head_Response_Summary();
+  Messages().Line_Of("Completed Analysis of All Pile Loading Cases");
+  if (Analysis_Options.ComputeKmatrix) {
+    Messages().Blank_Line().Line_Of("Computing pile-head stiffness matrix components").Blank_Line();
+    Run_State.b_Stiffness_Matrix_Run = true;
+    Compute_Pile_Head_Stiffness_Matrix();
+    Print_Pile_Head_Stiffness_Matrix();
+    Run_State.b_Stiffness_Matrix_Run = false;
+  }
+  if (Analysis_Options.ComputePushover) {
+    Run_Pushover_Analysis();
+  } else {
+    Plot_Record().I5(0).I5(0).I5(0)
+        .Tag("Line 16: Number pushover steps computed, pushover BC type").End();
+  }
+  if (Analysis_Options.ComputePileBuckling) {
+    Run_Pile_Buckling_Analysis();
+  } else {
+    Plot_Record().I5(0).E15(0.0).E15(0.0)
+        .Tag("Line 18: Number of buckling points computed, Vtop, Mtop").End();
+  }
+}
+
+// The whole sequence up to the end step; returns early on the first error.
+void Run_Steps(int b) {
+  Start_Up(b);
+  Read_Names_File();
+  if (i_Error_Number > 0) return;
+  Check_Blank_Names();
+  if (i_Error_Number > 0) return;
+  Check_Distinct_Names();
+  if (i_Error_Number > 0) return;
+  Open_Run_Files();
+  if (i_Error_Number > 0) return;
+  Read_Moment_Curvature_File_Names();
+  if (i_Error_Number > 0) return;
+  Check_Input_File_Size();
+  if (i_Error_Number > 0) return;
+  Read_Tag_And_Input();
+  if (i_Error_Number > 0) return;
+
+  Messages().Line_Of("Reading of input data completed").Blank_Line();
+  Set_Unit_Labels(Analysis_Options.IUNITS);
+  if (Unit_System.b_US) Run_State.b_UnitsConverted = false;
+  if (Unit_System.b_SI) Run_State.b_UnitsConverted = true;
+  Report().Rewind();
+  Run_State.ib_ComputeKmatrix_1T0F = Analysis_Options.ComputeKmatrix ? 1 : 0;
+  Plot_Record().I5(Analysis_Options.i_Analysis_Type).I5(Analysis_Options.IUNITS)
+      .I5(Run_State.ib_ComputeKmatrix_1T0F)
+      .Tag("Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F").End();
+  Make_Soil_Profile_Contiguous();
+
+  Print_Input_Data();
+  if (i_Error_Number > 0) return;
+  if (Unit_System.b_US) {
+    Convert_Input_Units_US();
+  } else {
+    Convert_Input_Units_SI();
+  }
+  if (i_Error_Number > 0) return;
+
+  if (Analysis_Options.i_Analysis_Type == ANALYSIS_EI_ONLY) {
+    Run_Bending_Properties_Only();
+  } else {
+    Run_Lateral_Analysis();
+  }
+}
+
+// A run time as F15.3 with a decimal point, without its leading blanks.
+std::string Run_Time_Text(double rd_Seconds) {
+  std::string Text = Format_F(rd_Seconds, 15, 3, Decimal_Symbol::Point);
+  const std::size_t i_First = Text.find_first_not_of(' ');
+  return i_First == std::string::npos ? std::string() : Text.substr(i_First);
+}
+
+void Write_End_Line(Output_Unit& Unit, std::string_view Text, int N) {
+  if (!Unit.Is_Open()) return;
+  Unit.Blank_Line().A(Text).I(N, 0).A(".").End_Line().Blank_Line();
+}
+
+}  // namespace
+
+int Run_End_Step() {
+  const int e = i_Error_Number;
+  if (e >= 100 && e <= 199) {
+    Write_End_Line(Messages(), "The analysis ended due to input error No. ", e - 100);
+    Write_End_Line(Report(), "The analysis ended due to input error No. ", e - 100);
+  } else if (e >= 200 && e <= 299) {
+    Write_End_Line(Messages(), "The analysis ended due to runtime error No. ", e - 200);
+    Write_End_Line(Report(), "The analysis ended due to runtime error No. ", e - 200);
+  }
+  if (Warning_Log.i_Warning_Indicator > 0) {
+    Messages().Blank_Line().Blank_Line();
+    Messages().Line_Of(
+        "The analysis ended with one or more warning messages. See the output report file for "
+        "more details.");
+    Messages().Blank_Line().Blank_Line();
+    Write_Warning_Summary();
+  }
+  if (e == 0) {
+    Messages().Blank_Line().Line_Of("The analysis ended normally. ").Blank_Line();
+    Report().Blank_Line().Line_Of("The analysis ended normally. ").Blank_Line();
+  }
+  const double rd_Now = Wall_Clock_Seconds();
+  const double rd_MPhi_Time = Run_State.rd_MPhi_End_Time == 0.0
+                                  ? 0.0
+                                  : Run_State.rd_MPhi_End_Time - Run_State.rd_Start_Time;
+  Messages().A("Runtime in moment-curvature computations = ").A(Run_Time_Text(rd_MPhi_Time))
+      .A(" seconds").End_Line();
+  Messages().A("Total runtime for analysis               = ")
+      .A(Run_Time_Text(rd_Now - Run_State.rd_Start_Time)).A(" seconds").End_Line();
+
+  Run_Files.Close_All();
+  // A run file that could not be written completely never ends as a success.
+  for (const Output_Unit* Unit : {&Run_Files.Report, &Run_Files.Plot, &Run_Files.Messages}) {
+    if (!Unit->Has_Failed()) continue;
+    if (i_Error_Number <= 0) {
+      Raise_Registered_Error(ERROR_RUN_FILE_NOT_WRITTEN, Unit->Path(), nullptr, nullptr, true);
+    } else {
+      Write_Standard_Error_Line("Run file not written completely: " + Unit->Path());
+    }
+  }
+  return Run_Result_Code();
+}
+
+int Run_Analysis(int b) {
+  Run_Steps(b);
+  return Run_End_Step();
+}
