@@ -65,6 +65,13 @@ constexpr int WARNING_CEMENTED_SILT_NEGATIVE_MODULUS = -507;
 // goes on: the report and the plot file hold the curve.
 constexpr int WARNING_MPHI_FILE_NOT_WRITTEN = -508;
 
+// Lines chosen by this engine that report no error and no warning.
+// An input file whose first record is not the tag is not read, and the run
+// goes on with an empty model, whose checks then fail far from the cause: this
+// line comes first in the run-message file and in the report.
+constexpr std::string_view NOTICE_INPUT_TAG_MISSING =
+    "The input file does not begin with the tag \"QUARNP9\" and was not read.";
+
 struct Registered_Error {
   int i_Error_Number;                  // as stored in i_Error_Number
   std::string_view Problem;            // may hold '\n' for continuation lines
