@@ -219,4 +219,48 @@ TEST(RockErrorBlocks, WeakRockStrengthWarningsStandWhereTheUnitSystemPutsThem) {
   }
 }
 
+// Cemented c-phi soil on sloping ground: a slope steeper than the friction
+// angle is runtime error 23; a slope of 45 degrees or more below the friction
+// angle is refused as the clay criteria refuse it, by input error 37 naming
+// the 45 degree limit, since the clay factor of its cohesive part has no
+// finite value there.
+TEST(RockErrorBlocks, CementedSoilOnASlopeOfFortyFiveDegreesIsRefusedAsClayIs) {
+  struct Slope_Case {
+    const char* Name;
+    const char* Phi;    // degrees
+    const char* Slope;  // degrees
+    int i_Result;
+    const char* Line;   // a line of the report's block
+  };
+  const Slope_Case kCases[] = {
+      {"46 degrees on phi 50", "50.0", "46.0", 137,
+       "          Soil layer 1 (Cem Silt): the effective slope angle (ground slope minus pile "
+       "batter) of 46.000 degrees gives a clay sloping-ground factor 1/(1 - tan) that is not "
+       "finite and positive; it must be below 45 degrees."},
+      {"45 degrees on phi 50", "50.0", "45.0", 137,
+       "          Soil layer 1 (Cem Silt): the effective slope angle (ground slope minus pile "
+       "batter) of 45.000 degrees gives a clay sloping-ground factor 1/(1 - tan) that is not "
+       "finite and positive; it must be below 45 degrees."},
+      {"46 degrees on phi 40", "40.0", "46.0", 223,
+       "than the angle of friction for cemented silt for layer 1."},
+      {"31 degrees on phi 30", "30.0", "31.0", 223,
+       "than the angle of friction for cemented silt for layer 1."},
+  };
+  for (const Slope_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    const std::string Soil = std::string("115 500.0 ") + c.Phi + " 0.0 0.0";
+    const std::string Slope = std::string("PILE BATTER AND SLOPE\n") + c.Slope + "\n0.0\n";
+    const QGO_Run Run = Run_QGO(Pile_Input(One_Layer("15", Soil) + Slope));
+    EXPECT_EQ(Run.i_Result, c.i_Result);
+    Expect_In_Both_Files(Run, "\n" + std::string(c.Line) + "\n");
+    if (c.i_Result == 137) {
+      EXPECT_FALSE(Contains(Run.Report, "Runtime Error No. 23")) << Run.Report;
+    }
+  }
+  // Below 45 degrees and the friction angle the curve is formed.
+  const QGO_Run Run =
+      Run_QGO(Pile_Input(One_Layer("15", "115 500.0 50.0 0.0 0.0") + "PILE BATTER AND SLOPE\n44.0\n0.0\n"));
+  EXPECT_LE(Run.i_Result, 0) << Run.Messages;
+}
+
 }  // namespace
