@@ -61,7 +61,8 @@ constexpr Registered_Error kRegistry[] = {
     {ERROR_RUN_FILE_NOT_OPENED,
      "A run file named in NAMES.DAT cannot be opened or created:",
      "Check that the file exists (input) or that its folder exists and\n"
-     "can be written (report, plot and run-message files).",
+     "can be written (report, plot and run-message files); a named pipe or\n"
+     "a socket is not taken as a run file.",
      "The run files that could be opened hold the start of the run and this block."},
     {ERROR_RUN_FILE_NOT_WRITTEN,
      "A run file could not be written completely (disk full or removed):",

@@ -23,7 +23,8 @@ constexpr int ERROR_SUPPLEMENTARY_CONTROL = 193;
 
 // Runtime errors of the run files. Numbers are error numbers as stored in
 // i_Error_Number (200 + N for runtime error N, 100 + N for input error N).
-constexpr int ERROR_RUN_FILE_NOT_OPENED = 260;     // a run file cannot be opened or created
+// A run file cannot be opened or created, or is a named pipe or a socket.
+constexpr int ERROR_RUN_FILE_NOT_OPENED = 260;
 constexpr int ERROR_RUN_FILE_NOT_WRITTEN = 261;    // a run file could not be written completely
 constexpr int ERROR_RUN_FILES_SAME_NAME = 262;     // NAMES.DAT names one file twice, or a name file as output
 constexpr int ERROR_MPHI_NAMES_NOT_READ = 263;     // M_vs_EI_report_names.txt missing or unreadable
@@ -59,9 +60,17 @@ constexpr int WARNING_STIFFNESS_TERM_NOT_FINITE = -505;
 constexpr int WARNING_CEMENTED_SILT_NEGATIVE_MODULUS = -507;
 // A moment-curvature file was not written (its name entry is missing, blank,
 // cut, names a run or name file or a file already written in the call, or the
-// file cannot be opened or written); a block names section, thrust, entry and
-// reason, and the run goes on: the report and the plot file hold the curve.
+// file cannot be opened, being a folder, a named pipe or a socket, or cannot
+// be written); a block names section, thrust, entry and reason, and the run
+// goes on: the report and the plot file hold the curve.
 constexpr int WARNING_MPHI_FILE_NOT_WRITTEN = -508;
+
+// Lines chosen by this engine that report no error and no warning.
+// An input file whose first record is not the tag is not read, and the run
+// goes on with an empty model, whose checks then fail far from the cause: this
+// line comes first in the run-message file and in the report.
+constexpr std::string_view NOTICE_INPUT_TAG_MISSING =
+    "The input file does not begin with the tag \"QUARNP9\" and was not read.";
 
 struct Registered_Error {
   int i_Error_Number;                  // as stored in i_Error_Number

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/platform.hpp"
+
 namespace {
 
 // Writes line feeds over bytes [0, i_Length) of the file: what stood there is
@@ -43,7 +45,7 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
   b_Failed = false;
   b_In_Place = false;
   i_File_Size = 0;
-  const int fd = ::open(File_Path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  const int fd = Open_File_Without_Waiting(File_Path.c_str(), O_WRONLY | O_CREAT, 0666);
   if (fd < 0) return false;
   struct stat Status;
   if (::fstat(fd, &Status) == 0 && S_ISREG(Status.st_mode)) {

@@ -29,7 +29,9 @@ class Output_Unit {
   // Creates the file, or rewrites an existing one in place: its old bytes
   // become line feeds at once and the close cuts it to what was written, so
   // nothing of an earlier run shows after this run's lines, even when the
-  // process dies before the close. Returns false when it cannot be opened.
+  // process dies before the close. Returns false when it cannot be opened or
+  // is a named pipe or a socket, which the run would wait on for ever; a
+  // character device such as /dev/null is written as a stream.
   bool Open(std::string_view Path, Decimal_Symbol Symbol);
   // Writes any open line, then closes the file.
   void Close();

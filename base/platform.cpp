@@ -1,11 +1,13 @@
 // Platform layer: text files by name, file size, clock and calendar, standard error.
 #include "base/platform.hpp"
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,9 +15,34 @@ namespace {
 constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 }  // namespace
 
+int Open_File_Without_Waiting(const char* Path, int i_Flags, unsigned i_Mode) {
+  const int fd = ::open(Path, i_Flags | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(i_Mode));
+  if (fd < 0) return -1;
+  struct stat Status;
+  int i_Error = 0;
+  if (::fstat(fd, &Status) != 0) {
+    i_Error = errno;
+  } else if (S_ISFIFO(Status.st_mode) || S_ISSOCK(Status.st_mode)) {
+    i_Error = ENXIO;  // as an open without anything at the other end
+  } else {
+    const int i_Status_Flags = ::fcntl(fd, F_GETFL);
+    if (i_Status_Flags == -1 || ::fcntl(fd, F_SETFL, i_Status_Flags & ~O_NONBLOCK) != 0) {
+      i_Error = errno;
+    }
+  }
+  if (i_Error == 0) return fd;
+  ::close(fd);
+  errno = i_Error;
+  return -1;
+}
+
 bool Text_Input_File::Open(const std::string& Path) {
   Close();
-  File = std::fopen(Path.c_str(), "rb");
+  const int fd = Open_File_Without_Waiting(Path.c_str(), O_RDONLY, 0);
+  if (fd >= 0) {
+    File = ::fdopen(fd, "rb");
+    if (File == nullptr) ::close(fd);
+  }
   i_Line_Number = 0;
   b_Last_Line_Cut = false;
   b_Last_Line_Overlong = false;

@@ -23,6 +23,8 @@ class Text_Input_File {
   Text_Input_File& operator=(const Text_Input_File&) = delete;
   ~Text_Input_File() { Close(); }
 
+  // Opens the file for reading; false when it cannot be opened or is a named
+  // pipe or a socket (Open_File_Without_Waiting).
   bool Open(const std::string& Path);
   void Close();
   bool Is_Open() const { return File != nullptr; }
@@ -56,6 +58,18 @@ class Text_Input_File {
   bool b_Read_Error = false;
   bool b_Stopped = false;  // an overlong line ended the reading
 };
+
+// Opens the file `Path` as open(2) does with `i_Flags` (close-on-exec added)
+// and `i_Mode`, without ever waiting: the open itself is non-blocking, so a
+// named pipe with nothing at its other end cannot hold the call, and a file
+// that turns out to be a named pipe or a socket is then closed and refused,
+// since a run would wait on it for ever. The type is taken from the open
+// descriptor, so a name replaced between the look and the open cannot slip
+// through. Regular files, folders and character devices (/dev/null) are kept
+// and left in blocking mode. Returns the descriptor, or -1 when the file
+// cannot be opened or is refused (errno then says why: ENXIO for a named pipe
+// or a socket).
+int Open_File_Without_Waiting(const char* Path, int i_Flags, unsigned i_Mode);
 
 // Size of a file in bytes, or -1 when it cannot be found.
 long long File_Size_Bytes(const std::string& Path);

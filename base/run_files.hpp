@@ -41,7 +41,8 @@ struct Moment_Curvature_File_Names_Record {
 extern Moment_Curvature_File_Names_Record Moment_Curvature_File_Names;
 
 // The open run files. The report and the message file use the run's decimal
-// symbol; the plot file always a point.
+// symbol; the plot file always a point. None of them is a named pipe or a
+// socket: their opens refuse such files rather than wait on them.
 struct Run_Files_Record {
   Text_Input_File Input;
   Output_Unit Report;

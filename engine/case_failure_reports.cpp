@@ -59,6 +59,40 @@ void Write_Limit_Line(Output_Unit& Out, double rd_Limit) {
       .A(Unit_Labels.Unit_Length.View()).End_Line();
 }
 
+// The advice after an estimate of n iterations, for the limit of L iterations,
+// the largest change of deflection d and the tolerance tol (in or m). The US
+// and SI advice differ in their rules, not only in their units.
+void Write_Estimate_Advice(int n, int L, double d, double tol) {
+  Output_Unit& Out = Report();
+  const bool b_SI = Unit_System.b_SI;
+  const double rd_Limit = Unit_System.rd_Convergence_Advice_Limit;
+  if (tol < rd_Limit && (b_SI || L <= 1000)) {
+    if (n < 1000) {
+      Out.Line_Of("A solution may be possible by increasing the maximum number of iterations to above this value.");
+    } else if (n > 1000) {
+      Out.Line_Of(Unit_System.Pick(
+          "The estimated number of iterations required to obtain a solution is greater than 1000, so a ",
+          "The estimated number of iterations required to obtain a solution is greater than 1,000, so a "));
+      Out.Line_Of("solution can only be obtained if the convergence tolerance is increased in value.");
+      Out.Blank_Line();
+    }
+    if (d < rd_Limit) {
+      Write_Block_T(d, Unit_System.Pick(
+                           "It is recommended that the convergence tolerance not be raised above 0.0001 inches.",
+                           "It is recommended that the convergence tolerance not be raised above 0.00000254 meters."));
+    }
+  }
+  if (d >= rd_Limit) {
+    if (n < 1000 && L < 1000) {
+      Write_Block_A();
+    } else if (n < 1000) {
+      Write_Block_B();
+    } else if (!(n == 1000 && L < 1000)) {
+      Write_Block_B();
+    }
+  }
+}
+
 }  // namespace
 
 // Runtime error 28: a pile-head deflection or largest change of deflection
@@ -186,32 +220,9 @@ void Report_No_Convergence(int i_Limit, double rd_Tolerance) {
     const int n = static_cast<int>(E);
     Out.Line_Of("The estimated number of iterations needed to obtain a solution for the current convergence ");
     Out.A("tolerance value is ").I(n, 0).A(" iterations.").End_Line().Blank_Line();
-    if (!Unit_System.b_Known) return;
-    if (tol < rd_Limit && (b_SI || L <= 1000)) {
-      if (n < 1000) {
-        Out.Line_Of("A solution may be possible by increasing the maximum number of iterations to above this value.");
-      } else if (n > 1000) {
-        Out.Line_Of(Unit_System.Pick(
-            "The estimated number of iterations required to obtain a solution is greater than 1000, so a ",
-            "The estimated number of iterations required to obtain a solution is greater than 1,000, so a "));
-        Out.Line_Of("solution can only be obtained if the convergence tolerance is increased in value.");
-        Out.Blank_Line();
-      }
-      if (d < rd_Limit) {
-        Write_Block_T(d, Unit_System.Pick(
-                             "It is recommended that the convergence tolerance not be raised above 0.0001 inches.",
-                             "It is recommended that the convergence tolerance not be raised above 0.00000254 meters."));
-      }
-    }
-    if (d >= rd_Limit) {
-      if (n < 1000 && L < 1000) {
-        Write_Block_A();
-      } else if (n < 1000) {
-        Write_Block_B();
-      } else if (!(n == 1000 && L < 1000)) {
-        Write_Block_B();
-      }
-    }
+    // Advice follows the rules of a unit system: a run without one has none,
+    // and still ends with the error.
+    if (Unit_System.b_Known) Write_Estimate_Advice(n, L, d, tol);
   }
   Report_Error("RUN00010", 210);
 }

@@ -206,24 +206,23 @@ void Check_Input_File_Size() {
   Report_Error("INP00025", 125);
 }
 
-void Read_Tag_And_Input() {
+// Reads the input data when the file begins with the tag; returns false when
+// it does not (nothing more is read, and the run-message file says so).
+bool Read_Tag_And_Input() {
   Fixed_Text<7> Tag;
   Tag.Reset();
   List_Directed_Record Record(Run_Files.Input);
   const List_Read_Status Status = Record.Read_Text(Tag);
   if (Status == List_Read_Status::Line_Overlong) {
     Raise_Overlong_Line(Record.Line_Number());
-    return;
+    return true;
   }
-  const bool b_Read = Status == List_Read_Status::Ok;
-  if (b_Read && Tag.Equals(INPUT_TAG)) {
+  if (Status == List_Read_Status::Ok && Tag.Equals(INPUT_TAG)) {
     Read_Input_Data();
-    return;
+    return true;
   }
-  // The file is not read; say why, since the run otherwise goes on quietly
-  // with an empty model.
-  Messages().Line_Of("The first record of the input file is not the tag QUARNP9");
-  Messages().A("Tag read: ").A(b_Read ? Tag.Trimmed() : std::string_view("(none)")).End_Line();
+  Messages().Line_Of(NOTICE_INPUT_TAG_MISSING);
+  return false;
 }
 
 // The top of every layer below the first is the bottom of the layer above, and
@@ -354,7 +353,7 @@ void Run_Steps(int b) {
   if (i_Error_Number > 0) return;
   Check_Input_File_Size();
   if (i_Error_Number > 0) return;
-  Read_Tag_And_Input();
+  const bool b_Tag_Found = Read_Tag_And_Input();
   if (i_Error_Number > 0) return;
 
   Messages().Line_Of("Reading of input data completed").Blank_Line();
@@ -362,6 +361,9 @@ void Run_Steps(int b) {
   if (Unit_System.b_US) Run_State.b_UnitsConverted = false;
   if (Unit_System.b_SI) Run_State.b_UnitsConverted = true;
   Report().Rewind();
+  // The report starts here, with the reason why the run goes on with an empty
+  // model when the file was not read.
+  if (!b_Tag_Found) Report().Line_Of(NOTICE_INPUT_TAG_MISSING);
   Run_State.ib_ComputeKmatrix_1T0F = Analysis_Options.ComputeKmatrix ? 1 : 0;
   Plot_Record().I5(Analysis_Options.i_Analysis_Type).I5(Analysis_Options.IUNITS)
       .I5(Run_State.ib_ComputeKmatrix_1T0F)

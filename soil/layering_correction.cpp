@@ -36,11 +36,11 @@ namespace {
 
 constexpr double NO_SEARCH_INTEGRAL = 1.0e-14;  // lbs / kN: F0 at or below it has no search
 constexpr double MISSING_FRICTION_ANGLE = 1.0e-10;  // degrees
-// The search may run this many times (pile length + |ground depth|) deep
-// before it is taken as not converging.
-constexpr double SEARCH_DEPTH_CAP_FACTOR = 10.0;
-// ... and at most this many 1 cm steps (10 km), whatever the pile length, so
-// its time stays bounded.
+// The search takes at most this many 1 cm steps (10 km), so its time stays
+// bounded. It has no bound tied to the pile: a weak layer under a strong one
+// (cyclic stiff clay with free water keeps only about 3 % of its ultimate
+// resistance at depth) may take an equivalent depth many pile lengths down,
+// and that depth must not depend on how long the pile is.
 constexpr long MAX_SEARCH_STEPS = 1000000;
 
 bool Is_Code(int L, int i_Code) { return Soil_Layer.i_SoilLayer_py_Type(L) == i_Code; }
@@ -79,7 +79,7 @@ Layer_Top_Values Take_Layer_Top_Values(int L) {
 // (1 - |F_prev / F0|) z0, so the deep term approaches the layer's true depth
 // as the integral approaches F0. Keeps z0 when F0 is 0, when p is not
 // positive at the first step or not finite (no crossing can be found), or
-// when the search passes its depth cap or its largest number of steps.
+// when the search passes its largest number of steps.
 template <typename Integrand>
 double Search_Equivalent_Depth(double z0, double F0, Integrand&& p) {
   if (!(std::fabs(F0) > NO_SEARCH_INTEGRAL)) return z0;
@@ -87,8 +87,6 @@ double Search_Equivalent_Depth(double z0, double F0, Integrand&& p) {
   const double p_0 = p(0.0, 0.0);
   const double p_1 = p(dz, 0.0);
   if (!std::isfinite(p_0) || !std::isfinite(p_1) || !(p_1 > 0.0)) return z0;
-  const double rd_Cap = SEARCH_DEPTH_CAP_FACTOR *
-                        (Pile_Property_Profile.PileLength + std::fabs(Soil_Layer.XGroundSurface));
   double z_Prev = 0.0;
   double F_Prev = -F0;
   double z = dz;
@@ -101,7 +99,7 @@ double Search_Equivalent_Depth(double z0, double F0, Integrand&& p) {
     z = z + dz;
     const double rd_Deep_Floor = (1.0 - std::fabs(F_Prev / F0)) * z0;
     F = F_Prev + (p(z_Prev, rd_Deep_Floor) + p(z, rd_Deep_Floor)) * dz / 2.0;
-    if (!std::isfinite(F) || z > rd_Cap) return z0;
+    if (!std::isfinite(F)) return z0;
   }
   return z_Prev - (z - z_Prev) * F_Prev / (F - F_Prev);
 }

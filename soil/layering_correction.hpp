@@ -32,8 +32,9 @@ extern Layering_Correction_Record Layering_Correction;
 // sand or cemented silt (rock layers and the layers below them, and layers at
 // or below the pile tip, keep their true depth), then the report table
 // "Layering Correction Equivalent Depths of Soil & Rock Layers". A search
-// whose integrand is not positive at its first step, not finite, or that runs
-// past 10 x (pile length + |ground depth|) keeps the layer's true depth.
+// whose integrand is not positive at its first step, not finite, or that takes
+// more than 1,000,000 steps of 1 cm keeps the layer's true depth; an
+// equivalent depth found lower than the pile tip stands.
 // Errors: input error 10 (cemented silt without a friction angle), and those
 // of the soil-value functions; an error stays set while the remaining layers
 // are still processed, and the caller tests it afterwards.

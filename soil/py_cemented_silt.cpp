@@ -21,7 +21,6 @@ constexpr double PI = 3.141592653589793;
 constexpr double MISSING_VALUE = 1.0e-10;     // cohesion, friction angle (rad)
 constexpr double ABOVE_HEAD_BOUND = -1.0e-8;  // layer 1 or 2 ends above the pile head
 constexpr double SMALL_DEFLECTION = 1.0e-14;
-constexpr double QUARTER_PI = 0.7853981633974483;
 
 // Everything of one point that does not depend on the deflection.
 struct Cemented_Silt_Point {
@@ -143,11 +142,15 @@ bool Evaluate_Point(const PY_Point& P, Cemented_Silt_Point& S) {
   In.k = S.k;
   In.theta = Pile_Batter_And_Slope.rd_Slope_Minus_Batter;
   const double t = std::fabs(In.theta);
-  // The wedge of the clay factor against the slope closes at 45 degrees.
-  if (t > In.phi || (t > 1.0e-20 && !(std::cos(t + QUARTER_PI) > 0.0))) {
+  if (t > In.phi) {
     Report_Slope_Above_Friction(L);
     return false;
   }
+  // The cohesive part takes the clay sloping-ground factors, whose wedge
+  // against the slope closes at 45 degrees: such a slope is refused as it is
+  // in the clay criteria, whatever the friction angle.
+  double rd_Clay_Same = 0.0, rd_Clay_Opposite = 0.0;
+  if (!Clay_Sloping_Ground_Factors(L, rd_Clay_Same, rd_Clay_Opposite)) return false;
   const double c_t = std::cos(t);
   const double c_p = std::cos(In.phi);
   if (c_t * c_t - c_p * c_p < 1.0e-10 && In.c <= 0.0) {

@@ -74,9 +74,9 @@ void Compute_PY_Liquefied_Sand_Hybrid(int L);
 // of the cohesion and friction classes. A Soil_k_Bottom of exactly 0 is set to
 // Soil_k_Top. A negative modulus is taken as 0 with warning -507. Errors:
 // input errors 48 (no cohesion below the layer top), 10 (no friction angle),
-// 11 (cohesionless slope at the friction angle), runtime errors 23 (slope
-// steeper than the friction angle, or 45 degrees and more) and 46 (no curve
-// shape).
+// 137 (effective slope of 45 degrees or more, as in the clay criteria), 11
+// (cohesionless slope at the friction angle), runtime errors 23 (slope
+// steeper than the friction angle) and 46 (no curve shape).
 void Compute_PY_Cemented_Silt(int L);
 
 // "WeakRock": a straight start K_ir y (never above p_u), then 0.5 p_u (y /

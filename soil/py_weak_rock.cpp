@@ -111,15 +111,19 @@ void Report_No_Reference_Deflection(int L) {
   Report_Error("RUN00022", 222);
 }
 
-// The strength warnings of a point off the layer interfaces.
-void Check_Strength(double qu) {
-  if (Unit_System.b_US) {
-    if (qu < 100.0) Record_Warning(-3071);
-    if (qu > 500.0) Record_Warning(-3072);
-  } else if (Unit_System.b_SI) {
-    if (qu < 689.5) Record_Warning(-3073);
-    if (qu > 3447.5) Record_Warning(-3074);
-  }
+// The strength warnings of a point off the layer interfaces: the US ones come
+// before the test for a strength of zero or less, the SI ones after it, so a
+// rock without strength in an SI run records no warning before its error.
+void Check_Strength_US(double qu) {
+  if (!Unit_System.b_US) return;
+  if (qu < 100.0) Record_Warning(-3071);
+  if (qu > 500.0) Record_Warning(-3072);
+}
+
+void Check_Strength_SI(double qu) {
+  if (!Unit_System.b_SI) return;
+  if (qu < 689.5) Record_Warning(-3073);
+  if (qu > 3447.5) Record_Warning(-3074);
 }
 
 bool Evaluate_Point(const PY_Point& P, Weak_Rock_Point& S) {
@@ -127,12 +131,13 @@ bool Evaluate_Point(const PY_Point& P, Weak_Rock_Point& S) {
   const double b = P.b;
   S.qu = fn_c(P.z);
   if (i_Error_Number > 0) return false;
-  if (!Soil_Run_State.b_AtNode) Check_Strength(S.qu);
+  if (!Soil_Run_State.b_AtNode) Check_Strength_US(S.qu);
   // Rock without strength has no curve, on an interface as well.
   if (S.qu <= 0.0) {
     Report_No_Strength(L);
     return false;
   }
+  if (!Soil_Run_State.b_AtNode) Check_Strength_SI(S.qu);
   S.RQD = fn_RQD_at_Depth_X(P.z);
   if (i_Error_Number > 0) return false;
   S.Eir = fn_Eir_at_Depth_X(L, P.z);

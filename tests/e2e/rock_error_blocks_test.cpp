@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/errors.hpp"
 #include "tests/support/qgo_run.hpp"
 #include "tests/support/text_lines.hpp"
 
@@ -15,6 +16,15 @@ std::string Pile_Input(const std::string& Layers) {
          "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\nEND OPTIONS\n"
          "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
          "SOIL LAYERS\n" + Layers + "LOADING\n1\n1 1 1000.0 0.0 0.0 1\nEND\n";
+}
+
+// The same pile in SI units: 18 m, 610 x 12.7 mm, in the layers `Layers` (m,
+// kN/m3, kPa).
+std::string Pile_Input_SI(const std::string& Layers) {
+  return "QUARNP9\nTITLE\nrock errors\n\n\n\n\nOPTIONS\nUnits SI\n"
+         "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n2.5\nEND OPTIONS\n"
+         "SECTIONS\n1\n1\n4\n18.0\n0.0\n610.0\n12.7\n248000.0\n200000000.0\n"
+         "SOIL LAYERS\n" + Layers + "LOADING\n1\n1 1 4.0 0.0 0.0 1\nEND\n";
 }
 
 // One layer from 0 to 70 ft with the same record at its top and bottom, or
@@ -167,6 +177,90 @@ TEST(RockErrorBlocks, EachErrorEndsTheRunWithItsTexts) {
     const std::string Heading = c.Block.substr(i_Star, c.Block.find('\n', i_Star) - i_Star);
     EXPECT_EQ(Count_Of(Run.Report, Heading), 1u);
   }
+}
+
+// Weak rock checks its strength against the reasonable range of the unit
+// system and refuses a strength of zero or less (input error 62). In a US run
+// the range warnings come before that test, in an SI run after it: a rock
+// without strength records -3071 in a US run and no -3073 in an SI run. A
+// strength in the range's low side warns in both.
+TEST(RockErrorBlocks, WeakRockStrengthWarningsStandWhereTheUnitSystemPutsThem) {
+  struct Strength_Case {
+    const char* Name;
+    bool b_SI;
+    const char* qu;        // psi or kPa
+    int i_Result;          // 162, or 0 for a run that goes on
+    int i_Warning;         // the range warning of the unit system (positive)
+    bool b_Recorded;       // the run recorded it
+    const char* Warning_Line;
+  };
+  const char* kUS_Line = "than 100 psi. Please check your input data for correctness.";
+  const char* kSI_Line = "is less than 689.5 kPa. Please check your input data for correctness.";
+  const Strength_Case kCases[] = {
+      {"US without strength", false, "0", 162, 3071, true, kUS_Line},
+      {"SI without strength", true, "0", 162, 3073, false, kSI_Line},
+      {"SI below the range", true, "500", 0, 3073, true, kSI_Line},
+  };
+  for (const Strength_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    const std::string Rock = std::string(c.b_SI ? "22.0 " : "140 ") + c.qu +
+                             (c.b_SI ? " 414000 40 0.0005" : " 60000 40 0.0005");
+    const std::string Layers = c.b_SI ? "1\n10 0.0 21.0\n" + Rock + "\n" + Rock + "\n"
+                                      : One_Layer("10", Rock);
+    const QGO_Run Run = c.b_SI ? Run_QGO(Pile_Input_SI(Layers)) : Run_QGO(Pile_Input(Layers));
+    if (c.i_Result != 0) {
+      EXPECT_EQ(Run.i_Result, c.i_Result);
+      Expect_In_Both_Files(Run, "**** Input Data Error No. 62 ****\n");
+    } else {
+      EXPECT_LE(Run.i_Result, 0) << Run.Messages;
+    }
+    EXPECT_EQ(Warning_Log.i_Warning_Count(c.i_Warning) > 0, c.b_Recorded);
+    EXPECT_EQ(Contains(Run.Report, c.Warning_Line), c.b_Recorded) << Run.Report;
+  }
+}
+
+// Cemented c-phi soil on sloping ground: a slope steeper than the friction
+// angle is runtime error 23; a slope of 45 degrees or more below the friction
+// angle is refused as the clay criteria refuse it, by input error 37 naming
+// the 45 degree limit, since the clay factor of its cohesive part has no
+// finite value there.
+TEST(RockErrorBlocks, CementedSoilOnASlopeOfFortyFiveDegreesIsRefusedAsClayIs) {
+  struct Slope_Case {
+    const char* Name;
+    const char* Phi;    // degrees
+    const char* Slope;  // degrees
+    int i_Result;
+    const char* Line;   // a line of the report's block
+  };
+  const Slope_Case kCases[] = {
+      {"46 degrees on phi 50", "50.0", "46.0", 137,
+       "          Soil layer 1 (Cem Silt): the effective slope angle (ground slope minus pile "
+       "batter) of 46.000 degrees gives a clay sloping-ground factor 1/(1 - tan) that is not "
+       "finite and positive; it must be below 45 degrees."},
+      {"45 degrees on phi 50", "50.0", "45.0", 137,
+       "          Soil layer 1 (Cem Silt): the effective slope angle (ground slope minus pile "
+       "batter) of 45.000 degrees gives a clay sloping-ground factor 1/(1 - tan) that is not "
+       "finite and positive; it must be below 45 degrees."},
+      {"46 degrees on phi 40", "40.0", "46.0", 223,
+       "than the angle of friction for cemented silt for layer 1."},
+      {"31 degrees on phi 30", "30.0", "31.0", 223,
+       "than the angle of friction for cemented silt for layer 1."},
+  };
+  for (const Slope_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    const std::string Soil = std::string("115 500.0 ") + c.Phi + " 0.0 0.0";
+    const std::string Slope = std::string("PILE BATTER AND SLOPE\n") + c.Slope + "\n0.0\n";
+    const QGO_Run Run = Run_QGO(Pile_Input(One_Layer("15", Soil) + Slope));
+    EXPECT_EQ(Run.i_Result, c.i_Result);
+    Expect_In_Both_Files(Run, "\n" + std::string(c.Line) + "\n");
+    if (c.i_Result == 137) {
+      EXPECT_FALSE(Contains(Run.Report, "Runtime Error No. 23")) << Run.Report;
+    }
+  }
+  // Below 45 degrees and the friction angle the curve is formed.
+  const QGO_Run Run =
+      Run_QGO(Pile_Input(One_Layer("15", "115 500.0 50.0 0.0 0.0") + "PILE BATTER AND SLOPE\n44.0\n0.0\n"));
+  EXPECT_LE(Run.i_Result, 0) << Run.Messages;
 }
 
 }  // namespace

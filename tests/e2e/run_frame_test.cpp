@@ -335,14 +335,41 @@ TEST(RunFrame, EmptyInputFileIsInputErrorTwentyFive) {
   EXPECT_FALSE(Contains(Run.Messages, "Reading of input data completed"));
 }
 
-TEST(RunFrame, WrongTagReadsNothingButSaysWhy) {
-  const QGO_Run Run = Run_QGO("quarnp9\nTITLE\nnot read\n\n\n\n\nEND\n");
-  // The run goes on with the empty model, whose echo finds no pile.
-  EXPECT_EQ(Run.i_Result, 117);
-  EXPECT_TRUE(Contains(Run.Messages, "The first record of the input file is not the tag QUARNP9\n"
-                                     "Tag read: quarnp9\n"));
-  EXPECT_FALSE(Contains(Run.Messages, "Input of data begun"));
-  EXPECT_TRUE(Contains(Run.Messages, "Reading of input data completed"));
+// A file without the tag (in lower case, missing, or another tag) is not read: the run goes on with the empty model, whose echo
+// finds no pile, and ends with input error 17. The first line of the report and
+// of the run-message file says why.
+TEST(RunFrame, WrongTagReadsNothingButSaysWhyFirst) {
+  const std::string kLine =
+      "The input file does not begin with the tag \"QUARNP9\" and was not read.";
+  struct Tag_Case {
+    const char* Name;
+    std::string Input;
+  };
+  const std::string kRest = std::string(kMinimalInput).substr(8);  // from TITLE
+  const Tag_Case kCases[] = {
+      {"lower case", "quarnp9\n" + kRest},
+      {"missing", kRest},
+      {"another tag", "QUARNP8\n" + kRest},
+  };
+  for (const Tag_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_EQ(kRest.rfind("TITLE\n", 0), 0u);
+    const QGO_Run Run = Run_QGO(c.Input);
+    EXPECT_EQ(Run.i_Result, 117);
+    EXPECT_EQ(Run.Messages.rfind(kLine + "\nReading of input data completed\n", 0), 0u)
+        << Run.Messages;
+    EXPECT_EQ(Run.Report.rfind(kLine + "\n" + std::string(80, '='), 0), 0u) << Run.Report;
+    // Said once, before the error block the empty model leads to.
+    EXPECT_EQ(Run.Report.find(kLine, 1), std::string::npos);
+    EXPECT_LT(Run.Messages.find(kLine), Run.Messages.find("**** Input Data Error No. 17 ****"));
+    EXPECT_FALSE(Contains(Run.Messages, "Input of data begun"));
+    Expect_In_Both_Files(Run, "\nThe analysis ended due to input error No. 17.\n");
+  }
+  // A file that begins with the tag says nothing of it.
+  const QGO_Run Run = Run_QGO(kMinimalInput);
+  EXPECT_EQ(Run.i_Result, 0);
+  EXPECT_FALSE(Contains(Run.Messages, "does not begin with the tag"));
+  EXPECT_FALSE(Contains(Run.Report, "does not begin with the tag"));
 }
 
 TEST(RunFrame, TagMayBeQuotedOrFollowedByOtherValues) {

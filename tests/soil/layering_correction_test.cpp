@@ -1,6 +1,7 @@
 // Layering correction: equivalent depths and integrals against closed forms, the option-off path, the table, and the mended faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -278,10 +279,10 @@ TEST_F(LayeringCorrection, SearchWithNoResistanceKeepsTheTrueDepth) {
   }
 }
 
-// A resistance so small that F0 would be reached only thousands of feet down:
-// the search stops at 10 x (pile length + |ground depth|) and keeps the true
-// depth.
-TEST_F(LayeringCorrection, SearchStopsAtItsDepthCap) {
+// A resistance so small (9cb = 2.2e-4 lb/in) that F0 would be reached only
+// about 1e8 in down: the search stops after its 1,000,000 steps of 1 cm
+// (393,700 in) and keeps the true depth.
+TEST_F(LayeringCorrection, SearchStopsAtItsStepCount) {
   Set_Layers({{SOIL_SOFT_CLAY, 0.0, 120.0}, {SOIL_STIFF_CLAY_AW, 120.0, 480.0}});
   Set_Soil({5.0, 1.0e-6}, {0.0, 0.0}, 0.02);
   Set_Pile(480.0, 40, 24.0, 24.0);
@@ -291,9 +292,8 @@ TEST_F(LayeringCorrection, SearchStopsAtItsDepthCap) {
   EXPECT_EQ(Layering_Correction.rd_Equivalent_Depth(2), 120.0);
 }
 
-// The same on a pile so long that the depth cap lies 1e13 in down: the search
-// also stops after its largest number of steps (far fewer than the 2.5e13 the
-// cap allows) and keeps the true depth.
+// The same on a pile 1e12 in long: the length of the pile sets no bound, the
+// search stops after its largest number of steps and keeps the true depth.
 TEST_F(LayeringCorrection, SearchStopsAtItsStepCountOnAnEndlessPile) {
   Set_Layers({{SOIL_SOFT_CLAY, 0.0, 120.0}, {SOIL_STIFF_CLAY_AW, 120.0, 480.0}});
   Set_Soil({5.0, 1.0e-12}, {0.0, 0.0}, 0.02);
@@ -303,6 +303,82 @@ TEST_F(LayeringCorrection, SearchStopsAtItsStepCountOnAnEndlessPile) {
   Compute_Layering_Correction();
   EXPECT_EQ(i_Error_Number, 0);
   EXPECT_EQ(Layering_Correction.rd_Equivalent_Depth(2), 120.0);
+}
+
+// 8 ft of dense sand (phi = 40 deg, 125 pcf) over cyclic stiff clay with free
+// water (c = 400 psf), 48 in pile, both layers above the tip. The clay keeps
+// about 3 % of its ultimate resistance at depth (0.936 Ac - 0.4182 As with Ac
+// = 0.3, As = 0.6), so the sand's integral is matched only about 350 ft down,
+// far below the pile tip. That depth comes from the soil alone: it is the same
+// for every pile length, including those shorter than a tenth of it.
+//
+// Independent computation: F0 of the sand by Simpson's rule on 20,000 panels
+// with the cyclic sand A and the published wedge and flow terms; the clay's
+// depth by the trapezoid rule in 0.05 in steps on pu = min(gamma z b, 11 c b)
+// (the average cohesion above the clay, that of the sand, is 0) times the
+// cyclic factor, As and Ac written out from their cubics and caps.
+TEST_F(LayeringCorrection, EquivalentDepthOfWeakClayBelowSandDoesNotDependOnThePileLength) {
+  const double b = 48.0, phi = 40.0, gamma = 125.0 / 1728.0, c = 400.0 / 144.0;
+  const double H = 96.0;  // in, sand thickness
+  const Wedge W = Reese_Wedge(phi, b);
+  const double D = Reese_Flow_Factor(phi);
+  auto Cyclic_Sand_A = [&](double z) {
+    const double r = z / b;
+    if (r > 4.5) return 0.88;
+    return (((0.085777777176 - 0.006414918343 * r) * r - 0.39451281907) * r + 0.66530380578) * r +
+           0.69106991751;
+  };
+  auto Sand_p = [&](double z) {
+    return Cyclic_Sand_A(z) * std::min(gamma * (W.P2 * z * z + W.P1 * z), D * b * gamma * z);
+  };
+  constexpr int kPanels = 20000;
+  const double h = H / kPanels;
+  double F0 = Sand_p(0.0) + Sand_p(H);
+  for (int i = 1; i < kPanels; ++i) F0 += (i % 2 == 1 ? 4.0 : 2.0) * Sand_p(i * h);
+  F0 *= h / 3.0;
+
+  auto As = [](double r) {
+    if (r > 3.3) return 0.6;
+    return std::min(0.6, 0.2345 + 0.2958796 * r - 0.0786111 * r * r + 0.0068981 * r * r * r);
+  };
+  auto Ac = [](double r) {
+    if (r > 1.5) return 0.3;
+    return std::min(0.3, 0.2 + 0.153333 * r - 0.075 * r * r + 0.011667 * r * r * r);
+  };
+  auto Clay_p = [&](double z) {
+    return std::min(gamma * z * b, 11.0 * c * b) * (0.936 * Ac(z / b) - 0.4182 * As(z / b));
+  };
+  constexpr double kStep = 0.05;  // in
+  double z = 0.0, F = -F0, p = Clay_p(0.0), F_Next = F;
+  for (;;) {
+    const double p_Next = Clay_p(z + kStep);
+    F_Next = F + (p + p_Next) * kStep / 2.0;
+    if (F_Next >= 0.0) break;
+    z += kStep;
+    F = F_Next;
+    p = p_Next;
+  }
+  const double E = z + kStep * -F / (F_Next - F);
+  // The old bound of ten pile lengths lay above it for the 30 ft pile.
+  ASSERT_GT(E, 10.0 * 360.0);
+  // The search of the engine steps 1 cm; both are trapezoid sums of a
+  // function with kinks, within 0.05 in over 4,000 in.
+  constexpr double kDeepSearchTol = 0.05;  // in
+
+  for (const double rd_Pile_Length_ft : {30.0, 40.0, 60.0}) {
+    SCOPED_TRACE(rd_Pile_Length_ft);
+    const double rd_Length = 12.0 * rd_Pile_Length_ft;
+    Set_Layers({{SOIL_SAND, 0.0, H}, {SOIL_STIFF_CLAY_BW, H, 720.0}});
+    Set_Soil({0.0, c}, {phi, 0.0}, gamma);
+    Set_Pile(rd_Length, 40, b, b);
+    Analysis_Options.UseLayeringCorrection = true;
+    Analysis_Options.Loading = true;
+    Compute_Layering_Correction();
+    ASSERT_EQ(i_Error_Number, 0);
+    EXPECT_NEAR(Layering_Correction.F0(2), F0, 1e-9 * F0);
+    EXPECT_NEAR(Layering_Correction.rd_Equivalent_Depth(2), E, kDeepSearchTol);
+  }
+  EXPECT_NEAR(E / 12.0, 348.878, 0.001);  // ft
 }
 
 // A layer of no thickness integrates to 0, not 0 / 0, and passes F0 on.

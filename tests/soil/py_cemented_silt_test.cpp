@@ -212,7 +212,10 @@ TEST_F(Cemented_Silt, SlopeErrors) {
   };
   const Case kCases[] = {
       {"slope above phi", 30.0, 31.0, kC, 223},
-      {"45 degrees and more", 50.0, 46.0, kC, 223},
+      {"above phi and 45 degrees", 40.0, 46.0, kC, 223},
+      // Refused as the clay criteria refuse it: the clay factor has no value.
+      {"45 degrees and more below phi", 50.0, 46.0, kC, 137},
+      {"45 degrees below phi", 50.0, 45.0, kC, 137},
       {"cohesionless at phi", 30.0, 30.0, 0.0, 111},
   };
   for (const Case& c : kCases) {
@@ -226,6 +229,7 @@ TEST_F(Cemented_Silt, SlopeErrors) {
   }
   Expect_Lines(Report_Text(), {"**** Runtime Error No. 23 ****",
                                "than the angle of friction for cemented silt for layer 1.",
+                               "**** Input Data Error No. 37 ****",
                                "curve using the criteria for silt for layer 1."});
 }
 
