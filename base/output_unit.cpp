@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/platform.hpp"
+#include "base/platform.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/errors.hpp"
+#include "base/errors.hpp"
 #include "tests/support/qgo_run.hpp"
 #include "tests/support/text_lines.hpp"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/quarn.h"
+#include "run/quarn.h"
 #include "tests/support/child_process.hpp"
 #include "tests/support/minimal_input.hpp"
 #include "tests/support/stream_file.hpp"

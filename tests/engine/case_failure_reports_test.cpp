@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "engine/errors.hpp"
-#include "engine/pile_solution.hpp"
-#include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "base/errors.hpp"
+#include "model/pile_solution.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "tests/support/temp_run_folder.hpp"

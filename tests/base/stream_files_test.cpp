@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/output_unit.hpp"
-#include "engine/platform.hpp"
+#include "base/output_unit.hpp"
+#include "base/platform.hpp"
 #include "tests/support/child_process.hpp"
 #include "tests/support/stream_file.hpp"
 #include "tests/support/temp_run_folder.hpp"
