@@ -9,6 +9,7 @@
 #include "model/pile_solution.hpp"
 #include "base/run_files.hpp"
 #include "base/run_state.hpp"
+#include "run/reset_list.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "tests/support/temp_run_folder.hpp"

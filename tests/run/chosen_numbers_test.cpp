@@ -17,6 +17,7 @@
 #include "base/run_files.hpp"
 #include "base/run_state.hpp"
 #include "base/warning_texts.hpp"
+#include "run/reset_list.hpp"
 #include "tests/support/temp_run_folder.hpp"
 
 namespace {
@@ -79,7 +80,8 @@ const Chosen_Number kChosenNumbers[] = {
     {"ERROR_RUN_FILE_NOT_OPENED", ERROR_RUN_FILE_NOT_OPENED, 260, "Runtime Error No. 60",
      "RUN00060", "A run file named in NAMES.DAT cannot be opened or created:",
      "Check that the file exists (input) or that its folder exists and\n"
-     "can be written (report, plot and run-message files)."},
+     "can be written (report, plot and run-message files); a named pipe or\n"
+     "a socket is not taken as a run file."},
     {"ERROR_RUN_FILE_NOT_WRITTEN", ERROR_RUN_FILE_NOT_WRITTEN, 261, "Runtime Error No. 61",
      "RUN00061", "A run file could not be written completely (disk full or removed):",
      "Free disk space or check the output folder, then run the analysis again."},
