@@ -194,4 +194,28 @@ TEST(RockSocketPile, NonlinearSectionInMassiveRockTakesItsFirstPointStiffness) {
   }
 }
 
+// Cemented c-phi soil without cohesion at its top, which lies at the ground
+// surface: there neither part of the resistance has begun, and the curve
+// carries none (p = 0 at every deflection) instead of not-a-number moduli.
+TEST(RockSocketPile, CementedSiltWithoutCohesionAtTheGroundSurface) {
+  const std::string Input =
+      "QUARNP9\nTITLE\nno cohesion at the top\n\n\n\n\nOPTIONS\nUnits USCS\n"
+      "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+      "ConvergenceTolerance\n1.0E-5\nPrintPYCurves YES\nEND OPTIONS\nSECTIONS\n1\n1\n11\n40.0\n3\n"
+      "29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2549.0\n2549.0\nSOIL LAYERS\n1\n15 0.0 60.0\n"
+      "115.0 0.0 32.0 0.0 0.0\n115.0 1500.0 32.0 0.0 0.0\nLOADING\n1\n1 1 20000.0 0.0 0.0 1\n"
+      "DEPTHS OF PRINTED P-Y CURVES\n2\n1 0.0\n2 5.0\nEND\n";
+  const Run_Result R = Run_Input(Input);
+  ASSERT_EQ(R.i_Code, 0) << R.Report;
+  EXPECT_NE(R.Messages.find("The convergence criteria have been met for load case 1\n"), std::string::npos);
+  EXPECT_EQ(R.Report.find("NaN"), std::string::npos);
+  ASSERT_EQ(R.Curve_Points.size(), 34u);
+  for (std::size_t j = 0; j < 17; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_EQ(R.Curve_Points[j].second, 0.0);  // at the ground surface
+  }
+  EXPECT_GT(R.Curve_Points[33].second, 0.0);  // 5 ft down, cohesion and friction resist
+  EXPECT_GT(std::fabs(R.Y.front()), 0.0);
+}
+
 }  // namespace
