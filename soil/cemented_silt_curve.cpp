@@ -50,7 +50,10 @@ void Build_Shape(Cemented_Silt_Curve& C, double H, double b) {
   C.Pmu = 0.0;
   if (H >= 0.0) {
     C.m = (C.Pu - C.Pm) / (C.yu - C.ym);
-    C.n = C.Pm / (std::fabs(C.m) * C.ym);
+    // Without cohesion at the ground surface neither part of the resistance
+    // has begun (Pm = Pu = 0, so m = 0): the curve carries no resistance, and
+    // n = 0 (S = 0) says so where Pm / (|m| ym) has no value.
+    C.n = C.Pm == 0.0 ? 0.0 : C.Pm / (std::fabs(C.m) * C.ym);
     C.S = C.n == 0.0 ? 0.0 : C.Pm / std::pow(C.ym, 1.0 / C.n);
     C.yk = C.kx == 0.0 ? 0.0 : std::pow(C.S / C.kx, C.n / (C.n - 1.0));
   } else {
@@ -156,7 +159,7 @@ double Cemented_Silt_p(const Cemented_Silt_Curve& C, double y) {
   switch (C.Type) {
     case CEMENTED_SILT_PARABOLIC:
       if (y < C.yk) return C.kx * y;
-      if (y <= C.ym) return C.S * std::pow(y, 1.0 / C.n);
+      if (y <= C.ym) return C.S == 0.0 ? 0.0 : C.S * std::pow(y, 1.0 / C.n);
       if (y <= C.yu) return C.Pm + C.m * (y - C.ym);
       return C.Pu;
     case CEMENTED_SILT_TRILINEAR:

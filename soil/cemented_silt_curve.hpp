@@ -57,8 +57,9 @@ struct Cemented_Silt_Curve {
 // direction factor not above 1e-20) the wedge keeps its level-ground form;
 // when the direction value or the slope is exactly 1e-20 the clay factor of
 // movement with the slope applies; at a zero equivalent depth (kx not above
-// 0) the curve is of type 1 with yk = 0. No error: a curve with no shape
-// has CEMENTED_SILT_NO_SHAPE.
+// 0) the curve is of type 1 with yk = 0; with no resistance at all (Pm = 0:
+// no cohesion at the ground surface) n = S = 0 and p is 0 everywhere. No
+// error: a curve with no shape has CEMENTED_SILT_NO_SHAPE.
 void Build_Cemented_Silt_Curve(const Cemented_Silt_Input& In, Cemented_Silt_Curve& C);
 
 // p at deflection y >= 0 of a curve of type 1, 2 or 3.

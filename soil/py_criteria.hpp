@@ -100,7 +100,8 @@ void Compute_PY_Vuggy_Limestone(int L);
 // bending stiffness. Also runs in the rock pre-pass of a load case. Warnings
 // -330/-331; errors: input errors 82..89 (moduli, Poisson's ratio), 135 (rock
 // type outside the table), 137 (qu or unit weight not above 0), runtime error
-// 284 (no usable curve).
+// 284 (no usable curve; in the pre-pass a K_i of 0 from a bending stiffness
+// not set yet is no error).
 void Compute_PY_Massive_Rock(int L);
 
 // "KS Loess": a hyperbolic curve whose ultimate resistance comes from the cone

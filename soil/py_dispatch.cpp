@@ -48,6 +48,24 @@ void Compute_Layer_Criteria() {
   }
 }
 
+// The criteria of the rock pre-pass (Compute_Rock_Layer_Pre_Pass).
+void Run_Rock_Layer_Pre_Pass(bool b_Massive_Rock) {
+  const int n_Layers = Soil_Layer.i_Number_of_Layers;
+  for (int L = 1; L <= n_Layers; ++L) {
+    if (Pile_Nodes.i_TopNodeInLayer(L) == 0) continue;
+    const Soil_Code_Traits* Row = Find_PY_Criterion(L);
+    if (i_Error_Number > 0) return;
+    if (Row == nullptr || !Row->b_Rock_Pre_Pass) continue;
+    // The supplementary analyses run the pre-pass of vuggy limestone only.
+    if (!b_Massive_Rock && Row->i_Code == SOIL_MASSIVE_ROCK) continue;
+    Enter_Layer(L);
+    Row->Criterion(L);
+    if (Soil_Run_State.i_Rock_Layer_Count > 0) Soil_Run_State.b_Below_Rock_Layer(L) = true;
+    if (i_Error_Number > 0) return;
+    ++Soil_Run_State.i_Rock_Layer_Count;
+  }
+}
+
 }  // namespace
 
 const Soil_Code_Traits* Find_PY_Criterion(int L) {
@@ -74,18 +92,7 @@ void Compute_All_Layer_PY_Curves(int i_Pass) {
 }
 
 void Compute_Rock_Layer_Pre_Pass(bool b_Massive_Rock) {
-  const int n_Layers = Soil_Layer.i_Number_of_Layers;
-  for (int L = 1; L <= n_Layers; ++L) {
-    if (Pile_Nodes.i_TopNodeInLayer(L) == 0) continue;
-    const Soil_Code_Traits* Row = Find_PY_Criterion(L);
-    if (i_Error_Number > 0) return;
-    if (Row == nullptr || !Row->b_Rock_Pre_Pass) continue;
-    // The supplementary analyses run the pre-pass of vuggy limestone only.
-    if (!b_Massive_Rock && Row->i_Code == SOIL_MASSIVE_ROCK) continue;
-    Enter_Layer(L);
-    Row->Criterion(L);
-    if (Soil_Run_State.i_Rock_Layer_Count > 0) Soil_Run_State.b_Below_Rock_Layer(L) = true;
-    if (i_Error_Number > 0) return;
-    ++Soil_Run_State.i_Rock_Layer_Count;
-  }
+  Soil_Run_State.b_In_Rock_Pre_Pass = true;
+  Run_Rock_Layer_Pre_Pass(b_Massive_Rock);
+  Soil_Run_State.b_In_Rock_Pre_Pass = false;
 }

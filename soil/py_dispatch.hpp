@@ -23,5 +23,5 @@ void Compute_All_Layer_PY_Curves(int i_Pass);
 // the layers whose row has b_Rock_Pre_Pass and that hold a node ("Vuggy LS"
 // always, "MassRock" only with b_Massive_Rock), with the rock bookkeeping of
 // the pass but without resetting i_Rock_Layer_Count first. Returns at once on
-// an error.
+// an error. Soil_Run_State.b_In_Rock_Pre_Pass is set while it runs.
 void Compute_Rock_Layer_Pre_Pass(bool b_Massive_Rock);

@@ -20,6 +20,7 @@
 #include "soil/py_criteria.hpp"
 #include "soil/py_frame.hpp"
 #include "soil/rock_values.hpp"
+#include "soil/soil_state.hpp"
 #include "soil/soil_values.hpp"
 
 namespace {
@@ -172,12 +173,17 @@ bool Take_Rock_Values(const PY_Point& P, Massive_Rock_Point& S) {
   return true;
 }
 
-// Runtime error 284 unless K_i and p_u form a curve.
+// Runtime error 284 unless K_i and p_u form a curve. The rock pre-pass of a
+// case runs before the nodes of a section with nonlinear bending stiffness
+// get theirs: with EI still 0, K_i is 0 and the point carries no resistance
+// for now (Es = 0). The case's first pass evaluates the point again with the
+// stiffness set and checks it then.
 bool Check_Curve(const PY_Point& P, const Massive_Rock_Point& S) {
   const double K_i = S.Stiffness.K_i;
   const double p_u = S.R.p_u;
-  if (!(K_i > 0.0) || !std::isfinite(K_i) || !(p_u > 0.0) || !std::isfinite(p_u))
-    return Reject_Curve(P, S);
+  const bool b_Stiffness_Not_Set = Soil_Run_State.b_In_Rock_Pre_Pass && S.Stiffness.EI == 0.0;
+  const bool b_K_i_Usable = (K_i > 0.0 && std::isfinite(K_i)) || (b_Stiffness_Not_Set && K_i == 0.0);
+  if (!b_K_i_Usable || !(p_u > 0.0) || !std::isfinite(p_u)) return Reject_Curve(P, S);
   return true;
 }
 

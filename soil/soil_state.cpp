@@ -5,6 +5,7 @@ Soil_Run_State_Record Soil_Run_State;
 
 void Soil_Run_State_Record::Reset() {
   i_Rock_Layer_Count = 0;
+  b_In_Rock_Pre_Pass = false;
   b_Below_Rock_Layer.Fill(false);
   i_Slope_Direction = 0;
   i_Number_Of_Slope_Directions = 1;

@@ -21,6 +21,10 @@ struct Soil_Run_State_Record {
   // sets it to 0 first; the rock pre-pass of a load case goes on from the
   // value the last pass left.
   int i_Rock_Layer_Count;
+  // The rock pre-pass of a load case is running: it comes before the case
+  // sets the bending stiffness of the nodes of nonlinear sections, which
+  // then still hold 0.
+  bool b_In_Rock_Pre_Pass;
   // Per layer L, from 1: a counted layer lies above L. Only ever set during a
   // run; every pass walks the same layers, so it holds the same values after
   // every pass.

@@ -134,4 +134,88 @@ TEST(RockSocketPile, ConvergesToTheSameDeflectionsAndCurvesInBothUnitSystems) {
   }
 }
 
+// The value printed after "= " on the report line that begins with Label
+// (the first such line); not a number when there is none.
+double Report_Value(const std::string& Report, const std::string& Label) {
+  const std::size_t At = Report.find("\n" + Label);
+  if (At == std::string::npos) return std::nan("");
+  const std::size_t Equals = Report.find("= ", At);
+  return std::stod(Report.substr(Equals + 2, 14));
+}
+
+// A 24 in section of nonlinear bending stiffness, 40 ft long, in massive
+// rock (qu 6000 psi, sandstones, nu 0.25, GSI 60, Ei 1.8e6 psi) from the
+// ground surface at the head; free head under 30 kips, the p-y curve printed
+// at 10 ft.
+std::string Massive_Rock_Shaft_Input(const std::string& Section) {
+  return "QUARNP9\nTITLE\nshaft in massive rock\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly NO\n"
+         "NumberPileIncrements\n100\nIterationsLimit\n200\nMaxDeflectionLimit\n100.0\n"
+         "ConvergenceTolerance\n1.0E-8\nPrintPYCurves YES\nEND OPTIONS\nSECTIONS\n1\n1\n" +
+         Section +
+         "SOIL LAYERS\n1\n13 0.0 50.0\n150.0 6000.0 10 0.25 60.0 1800000.0 0.0\n"
+         "150.0 6000.0 10 0.25 60.0 1800000.0 0.0\nLOADING\n1\n1 1 30000.0 0.0 0.0 1\n"
+         "DEPTHS OF PRINTED P-Y CURVES\n1\n1 10.0\nEND\n";
+}
+
+// The massive rock criterion runs once before the case has set the bending
+// stiffness of a nonlinear section (its nodes hold none yet). That is no
+// error: the case converges, and the curve takes the first-point stiffness
+// of the section's moment-curvature curve into K_i = (b / 12 in) E_rm
+// e^(-2 nu) (EI / (E_rm b^4))^0.284.
+TEST(RockSocketPile, NonlinearSectionInMassiveRockTakesItsFirstPointStiffness) {
+  struct Shaft {
+    const char* Name;
+    const char* Section;
+    double rd_First_Point_EI;  // lb-in^2; 0: known only from the section analysis
+  };
+  const Shaft kShafts[] = {
+      {"drilled shaft, 8 #8 bars", "1\n40.0\n0.0\n24.0\n4000.0\n0.75\n"
+       "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+       "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n8\n1\n"
+       "1.0\n0.79\n3.0\n0.0\n", 0.0},
+      {"input moment-curvature curve", "13\n40.0\n0.0\n24.0\n1\n0.0\n3\n0.0\n2.9e10\n5.0e5\n2.9e10\n"
+       "1.0e6\n7.25e9\n", 2.9e10},
+  };
+  constexpr double kB = 24.0;                           // in
+  const double E_rm = 1.8e6 / 100.0 * std::exp(60.0 / 21.7);  // psi, rock mass modulus of Ei and GSI
+  // EI is printed with 4 significant digits (relative error up to 5e-5),
+  // which K_i takes to the power 0.284; K_i itself with 3 decimals.
+  constexpr double kRelTol = 0.284 * 5e-5;
+  for (const Shaft& S : kShafts) {
+    SCOPED_TRACE(S.Name);
+    const Run_Result R = Run_Input(Massive_Rock_Shaft_Input(S.Section));
+    ASSERT_EQ(R.i_Code, 0) << R.Report;
+    EXPECT_NE(R.Messages.find("The convergence criteria have been met for load case 1\n"), std::string::npos);
+    const double EI = Report_Value(R.Report, "Bending Stiffness of pile");
+    ASSERT_GT(EI, 0.0);
+    if (S.rd_First_Point_EI > 0.0) EXPECT_EQ(EI, S.rd_First_Point_EI);
+    const double K_i = kB / 12.0 * E_rm * std::exp(-0.5) * std::pow(EI / (E_rm * std::pow(kB, 4)), 0.284);
+    EXPECT_NEAR(Report_Value(R.Report, "K_i"), K_i, kRelTol * K_i + 0.0005);
+  }
+}
+
+// Cemented c-phi soil without cohesion at its top, which lies at the ground
+// surface: there neither part of the resistance has begun, and the curve
+// carries none (p = 0 at every deflection) instead of not-a-number moduli.
+TEST(RockSocketPile, CementedSiltWithoutCohesionAtTheGroundSurface) {
+  const std::string Input =
+      "QUARNP9\nTITLE\nno cohesion at the top\n\n\n\n\nOPTIONS\nUnits USCS\n"
+      "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+      "ConvergenceTolerance\n1.0E-5\nPrintPYCurves YES\nEND OPTIONS\nSECTIONS\n1\n1\n11\n40.0\n3\n"
+      "29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2549.0\n2549.0\nSOIL LAYERS\n1\n15 0.0 60.0\n"
+      "115.0 0.0 32.0 0.0 0.0\n115.0 1500.0 32.0 0.0 0.0\nLOADING\n1\n1 1 20000.0 0.0 0.0 1\n"
+      "DEPTHS OF PRINTED P-Y CURVES\n2\n1 0.0\n2 5.0\nEND\n";
+  const Run_Result R = Run_Input(Input);
+  ASSERT_EQ(R.i_Code, 0) << R.Report;
+  EXPECT_NE(R.Messages.find("The convergence criteria have been met for load case 1\n"), std::string::npos);
+  EXPECT_EQ(R.Report.find("NaN"), std::string::npos);
+  ASSERT_EQ(R.Curve_Points.size(), 34u);
+  for (std::size_t j = 0; j < 17; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_EQ(R.Curve_Points[j].second, 0.0);  // at the ground surface
+  }
+  EXPECT_GT(R.Curve_Points[33].second, 0.0);  // 5 ft down, cohesion and friction resist
+  EXPECT_GT(std::fabs(R.Y.front()), 0.0);
+}
+
 }  // namespace

@@ -245,6 +245,30 @@ TEST(CementedSiltCurve, DirectionAtTheBoundUsesTheSameSideClayFactor) {
   EXPECT_NEAR(C.Fc, 1.0 / (1.0 - std::tan(0.2)), 1e-12);
 }
 
+// No cohesion at the ground surface: no friction (gamma H = 0), no
+// cohesion and no initial slope (k zeq = 0), so the curve carries no
+// resistance at any deflection, on level and sloping ground, also where the
+// parabola's range passes y = 1 (b = 72 in gives ym = 1.2 in).
+TEST(CementedSiltCurve, NoCohesionAtTheGroundSurfaceCarriesNoResistance) {
+  for (double b : {24.0, 72.0}) {
+    for (double theta : {0.0, 0.2}) {
+      SCOPED_TRACE(b + theta);
+      const Cemented_Silt_Input In{0.0, 32.0 * kDeg, kGamma, 500.0, b, 0.0, 0.0, theta, 1.0, 0.5, false};
+      Cemented_Silt_Curve C;
+      Build_Cemented_Silt_Curve(In, C);
+      EXPECT_EQ(C.Pm, 0.0);
+      EXPECT_EQ(C.Pu, 0.0);
+      EXPECT_EQ(C.n, 0.0);
+      EXPECT_EQ(C.S, 0.0);
+      EXPECT_NE(C.Type, CEMENTED_SILT_NO_SHAPE);
+      for (double y : {0.0, 0.01, 0.5, 1.1, 3.0, 10.0}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(Cemented_Silt_p(C, y), 0.0);
+      }
+    }
+  }
+}
+
 TEST_F(Cemented_Silt, ReportGivesBothDirectionsOnSlopingGround) {
   const Setting S{32.0, false, 10.0};
   Build_Silt(S);

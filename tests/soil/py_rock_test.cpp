@@ -13,6 +13,7 @@
 #include "soil/py_criteria.hpp"
 #include "soil/py_dispatch.hpp"
 #include "soil/py_point_cache.hpp"
+#include "soil/soil_state.hpp"
 #include "soil/soil_values.hpp"
 #include "tests/soil/py_criterion_fixture.hpp"
 
@@ -388,6 +389,40 @@ TEST_F(Massive_Rock, ElasticStiffnessStandsInAndSoilForceFollowsEs) {
   EXPECT_NEAR(Node_Soil_Springs.Es(31), Liang(450.0, 60.0, 2.0e6, 0.0, kEI).Ki / 2.0, 1e-9 * 1e6);
   EXPECT_NEAR(Node_Soil_Springs.Es(41), Liang(600.0, 60.0, 2.0e6, 0.0, 2.0 * kEI).Ki / 2.0, 1e-9 * 1e6);
   EXPECT_NEAR(Node_Soil_Springs.Soil_Force(21), 3.0 + 0.1 * Node_Soil_Springs.Es(21), 1e-9 * 1e6);
+}
+
+// A section with nonlinear bending stiffness has no elastic EI: its nodes
+// hold 0 until the case sets them, after the rock pre-pass. The pre-pass
+// then gives the rock no resistance for now (K_i = 0, Es = 0) without an
+// error; a pass with the stiffness still 0 is runtime error 284, and once
+// the stiffness is set the curve takes it.
+TEST_F(Massive_Rock, PrePassBeforeTheNonlinearStiffnessIsNoError) {
+  Build_Massive_Rock(60.0, 2.0e6, 0.0);
+  Set_Points(Pile_Property_Profile.Profile_Modulus, {0.0, 0.0});
+  Set_Points(Pile_Property_Profile.Profile_Inertia, {0.0, 0.0});
+  for (int i = 1; i <= kIncrements + 1; ++i) {
+    Node_Bending_Stiffness.EI_First_Point(i) = 0.0;
+    Node_Soil_Springs.Es(i) = 50000.0;
+  }
+  Compute_Rock_Layer_Pre_Pass(true);
+  ASSERT_EQ(i_Error_Number, 0) << Report_Text();
+  EXPECT_FALSE(Soil_Run_State.b_In_Rock_Pre_Pass);
+  for (int i : {10, 21, 41}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Node_Soil_Springs.Es(i), 0.0);
+  }
+  EXPECT_EQ(Node_Soil_Springs.Es(8), 50000.0);  // the elastic layer above is not in the pre-pass
+
+  Compute_All_Layer_PY_Curves(1);
+  EXPECT_EQ(i_Error_Number, 284);
+  EXPECT_NE(Report_Text().find("(pile bending stiffness   0.0000E+00) do not form a curve."),
+            std::string::npos);
+
+  i_Error_Number = 0;
+  for (int i = 1; i <= kIncrements + 1; ++i) Node_Bending_Stiffness.EI_First_Point(i) = kEI;
+  Compute_All_Layer_PY_Curves(1);
+  ASSERT_EQ(i_Error_Number, 0);
+  EXPECT_NEAR(Node_Soil_Springs.Es(21), Liang(300.0, 60.0, 2.0e6, 0.0, kEI).Ki, 1e-9 * 1e6);
 }
 
 // The rock values are kept for the passes of a case, but K_i follows the
