@@ -7,6 +7,7 @@
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
+#include "input/axial_thrust_list.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/lrfd_records.hpp"

@@ -127,6 +127,9 @@ TEST(LrfdEcho, BatterTurnsTheLoadsIntoShearAndAxialForce) {
   EXPECT_EQ(LRFD_Factored_Loads.rd_Factored_Shear(1), rd_Shear);
   EXPECT_EQ(LRFD_Factored_Loads.rd_Factored_Axial_Thrust(1), rd_Thrust);
   EXPECT_EQ(LRFD_Factored_Loads.rd_Factored_Moment(1), 50.0);
+  EXPECT_TRUE(LRFD_Factored_Loads.b_Transformed_For_Batter);
+  EXPECT_EQ(LRFD_Factored_Loads.rd_Factored_Horizontal_Force(1), 100.0);
+  EXPECT_EQ(LRFD_Factored_Loads.rd_Factored_Vertical_Force(1), 1000.0);
   EXPECT_TRUE(Contains(Run.Report, "\nPile PileBatter =  10.000 degrees\n"));
   EXPECT_TRUE(Contains(Run.Report, "   T(1,1) =  Cos(PileBatter) =   0.9848   T(1,2) = Sin(PileBatter) =   0.1736\n"));
   EXPECT_TRUE(Contains(Run.Report, "   T(2,1) = -Sin(PileBatter) =  -0.1736   T(2,2) = Cos(PileBatter) =   0.9848\n"));
@@ -147,7 +150,28 @@ TEST(LrfdEcho, ABatterOfHalfAMicroradianIsNotTransformed) {
   EXPECT_EQ(LRFD_Factored_Loads.rd_Factored_Shear(1), 100.0);
   EXPECT_EQ(LRFD_Factored_Loads.rd_Factored_Axial_Thrust(1), 1000.0);
   EXPECT_FALSE(Contains(Run.Report, "Factored Loads Transformed for Pile Batter"));
+  EXPECT_FALSE(LRFD_Factored_Loads.b_Transformed_For_Batter);
   EXPECT_TRUE(Contains(Run.Report, "Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:"));
+}
+
+// The factored loads are computed first and echoed once.
+TEST(LrfdEcho, EachBlockIsWrittenOnce) {
+  Lrfd_Input In;
+  In.Batter_Degrees = "10.0";
+  In.Loads = "1\n1 1 100.0 50.0 1000.0 0\n";
+  In.Factors = "1\n" + Combination(1, {1.0}, "Battered");
+  const QGO_Run Run = Run_QGO(In.Text());
+  for (const char* Heading :
+       {"Unfactored Loading Groups for LRFD Analysis", "Totals of Unfactored Loads by Load Type",
+        "Computed Factored Loads for LRFD Analyses", "Factored Load Combination No. 1\n",
+        "Totals of Factored Loads by Load Combination:",
+        "Factored Loads Transformed for Pile Batter by Load Combination:",
+        "Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:"}) {
+    SCOPED_TRACE(Heading);
+    const std::size_t i_First = Run.Report.find(Heading);
+    ASSERT_NE(i_First, std::string::npos);
+    EXPECT_EQ(Run.Report.find(Heading, i_First + 1), std::string::npos);
+  }
 }
 
 TEST(LrfdEcho, DistinctFactoredThrustsReplaceTheThrustList) {
