@@ -4,16 +4,17 @@
 #include <cmath>
 
 #include "analyses/supplementary_analyses.hpp"
+#include "engine/applied_case_loads.hpp"
 #include "engine/case_failure_reports.hpp"
 #include "engine/case_solver.hpp"
 #include "engine/error_registry.hpp"
 #include "engine/errors.hpp"
-#include "engine/lrfd_factored_loads.hpp"
 #include "engine/pile_solution.hpp"
 #include "engine/run_files.hpp"
 #include "engine/run_state.hpp"
 #include "engine/warning_blocks.hpp"
 #include "input/input_model.hpp"
+#include "input/lrfd_records.hpp"
 #include "report/plot_records.hpp"
 #include "report/report_services.hpp"
 #include "soil/layering_correction.hpp"
@@ -31,22 +32,14 @@ Case_Record Load_Case_Definition(int c) {
   const Analysis_Options_Record& O = Analysis_Options;
   Case_Record Case;
   Case.Reset();
-  if (O.UseLRFD) {
-    // A combination is a shear-and-moment case under its factored loads; its
-    // lateral loads are the factored nodal loads of its load groups.
-    const LRFD_Factored_Loads_Record& F = LRFD_Factored_Loads;
-    Case.i_Type_BC = HEAD_SHEAR_AND_MOMENT;
-    Case.rd_Condition_1 = F.rd_Factored_Shear(c);
-    Case.rd_Condition_2 = F.rd_Factored_Moment(c);
-    Case.rd_Axial_Thrust = F.rd_Factored_Axial_Thrust(c);
-    Case.Load_Source = Case_Load_Source::LRFD_Combination;
-  } else {
-    Case.i_Type_BC = Load_Case.i_Load_Type(c);
-    Case.rd_Condition_1 = Load_Case.rd_Load_Condition_1(c);
-    Case.rd_Condition_2 = Load_Case.rd_Load_Condition_2(c);
-    Case.rd_Axial_Thrust = Load_Case.rd_Axial_Thrust(c);
-    Case.Load_Source = Case_Load_Source::Load_Profile;
-  }
+  const Applied_Case_Loads Loads = Get_Applied_Case_Loads(c);
+  Case.i_Type_BC = Loads.i_Type_BC;
+  Case.rd_Condition_1 = Loads.rd_Condition_1;
+  Case.rd_Condition_2 = Loads.rd_Condition_2;
+  Case.rd_Axial_Thrust = Loads.rd_Axial_Thrust;
+  // A combination's lateral loads are the factored nodal loads of its load groups.
+  Case.Load_Source = Loads.b_LRFD_Combination ? Case_Load_Source::LRFD_Combination
+                                              : Case_Load_Source::Load_Profile;
   Case.b_Tip_Shear = O.UseTipShear;
   Case.i_Distributed_Load_Profile = O.UseDistributedLoading_ALL ? c : 0;
   Case.i_LRFD_Combination = c;
