@@ -10,6 +10,9 @@
 #include "base/report_lines.hpp"
 #include "base/run_files.hpp"
 #include "base/run_state.hpp"
+#include "model/applied_case_loads.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "model/pile_solution.hpp"
@@ -38,9 +41,10 @@ void Write_Value(std::string_view Name, double rd_Value, int i_Digits, std::stri
 // The load case's boundary condition block.
 void Write_Boundary_Condition(int c) {
   Output_Unit& Out = Report();
-  const int i_Type = Load_Case.i_Load_Type(c);
-  const double v1 = Load_Case.rd_Load_Condition_1(c);
-  const double v2 = Load_Case.rd_Load_Condition_2(c);
+  const Applied_Case_Loads Loads = Get_Applied_Case_Loads(c);
+  const int i_Type = Loads.i_Type_BC;
+  const double v1 = Loads.rd_Condition_1;
+  const double v2 = Loads.rd_Condition_2;
   const std::string_view Force = Label(Unit_Labels.Unit_Force);
   const std::string_view Moment = Label(Unit_Labels.Unit_Moment);
   const std::string_view Length = Label(Unit_Labels.Unit_Length);
@@ -64,7 +68,7 @@ void Write_Boundary_Condition(int c) {
       break;
     default: Write_Value("Slope      = ", v2, 5, ""); break;
   }
-  Write_Value("Axial Load = ", Load_Case.rd_Axial_Thrust(c), 0, Force);
+  Write_Value("Axial Load = ", Loads.rd_Axial_Thrust, 0, Force);
 }
 
 void Write_Trial_Table(int c, int m) {
@@ -129,14 +133,14 @@ void Analyze_Deflection_vs_Pile_Length(int& i_Case) {
   R.i_Stored_Trials(c) = 0;
   const double L0 = Run_State.rd_Full_Pile_Length;
   const double rd_Shortest = L0 / LENGTH_STUDY_TRIALS;
+  const Applied_Case_Loads Loads = Get_Applied_Case_Loads(c);
   for (int t = 1; t <= LENGTH_STUDY_TRIALS; ++t) {
     const double L = Trial_Length(L0, t);
     // A trial needs 5 % of the full length in the ground; the shorter ones
     // cannot have it either.
     if (Soil_Layer.XGroundSurface + rd_Shortest > L) break;
-    const Supplementary_Case Trial{Load_Case.i_Load_Type(c), Load_Case.rd_Load_Condition_1(c),
-                                   Load_Case.rd_Load_Condition_2(c), Load_Case.rd_Axial_Thrust(c),
-                                   c, t, L};
+    const Supplementary_Case Trial{Loads.i_Type_BC, Loads.rd_Condition_1, Loads.rd_Condition_2,
+                                   Loads.rd_Axial_Thrust, c, t, L};
     const Case_Result Result = Solve_Supplementary_Case(Supplementary_Driver::Length_Study, Trial);
     if (Result.Outcome == Case_Outcome::Error) return;
     // A trial that gives up (not a number included) ends the series.

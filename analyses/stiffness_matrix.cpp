@@ -11,6 +11,10 @@
 #include "base/report_lines.hpp"
 #include "base/run_files.hpp"
 #include "input/input_model.hpp"
+#include "model/applied_case_loads.hpp"
+#include "model/node_results.hpp"
+#include "model/pile_solution.hpp"
+#include "report/results_records.hpp"
 #include "input/unit_labels.hpp"
 #include "model/node_results.hpp"
 #include "model/pile_solution.hpp"
@@ -53,20 +57,6 @@ void Build_Series(double rd_Max, int N, Series& v) {
   }
 }
 
-// The pile-head shear, moment and thrust of load case 1; in LRFD runs those
-// of combination 1, whose factored loads the run analysed as its first case.
-struct Head_Loads {
-  double rd_Shear, rd_Moment, rd_Thrust;
-};
-Head_Loads Load_Case_1_Loads() {
-  if (Analysis_Options.UseLRFD) {
-    const LRFD_Case_Loads L = Get_LRFD_Case_Loads(1);
-    return {L.rd_Factored_Shear, L.rd_Factored_Moment, L.rd_Factored_Axial_Thrust};
-  }
-  return {Load_Case.rd_Load_Condition_1(1), Load_Case.rd_Load_Condition_2(1),
-          Load_Case.rd_Axial_Thrust(1)};
-}
-
 double Or_Unit_Load(double rd_Value, double rd_US, double rd_SI) {
   if (std::fabs(rd_Value) >= TINY_HEAD_LOAD) return rd_Value;
   return Unit_System.b_SI ? rd_SI : rd_US;
@@ -75,7 +65,9 @@ double Or_Unit_Load(double rd_Value, double rd_US, double rd_SI) {
 // Cases 1..N load the head in deflection, cases N+1..2N in rotation.
 void Build_Cases(int N, Case_List& Cases) {
   const Stiffness_Matrix_Control_Record& R = Stiffness_Matrix_Control;
-  const Head_Loads Loads = Load_Case_1_Loads();
+  // The loads of load case 1 (in LRFD runs combination 1) as it was solved;
+  // its first two values are taken as shear and moment.
+  const Applied_Case_Loads Loads = Get_Applied_Case_Loads(1);
   int i_Type_1 = HEAD_DEFLECTION_AND_SLOPE;
   int i_Type_2 = HEAD_DEFLECTION_AND_SLOPE;
   double rd_Max_1 = R.rd_K_Max_Displacement;
@@ -83,17 +75,19 @@ void Build_Cases(int N, Case_List& Cases) {
   if (R.i_K_Method == METHOD_LOADS) {
     i_Type_1 = HEAD_SHEAR_AND_SLOPE;
     i_Type_2 = HEAD_DEFLECTION_AND_MOMENT;
-    rd_Max_1 = Or_Unit_Load(Loads.rd_Shear, US_UNIT_SHEAR, SI_UNIT_SHEAR);
-    rd_Max_2 = Or_Unit_Load(Loads.rd_Moment, US_UNIT_MOMENT, SI_UNIT_MOMENT);
+    rd_Max_1 = Or_Unit_Load(Loads.rd_Condition_1, US_UNIT_SHEAR, SI_UNIT_SHEAR);
+    rd_Max_2 = Or_Unit_Load(Loads.rd_Condition_2, US_UNIT_MOMENT, SI_UNIT_MOMENT);
   } else if (R.i_K_Method == METHOD_DISPLACEMENTS) {
     rd_Max_1 = Load_Case_Summary.rd_Head_Deflection(1);
     rd_Max_2 = Load_Case_Summary.rd_Head_Rotation(1);
   }
   Series v;
   Build_Series(rd_Max_1, N, v);
-  for (int i = 1; i <= N; ++i) Cases(i) = {i_Type_1, v(i), 0.0, Loads.rd_Thrust, i, 0, 0.0};
+  for (int i = 1; i <= N; ++i) Cases(i) = {i_Type_1, v(i), 0.0, Loads.rd_Axial_Thrust, i, 0, 0.0};
   Build_Series(rd_Max_2, N, v);
-  for (int j = 1; j <= N; ++j) Cases(N + j) = {i_Type_2, 0.0, v(j), Loads.rd_Thrust, N + j, 0, 0.0};
+  for (int j = 1; j <= N; ++j) {
+    Cases(N + j) = {i_Type_2, 0.0, v(j), Loads.rd_Axial_Thrust, N + j, 0, 0.0};
+  }
 }
 
 void Report_Not_A_Number(int k) {

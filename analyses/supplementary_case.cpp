@@ -9,7 +9,7 @@
 #include "model/node_results.hpp"
 #include "model/pile_solution.hpp"
 #include "model/pile_state.hpp"
-#include "run/load_case_loop.hpp"
+#include "engine/load_case_definition.hpp"
 
 namespace {
 

@@ -9,6 +9,9 @@
 #include "base/run_files.hpp"
 #include "engine/case_failure_reports.hpp"
 #include "engine/pile_solver.hpp"
+#include "base/run_files.hpp"
+#include "input/axial_thrust_list.hpp"
+#include "model/pile_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "model/distributed_loads.hpp"
@@ -31,11 +34,6 @@ constexpr double INITIAL_SOIL_MODULUS = 50000.0;
 constexpr int ITERATION_PASS = 2;
 
 bool Is_Finite(double v) { return std::isfinite(v); }
-
-// Thrust in the units of the moment-curvature tables: kips in US runs.
-double Table_Thrust(double rd_Thrust) {
-  return rd_Thrust / Unit_System.rd_Force_Per_Table_Force;
-}
 
 void Set_Node_Load(int i, double rd_Load) {
   Node_Soil_Springs.Distributed_Load(i) = rd_Load;
@@ -129,7 +127,8 @@ void Update_Bending_Stiffness() {
                            false);
     return;
   }
-  double rd_Thrust = Table_Thrust(Pile_Head_Condition.rd_Axial_Thrust);
+  // The list and the moment-curvature tables hold thrusts in kips in US runs.
+  double rd_Thrust = Convert_Force_To_List_Thrust(Pile_Head_Condition.rd_Axial_Thrust);
   int i_Index = Find_Thrust_Index(rd_Thrust);
   Pile_Solution_State.i_Thrust_Index = i_Index;
   Update_Nonlinear_EI(i_Index, rd_Thrust);

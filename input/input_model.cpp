@@ -15,7 +15,6 @@ Pile_Batter_And_Slope_Record Pile_Batter_And_Slope;
 Stiffness_Matrix_Control_Record Stiffness_Matrix_Control;
 Pushover_Control_Record Pushover_Control;
 Buckling_Control_Record Buckling_Control;
-Axial_Thrust_List_Record Axial_Thrust_List;
 
 void Analysis_Options_Record::Reset() {
   IUNITS = 0;
@@ -127,11 +126,6 @@ void Buckling_Control_Record::Reset() {
   rd_Buckling_Slope = 0.0;
   rd_Buckling_Rotational_Stiffness = 0.0;
   rd_Buckling_Max_Load = 0.0;
-}
-
-void Axial_Thrust_List_Record::Reset() {
-  i_Number_of_Axial_Thrusts = 0;
-  rd_Axial_Thrust_List.Fill(0.0);
 }
 
 void Reset_Input_Model() {

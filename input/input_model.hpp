@@ -3,10 +3,10 @@
 
 #include "base/fixed_array.hpp"
 #include "base/fixed_text.hpp"
+#include "input/axial_thrust_list.hpp"
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"
 
-constexpr int MAX_THRUSTS = 100;      // distinct axial thrusts
 constexpr int TITLE_LINES = 5;        // lines of the problem title
 constexpr int TITLE_LENGTH = 256;     // characters of a title line
 
@@ -220,14 +220,6 @@ struct Buckling_Control_Record {
   void Reset();
 };
 extern Buckling_Control_Record Buckling_Control;
-
-// The distinct axial thrusts of the run, ascending (kips in US units, kN in SI).
-struct Axial_Thrust_List_Record {
-  int i_Number_of_Axial_Thrusts;                         // 0..MAX_THRUSTS
-  Fixed_Array<double, 1, MAX_THRUSTS> rd_Axial_Thrust_List;  // from 1; 0 past the count
-  void Reset();
-};
-extern Axial_Thrust_List_Record Axial_Thrust_List;
 
 // Clears the whole input data model, as at the first call after loading.
 void Reset_Input_Model();

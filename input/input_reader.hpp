@@ -69,9 +69,6 @@ void Read_Pile_Head_Loads();
 // AXIAL THRUST LOADS: thrusts of bending-properties-only runs, sorted. 134, 132/133.
 void Read_Axial_Thrust_Loads();
 
-// Builds Axial_Thrust_List from the thrusts of load cases 1 .. count.
-void Build_Axial_Thrust_List();
-
 // LRFD LOADS: the unfactored load groups with their distributed-load points.
 // 198 for a count outside 1..100, 197 for a load number out of order, 135 for
 // a load type outside 1..13, 195 for a point count other than 0 or 2..100,
@@ -82,14 +79,6 @@ void Read_LRFD_Loads();
 // less become 0.75. 194 for a count outside 1..100; 172 for every combination
 // whose factors sum to 0 or less (all are read and tested); 132/133.
 void Read_LRFD_Factors();
-
-// Builds Axial_Thrust_List from the axial forces of the LRFD load groups.
-void Build_LRFD_Axial_List();
-
-// Builds Axial_Thrust_List from any source of thrusts in lbs (US) or kN (SI):
-// scaled to kips in US units, sorted, exact repeats removed. At most
-// MAX_THRUSTS are taken (the readers never store more).
-void Build_Thrust_List_From(std::span<const double> Thrusts);
 
 // TIP SHEAR: Tip_Shear_Curve. 134, 132/133.
 void Read_Tip_Shear();

@@ -8,6 +8,7 @@
 #include "base/error_registry.hpp"
 #include "base/errors.hpp"
 #include "base/run_files.hpp"
+#include "input/axial_thrust_list.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/lrfd_records.hpp"

@@ -1,9 +1,9 @@
-// LOADING and AXIAL THRUST LOADS blocks, and the list of distinct axial thrusts built after END.
-#include <algorithm>
+// LOADING and AXIAL THRUST LOADS blocks: the load cases, their distributed loads and thrusts.
 #include <string>
 
 #include "base/errors.hpp"
 #include "base/run_files.hpp"
+#include "input/axial_thrust_list.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/input_reader.hpp"
@@ -11,9 +11,8 @@
 
 namespace {
 
-
-// Ascending sort of entries 1 .. n in place. Insertion sort: the lists are at
-// most 100 long and must not allocate.
+// Ascending sort of entries 1 .. n in place. Insertion sort: the thrusts are
+// at most 100 and must not allocate.
 template <typename Array>
 void Sort_Ascending(Array& Values, int n) {
   for (int i = 2; i <= n; ++i) {
@@ -112,7 +111,7 @@ void Read_Pile_Head_Loads() {
 }
 
 void Read_Axial_Thrust_Loads() {
-  Axial_Thrust_List.rd_Axial_Thrust_List.Fill(0.0);
+  Clear_Thrust_List_Entries();
   int n = Load_Case.i_Number_of_Load_Cases;
   Input_Record Count_Record("AXIAL THRUST LOADS block, number of thrusts");
   if (!Count_Record.Integer(n).Ok()) return;
@@ -131,33 +130,4 @@ void Read_Axial_Thrust_Loads() {
     }
   }
   Sort_Ascending(Load_Case.rd_Axial_Thrust, Load_Case.i_Number_of_Load_Cases);
-}
-
-void Build_Thrust_List_From(std::span<const double> Thrusts) {
-  Axial_Thrust_List.rd_Axial_Thrust_List.Fill(0.0);
-  const int n = static_cast<int>(std::min<std::size_t>(Thrusts.size(), MAX_THRUSTS));
-  for (int i = 1; i <= n; ++i) {
-    double rd_Thrust = Thrusts[i - 1];
-    rd_Thrust /= Unit_System.rd_Force_Per_Table_Force;
-    Axial_Thrust_List.rd_Axial_Thrust_List(i) = rd_Thrust;
-  }
-  Sort_Ascending(Axial_Thrust_List.rd_Axial_Thrust_List, n);
-  // Sorted, so a repeat always follows the value it repeats; only exactly
-  // equal values are dropped.
-  int i_Kept = n > 0 ? 1 : 0;
-  for (int i = 2; i <= n; ++i) {
-    const double rd_Value = Axial_Thrust_List.rd_Axial_Thrust_List(i);
-    if (rd_Value == Axial_Thrust_List.rd_Axial_Thrust_List(i_Kept)) continue;
-    ++i_Kept;
-    Axial_Thrust_List.rd_Axial_Thrust_List(i_Kept) = rd_Value;
-  }
-  for (int i = i_Kept + 1; i <= n; ++i) Axial_Thrust_List.rd_Axial_Thrust_List(i) = 0.0;
-  Axial_Thrust_List.i_Number_of_Axial_Thrusts = i_Kept;
-}
-
-void Build_Axial_Thrust_List() {
-  int n = Load_Case.i_Number_of_Load_Cases;
-  if (n < 0) n = 0;
-  if (n > MAX_LOAD_CASES) n = MAX_LOAD_CASES;
-  Build_Thrust_List_From(std::span<const double>(Load_Case.rd_Axial_Thrust.Data(), n));
 }

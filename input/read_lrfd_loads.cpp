@@ -1,4 +1,4 @@
-// LRFD LOADS and LRFD FACTORS AND CASES blocks, and the list of thrusts built from the load groups.
+// LRFD LOADS and LRFD FACTORS AND CASES blocks: the unfactored load groups and the load combinations.
 #include <string>
 
 #include "base/errors.hpp"
@@ -142,12 +142,4 @@ void Read_LRFD_Factors() {
                                   "The number of the LRFD load combination in error is " + I0(i)});
     }
   }
-}
-
-void Build_LRFD_Axial_List() {
-  int n = LRFD_Unfactored_Load.i_Number_of_LRFD_Loads;
-  if (n < 0) n = 0;
-  if (n > MAX_LRFD_LOADS) n = MAX_LRFD_LOADS;
-  Build_Thrust_List_From(
-      std::span<const double>(LRFD_Unfactored_Load.rd_LRFD_Axial_Force.Data(), n));
 }

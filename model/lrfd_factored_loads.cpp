@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "report/lrfd_load_echo.hpp"
-#include "input/unit_labels.hpp"
+#include "input/axial_thrust_list.hpp"
 
 LRFD_Factored_Loads_Record LRFD_Factored_Loads;
 LRFD_Load_Type_Totals_Record LRFD_Load_Type_Totals;
@@ -17,9 +16,12 @@ static_assert(MAX_LRFD_COMBINATIONS <= MAX_THRUSTS);
 
 void Clear_Factored_Loads() {
   LRFD_Factored_Loads_Record& F = LRFD_Factored_Loads;
+  F.rd_Factored_Horizontal_Force.Fill(0.0);
+  F.rd_Factored_Vertical_Force.Fill(0.0);
   F.rd_Factored_Shear.Fill(0.0);
   F.rd_Factored_Moment.Fill(0.0);
   F.rd_Factored_Axial_Thrust.Fill(0.0);
+  F.b_Transformed_For_Batter = false;
 }
 
 void Sum_Load_Types() {
@@ -52,6 +54,8 @@ void Factor_Combination(int c) {
     rd_Moment += rd_Factor * T.rd_Total_Moment(t);
     rd_Thrust += rd_Factor * T.rd_Total_Axial_Force(t);
   }
+  F.rd_Factored_Horizontal_Force(c) = rd_Shear;
+  F.rd_Factored_Vertical_Force(c) = rd_Thrust;
   F.rd_Factored_Shear(c) = rd_Shear;
   F.rd_Factored_Moment(c) = rd_Moment;
   F.rd_Factored_Axial_Thrust(c) = rd_Thrust;
@@ -64,18 +68,19 @@ void Transform_For_Batter(int n, double rd_Batter) {
   const double rd_Cos = std::cos(rd_Batter);
   const double rd_Sin = std::sin(rd_Batter);
   for (int c = 1; c <= n; ++c) {
-    const double H = F.rd_Factored_Shear(c);
-    const double V = F.rd_Factored_Axial_Thrust(c);
+    const double H = F.rd_Factored_Horizontal_Force(c);
+    const double V = F.rd_Factored_Vertical_Force(c);
     F.rd_Factored_Shear(c) = rd_Cos * H + rd_Sin * V;
     F.rd_Factored_Axial_Thrust(c) = -rd_Sin * H + rd_Cos * V;
   }
+  F.b_Transformed_For_Batter = true;
 }
 
 // The factored thrusts of combinations 1..n, ascending, with every thrust
-// closer than LRFD_THRUST_TOLERANCE to an earlier kept one removed.
+// closer than LRFD_THRUST_TOLERANCE to an earlier kept one removed; lbs or kN.
 void Build_Unique_Thrusts(int n) {
   LRFD_Factored_Loads_Record& F = LRFD_Factored_Loads;
-  auto& U = F.rd_Unique_Factored_Thrust;
+  auto& U = F.rd_Unique_Factored_Force;
   U.Fill(0.0);
   for (int c = 1; c <= n; ++c) U(c) = F.rd_Factored_Axial_Thrust(c);
   std::sort(U.Data(), U.Data() + n);
@@ -106,7 +111,7 @@ int Find_Unique_Thrust_Index(double rd_Thrust) {
   int i_Nearest = 0;
   double rd_Nearest = 0.0;
   for (int k = 1; k <= n; ++k) {
-    const double rd_Entry = F.rd_Unique_Factored_Thrust(k);
+    const double rd_Entry = F.rd_Unique_Factored_Force(k);
     if (rd_Entry == rd_Thrust) i_Exact = k;
     const double rd_Distance = std::fabs(rd_Entry - rd_Thrust);
     if (i_Nearest == 0 || rd_Distance <= rd_Nearest) {
@@ -120,9 +125,13 @@ int Find_Unique_Thrust_Index(double rd_Thrust) {
 }  // namespace
 
 void LRFD_Factored_Loads_Record::Reset() {
+  rd_Factored_Horizontal_Force.Fill(0.0);
+  rd_Factored_Vertical_Force.Fill(0.0);
   rd_Factored_Shear.Fill(0.0);
   rd_Factored_Moment.Fill(0.0);
   rd_Factored_Axial_Thrust.Fill(0.0);
+  b_Transformed_For_Batter = false;
+  rd_Unique_Factored_Force.Fill(0.0);
   rd_Unique_Factored_Thrust.Fill(0.0);
   i_Number_of_Unique_Factored_Thrusts = 0;
   i_Factored_Thrust_Index.Fill(0);
@@ -139,37 +148,23 @@ void Compute_LRFD_Factored_Loads() {
   LRFD_Factored_Loads_Record& F = LRFD_Factored_Loads;
   Clear_Factored_Loads();
   LRFD_Load_Type_Totals.Reset();
-
-  Write_LRFD_Load_Groups();
   Sum_Load_Types();
-  Write_LRFD_Type_Totals();
-  Write_LRFD_Factors();
 
   const int n = std::clamp(LRFD_Load_Combination.i_Number_of_LRFD_Combinations, 0,
                            MAX_LRFD_COMBINATIONS);
-  Write_LRFD_Factored_Loads_Heading();
-  for (int c = 1; c <= n; ++c) {
-    Factor_Combination(c);
-    Write_LRFD_Combination(c);
-  }
-  Write_LRFD_Combination_Totals();
-
+  for (int c = 1; c <= n; ++c) Factor_Combination(c);
   const double rd_Batter = Pile_Batter_And_Slope.rd_Pile_Batter_Angle;
-  if (std::fabs(rd_Batter) > LRFD_BATTER_TOLERANCE) {
-    Transform_For_Batter(n, rd_Batter);
-    Write_LRFD_Batter_Transformation(rd_Batter);
-  }
+  if (std::fabs(rd_Batter) > LRFD_BATTER_TOLERANCE) Transform_For_Batter(n, rd_Batter);
 
   Build_Unique_Thrusts(n);
-  Write_LRFD_Unique_Thrusts();
   F.i_Factored_Thrust_Index.Fill(0);
   for (int c = 1; c <= n; ++c) {
     F.i_Factored_Thrust_Index(c) = Find_Unique_Thrust_Index(F.rd_Factored_Axial_Thrust(c));
   }
   const int i_Count = F.i_Number_of_Unique_Factored_Thrusts;
-  for (int k = 1; k <= i_Count; ++k) F.rd_Unique_Factored_Thrust(k) /= Unit_System.rd_Force_Per_Table_Force;
-  for (int k = 1; k <= MAX_THRUSTS; ++k) {
-    Axial_Thrust_List.rd_Axial_Thrust_List(k) = F.rd_Unique_Factored_Thrust(k);
+  F.rd_Unique_Factored_Thrust.Fill(0.0);
+  for (int k = 1; k <= i_Count; ++k) {
+    F.rd_Unique_Factored_Thrust(k) = Convert_Force_To_List_Thrust(F.rd_Unique_Factored_Force(k));
   }
-  Axial_Thrust_List.i_Number_of_Axial_Thrusts = i_Count;
+  Replace_Thrust_List(std::span<const double>(F.rd_Unique_Factored_Thrust.Data(), i_Count));
 }

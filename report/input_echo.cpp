@@ -14,6 +14,7 @@
 #include "input/unit_labels.hpp"
 #include "model/lrfd_factored_loads.hpp"
 #include "report/input_echo_parts.hpp"
+#include "report/lrfd_load_echo.hpp"
 #include "report/report_services.hpp"
 #include "soil/soil_values.hpp"
 
@@ -508,9 +509,10 @@ void Print_Input_Data() {
     if (O.UseDistributedLoading_ONE) Print_Distributed_Loads_All_Cases();
     if (O.UseDistributedLoading_ALL) Print_Distributed_Loads_Per_Case();
     if (O.UseLRFD) {
-      // The LRFD loads, echoed as they are factored, take the place of the
+      // The LRFD loads and their factored values take the place of the
       // conventional pile-head loading.
       Compute_LRFD_Factored_Loads();
+      Write_LRFD_Loads();
     } else {
       Print_Pile_Head_Loading();
     }

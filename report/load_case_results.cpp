@@ -9,6 +9,10 @@
 #include "base/plot_records.hpp"
 #include "base/report_lines.hpp"
 #include "base/run_files.hpp"
+#include "model/applied_case_loads.hpp"
+#include "model/node_results.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/section_type_table.hpp"
@@ -89,7 +93,7 @@ void Write_Case_Heading(int c) {
   Out.Line_Of(DASHES_80).Blank_Line();
   if (b_LRFD) {
     Out.Blank_Line();
-    Out.A("Load Case No. ").I(c, 0).A(":  ").A(Get_LRFD_Case_Loads(c).Name).End_Line();
+    Out.A("Load Case No. ").I(c, 0).A(":  ").A(Get_LRFD_Case_Name(c)).End_Line();
     Out.Blank_Line().Blank_Line();
   }
 }
@@ -133,23 +137,12 @@ constexpr Head_Block HEAD_BLOCKS[5] = {
       {"Axial load on pile head", 1, "lbs", 3, "kN"}}},
 };
 
-// The pile-head condition block of case c. An LRFD combination is applied as
-// shear and moment with its factored loads, so those are what it prints.
+// The pile-head condition block of case c, with the loads the case was
+// solved for (an LRFD combination: shear and moment, its factored loads).
 void Write_Pile_Head_Block(int c) {
-  int i_Type;
-  double rd_Values[3];
-  if (Analysis_Options.UseLRFD) {
-    const LRFD_Case_Loads Loads = Get_LRFD_Case_Loads(c);
-    i_Type = HEAD_SHEAR_AND_MOMENT;
-    rd_Values[0] = Loads.rd_Factored_Shear;
-    rd_Values[1] = Loads.rd_Factored_Moment;
-    rd_Values[2] = Loads.rd_Factored_Axial_Thrust;
-  } else {
-    i_Type = Load_Case.i_Load_Type(c);
-    rd_Values[0] = Load_Case.rd_Load_Condition_1(c);
-    rd_Values[1] = Load_Case.rd_Load_Condition_2(c);
-    rd_Values[2] = Load_Case.rd_Axial_Thrust(c);
-  }
+  const Applied_Case_Loads Loads = Get_Applied_Case_Loads(c);
+  const int i_Type = Loads.i_Type_BC;
+  const double rd_Values[3] = {Loads.rd_Condition_1, Loads.rd_Condition_2, Loads.rd_Axial_Thrust};
   if (i_Type < LOAD_TYPE_FIRST || i_Type > LOAD_TYPE_LAST) return;
   Output_Unit& Out = Report();
   if (Unit_System.b_Known) {

@@ -83,8 +83,8 @@ void Write_Combination_Row(int c, double rd_Shear, double rd_Moment, double rd_T
   Out.End_Line();
 }
 
-}  // namespace
-
+// The load groups ("Unfactored Loading Groups for LRFD Analysis") and, for
+// every group with points, its distributed-load points.
 void Write_LRFD_Load_Groups() {
   const LRFD_Unfactored_Load_Record& L = LRFD_Unfactored_Load;
   Output_Unit& Out = Report();
@@ -109,6 +109,7 @@ void Write_LRFD_Load_Groups() {
   }
 }
 
+// The totals of the unfactored loads by load type.
 void Write_LRFD_Type_Totals() {
   const LRFD_Load_Type_Totals_Record& T = LRFD_Load_Type_Totals;
   Output_Unit& Out = Report();
@@ -132,6 +133,8 @@ void Write_LRFD_Type_Totals() {
   Out.Blank_Line().Blank_Line().Blank_Line();
 }
 
+// The count of combinations and, unless PrintNarrowReport, the table of
+// load and resistance factors ("    -- " for a factor not above 0).
 void Write_LRFD_Factors() {
   const LRFD_Load_Combination_Record& C = LRFD_Load_Combination;
   Output_Unit& Out = Report();
@@ -163,6 +166,7 @@ void Write_LRFD_Factors() {
   }
 }
 
+// The heading written once before the factored loads of the combinations.
 void Write_LRFD_Factored_Loads_Heading() {
   Output_Unit& Out = Report();
   Out.Blank_Line().Blank_Line().Blank_Line();
@@ -171,6 +175,9 @@ void Write_LRFD_Factored_Loads_Heading() {
   Out.Line_Of(Dashes(78)).Blank_Line();
 }
 
+// Combination c: name, resistance factors, the factored-load line (a term for
+// every factor above 0) and its factored horizontal force, vertical force and
+// moment.
 void Write_LRFD_Combination(int c) {
   const LRFD_Load_Combination_Record& C = LRFD_Load_Combination;
   const LRFD_Factored_Loads_Record& F = LRFD_Factored_Loads;
@@ -191,15 +198,17 @@ void Write_LRFD_Combination(int c) {
     Out.F(rd_Factor, 5, 2).A(Type_Text(t).Term_Suffix);
   }
   Out.A(" ").End_Line().Blank_Line();
-  Out.A("Factored Horizontal Force = ").F(F.rd_Factored_Shear(c), 24, 2)
+  Out.A("Factored Horizontal Force = ").F(F.rd_Factored_Horizontal_Force(c), 24, 2)
       .A(Unit_System.Force_Word).End_Line();
-  Out.A("Factored Vertical Force   = ").F(F.rd_Factored_Axial_Thrust(c), 24, 2)
+  Out.A("Factored Vertical Force   = ").F(F.rd_Factored_Vertical_Force(c), 24, 2)
       .A(Unit_System.Force_Word).End_Line();
   Out.A("Factored Moment           = ").F(F.rd_Factored_Moment(c), 24, 2)
       .A(Unit_System.Moment_Word).End_Line();
   Out.Blank_Line();
 }
 
+// The table of factored loads by combination (with the names unless
+// PrintNarrowReport; the unit line only in a US or SI run).
 void Write_LRFD_Combination_Totals() {
   const LRFD_Factored_Loads_Record& F = LRFD_Factored_Loads;
   Output_Unit& Out = Report();
@@ -228,11 +237,13 @@ void Write_LRFD_Combination_Totals() {
   }
   const int n = Combination_Count();
   for (int c = 1; c <= n; ++c) {
-    Write_Combination_Row(c, F.rd_Factored_Shear(c), F.rd_Factored_Moment(c),
-                          F.rd_Factored_Axial_Thrust(c), !b_Narrow, 3);
+    Write_Combination_Row(c, F.rd_Factored_Horizontal_Force(c), F.rd_Factored_Moment(c),
+                          F.rd_Factored_Vertical_Force(c), !b_Narrow, 3);
   }
 }
 
+// The transformation for the batter angle rd_Batter (radians) and the table
+// of transformed loads.
 void Write_LRFD_Batter_Transformation(double rd_Batter) {
   const LRFD_Factored_Loads_Record& F = LRFD_Factored_Loads;
   Output_Unit& Out = Report();
@@ -267,6 +278,7 @@ void Write_LRFD_Batter_Transformation(double rd_Batter) {
   }
 }
 
+// The distinct factored thrusts, in lbs or kN.
 void Write_LRFD_Unique_Thrusts() {
   const LRFD_Factored_Loads_Record& F = LRFD_Factored_Loads;
   Output_Unit& Out = Report();
@@ -278,5 +290,20 @@ void Write_LRFD_Unique_Thrusts() {
   Out.Line_Of("Number   Factored Axial Thrust");
   Out.Line_Of("------   ---------------------");
   const int n = std::clamp(F.i_Number_of_Unique_Factored_Thrusts, 0, MAX_THRUSTS);
-  for (int k = 1; k <= n; ++k) Out.I(k, 4).F(F.rd_Unique_Factored_Thrust(k), 16, 3).End_Line();
+  for (int k = 1; k <= n; ++k) Out.I(k, 4).F(F.rd_Unique_Factored_Force(k), 16, 3).End_Line();
+}
+
+}  // namespace
+
+void Write_LRFD_Loads() {
+  Write_LRFD_Load_Groups();
+  Write_LRFD_Type_Totals();
+  Write_LRFD_Factors();
+  Write_LRFD_Factored_Loads_Heading();
+  for (int c = 1; c <= Combination_Count(); ++c) Write_LRFD_Combination(c);
+  Write_LRFD_Combination_Totals();
+  if (LRFD_Factored_Loads.b_Transformed_For_Batter) {
+    Write_LRFD_Batter_Transformation(Pile_Batter_And_Slope.rd_Pile_Batter_Angle);
+  }
+  Write_LRFD_Unique_Thrusts();
 }

@@ -9,6 +9,10 @@
 #include "base/errors.hpp"
 #include "base/report_lines.hpp"
 #include "base/run_files.hpp"
+#include "input/axial_thrust_list.hpp"
+#include "model/lrfd_factored_loads.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
 #include "input/input_model.hpp"
 #include "input/lrfd_records.hpp"
 #include "input/section_records.hpp"
@@ -431,8 +435,7 @@ int Capacity_Thrust_Position(int s, int c) {
   const int i_Index = LRFD_Factored_Loads.i_Factored_Thrust_Index(c);
   const bool b_Index = i_Index >= 1 && i_Index <= MAX_SECTION_THRUSTS;
   if (N < 1 || Has_Run_Thrust_List(s)) return b_Index ? i_Index : 1;
-  const double P =
-      LRFD_Factored_Loads.rd_Factored_Axial_Thrust(c) / Unit_System.rd_Force_Per_Table_Force;
+  const double P = Convert_Force_To_List_Thrust(LRFD_Factored_Loads.rd_Factored_Axial_Thrust(c));
   int i_Nearest = 1;
   for (int t = 2; t <= N; ++t) {
     if (std::fabs(C.rd_Thrust(s, t) - P) < std::fabs(C.rd_Thrust(s, i_Nearest) - P)) i_Nearest = t;

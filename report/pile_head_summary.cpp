@@ -11,6 +11,7 @@
 #include "base/run_files.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
+#include "model/applied_case_loads.hpp"
 #include "model/pile_solution.hpp"
 #include "report/lrfd_case_loads.hpp"
 #include "report/lrfd_performance.hpp"
@@ -200,7 +201,8 @@ void Write_Load_Text(const std::string_view (&US)[5], const std::string_view (&S
 void Write_Conventional_Row(int c) {
   const int W = Report_Column_Layout.i_Column_Width;
   const int G = Report_Column_Layout.i_Column_Gap;
-  const int i_Type = Load_Case.i_Load_Type(c);
+  const Applied_Case_Loads Loads = Get_Applied_Case_Loads(c);
+  const int i_Type = Loads.i_Type_BC;
   const Load_Case_Summary_Record& S = Load_Case_Summary;
   for (int k = 1; k <= SUMMARY_SLOTS; ++k) {
     const int i_Code = Report_Column_Layout.i_Column_Code(k);
@@ -213,9 +215,9 @@ void Write_Conventional_Row(int c) {
       case LOAD_2_TEXT:
         Write_Load_Text(LOAD_2_TEXTS_US, LOAD_2_TEXTS_SI, i_Type, LOAD_2_TEXT_WIDTH);
         break;
-      case LOAD_1: Write_Real_Field(Load_Case.rd_Load_Condition_1(c), W); break;
-      case LOAD_2: Write_Real_Field(Load_Case.rd_Load_Condition_2(c), W); break;
-      case AXIAL_LOAD: Write_Real_Field(Load_Case.rd_Axial_Thrust(c), W); break;
+      case LOAD_1: Write_Real_Field(Loads.rd_Condition_1, W); break;
+      case LOAD_2: Write_Real_Field(Loads.rd_Condition_2, W); break;
+      case AXIAL_LOAD: Write_Real_Field(Loads.rd_Axial_Thrust, W); break;
       case HEAD_DEFLECTION: Write_Real_Field(S.rd_Head_Deflection(c), W); break;
       case MAX_MOMENT: Write_Real_Field(S.rd_Max_Moment(c), W); break;
       case MAX_SHEAR: Write_Real_Field(S.rd_Max_Shear(c), W); break;
@@ -231,9 +233,9 @@ void Write_LRFD_Row(int c) {
   const int W = b_Narrow ? 13 : 14;
   Report().I(c, 3).X(1);
   if (!b_Narrow) {
-    const LRFD_Case_Loads Loads = Get_LRFD_Case_Loads(c);
-    for (double v : {Loads.rd_Factored_Shear, Loads.rd_Factored_Moment,
-                     Loads.rd_Factored_Axial_Thrust}) {
+    // A combination was solved as shear and moment under its factored loads.
+    const Applied_Case_Loads Loads = Get_Applied_Case_Loads(c);
+    for (double v : {Loads.rd_Condition_1, Loads.rd_Condition_2, Loads.rd_Axial_Thrust}) {
       Write_Blanks(2);
       Write_Real_Field(v, W);
     }

@@ -12,63 +12,15 @@
 #include "base/warning_blocks.hpp"
 #include "engine/case_failure_reports.hpp"
 #include "engine/case_solver.hpp"
+#include "engine/load_case_definition.hpp"
 #include "input/input_model.hpp"
+#include "input/lrfd_records.hpp"
+#include "model/applied_case_loads.hpp"
 #include "model/lrfd_factored_loads.hpp"
 #include "model/pile_solution.hpp"
 #include "report/report_services.hpp"
 #include "soil/layering_correction.hpp"
 #include "soil/py_output_curves.hpp"
-
-namespace {
-
-// Iterations of a load case before its deflection is tested against the
-// excess-deflection limit.
-constexpr int LOAD_CASE_GIVE_UP_AFTER = 10;
-
-}  // namespace
-
-Case_Record Load_Case_Definition(int c) {
-  const Analysis_Options_Record& O = Analysis_Options;
-  Case_Record Case;
-  Case.Reset();
-  if (O.UseLRFD) {
-    // A combination is a shear-and-moment case under its factored loads; its
-    // lateral loads are the factored nodal loads of its load groups.
-    const LRFD_Factored_Loads_Record& F = LRFD_Factored_Loads;
-    Case.i_Type_BC = HEAD_SHEAR_AND_MOMENT;
-    Case.rd_Condition_1 = F.rd_Factored_Shear(c);
-    Case.rd_Condition_2 = F.rd_Factored_Moment(c);
-    Case.rd_Axial_Thrust = F.rd_Factored_Axial_Thrust(c);
-    Case.Load_Source = Case_Load_Source::LRFD_Combination;
-  } else {
-    Case.i_Type_BC = Load_Case.i_Load_Type(c);
-    Case.rd_Condition_1 = Load_Case.rd_Load_Condition_1(c);
-    Case.rd_Condition_2 = Load_Case.rd_Load_Condition_2(c);
-    Case.rd_Axial_Thrust = Load_Case.rd_Axial_Thrust(c);
-    Case.Load_Source = Case_Load_Source::Load_Profile;
-  }
-  Case.b_Tip_Shear = O.UseTipShear;
-  Case.i_Distributed_Load_Profile = O.UseDistributedLoading_ALL ? c : 0;
-  Case.i_LRFD_Combination = c;
-  if (O.UseSoilMovement_ONE) {
-    Case.i_Soil_Movement_Profile = 0;
-  } else if (O.UseSoilMovement_ALL) {
-    Case.i_Soil_Movement_Profile = c;
-  }
-  Case.rd_Pile_Length = Run_State.rd_Full_Pile_Length;
-  Case.i_Pile_Increments = O.NumberPileIncrements;
-  Case.i_Iterations_Limit = O.IterationsLimit;
-  Case.rd_Convergence_Tolerance = O.ConvergenceTolerance;
-  Case.rd_Deflection_Limit = O.MaxDeflectionLimit;
-  Case.i_Give_Up_After = LOAD_CASE_GIVE_UP_AFTER;
-  Case.b_First_PY_Pass = true;
-  Case.b_Massive_Rock_Pre_Pass = true;
-  Case.i_Case_Number = c;
-  Case.Progress_Text = "Computing lateral response of pile for load number ";
-  Case.b_Iteration_Lines = true;
-  Case.b_Failures_Are_Errors = true;
-  return Case;
-}
 
 namespace {
 

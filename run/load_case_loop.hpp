@@ -8,12 +8,3 @@
 // i_Error_Number on the first failure (runtime errors 9, 10, 28, the errors of
 // the criteria and the solution), and the cases after it are not analysed.
 void Run_Load_Case_Loop();
-
-struct Case_Record;
-
-// Load case c (or LRFD combination c) as the case solver takes it: the
-// remembered full pile length, the case's head condition, its distributed-load
-// and soil-movement profiles, the run's iteration limits, and the load case's
-// lines and error rules. Reads the input model only; no error.
-Case_Record Load_Case_Definition(int c);
-

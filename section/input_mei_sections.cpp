@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "base/edit_descriptors.hpp"
@@ -11,6 +12,7 @@
 #include "base/fixed_array.hpp"
 #include "base/plot_records.hpp"
 #include "base/run_files.hpp"
+#include "input/axial_thrust_list.hpp"
 #include "input/input_model.hpp"
 #include "input/section_records.hpp"
 #include "input/unit_labels.hpp"
@@ -27,6 +29,10 @@ struct Input_Curves {
   int Count() const { return R.i_Number_of_Curves; }
   int Points(int i) const { return R.i_Curve_Points(i); }
   double Thrust(int i) const { return R.CurveThrust(i); }       // lbs or kN
+  std::span<const double> Thrusts() const {  // of curves 1 .. Count(), lbs or kN
+    const int n = std::clamp(Count(), 0, MAX_USER_CURVES);
+    return {R.CurveThrust.Data(), static_cast<std::size_t>(n)};
+  }
   double Moment(int i, int j) const { return R.CurveMoment(i)(j); }  // in-lb or kN-m
   double EI(int i, int j) const { return R.CurveEI(i)(j); }          // lb-in2 or kN-m2
 };
@@ -64,12 +70,12 @@ void Check_Thrusts_Match_List(int s, const Input_Curves& Curves) {
                       " axial thrusts; give one curve for each of those thrusts.");
   }
   for (int i = 1; i <= Curves.Count(); ++i) {
-    const double P = Curves.Thrust(i) / Unit_System.rd_Force_Per_Table_Force;
+    const double P = Convert_Force_To_List_Thrust(Curves.Thrust(i));
     if (Is_Same_Thrust(P, C.MC_Thrust(i))) continue;
     return Refuse(ERROR_INPUT_INCONSISTENT,
                   Curve_Text(s, i) + ": axial thrust " + Value_Text(Curves.Thrust(i)) +
                       " differs from thrust " + std::to_string(i) + " of " + Where + " (" +
-                      Value_Text(C.MC_Thrust(i) * Unit_System.rd_Force_Per_Table_Force) + ").");
+                      Value_Text(Convert_List_Thrust_To_Force(C.MC_Thrust(i))) + ").");
   }
 }
 
@@ -202,10 +208,8 @@ void Compute_Input_MEI_Section(int s) {
   if (i_Error_Number > 0) return;
   const int N = Curves.Count();
   if (s == 1) Plot_Record().I5(N).Tag("Line 3b : Number of axial thrusts for input M-EI section").End();
-  Axial_Thrust_List.i_Number_of_Axial_Thrusts = N;
+  Replace_Thrust_List_From_Forces(Curves.Thrusts());
   for (int i = 1; i <= N; ++i) {
-    Axial_Thrust_List.rd_Axial_Thrust_List(i) =
-        Curves.Thrust(i) / Unit_System.rd_Force_Per_Table_Force;
     Convert_Curve(s, i, Curves);
     if (i == 1) Write_Conversion_Note(s);
   }

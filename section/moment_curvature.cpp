@@ -8,6 +8,7 @@
 #include "base/errors.hpp"
 #include "base/run_files.hpp"
 #include "base/run_state.hpp"
+#include "input/axial_thrust_list.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "section/material_curves.hpp"
@@ -122,7 +123,6 @@ void Set_Thrust_List() {
           "valid range.");
     }
     C.MC_NumThrusts = n;
-    Axial_Thrust_List.i_Number_of_Axial_Thrusts = n;
     for (int t = 1; t <= MAX_SECTION_THRUSTS; ++t) C.MC_Thrust(t) = Kept(t);
     Out.Blank_Line();
     Out.Blank_Line();
@@ -234,15 +234,19 @@ void Set_Nominal_Moment(int t, double P) {
   if (P > 0.0) Record_Warning(WARNING_CAPACITY_STRAIN);
 }
 
-// Run-wide tables, the thrust write-back, and the curve files of the section.
+// The thrust write-back, the run-wide tables and the curve files of the
+// section. The run's list becomes the thrusts analysed: in a bending-
+// properties-only run the kept ones, so that later sections start from them;
+// in a lateral run the same thrusts it held.
 void Store_Section_Curves() {
   Moment_Curvature_Curves_Record& C = Moment_Curvature_Curves;
   const int s = Run_State.i_Section_Number;
   const double rd_Moment_Scale = Unit_System.rd_Force_Per_Table_Force;  // in-kips to in-lb
+  const int i_Thrusts = std::clamp(C.MC_NumThrusts, 0, MAX_SECTION_THRUSTS);
+  Replace_Thrust_List(std::span<const double>(C.MC_Thrust.Data(), i_Thrusts));
   for (int t = 1; t <= C.MC_NumThrusts; ++t) {
     const int n = C.MC_StepsUsed(t);
     Section_EI_Tables.EIT_NumPoints(s, t) = n;
-    Axial_Thrust_List.rd_Axial_Thrust_List(t) = C.MC_Thrust(t);
     Section_Moment_Capacities(s, t) = C.MC_NominalMoment(t) * rd_Moment_Scale;
     for (int j = 1; j <= n; ++j) {
       Section_EI_Tables.EIT_Moment(j, t, s) = C.MC_Moment(j, t);

@@ -16,11 +16,12 @@
 // curvature increment.
 //
 // It writes the slices and steps of the state, Moment_Curvature_Curves,
-// Section_EI_Tables and Section_Moment_Capacities of the section, entries
-// 1..MC_NumThrusts of Axial_Thrust_List (and its count in a bending-properties-
-// only run, which keeps the thrusts strictly between the capacities), the
-// prestressed capacities of the section record, the thrust-list lines of the
-// report, and calls the report, plot and file pieces at their places.
+// Section_EI_Tables and Section_Moment_Capacities of the section, replaces
+// Axial_Thrust_List by the thrusts analysed (MC_Thrust 1..MC_NumThrusts; a
+// bending-properties-only run keeps the thrusts strictly between the
+// capacities, a lateral run all of them) once the curves are computed, writes
+// the prestressed capacities of the section record, the thrust-list lines of
+// the report, and calls the report, plot and file pieces at their places.
 //
 // Errors: 282 (section values), 214/215 (prestress areas), 216 (neutral axis
 // not found: the routine returns at once), 224/225 (conventional lateral run)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs the same inputs through quarn-run of two builds and diffs their report,
-# plot and run-message files, with the date and run-time lines masked.
+# plot, run-message and moment-curvature files, with the date and run-time
+# lines masked.
 #
-#   tools/compare_outputs.sh [--test-inputs] BASE_BUILD_DIR NEW_BUILD_DIR
+#   tools/compare_outputs.sh [--test-inputs] [--comma] BASE_BUILD_DIR NEW_BUILD_DIR
 #
+# --comma runs both builds with the decimal comma.
 # Inputs: examples/*.inp and tests/data/**/*.inp of this tree. With
 # --test-inputs also every input file the test suite writes: the tests of
 # NEW_BUILD_DIR are run once with QUARN_KEEP_TEST_INPUTS set, which makes the
@@ -13,12 +15,17 @@
 set -u -o pipefail
 
 b_Test_Inputs=0
-if [[ "${1:-}" == "--test-inputs" ]]; then
-  b_Test_Inputs=1
+Host_Options=()
+while [[ "${1:-}" == --* ]]; do
+  case "$1" in
+    --test-inputs) b_Test_Inputs=1 ;;
+    --comma) Host_Options+=(--comma) ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 if [[ $# -ne 2 ]]; then
-  sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'
   exit 2
 fi
 Base_Build=$(realpath "$1")
@@ -58,7 +65,7 @@ Run_One() {  # build label input
   Name=$(basename "$3")
   rm -rf "$Work/run" && mkdir -p "$Work/run" "$Work/$2"
   cp "$3" "$Work/run/$Name"
-  (cd "$Work/run" && timeout 120 "$1/quarn-run" "$Name" >/dev/null 2>&1)
+  (cd "$Work/run" && timeout 120 "$1/quarn-run" "$Name" "${Host_Options[@]}" >/dev/null 2>&1)
   echo "$?" >"$Work/$2/${Name%.inp}.status"
   for Ext in out plot msg; do
     local File="$Work/run/${Name%.inp}.$Ext"
@@ -68,6 +75,12 @@ Run_One() {  # build label input
       echo "(no file)" >"$Work/$2/${Name%.inp}.$Ext"
     fi
   done
+  # The moment-curvature files, one list of names and contents per run.
+  local Curves="$Work/$2/${Name%.inp}.mphi"
+  : >"$Curves"
+  for File in "$Work/run/${Name%.inp}"_M_vs_EI_*.txt; do
+    { echo "== $(basename "$File")"; cat "$File"; } >>"$Curves"
+  done
 }
 
 i_Differ=0
@@ -76,7 +89,7 @@ for Input in "${Inputs[@]}"; do
   Stem=$(basename "${Input%.inp}")
   Run_One "$Base_Build" base "$Input"
   Run_One "$New_Build" new "$Input"
-  for Ext in status out plot msg; do
+  for Ext in status out plot msg mphi; do
     i_Files=$((i_Files + 1))
     if ! diff -q "$Work/base/$Stem.$Ext" "$Work/new/$Stem.$Ext" >/dev/null; then
       i_Differ=$((i_Differ + 1))

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "base/platform.hpp"
+#include "model/applied_case_loads.hpp"
+#include "model/lrfd_factored_loads.hpp"
+#include "model/pile_solution.hpp"
+#include "run/quarn.h"
 #include "input/input_model.hpp"
 #include "model/lrfd_factored_loads.hpp"
 #include "report/lrfd_case_loads.hpp"
@@ -88,14 +92,16 @@ TEST(LrfdEcho, NegativeAndZeroFactorsEnterTheSumsButNotTheFactoredLoadLine) {
   EXPECT_EQ(F.rd_Factored_Moment(1), 1.25 * 1000.0 - 0.5 * -200.0);
   EXPECT_EQ(F.rd_Factored_Axial_Thrust(1), 1.25 * 400.0 - 0.5 * 80.0);
   EXPECT_EQ(F.rd_Factored_Shear(2), 60.0);
-  // What the results report reads of a combination.
-  const LRFD_Case_Loads Loads = Get_LRFD_Case_Loads(2);
-  EXPECT_EQ(Loads.rd_Factored_Shear, 60.0);
-  EXPECT_EQ(Loads.rd_Factored_Moment, -200.0);
-  EXPECT_EQ(Loads.rd_Factored_Axial_Thrust, 80.0);
-  EXPECT_EQ(Loads.Name, Padded_Name("No dead load"));
-  EXPECT_EQ(Get_LRFD_Case_Loads(3).Name, std::string(256, ' '));
-  EXPECT_EQ(Get_LRFD_Case_Loads(3).rd_Factored_Shear, 0.0);
+  // What the loop solves and the results report reads of a combination.
+  const Applied_Case_Loads Loads = Get_Applied_Case_Loads(2);
+  EXPECT_EQ(Loads.i_Type_BC, 1);
+  EXPECT_EQ(Loads.rd_Condition_1, 60.0);
+  EXPECT_EQ(Loads.rd_Condition_2, -200.0);
+  EXPECT_EQ(Loads.rd_Axial_Thrust, 80.0);
+  EXPECT_TRUE(Loads.b_LRFD_Combination);
+  EXPECT_EQ(Get_LRFD_Case_Name(2), Padded_Name("No dead load"));
+  EXPECT_EQ(Get_LRFD_Case_Name(3), std::string(256, ' '));
+  EXPECT_EQ(Get_Applied_Case_Loads(3).rd_Condition_1, 0.0);
   const std::vector<std::string> L = Lines_Of(Run.Report);
   const std::size_t i_First = Find_Line(L, "Factored Load Combination No. 1");
   ASSERT_LT(i_First, L.size());
@@ -127,6 +133,9 @@ TEST(LrfdEcho, BatterTurnsTheLoadsIntoShearAndAxialForce) {
   EXPECT_EQ(LRFD_Factored_Loads.rd_Factored_Shear(1), rd_Shear);
   EXPECT_EQ(LRFD_Factored_Loads.rd_Factored_Axial_Thrust(1), rd_Thrust);
   EXPECT_EQ(LRFD_Factored_Loads.rd_Factored_Moment(1), 50.0);
+  EXPECT_TRUE(LRFD_Factored_Loads.b_Transformed_For_Batter);
+  EXPECT_EQ(LRFD_Factored_Loads.rd_Factored_Horizontal_Force(1), 100.0);
+  EXPECT_EQ(LRFD_Factored_Loads.rd_Factored_Vertical_Force(1), 1000.0);
   EXPECT_TRUE(Contains(Run.Report, "\nPile PileBatter =  10.000 degrees\n"));
   EXPECT_TRUE(Contains(Run.Report, "   T(1,1) =  Cos(PileBatter) =   0.9848   T(1,2) = Sin(PileBatter) =   0.1736\n"));
   EXPECT_TRUE(Contains(Run.Report, "   T(2,1) = -Sin(PileBatter) =  -0.1736   T(2,2) = Cos(PileBatter) =   0.9848\n"));
@@ -135,6 +144,30 @@ TEST(LrfdEcho, BatterTurnsTheLoadsIntoShearAndAxialForce) {
                                    "             967.44" + Padded_Name("Battered") + "\n"));
   // The factored-load block and the totals show the loads before the transformation.
   EXPECT_TRUE(Contains(Run.Report, "Factored Horizontal Force = " + Fixed(100, 24, 2) + " lbs\n"));
+}
+
+// The results report and the case solved take the same loads: on a battered
+// pile the transformed shear and axial force, not the horizontal and vertical
+// forces of the echo.
+TEST(LrfdEcho, TheReportShowsTheLoadsTheCombinationWasSolvedFor) {
+  Lrfd_Input In;
+  In.Batter_Degrees = "10.0";
+  In.Loads = "1\n1 1 100.0 50.0 1000.0 0\n";
+  In.Factors = "1\n" + Combination(1, {1.0}, "Battered");
+  const QGO_Run Run = Run_QGO(In.Text());
+  const double rd_Shear = 272.1289529681511;   // cos 10 deg * 100 + sin 10 deg * 1000
+  const double rd_Thrust = 967.442935245515;   // -sin 10 deg * 100 + cos 10 deg * 1000
+  EXPECT_EQ(Pile_Head_Condition.i_Type_BC, 1);
+  EXPECT_EQ(Pile_Head_Condition.rd_Head_Shear, rd_Shear);
+  EXPECT_EQ(Pile_Head_Condition.rd_Head_Moment, 50.0);
+  EXPECT_EQ(Pile_Head_Condition.rd_Axial_Thrust, rd_Thrust);
+  auto Head_Line = [](std::string Label, double v, const std::string& Unit) {
+    Label.resize(55, ' ');
+    return "\n" + Label + "= " + Fixed(v, 12, 1) + " " + Unit + "\n";
+  };
+  EXPECT_TRUE(Contains(Run.Report, Head_Line("Shear force at pile head", rd_Shear, "lbs")));
+  EXPECT_TRUE(Contains(Run.Report, Head_Line("Applied moment at pile head", 50.0, "in-lbs")));
+  EXPECT_TRUE(Contains(Run.Report, Head_Line("Axial thrust load on pile head", rd_Thrust, "lbs")));
 }
 
 TEST(LrfdEcho, ABatterOfHalfAMicroradianIsNotTransformed) {
@@ -147,7 +180,28 @@ TEST(LrfdEcho, ABatterOfHalfAMicroradianIsNotTransformed) {
   EXPECT_EQ(LRFD_Factored_Loads.rd_Factored_Shear(1), 100.0);
   EXPECT_EQ(LRFD_Factored_Loads.rd_Factored_Axial_Thrust(1), 1000.0);
   EXPECT_FALSE(Contains(Run.Report, "Factored Loads Transformed for Pile Batter"));
+  EXPECT_FALSE(LRFD_Factored_Loads.b_Transformed_For_Batter);
   EXPECT_TRUE(Contains(Run.Report, "Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:"));
+}
+
+// The factored loads are computed first and echoed once.
+TEST(LrfdEcho, EachBlockIsWrittenOnce) {
+  Lrfd_Input In;
+  In.Batter_Degrees = "10.0";
+  In.Loads = "1\n1 1 100.0 50.0 1000.0 0\n";
+  In.Factors = "1\n" + Combination(1, {1.0}, "Battered");
+  const QGO_Run Run = Run_QGO(In.Text());
+  for (const char* Heading :
+       {"Unfactored Loading Groups for LRFD Analysis", "Totals of Unfactored Loads by Load Type",
+        "Computed Factored Loads for LRFD Analyses", "Factored Load Combination No. 1\n",
+        "Totals of Factored Loads by Load Combination:",
+        "Factored Loads Transformed for Pile Batter by Load Combination:",
+        "Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:"}) {
+    SCOPED_TRACE(Heading);
+    const std::size_t i_First = Run.Report.find(Heading);
+    ASSERT_NE(i_First, std::string::npos);
+    EXPECT_EQ(Run.Report.find(Heading, i_First + 1), std::string::npos);
+  }
 }
 
 TEST(LrfdEcho, DistinctFactoredThrustsReplaceTheThrustList) {

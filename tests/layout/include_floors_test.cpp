@@ -45,21 +45,6 @@ const char* const kHostFolder = "host";
 const char* const kVersionHeader = "quarn_version.h";
 const char* const kHostMayInclude[] = {"base/", "run/quarn.h"};
 
-// Includes against the floors that stay until the code they serve is
-// reworked, each exactly as listed.
-struct Allowed_Include {
-  const char* File;
-  const char* Header;
-};
-const Allowed_Include kAllowedIncludes[] = {
-    // The LRFD factored-load computation writes its loads through the echo's
-    // writer; it goes when the computation returns its values to the echo.
-    {"model/lrfd_factored_loads.cpp", "report/lrfd_load_echo.hpp"},
-    // The supplementary analyses build their case with the load-case loop's
-    // Load_Case_Definition; it goes when that case is built on a lower floor.
-    {"analyses/supplementary_case.cpp", "run/load_case_loop.hpp"},
-};
-
 const Floor_Folder* Find_Floor(std::string_view Folder) {
   for (const Floor_Folder& F : kFloors)
     if (Folder == F.Folder) return &F;
@@ -76,12 +61,6 @@ bool May_Include(std::string_view From, std::string_view To, std::string_view He
   const Floor_Folder* F = Find_Floor(From);
   const Floor_Folder* T = Find_Floor(To);
   return F != nullptr && T != nullptr && T->i_Floor < F->i_Floor;
-}
-
-bool Is_Allowed(const std::string& File, const std::string& Header) {
-  for (const Allowed_Include& A : kAllowedIncludes)
-    if (File == A.File && Header == A.Header) return true;
-  return false;
 }
 
 bool Is_Source_File(const fs::path& Path) {
@@ -121,7 +100,7 @@ std::vector<std::string> Floor_Violations(const fs::path& Root) {
         if (Header == kVersionHeader) continue;
         if (To.empty()) {
           Violations.push_back(File + " -> " + Header + " (names no folder)");
-        } else if (!May_Include(Folder, To, Header) && !Is_Allowed(File, Header)) {
+        } else if (!May_Include(Folder, To, Header)) {
           Violations.push_back(File + " -> " + Header +
                                (Folder == kHostFolder ? " (not for the host)"
                                                       : " (not below " + Folder + ")"));
@@ -148,18 +127,6 @@ TEST(IncludeFloors, EveryFolderIncludesOnlyTheFloorsBelowIt) {
   EXPECT_TRUE(Violations.empty()) << Joined(Violations);
 }
 
-TEST(IncludeFloors, EveryAllowedIncludeIsStillThere) {
-  // An allowed include that was removed is taken off the list, so that it
-  // cannot come back unnoticed.
-  for (const Allowed_Include& A : kAllowedIncludes) {
-    SCOPED_TRACE(A.File);
-    std::ifstream In(fs::path(QUARN_SOURCE_DIR) / A.File);
-    std::stringstream Text;
-    Text << In.rdbuf();
-    EXPECT_NE(Text.str().find(std::string("#include \"") + A.Header + "\""), std::string::npos);
-  }
-}
-
 TEST(IncludeFloors, BuildListsTheFoldersFromTheBottomFloorUp) {
   // The engine's folders in CMakeLists.txt are exactly the floors' folders in
   // floor order, so that a new folder gets a floor.
@@ -181,17 +148,16 @@ TEST(IncludeFloors, BuildListsTheFoldersFromTheBottomFloorUp) {
 TEST(IncludeFloors, FindsEachKindOfBrokenInclude) {
   Temp_Run_Folder Folder;
   const fs::path Root = Folder.Path() / "tree";
-  // Down a floor, within a folder, a listed exception and a commented-out
-  // include: none is reported.
+  // Down a floor, within a folder and a commented-out include: none is
+  // reported.
   Write_Source(Root, "input/reader.cpp",
                "#include \"input/reader.hpp\"\n#include \"base/errors.hpp\"\n#include <cmath>\n");
   Write_Source(Root, "run/entry.cpp", "#include \"analyses/study.hpp\"\n");
-  Write_Source(Root, "model/lrfd_factored_loads.cpp", "#include \"report/lrfd_load_echo.hpp\"\n");
   Write_Source(Root, "base/lines.hpp", "// #include \"report/echo.hpp\"\n");
   Write_Source(Root, "host/host.cpp",
                "#include \"base/platform.hpp\"\n#include \"run/quarn.h\"\n");
-  // Up a floor, across one floor, the same exception from another file, an
-  // include without its folder, a folder outside the floors, and the host
+  // Up a floor, across one floor, up two floors, an include without its
+  // folder, a folder outside the floors, and the host
   // reaching past base/ and the exported header.
   Write_Source(Root, "base/errors.cpp", "#include \"model/pile_state.hpp\"\n");
   Write_Source(Root, "soil/py.cpp", "  #  include <section/section_state.hpp>\n");
