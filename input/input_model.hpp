@@ -18,7 +18,8 @@ constexpr int ANALYSIS_EI_ONLY = 2;   // "ComputeEIOnly YES": bending properties
 constexpr int ANALYSIS_LATERAL = 3;   // "ComputeEIOnly NO": lateral with nonlinear EI
 
 // The switches and limits of the OPTIONS block. An option that the block does
-// not name keeps its start-up value.
+// not name keeps its start-up value. The limits keep the unit they are read in
+// for the whole run: the unit conversion leaves this record alone.
 struct Analysis_Options_Record {
   int IUNITS;                    // 1 US customary, 2 SI, 0 no Units line
   bool UseLRFD;                  // LRFD load combinations instead of load cases
@@ -95,11 +96,13 @@ constexpr int MAX_DISTRIBUTED_LOAD_POINTS = 50;   // points of one distributed-l
 struct Distributed_Load_Profile_Record {
   // Points of each profile, from 1; 0 or less means none.
   Fixed_Array<int, 1, MAX_PROFILES> i_Number_of_Distributed_Load_Points;
-  // Depth below the pile head: in (US, read in ft and scaled while read) or m;
-  // indexed (profile)(point), both from 1.
+  // Depth below the pile head: ft in the input, in once read (US: scaled
+  // while read, so the unit conversion leaves it) / m; indexed
+  // (profile)(point), both from 1.
   Tracked_Array<Fixed_Array<double, 1, MAX_DISTRIBUTED_LOAD_POINTS>, 1, MAX_PROFILES>
       rd_Distributed_Load_Depth;
-  // Distributed lateral load at that depth, lb/in (US) or kN/m; (profile)(point).
+  // Distributed lateral load at that depth, lb/in (US) or kN/m, never
+  // converted; (profile)(point).
   Tracked_Array<Fixed_Array<double, 1, MAX_DISTRIBUTED_LOAD_POINTS>, 1, MAX_PROFILES>
       rd_Distributed_Load;
   void Reset();
@@ -113,11 +116,12 @@ constexpr int MAX_SOIL_MOVEMENT_POINTS = 100;
 struct Soil_Movement_Profile_Record {
   // Points of each profile, 2..100 once read; from 1.
   Fixed_Array<int, 1, MAX_PROFILES> i_Number_of_Soil_Movement_Points;
-  // Depth below the pile head, ft (US, converted after the echo) or m;
-  // indexed (profile)(point), both from 1.
+  // Depth below the pile head: ft as read, in after the unit conversion (US)
+  // / m; indexed (profile)(point), both from 1.
   Tracked_Array<Fixed_Array<double, 1, MAX_SOIL_MOVEMENT_POINTS>, 1, MAX_PROFILES>
       rd_Soil_Movement_Depth;
-  // Lateral soil movement: in (US, as read) or m (SI, read in mm); (profile)(point).
+  // Lateral soil movement: in (US, as read) or m (SI, read in mm and divided
+  // while read); never converted afterwards; (profile)(point).
   Tracked_Array<Fixed_Array<double, 1, MAX_SOIL_MOVEMENT_POINTS>, 1, MAX_PROFILES>
       rd_Soil_Movement;
   void Reset();
@@ -130,7 +134,9 @@ constexpr int MAX_PY_MULTIPLIERS = 80;
 struct PY_Multiplier_Record {
   // Points; "UsePYModifiers YES" sets 1 and "NO" 0, the block overwrites it.
   int i_Number_of_PY_Multipliers;
-  Fixed_Array<double, 1, MAX_PY_MULTIPLIERS> rd_PY_Multiplier_Depth;  // ft (US) or m, from 1
+  // Depth below the pile head: ft as read, in after the unit conversion (US)
+  // / m; from 1.
+  Fixed_Array<double, 1, MAX_PY_MULTIPLIERS> rd_PY_Multiplier_Depth;
   Fixed_Array<double, 1, MAX_PY_MULTIPLIERS> rd_p_Multiplier;         // from 1
   Fixed_Array<double, 1, MAX_PY_MULTIPLIERS> rd_y_Multiplier;         // from 1
   void Reset();
@@ -139,13 +145,15 @@ extern PY_Multiplier_Record PY_Multiplier;
 
 constexpr int MAX_PY_OUTPUT_DEPTHS = 100;
 constexpr int PY_OUTPUT_Y_VALUES = 50;       // optional deflections of one output depth
-constexpr double PY_OUTPUT_DEPTH_TOLERANCE = 1.0e-6;  // ft or m: closer depths are one
+constexpr double PY_OUTPUT_DEPTH_TOLERANCE = 1.0e-6;  // ft or m, as read: closer depths are one
 
 // Depths at which p-y curves are printed, ascending and distinct after reading.
 // A record is one index across the columns; sorting moves whole records.
 struct PY_Output_Depth_Record {
   int i_Number_of_PY_Output_Depths;
-  Fixed_Array<double, 1, MAX_PY_OUTPUT_DEPTHS> rd_PY_Output_Depth;  // ft (US) or m, from 1
+  // Depth below the pile head: ft as read, in after the unit conversion (US,
+  // the first i_Number_of_PY_Output_Depths) / m; from 1.
+  Fixed_Array<double, 1, MAX_PY_OUTPUT_DEPTHS> rd_PY_Output_Depth;
   // Optional deflections of each record, all zero after reading; (record)(value).
   Tracked_Array<Fixed_Array<double, 1, PY_OUTPUT_Y_VALUES>, 1, MAX_PY_OUTPUT_DEPTHS>
       rd_PY_Output_Y;
@@ -180,7 +188,8 @@ extern Pile_Batter_And_Slope_Record Pile_Batter_And_Slope;
 constexpr int MAX_SUPPLEMENTARY_POINTS = 101;
 constexpr int PUSHOVER_USER_STORAGE = 204;    // slots of user pushover deflections
 
-// Controls of the pile-head stiffness matrix (FOUNDATION STIFFNESS block).
+// Controls of the pile-head stiffness matrix (FOUNDATION STIFFNESS block);
+// never converted.
 struct Stiffness_Matrix_Control_Record {
   // 0 loads of load case 1, 1 largest displacements of load case 1,
   // 2 the user's largest displacement and rotation.
@@ -193,7 +202,8 @@ struct Stiffness_Matrix_Control_Record {
 };
 extern Stiffness_Matrix_Control_Record Stiffness_Matrix_Control;
 
-// Controls of the pushover analysis (PILE PUSHOVER ANALYSIS DATA block).
+// Controls of the pushover analysis (PILE PUSHOVER ANALYSIS DATA block); never
+// converted.
 struct Pushover_Control_Record {
   int i_Pushover_Head_Fixity;       // 0 free, 1 fixed, 2 free and fixed head
   int i_Pushover_Distribution;      // 0 logarithmic, 1 arithmetic, 2 user deflections
@@ -207,7 +217,8 @@ struct Pushover_Control_Record {
 };
 extern Pushover_Control_Record Pushover_Control;
 
-// Controls of the buckling analysis (PILE BUCKLING ANALYSIS DATA block).
+// Controls of the buckling analysis (PILE BUCKLING ANALYSIS DATA block); never
+// converted.
 struct Buckling_Control_Record {
   // 0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness.
   int i_Buckling_Head_Condition;

@@ -93,6 +93,15 @@ bool Read_Property_Record(int L, bool b_Top, std::span<const Soil_Property_Value
   return Record.Ok() && Check_Unit_Weight(L, b_Top, "properties");
 }
 
+// The values a layer of the code has once (a massive-rock layer's rock type
+// and GSI): its bottom point takes those of its top.
+void Take_Top_Values_For_Layer(int L, std::span<const Soil_Property_Value> Values) {
+  for (const Soil_Property_Value& V : Values) {
+    if (V.Real != nullptr) (Soil_Layer.*V.Real)(2 * L) = (Soil_Layer.*V.Real)(2 * L - 1);
+    if (V.Integer != nullptr) (Soil_Layer.*V.Integer)(2 * L) = (Soil_Layer.*V.Integer)(2 * L - 1);
+  }
+}
+
 // The top (curve 2L - 1) or bottom (curve 2L) p-y curve of a "User p-y" layer:
 // the record (unit weight, point count), then one record (y, p) per point.
 bool Read_User_Curve(int L, bool b_Top) {
@@ -149,11 +158,7 @@ bool Read_Layer(int L) {
     if (!Read_Property_Record(L, true, Row.Property_Records)) return false;
     if (!Read_Property_Record(L, false, Row.Property_Records)) return false;
   }
-  if (i_Code == SOIL_MASSIVE_ROCK) {
-    // A massive-rock layer has one rock type and one GSI: those of its top.
-    Soil_Layer.i_Rock_Type(2 * L) = Soil_Layer.i_Rock_Type(2 * L - 1);
-    Soil_Layer.Soil_GSI(2 * L) = Soil_Layer.Soil_GSI(2 * L - 1);
-  }
+  Take_Top_Values_For_Layer(L, Row.Top_Values_For_Layer);
   return true;
 }
 

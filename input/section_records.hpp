@@ -42,21 +42,24 @@ constexpr int SHAPE_H_WEAK_AXIS = 5;
 constexpr int SHAPE_EMBEDDED_POLE = 6;
 
 // The values of one user curve family of a type-13 section, curve i (one per
-// axial thrust) from 1, point j from 1: (i)(j). Tracked in both indices, so a
-// section pays for the curves and points it has, not for the capacity.
+// axial thrust) from 1, point j from 1: (i)(j). Tracked in both indices: a
+// reset clears the curves and points used.
 using User_Curve_Table =
     Tracked_Array<Tracked_Array<double, 1, MAX_USER_CURVE_POINTS>, 1, MAX_USER_CURVES>;
 
 // One value per bar or strand of a section, from 1.
 using Bar_Values = Fixed_Array<double, 1, MAX_SECTION_BARS>;
 
-// One pile section. Lengths and depths in ft (US) or m (SI); dimensions in in
-// or m (SI input in mm is divided by 1000 while reading), areas in in2 or m2,
-// moments of inertia in in4 or m4; stresses and moduli in psi or kPa; forces in
-// lbs or kN; moments in in-lb or kN-m. A field that the section's type does not
-// read keeps the value it held.
+// One pile section. The section length and its top and bottom depths are
+// read in ft (US) or m (SI); in a US run the unit conversion after the input
+// echo (Convert_Input_Units_US) turns them into in. Every other value keeps
+// for the whole run the unit it has once read: dimensions in in or m (SI
+// input in mm, mm2 and mm4 is divided while reading), areas in in2 or m2,
+// moments of inertia in in4 or m4; stresses and moduli in psi or kPa; forces
+// in lbs or kN; moments in in-lb or kN-m. A field that the section's type does
+// not read keeps the value it held.
 struct Pile_Section_Data {
-  double SectionLength;          // length along the pile; all types
+  double SectionLength;          // along the pile, ft (in after conversion) / m; all types
   double SectionWidth;           // width across the bending direction; type 0
   double SectionDepth;           // depth in the bending direction; type 0
   // Outside diameter or width: shaft (1, 13), casing (2, 3), pipe (4), pile
@@ -64,8 +67,10 @@ struct Pile_Section_Data {
   // hole of elastic shape 6.
   double SectionDiameter;
   double CornerChamfer;          // corner chamfer of a square prestressed pile; 7, 8
-  double SectionTopDepth;        // depth of the section top below the pile head; 0, 12
-  double SectionBottomDepth;     // depth of the section bottom below the pile head; 0, 12
+  // Depths of the section top and bottom below the pile head, ft (in after
+  // conversion) / m; 0, 12.
+  double SectionTopDepth;
+  double SectionBottomDepth;
   double CasingYieldStress;      // casing (2, 3) or pipe (4) yield stress
   double CasingModulus;          // casing (2, 3) or pipe (4) elastic modulus
   double CasingThickness;        // casing or pipe wall thickness; 2, 3, 4
@@ -175,16 +180,18 @@ extern Pile_Section_Record Pile_Section;
 // Pile property profile: point 2k - 1 at the top and point 2k at the bottom of
 // section k. The bending stiffness of the concrete and user-curve types is
 // left to the section analysis; their inertia and modulus columns stay as
-// they were.
+// they were. The depths and the pile length are ft as read (US), in after the
+// unit conversion, or m (SI); the other columns never change unit.
 struct Pile_Property_Profile_Record {
   int i_Number_of_Profile_Points;                                // 2 x i_Number_of_Sections
-  Fixed_Array<double, 1, MAX_PROFILE_POINTS> Profile_Depth;        // ft / m below the pile head
+  // Depth below the pile head: ft (in after conversion) / m.
+  Fixed_Array<double, 1, MAX_PROFILE_POINTS> Profile_Depth;
   Fixed_Array<double, 1, MAX_PROFILE_POINTS> Profile_Width;        // in / m, width for p-y curves
   Fixed_Array<double, 1, MAX_PROFILE_POINTS> Profile_Pole_Diameter; // in / m, elastic shape 6
   Fixed_Array<double, 1, MAX_PROFILE_POINTS> Profile_Inertia;      // in4 / m4
   Fixed_Array<double, 1, MAX_PROFILE_POINTS> Profile_Modulus;      // psi / kPa
   Fixed_Array<double, 1, MAX_PROFILE_POINTS> Profile_Area;         // in2 / m2
-  double PileLength;             // sum of the section lengths, ft (US input) or m
+  double PileLength;             // sum of the section lengths, ft (in after conversion) / m
   void Reset();
 };
 extern Pile_Property_Profile_Record Pile_Property_Profile;

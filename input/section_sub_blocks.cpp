@@ -1,7 +1,6 @@
 // Concrete, rebar and strand sub-blocks of a concrete pile section in the SECTIONS block.
 #include "input/section_sub_blocks.hpp"
 
-#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -27,17 +26,6 @@ constexpr double LOWEST_FC_WITH_STRANDS = 16.0;
 // Small dimensions are read in mm in SI runs and stored in m; areas in mm2.
 double Small_Length_Divisor() { return Unit_System.rd_Small_Length_Per_Length; }
 double Small_Area_Divisor() { return Small_Length_Divisor() * Small_Length_Divisor(); }
-
-// A value of an error detail in its shortest exact form, with the run's decimal symbol.
-std::string Value_Text(double rd_Value) {
-  char Buffer[32];
-  const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, rd_Value);
-  std::string Text(Buffer, Result.ptr);
-  if (Report().Decimal() == Decimal_Symbol::Comma)
-    for (char& c : Text)
-      if (c == '.') c = ',';
-  return Text;
-}
 
 // "SECTIONS block, section 2, " followed by `What`.
 std::string Section_Label(int k, std::string_view What) {

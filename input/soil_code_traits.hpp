@@ -113,6 +113,14 @@ enum class Soil_Summary_Cell : int {
   Poisson_Ratio,      // 15: Soil_Poisson
 };
 
+// When a code's criterion runs in the rock pre-pass of a case, before its
+// first p-y pass.
+enum class Soil_Pre_Pass : int {
+  None,             // never
+  Every_Case,       // every case: load cases, LRFD combinations, supplementary analyses
+  Load_Cases_Only,  // load cases and LRFD combinations, not the supplementary analyses
+};
+
 // Everything the engine knows about one soil code. The rows live in one table
 // indexed by the code (soil/soil_code_traits.cpp); every reader, echo, pass
 // and correction reads its row instead of testing codes. Adding a p-y
@@ -140,13 +148,17 @@ struct Soil_Code_Traits {
   // Values of the layer's top and of its bottom property record, in order;
   // empty for "User p-y" (reads curves, Class User) and "Frz Soil".
   std::span<const Soil_Property_Value> Property_Records;
+  // Values the layer has once, at its top: after reading, its bottom point
+  // takes them from the top point whatever the bottom record gave. Real or
+  // integer point columns only.
+  std::span<const Soil_Property_Value> Top_Values_For_Layer;
   // Soil_Strength holds a rock strength in psi: the US conversion leaves it.
   bool b_Strength_In_psi;
   // Raises the rock-layer count of the p-y pass for the layers below it (they
   // take their true depth instead of the equivalent depth).
   bool b_Rock_In_Pass;
-  // Its criterion runs in the rock pre-pass of every load case.
-  bool b_Rock_Pre_Pass;
+  // Whether its criterion runs in the rock pre-pass of a case.
+  Soil_Pre_Pass Rock_Pre_Pass;
   // The layering correction gives this layer and every layer below it the
   // true depth, and writes no integrals for them.
   bool b_Rock_For_Layering;

@@ -5,8 +5,10 @@
 // after the keyword: the number of layers, then per layer its code, top and
 // bottom depth and the property records of its code (the user p-y curves of
 // code 17). Fills Soil_Layer and User_PY_Curve with the values as read, in the
-// units of the input file; the records of a code are those of its row in
-// input/soil_code_traits.hpp. Input errors, after
+// units of the input file (until the US conversion after the echo); the
+// records of a code are those of its row in input/soil_code_traits.hpp, and
+// the values its row has once per layer (Top_Values_For_Layer) go from the
+// top point to the bottom one. Input errors, after
 // which it returns at once: 61 (i_Error_Number 161: layer 1 with its top above
 // the pile head and its bottom not below it), 132 and 133 (a record that cannot
 // be read, the file ends), 134 (more than 40 layers or 50 points of a user p-y

@@ -36,38 +36,48 @@ constexpr double SOIL_DEPTH_TOLERANCE = 1.0e-6;
 
 // The soil profile. Per-layer values are indexed by the layer L from 1; point
 // columns by the soil point from 1, point 2L - 1 at the top and 2L at the
-// bottom of layer L. Values are in the units of the input file (US: depths in
-// ft, clay strengths in psf, unit weights in pcf, rock strengths and moduli in
-// psi; SI: m, kPa, kN/m3). A column that a layer's code does not read keeps
+// bottom of layer L. The reader stores the values as the input file gives
+// them; in a US run the unit conversion after the input echo
+// (Convert_Input_Units_US) turns the depths from ft into in, the clay and
+// residual strengths from psf into psi and the unit weights from pcf into
+// pci, and leaves every other column as read. SI values are never converted.
+// Each comment gives the US unit as read and, where the conversion changes
+// it, the unit after it, then the SI unit; a single US unit holds for the
+// whole run. A column that a layer's code does not read keeps
 // what it held at those points.
 struct Soil_Layer_Record {
   int i_Number_of_Layers;              // 0..MAX_LAYERS
   int i_Number_of_Soil_Points;         // 2 x i_Number_of_Layers
   int i_Number_of_Unit_Weight_Points;  // always i_Number_of_Soil_Points
-  double XGroundSurface;               // ft / m below the pile head: top of layer 1 as read
+  // Top of layer 1 as read, below the pile head: ft, in after conversion / m.
+  double XGroundSurface;
 
   // Per layer.
   Fixed_Array<int, 1, MAX_LAYERS> i_SoilLayer_py_Type;  // soil code 1..18 (SOIL_*)
   // Layer top, with one spare entry so that the contiguous-profile step can
-  // write the top of layer L + 1 after the last layer; ft / m.
+  // write the top of layer L + 1 after the last layer; ft, in after
+  // conversion / m.
   Fixed_Array<double, 1, MAX_LAYERS + 1> XLayerTop;
-  Fixed_Array<double, 1, MAX_LAYERS> XLayerBottom;      // ft / m
+  Fixed_Array<double, 1, MAX_LAYERS> XLayerBottom;      // ft, in after conversion / m
   // Modulus at the layer top and bottom: p-y modulus k of clays, sands and
   // cemented silt (pci / kN/m3), or the initial rock modulus Eir of weak rock
-  // (psi / kPa).
+  // (psi / kPa); never converted.
   Fixed_Array<double, 1, MAX_LAYERS> Soil_k_Top;
   Fixed_Array<double, 1, MAX_LAYERS> Soil_k_Bottom;
 
   // Point columns.
-  Fixed_Array<double, 1, MAX_SOIL_POINTS> XSoilPoint;       // ft / m below the pile head
-  // Undrained shear strength c of clay (psf / kPa); uniaxial compressive
-  // strength qu of weak rock and vuggy limestone (psi / kPa).
+  // Depth below the pile head: ft, in after conversion / m.
+  Fixed_Array<double, 1, MAX_SOIL_POINTS> XSoilPoint;
+  // Undrained shear strength c of clay (psf, psi after conversion / kPa);
+  // uniaxial compressive strength qu of weak rock and vuggy limestone (psi,
+  // never converted: b_Strength_In_psi of the code's row / kPa).
   Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_Strength;
   Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_Phi;         // friction angle, degrees
   Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_Eps50;       // strain at half the strength
   Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_J;           // soft-clay J factor
   Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_RQD;         // rock quality designation, percent
-  // SPT blow count, blows/ft / blows/0.3 m: (N1)60-cs of HyLiqSnd, N60 of Piedmont.
+  // SPT blow count, blows/ft / blows/0.3 m, never converted: (N1)60-cs of
+  // HyLiqSnd, N60 of Piedmont.
   Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_SPT_N;
   Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_qc;          // cone tip resistance, psi / kPa
   Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_E_DMT;       // dilatometer modulus, psi / kPa
@@ -82,9 +92,12 @@ struct Soil_Layer_Record {
   Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_Em;          // rock mass modulus, psi / kPa
   Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_Ei;          // intact rock modulus, psi / kPa
   Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_k_rm;        // strain factor of weak rock
-  Fixed_Array<double, 1, MAX_SOIL_POINTS> XUnitWeightPoint; // ft / m, the same as XSoilPoint
-  Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_Unit_Weight; // effective, pcf / kN/m3
-  // Residual shear strength of liquefied sand, psf / kPa; 0 derives it from the blow count.
+  // The same depths as XSoilPoint: ft, in after conversion / m.
+  Fixed_Array<double, 1, MAX_SOIL_POINTS> XUnitWeightPoint;
+  // Effective unit weight: pcf, pci after conversion / kN/m3.
+  Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_Unit_Weight;
+  // Residual shear strength of liquefied sand: psf, psi after conversion /
+  // kPa; 0 derives it from the blow count.
   Fixed_Array<double, 1, MAX_SOIL_POINTS> Soil_Residual_Strength;
   Fixed_Array<int, 1, MAX_SOIL_POINTS> i_Rock_Type;         // massive rock type 1..71
   Fixed_Array<int, 1, MAX_SOIL_POINTS> i_Field_Test_Type;   // Piedmont: 1 SPT, 2 CPT, 3 DMT, 4 PMT
@@ -93,11 +106,13 @@ struct Soil_Layer_Record {
 extern Soil_Layer_Record Soil_Layer;
 
 // Input p-y curves of "User p-y" layers: curve 2L - 1 at the top and 2L at the
-// bottom of layer L, point k of curve j from 1.
+// bottom of layer L, point k of curve j from 1. Units as for Soil_Layer.
 struct User_PY_Curve_Record {
-  Fixed_Array<double, 1, MAX_USER_PY_CURVES> rd_Curve_Depth;  // ft / m: XLayerTop or XLayerBottom
+  // The layer's XSoilPoint of the curve: ft, in after conversion / m.
+  Fixed_Array<double, 1, MAX_USER_PY_CURVES> rd_Curve_Depth;
   Fixed_Array<int, 1, MAX_USER_PY_CURVES> i_Number_of_Points; // 0..MAX_USER_PY_POINTS
-  // Deflection y (in / m) and soil resistance p (lb/in / kN/m): rd_Y(j)(k).
+  // Deflection y (in / m) and soil resistance p (lb/in / kN/m), never
+  // converted: rd_Y(j)(k).
   Tracked_Array<Fixed_Array<double, 1, MAX_USER_PY_POINTS>, 1, MAX_USER_PY_CURVES> rd_Y;
   Tracked_Array<Fixed_Array<double, 1, MAX_USER_PY_POINTS>, 1, MAX_USER_PY_CURVES> rd_P;
   void Reset();

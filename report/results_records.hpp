@@ -50,9 +50,8 @@ struct Node_Case_Values {
 
 // The nodal results of every case as computed (no print threshold), read and
 // written as Deflection(i, c) and so on, node i and case c from 1; a node
-// beyond the run's node count keeps 0. Stored by case, then node, with the
-// five values of a node together: a case of n nodes fills 40 n bytes, and one
-// extent at the start of the record tells a reset which cases to clear.
+// beyond the run's node count keeps 0. Stored by case, then node; tracked by
+// case.
 struct Load_Case_Node_Results_Record {
   Tracked_Array<Fixed_Array<Node_Case_Values, 1, MAX_NODES>, 1, MAX_RESULT_CASES> Case;
   double& Deflection(long i, long c) { return Case(c)(i).Deflection; }

@@ -26,8 +26,8 @@ constexpr int FILE_FIELD_DIGITS = 8;
 enum class Name_Refusal { None, Beyond_List, Blank, Cut, Run_File, Written_Before };
 
 // A file name of at most MAX_NAME_LENGTH characters, ended by a NUL for the
-// file system. Plain zeroed static storage: no start-up code, and the files of
-// a section allocate nothing unless a warning is written.
+// file system; zeroed static storage: the files of a section allocate nothing
+// unless a warning is written.
 struct Name_Text {
   char Text[MAX_NAME_LENGTH + 1];
   std::size_t i_Length;

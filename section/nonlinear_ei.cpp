@@ -204,8 +204,8 @@ void Update_Nonlinear_EI(int& t, double& P) {
     if (b_Blend) Curve_t1(s).Set(s, t + 1);
   }
   const Pile_Section_Record& Sections = Pile_Section;
-  // Sections past the extent the call reached are zero (type 0): they are not
-  // read, so that their pages stay untouched.
+  // Sections past the extent the call reached are not read: they are zero
+  // (type 0).
   Fixed_Array<int, 1, MAX_SECTIONS> i_Type;
   const long n_Reached = Sections.Section.Used();
   for (int s = 1; s <= MAX_SECTIONS; ++s)

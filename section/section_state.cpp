@@ -3,9 +3,7 @@
 
 #include "base/math_constants.hpp"
 
-// Zero-initialised at compile time ({} and constinit): a fresh process runs no
-// start-up code for these records and touches none of their pages until a run
-// writes them. A table's used extents start at zero like its entries.
+// Zero-initialised at compile time ({} and constinit), used extents included.
 constinit Section_Analysis_State_Record Section_Analysis_State{};
 constinit Moment_Curvature_Curves_Record Moment_Curvature_Curves{};
 constinit Section_EI_Tables_Record Section_EI_Tables{};

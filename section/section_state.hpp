@@ -32,8 +32,8 @@ using Slice_Array = Fixed_Array<double, 1, MAX_SLICES>;       // per slice, 1..N
 using Bar_Array = Bar_Values;                                  // per bar, 1..NumBars used
 using Point_Array = Fixed_Array<double, 1, MAX_SECTION_POINTS>;
 
-// The working state of the section under analysis. Small (tens of kB), so its
-// Reset() clears it whole. Each group names its writer; every other routine only reads it.
+// The working state of the section under analysis; Reset() clears it whole.
+// Each group names its writer; every other routine only reads it.
 struct Section_Analysis_State_Record {
   // Sizes and codes (section driver, at the start of every section).
   int NumSlices;                 // 100
@@ -145,8 +145,8 @@ extern Section_Analysis_State_Record Section_Analysis_State;
 
 // A table of T indexed (i, j), i from 1..N1 fastest, j from 1..N2, that remembers
 // the greatest i and j written through its non-const accessor. Clear() zeroes only
-// that rectangle, so clearing costs what was used, not the capacity; entries never
-// written are zero (T{}) from load or the last Clear(). A const read records nothing.
+// that rectangle; entries never written are zero (T{}) from load or the last
+// Clear(). A const read records nothing.
 template <typename T, long N1, long N2>
 class Used_Extent_Table_2 {
  public:
@@ -170,17 +170,13 @@ class Used_Extent_Table_2 {
     Used_I = std::max(Used_I, i);
     Used_J = std::max(Used_J, j);
   }
-  // Value-initialised, so a global table is constant-initialised (zeroed
-  // static storage, no start-up code) and a local one starts zero too. The
-  // extent comes first, beside the entry (1, 1) that a used table writes.
+  // Value-initialised: a table, global or local, starts zero.
   long Used_I = 0, Used_J = 0;
   Fixed_Array<Fixed_Array<T, 1, N1>, 1, N2> Column{};
 };
 
 // The used extents (i, j) of COUNT tables indexed (i, j), kept in one block
-// apart from the tables: a record puts the block ahead of its tables, so that
-// a reset learns from one page which of them, and how much, to clear, however
-// far apart the tables lie. The record's accessors Note() every non-const access.
+// ahead of the tables; the record's accessors Note() every non-const access.
 template <long N1, long N2, int COUNT>
 struct Table_Extents_2 {
   Fixed_Array<long, 1, COUNT> Used_I, Used_J;
@@ -219,9 +215,8 @@ constexpr int STEP_TABLES = STEP_RUN_CODE_T;
 
 // The curves of the current section, by thrust. Not cleared between sections:
 // beyond a thrust's MC_StepsUsed an entry keeps what an earlier section wrote.
-// The step tables are read and written as MC_x(s, t); their used extents sit
-// in one block at the start of the record, so a reset that finds nothing
-// written reads one page and writes none of the tables.
+// The step tables are read and written as MC_x(s, t); a reset clears each to
+// its used extent (Step_Extents).
 struct Moment_Curvature_Curves_Record {
   int MC_NumThrusts;                                        // thrusts of the current section
   Table_Extents_2<MAX_CURVATURE_STEPS, MAX_SECTION_THRUSTS, STEP_TABLES> Step_Extents;
@@ -298,9 +293,8 @@ extern Moment_Curvature_Curves_Record Moment_Curvature_Curves;
 
 // Run-wide curves of every section: EIT_x(point j, thrust t, section s), points
 // of one curve contiguous. SU: in-kips, kip-in^2, rad/in (US) or kN-m, kN-m^2, rad/m.
-// The three curve tables keep their used extents together at the start of the
-// record, as Moment_Curvature_Curves does, so that a reset finding them unused
-// reads one page.
+// A reset clears each of the three curve tables to its used extent (Used_J,
+// Used_T, Used_S).
 using EI_Curve_Table = Fixed_Array<
     Fixed_Array<Fixed_Array<double, 1, MAX_CURVATURE_STEPS>, 1, MAX_SECTION_THRUSTS>, 1,
     MAX_SECTIONS>;  // (s)(t)(j)

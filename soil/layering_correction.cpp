@@ -43,8 +43,6 @@ constexpr double MISSING_FRICTION_ANGLE = 1.0e-10;  // degrees
 // and that depth must not depend on how long the pile is.
 constexpr long MAX_SEARCH_STEPS = 1000000;
 
-bool Is_Code(int L, int i_Code) { return Soil_Layer.i_SoilLayer_py_Type(L) == i_Code; }
-
 // The 1 cm step of the searches: in in US runs, m otherwise.
 double Search_Step() {
   return Unit_System.rd_One_Centimetre;
@@ -106,11 +104,12 @@ double Search_Equivalent_Depth(double z0, double F0, Integrand&& p) {
 
 double Deep_Depth(double z, double rd_Deep_Floor) { return std::max({z, rd_Deep_Floor, 0.0}); }
 
-double Search_Soft_Clay(int L, double z0, double F0) {
+// b_Layer_J: the J of the layer top ("SoftClyJ") instead of the run's.
+double Search_Soft_Clay(int L, double z0, double F0, bool b_Layer_J) {
   const Layer_Top_Values V = Take_Layer_Top_Values(L);
   const double J_Default = Run_State.rd_Default_Soft_Clay_J;
   double J = J_Default;
-  if (Is_Code(L, SOIL_SOFT_CLAY_J)) J = fn_J_at_Depth_X(Soil_Layer.XLayerTop(L));
+  if (b_Layer_J) J = fn_J_at_Depth_X(Soil_Layer.XLayerTop(L));
   if (!(J > 0.0)) J = J_Default;
   const bool b_Cyclic = Analysis_Options.Loading;
   // The ratio without the criteria's floor of 2.5 b.
@@ -267,7 +266,10 @@ void Write_Layering_Table(int n) {
 }  // namespace
 
 double Equivalent_Depth_Soft_Clay(int L, double z0, double F0) {
-  return Search_Soft_Clay(L, z0, F0);
+  return Search_Soft_Clay(L, z0, F0, false);
+}
+double Equivalent_Depth_Soft_Clay_With_J(int L, double z0, double F0) {
+  return Search_Soft_Clay(L, z0, F0, true);
 }
 double Equivalent_Depth_Stiff_Clay_Free_Water(int L, double z0, double F0) {
   return Search_Stiff_Clay_Free_Water(L, z0, F0);

@@ -54,25 +54,41 @@ double Stiff_Clay_Without_Free_Water_Point(const F1_Point& P) {
   return Matlock_Level_Ground_Resistance(c, P.b, P.gamma, Run_State.rd_Default_Soft_Clay_J, P.z);
 }
 
-// A min(shallow at z, deep at d) of the sand-type codes; A by code.
-double Sand_Type_Point(const F1_Point& P) {
-  const int i_Code = Soil_Layer.i_SoilLayer_py_Type(P.L);
-  const bool b_Cyclic = Analysis_Options.Loading;
-  if (i_Code == SOIL_SAND && P.x > Pile_Property_Profile.PileLength) {
+// A min(shallow at z, deep at d) of the sand-type codes, A from A_At(P)
+// after the wedge terms of the point's friction angle.
+template <typename Coefficient>
+double Sand_Type_Point(const F1_Point& P, Coefficient&& A_At) {
+  const Sand_Wedge_Terms T = Make_Sand_Wedge_Terms(fn_Phi_at_Depth_X(P.x));
+  return Sand_Type_Resistance(T, A_At(P), P.gamma, P.z, P.d, P.b);
+}
+
+// "Sand" (Reese sand): A from the polynomial fits at the equivalent depth.
+double Reese_Sand_Point(const F1_Point& P) {
+  if (P.x > Pile_Property_Profile.PileLength) {
     Messages().A("Xpnt falls below the pile tip for point ").I(P.i, 0).A(" at ").F(P.x, 0, 4)
         .A(Unit_System.Pick(" in", " m")).End_Line();
   }
-  const Sand_Wedge_Terms T = Make_Sand_Wedge_Terms(fn_Phi_at_Depth_X(P.x));
-  double A = 0.0;
-  if (i_Code == SOIL_SAND) {
+  return Sand_Type_Point(P, [](const F1_Point& Q) {
+    double A = 0.0;
     double B = 0.0;
-    Compute_Sand_A_B(P.z, P.b, b_Cyclic, A, B);
-  } else if (i_Code == SOIL_API_SAND) {
-    A = API_Sand_A(P.d, P.b, b_Cyclic);
-  } else {
-    A = fn_Coef_at_xB(P.z, P.b, b_Cyclic ? SAND_A_CYCLIC : SAND_A_STATIC, SAND_XB_TABLE);
-  }
-  return Sand_Type_Resistance(T, A, P.gamma, P.z, P.d, P.b);
+    Compute_Sand_A_B(Q.z, Q.b, Analysis_Options.Loading, A, B);
+    return A;
+  });
+}
+
+// "API Sand": A at the true depth.
+double API_Sand_Point(const F1_Point& P) {
+  return Sand_Type_Point(P, [](const F1_Point& Q) {
+    return API_Sand_A(Q.d, Q.b, Analysis_Options.Loading);
+  });
+}
+
+// "Cem Silt": A from the sand table at the equivalent depth.
+double Cemented_Silt_Point(const F1_Point& P) {
+  return Sand_Type_Point(P, [](const F1_Point& Q) {
+    return fn_Coef_at_xB(Q.z, Q.b, Analysis_Options.Loading ? SAND_A_CYCLIC : SAND_A_STATIC,
+                         SAND_XB_TABLE);
+  });
 }
 
 // Liquefied-sand resistance at 150 mm, kN/m, with its diameter factor; the
@@ -152,7 +168,9 @@ double F1_Stiff_Clay_Free_Water(const F1_Point& P, bool&) { return Stiff_Clay_Fr
 double F1_Stiff_Clay_Without_Free_Water(const F1_Point& P, bool&) {
   return Stiff_Clay_Without_Free_Water_Point(P);
 }
-double F1_Sand_Type(const F1_Point& P, bool&) { return Sand_Type_Point(P); }
+double F1_Reese_Sand(const F1_Point& P, bool&) { return Reese_Sand_Point(P); }
+double F1_API_Sand(const F1_Point& P, bool&) { return API_Sand_Point(P); }
+double F1_Cemented_Silt(const F1_Point& P, bool&) { return Cemented_Silt_Point(P); }
 double F1_Liquefied_Sand(const F1_Point& P, bool&) { return Liquefied_Sand_Point(P); }
 double F1_Hybrid_Liquefied_Sand(const F1_Point& P, bool& b_Stop) {
   return Hybrid_Liquefied_Sand_Point(P, b_Stop);

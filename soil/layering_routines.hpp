@@ -23,8 +23,10 @@ double F1_Soft_Clay(const F1_Point& P, bool& b_Stop);
 double F1_Soft_Clay_With_J(const F1_Point& P, bool& b_Stop);
 double F1_Stiff_Clay_Free_Water(const F1_Point& P, bool& b_Stop);
 double F1_Stiff_Clay_Without_Free_Water(const F1_Point& P, bool& b_Stop);
-// Sand, API sand and cemented silt: the sand wedge of the point's code.
-double F1_Sand_Type(const F1_Point& P, bool& b_Stop);
+// Sand, API sand and cemented silt: the sand wedge, each with its own A.
+double F1_Reese_Sand(const F1_Point& P, bool& b_Stop);
+double F1_API_Sand(const F1_Point& P, bool& b_Stop);
+double F1_Cemented_Silt(const F1_Point& P, bool& b_Stop);
 double F1_Liquefied_Sand(const F1_Point& P, bool& b_Stop);
 double F1_Hybrid_Liquefied_Sand(const F1_Point& P, bool& b_Stop);
 double F1_User_Curves(const F1_Point& P, bool& b_Stop);
@@ -37,8 +39,10 @@ double F1_Loess(const F1_Point& P, bool& b_Stop);
 // ground, kept when no crossing is found. Errors: those of the soil-value
 // functions; cemented silt input error 10.
 //
-// Soft clay, with the run's J or (SoftClyJ) the J of the layer top.
+// Soft clay with the run's J ("SoftClay"), or with the J of the layer top
+// ("SoftClyJ"; the run's J where that is not above 0).
 double Equivalent_Depth_Soft_Clay(int L, double z0, double F0);
+double Equivalent_Depth_Soft_Clay_With_J(int L, double z0, double F0);
 double Equivalent_Depth_Stiff_Clay_Free_Water(int L, double z0, double F0);
 double Equivalent_Depth_Stiff_Clay_Without_Free_Water(int L, double z0, double F0);
 double Equivalent_Depth_Sand(int L, double z0, double F0);

@@ -49,15 +49,14 @@ void Compute_Layer_Criteria() {
 }
 
 // The criteria of the rock pre-pass (Compute_Rock_Layer_Pre_Pass).
-void Run_Rock_Layer_Pre_Pass(bool b_Massive_Rock) {
+void Run_Rock_Layer_Pre_Pass(bool b_Load_Case) {
   const int n_Layers = Soil_Layer.i_Number_of_Layers;
   for (int L = 1; L <= n_Layers; ++L) {
     if (Pile_Nodes.i_TopNodeInLayer(L) == 0) continue;
     const Soil_Code_Traits* Row = Find_PY_Criterion(L);
     if (i_Error_Number > 0) return;
-    if (Row == nullptr || !Row->b_Rock_Pre_Pass) continue;
-    // The supplementary analyses run the pre-pass of vuggy limestone only.
-    if (!b_Massive_Rock && Row->i_Code == SOIL_MASSIVE_ROCK) continue;
+    if (Row == nullptr || Row->Rock_Pre_Pass == Soil_Pre_Pass::None) continue;
+    if (!b_Load_Case && Row->Rock_Pre_Pass == Soil_Pre_Pass::Load_Cases_Only) continue;
     Enter_Layer(L);
     Row->Criterion(L);
     if (Soil_Run_State.i_Rock_Layer_Count > 0) Soil_Run_State.b_Below_Rock_Layer(L) = true;
@@ -91,8 +90,8 @@ void Compute_All_Layer_PY_Curves(int i_Pass) {
   }
 }
 
-void Compute_Rock_Layer_Pre_Pass(bool b_Massive_Rock) {
+void Compute_Rock_Layer_Pre_Pass(bool b_Load_Case) {
   Soil_Run_State.b_In_Rock_Pre_Pass = true;
-  Run_Rock_Layer_Pre_Pass(b_Massive_Rock);
+  Run_Rock_Layer_Pre_Pass(b_Load_Case);
   Soil_Run_State.b_In_Rock_Pre_Pass = false;
 }

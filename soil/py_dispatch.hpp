@@ -20,8 +20,10 @@ const Soil_Code_Traits* Find_PY_Criterion(int L);
 void Compute_All_Layer_PY_Curves(int i_Pass);
 
 // The rock pre-pass of a case, before its first pass: runs the criteria of
-// the layers whose row has b_Rock_Pre_Pass and that hold a node ("Vuggy LS"
-// always, "MassRock" only with b_Massive_Rock), with the rock bookkeeping of
-// the pass but without resetting i_Rock_Layer_Count first. Returns at once on
-// an error. Soil_Run_State.b_In_Rock_Pre_Pass is set while it runs.
-void Compute_Rock_Layer_Pre_Pass(bool b_Massive_Rock);
+// the layers that hold a node and whose row's Rock_Pre_Pass is Every_Case
+// ("Vuggy LS"), or Load_Cases_Only ("MassRock") when b_Load_Case (a load case
+// or LRFD combination rather than a supplementary analysis), with the rock
+// bookkeeping of the pass but without resetting i_Rock_Layer_Count first.
+// Returns at once on an error. Soil_Run_State.b_In_Rock_Pre_Pass is set while
+// it runs.
+void Compute_Rock_Layer_Pre_Pass(bool b_Load_Case);

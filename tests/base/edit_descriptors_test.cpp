@@ -141,6 +141,51 @@ TEST(EditDescriptors, PadsDigitsBeyondExactValue) {
   EXPECT_EQ(Exp, "0." + std::string("5") + std::string(899, '0'));
 }
 
+// The shortest text that reads back as the same double: fixed or
+// exponential, whichever is shorter (fixed on a tie), the decimal symbol of
+// the file, and the texts of the F fields for the values that are not finite.
+TEST(FormatShortest, WritesTheShortestTextThatReadsBack) {
+  struct Shortest_Case {
+    double rd_Value;
+    Decimal_Symbol Symbol;
+    const char* Expected;
+  };
+  const double kInf = std::numeric_limits<double>::infinity();
+  const Shortest_Case kCases[] = {
+      {0.1, Decimal_Symbol::Point, "0.1"},
+      {12.0, Decimal_Symbol::Point, "12"},
+      {-0.25, Decimal_Symbol::Point, "-0.25"},
+      {56.25, Decimal_Symbol::Comma, "56,25"},
+      {15.0, Decimal_Symbol::Comma, "15"},
+      {1.0 / 3.0, Decimal_Symbol::Point, "0.3333333333333333"},
+      {100.0, Decimal_Symbol::Point, "100"},    // 3 characters against 5 for 1e+02
+      {1.0e5, Decimal_Symbol::Point, "1e+05"},  // 5 against 6 for 100000
+      {0.001, Decimal_Symbol::Point, "0.001"},  // a tie with 1e-03: fixed
+      {1.0e-4, Decimal_Symbol::Point, "1e-04"},
+      {-1.0e25, Decimal_Symbol::Comma, "-1e+25"},
+      {2.5e-7, Decimal_Symbol::Comma, "2,5e-07"},
+      {-0.0, Decimal_Symbol::Point, "-0"},
+      {std::numeric_limits<double>::denorm_min(), Decimal_Symbol::Point, "5e-324"},
+      {std::numeric_limits<double>::max(), Decimal_Symbol::Point, "1.7976931348623157e+308"},
+      {kInf, Decimal_Symbol::Point, "Infinity"},
+      {-kInf, Decimal_Symbol::Comma, "-Infinity"},
+      {std::numeric_limits<double>::quiet_NaN(), Decimal_Symbol::Point, "NaN"},
+  };
+  for (const Shortest_Case& c : kCases) {
+    SCOPED_TRACE(c.Expected);
+    const std::string Text = Format_Shortest(c.rd_Value, c.Symbol);
+    EXPECT_EQ(Text, c.Expected);
+    if (!std::isfinite(c.rd_Value)) continue;
+    // Read back (with a point) it is the same double.
+    std::string Pointed = Text;
+    for (char& ch : Pointed)
+      if (ch == ',') ch = '.';
+    double rd_Read = 0.0;
+    std::from_chars(Pointed.data(), Pointed.data() + Pointed.size(), rd_Read);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(rd_Read), std::bit_cast<std::uint64_t>(c.rd_Value));
+  }
+}
+
 TEST(EditDescriptors, AppendsInPlaceWithoutReallocating) {
   std::string Line = "x";
   Line.reserve(4096);

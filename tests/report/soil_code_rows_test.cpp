@@ -12,6 +12,7 @@
 namespace {
 
 using C = Soil_Class;
+using P = Soil_Pre_Pass;
 
 // The facts of every soil code, written out by hand from the code list and
 // the echo texts of the documentation, independent of the table.
@@ -20,47 +21,49 @@ struct Expected_Row {
   const char* Text;
   Soil_Class Class;
   const char* Echo_Line;  // after "Layer 1"; nullptr: no echo block
-  bool b_Rock_In_Pass, b_Rock_Pre_Pass, b_Rock_For_Layering, b_Sloping_Ground;
+  bool b_Rock_In_Pass;
+  Soil_Pre_Pass Rock_Pre_Pass;
+  bool b_Rock_For_Layering, b_Sloping_Ground;
 };
 
 const Expected_Row kRows[] = {
     {1, "SoftClay", C::Cohesive, " is soft clay, p-y criteria by Matlock, 1970",
-     false, false, false, true},
+     false, P::None, false, true},
     {2, "SoftClyJ", C::Cohesive, " is soft clay with user-defined J, p-y criteria by Matlock, 1970",
-     false, false, false, true},
+     false, P::None, false, true},
     {3, "StfClyBW", C::Cohesive, " is stiff clay with water-induced erosion",
-     false, false, false, true},
+     false, P::None, false, true},
     {4, "StfClyAW", C::Cohesive, " is stiff clay without free water",
-     false, false, false, true},
+     false, P::None, false, true},
     {5, "StfClyAK", C::Cohesive, " is stiff clay with user-defined k-value",
-     false, false, false, true},
+     false, P::None, false, true},
     {6, "Sand", C::Cohesionless, " is sand, p-y criteria by Reese et al., 1974",
-     false, false, false, true},
+     false, P::None, false, true},
     {7, "API Sand", C::Cohesionless, " is sand, p-y criteria by API RP-2A, 1987",
-     false, false, false, true},
+     false, P::None, false, true},
     {8, "Liq Sand", C::Cohesionless, " is liquefiable sand, by Rollins et al., 2004",
-     false, false, false, false},
+     false, P::None, false, false},
     {9, "HyLiqSnd", C::Cohesionless, " is hybrid liquefied sand, by Franke & Rollins, 2013",
-     false, false, false, false},
+     false, P::None, false, false},
     {10, "WeakRock", C::Rock, " is weak rock, p-y criteria by Reese, 1997",
-     true, false, true, false},
+     true, P::None, true, false},
     {11, "Vuggy LS", C::Rock, " is strong rock (vuggy limestone)",
-     true, true, true, false},
+     true, P::Every_Case, true, false},
     {12, "Piedmont", C::Cohesionless, " is Piedmont residual soil",
-     true, false, true, false},
+     true, P::None, true, false},
     {13, "MassRock", C::Rock, " is massive rock, p-y criteria by Liang et al., 2009",
-     true, true, true, false},
+     true, P::Load_Cases_Only, true, false},
     {14, "KS Loess", C::Cohesionless, " is loess silt",
-     false, false, false, false},
+     false, P::None, false, false},
     {15, "Cem Silt", C::Cohesive_If_Strength, " is cemented silt with cohesion and friction",
-     false, false, false, true},
+     false, P::None, false, true},
     {16, "Elast SG", C::Elastic, " is modelled using an elastic subgrade modulus",
-     true, false, false, false},
+     true, P::None, false, false},
     {17, "User p-y", C::User, " is modelled using user-specified p-y curves",
-     false, false, false, false},
-    {18, "Frz Soil", C::Other, nullptr, false, false, true, false},
-    {19, "Undefined", C::Other, nullptr, false, false, false, false},
-    {20, "Undefined", C::Other, nullptr, false, false, false, false},
+     false, P::None, false, false},
+    {18, "Frz Soil", C::Other, nullptr, false, P::None, true, false},
+    {19, "Undefined", C::Other, nullptr, false, P::None, false, false},
+    {20, "Undefined", C::Other, nullptr, false, P::None, false, false},
 };
 
 TEST(SoilCodeRows, HoldTheTextsClassesAndFlagsOfEveryCode) {
@@ -73,7 +76,7 @@ TEST(SoilCodeRows, HoldTheTextsClassesAndFlagsOfEveryCode) {
     EXPECT_EQ(Row.Class, e.Class);
     EXPECT_EQ(Row.Echo_Description, e.Echo_Line == nullptr ? "" : e.Echo_Line);
     EXPECT_EQ(Row.b_Rock_In_Pass, e.b_Rock_In_Pass);
-    EXPECT_EQ(Row.b_Rock_Pre_Pass, e.b_Rock_Pre_Pass);
+    EXPECT_EQ(Row.Rock_Pre_Pass, e.Rock_Pre_Pass);
     EXPECT_EQ(Row.b_Rock_For_Layering, e.b_Rock_For_Layering);
     EXPECT_EQ(Row.b_Sloping_Ground, e.b_Sloping_Ground);
     // Every code in use has its criterion; frozen soil and the spare codes

@@ -151,6 +151,40 @@ TEST_F(LayeringCorrection, ClayUnderSandSolvesTheClayQuadratic) {
   EXPECT_LT(R.rd_Equivalent_Depth(2), 120.0);  // the clay is stronger near its top than the sand
 }
 
+// The J of the clay quadratic is the run's (0.5) for "SoftClay", whatever the
+// profile holds, and the profile's at the layer top for "SoftClyJ", unless
+// that is not above 0.
+TEST_F(LayeringCorrection, SoftClayWithJSearchesWithTheJOfItsTop) {
+  struct J_Case {
+    const char* Name;
+    int i_Code;
+    double rd_Profile_J;
+    double rd_J_Used;
+  };
+  const J_Case kCases[] = {
+      {"soft clay keeps the run's J", SOIL_SOFT_CLAY, 0.25, 0.5},
+      {"soft clay with J takes the layer's", SOIL_SOFT_CLAY_J, 0.25, 0.25},
+      {"soft clay with J of 0 takes the run's", SOIL_SOFT_CLAY_J, 0.0, 0.5},
+  };
+  for (const J_Case& k : kCases) {
+    SCOPED_TRACE(k.Name);
+    Set_Layers({{SOIL_SAND, 0.0, 120.0}, {k.i_Code, 120.0, 480.0}});
+    Set_Soil({0.0, 10.0}, {30.0, 0.0}, 0.02);
+    for (int j = 1; j <= 4; ++j) Soil_Layer.Soil_J(j) = k.rd_Profile_J;
+    Set_Pile(480.0, 40, 24.0, 24.0);
+    Analysis_Options.UseLayeringCorrection = true;
+
+    Compute_Layering_Correction();
+    ASSERT_EQ(i_Error_Number, 0);
+    const Layering_Correction_Record& R = Layering_Correction;
+    const double c = 10.0, b = 24.0, s = 0.02 * 24.0 + k.rd_J_Used * 10.0;
+    const double F0 = R.F0(2);
+    const double zeq = (-3.0 * c * b + std::sqrt(9.0 * c * c * b * b + 2.0 * s * F0)) / s;
+    ASSERT_LT(zeq, 6.0 * c * b / s);
+    EXPECT_NEAR(R.rd_Equivalent_Depth(2), zeq, kSearchTol);
+  }
+}
+
 // With the correction off every layer keeps its true depth below the ground
 // (here 24 in below the pile head), F1 of layer 1 is still integrated, and
 // no table is printed.

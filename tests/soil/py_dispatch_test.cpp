@@ -44,15 +44,15 @@ TEST(SoilCodeRoutines, EveryCodeHasItsCriterionF1AndSearch) {
   const Expected_Routines kCodes[] = {
       {SOIL_SOFT_CLAY, Compute_PY_Soft_Clay, F1_Soft_Clay, Equivalent_Depth_Soft_Clay},
       {SOIL_SOFT_CLAY_J, Compute_PY_Soft_Clay_With_J, F1_Soft_Clay_With_J,
-       Equivalent_Depth_Soft_Clay},
+       Equivalent_Depth_Soft_Clay_With_J},
       {SOIL_STIFF_CLAY_BW, Compute_PY_Stiff_Clay_With_Free_Water, F1_Stiff_Clay_Free_Water,
        Equivalent_Depth_Stiff_Clay_Free_Water},
       {SOIL_STIFF_CLAY_AW, Compute_PY_Stiff_Clay_Without_Free_Water,
        F1_Stiff_Clay_Without_Free_Water, Equivalent_Depth_Stiff_Clay_Without_Free_Water},
       {SOIL_STIFF_CLAY_AK, Compute_PY_Stiff_Clay_Without_Free_Water_k,
        F1_Stiff_Clay_Without_Free_Water, Equivalent_Depth_Stiff_Clay_Without_Free_Water},
-      {SOIL_SAND, Compute_PY_Reese_Sand, F1_Sand_Type, Equivalent_Depth_Sand},
-      {SOIL_API_SAND, Compute_PY_API_Sand, F1_Sand_Type, Equivalent_Depth_API_Sand},
+      {SOIL_SAND, Compute_PY_Reese_Sand, F1_Reese_Sand, Equivalent_Depth_Sand},
+      {SOIL_API_SAND, Compute_PY_API_Sand, F1_API_Sand, Equivalent_Depth_API_Sand},
       {SOIL_LIQUEFIED_SAND, Compute_PY_Liquefied_Sand, F1_Liquefied_Sand, nullptr},
       {SOIL_HYBRID_LIQUEFIED, Compute_PY_Liquefied_Sand_Hybrid, F1_Hybrid_Liquefied_Sand, nullptr},
       {SOIL_WEAK_ROCK, Compute_PY_Weak_Rock, nullptr, nullptr},
@@ -60,7 +60,7 @@ TEST(SoilCodeRoutines, EveryCodeHasItsCriterionF1AndSearch) {
       {SOIL_PIEDMONT, Compute_PY_Piedmont, nullptr, nullptr},
       {SOIL_MASSIVE_ROCK, Compute_PY_Massive_Rock, nullptr, nullptr},
       {SOIL_LOESS, Compute_PY_Loess, F1_Loess, nullptr},
-      {SOIL_CEMENTED_SILT, Compute_PY_Cemented_Silt, F1_Sand_Type,
+      {SOIL_CEMENTED_SILT, Compute_PY_Cemented_Silt, F1_Cemented_Silt,
        Equivalent_Depth_Cemented_Silt},
       {SOIL_ELASTIC_SUBGRADE, Compute_PY_Elastic_Subgrade, nullptr, nullptr},
       {SOIL_USER_PY, Compute_PY_User_Input, F1_User_Curves, nullptr},
@@ -159,8 +159,9 @@ TEST_F(PYDispatch, FirstPassClearsModuliThatAreNotANumber) {
 // massive rock layers for the undeflected pile and counts them; the other
 // layers wait for the pass.
 TEST_F(PYDispatch, RockPrePassRunsOnlyVuggyLimestoneAndMassiveRock) {
-  for (const bool b_Massive_Rock : {true, false}) {
-    SCOPED_TRACE(b_Massive_Rock ? "with massive rock" : "vuggy limestone only");
+  for (const bool b_Load_Case : {true, false}) {
+    SCOPED_TRACE(b_Load_Case ? "load case: with massive rock"
+                             : "supplementary analysis: vuggy limestone only");
     Soil_Run_State.Reset();
     Build({{SOIL_ELASTIC_SUBGRADE, 0.0, 120.0},
            {SOIL_WEAK_ROCK, 120.0, 240.0},
@@ -177,20 +178,20 @@ TEST_F(PYDispatch, RockPrePassRunsOnlyVuggyLimestoneAndMassiveRock) {
       Soil_Layer.Soil_HB_mi(j) = 17.0;
     }
     for (int i = 1; i <= 41; ++i) Node_Bending_Stiffness.EI_First_Point(i) = 1.0e10;
-    Compute_Rock_Layer_Pre_Pass(b_Massive_Rock);
+    Compute_Rock_Layer_Pre_Pass(b_Load_Case);
     ASSERT_EQ(i_Error_Number, 0);
     EXPECT_EQ(Es_At_Depth(0.0), kStartModulus);    // elastic subgrade
     EXPECT_EQ(Es_At_Depth(180.0), kStartModulus);  // weak rock
-    if (b_Massive_Rock) {
+    if (b_Load_Case) {
       EXPECT_NE(Es_At_Depth(300.0), kStartModulus);  // massive rock: K_i
       EXPECT_GT(Es_At_Depth(300.0), 0.0);
     } else {
       EXPECT_EQ(Es_At_Depth(300.0), kStartModulus);
     }
     EXPECT_EQ(Es_At_Depth(420.0), 2000.0 * 750.0);  // vuggy limestone: 2000 su
-    EXPECT_EQ(Soil_Run_State.i_Rock_Layer_Count, b_Massive_Rock ? 2 : 1);
+    EXPECT_EQ(Soil_Run_State.i_Rock_Layer_Count, b_Load_Case ? 2 : 1);
     EXPECT_FALSE(Soil_Run_State.b_Below_Rock_Layer(3));
-    EXPECT_EQ(Soil_Run_State.b_Below_Rock_Layer(4), b_Massive_Rock);
+    EXPECT_EQ(Soil_Run_State.b_Below_Rock_Layer(4), b_Load_Case);
   }
 }
 
