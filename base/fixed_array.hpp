@@ -77,6 +77,22 @@ class Fixed_Array {
   T Items[Capacity];
 };
 
+// Sorts entries 1 .. n of an array indexed from 1 into ascending order, in
+// place and without allocating. Insertion sort: the arrays sorted hold at
+// most a few hundred values.
+template <typename T, long HI>
+void Sort_Ascending(Fixed_Array<T, 1, HI>& Values, int n) {
+  for (int i = 2; i <= n; ++i) {
+    const T Value = Values(i);
+    int j = i - 1;
+    while (j >= 1 && Values(j) > Value) {
+      Values(j + 1) = Values(j);
+      --j;
+    }
+    Values(j + 1) = Value;
+  }
+}
+
 // A Fixed_Array for large, sparsely used tables: it remembers the highest index
 // reached through a non-const access since it was last cleared, and Clear()
 // returns only that extent to zero. Elements past the extent are still zero, so

@@ -11,20 +11,6 @@ Axial_Thrust_List_Record Axial_Thrust_List;
 
 namespace {
 
-// Ascending sort of entries 1 .. n in place. Insertion sort: the list is at
-// most 100 long and must not allocate.
-void Sort_Ascending(Fixed_Array<double, 1, MAX_THRUSTS>& Values, int n) {
-  for (int i = 2; i <= n; ++i) {
-    const double rd_Value = Values(i);
-    int j = i - 1;
-    while (j >= 1 && Values(j) > rd_Value) {
-      Values(j + 1) = Values(j);
-      --j;
-    }
-    Values(j + 1) = rd_Value;
-  }
-}
-
 int Taken_Count(std::span<const double> Values) {
   return static_cast<int>(std::min<std::size_t>(Values.size(), MAX_THRUSTS));
 }

@@ -11,21 +11,6 @@
 
 namespace {
 
-// Ascending sort of entries 1 .. n in place. Insertion sort: the thrusts are
-// at most 100 and must not allocate.
-template <typename Array>
-void Sort_Ascending(Array& Values, int n) {
-  for (int i = 2; i <= n; ++i) {
-    const double rd_Value = Values(i);
-    int j = i - 1;
-    while (j >= 1 && Values(j) > rd_Value) {
-      Values(j + 1) = Values(j);
-      --j;
-    }
-    Values(j + 1) = rd_Value;
-  }
-}
-
 // Reads the count and points of distributed-load profile p. A count of 0 or
 // less reads no point: with `b_Clear_All_Profiles` every profile is cleared,
 // otherwise points 1 and 2 of profile p. Depths in US units are scaled from ft to in.

@@ -71,4 +71,16 @@ TEST(FixedText, ComparesWithTheShorterOperandPaddedWithBlanks) {
   EXPECT_TRUE(Tag.Is_Blank());
 }
 
+TEST(SortAscending, SortsTheFirstNEntriesAndLeavesTheRest) {
+  Fixed_Array<double, 1, 8> Values{};
+  const double kGiven[] = {3.0, -1.0, 3.0, 0.0, 2.5, 9.0};
+  for (int i = 1; i <= 6; ++i) Values(i) = kGiven[i - 1];
+  Sort_Ascending(Values, 5);  // entry 6 is past the count
+  const double kExpected[] = {-1.0, 0.0, 2.5, 3.0, 3.0, 9.0};
+  for (int i = 1; i <= 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Values(i), kExpected[i - 1]);
+  }
+}
+
 }  // namespace
