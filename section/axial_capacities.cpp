@@ -8,6 +8,7 @@
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "section/material_curves.hpp"
+#include "section/section_kind_table.hpp"
 #include "section/section_state.hpp"
 
 namespace {
@@ -32,7 +33,7 @@ struct Section_Areas {
   double Core_Inside;  // pi/4 (Dc - 2tc)^2
 };
 
-Section_Areas Areas_Of_State() {
+Section_Areas Areas_Of_State(const Section_Kind_Traits& Kind) {
   const Section_Analysis_State_Record& S = Section_Analysis_State;
   const double q = S.Pi / 4.0;
   const double D = S.SectionDimension1;
@@ -40,7 +41,7 @@ Section_Areas Areas_Of_State() {
   const double Dc = S.CoreDiameter(1);
   const double Dci = Dc - 2.0 * S.CoreThickness;
   Section_Areas A;
-  A.Gross = S.Section_Kind == KIND_RECTANGLE ? D * S.SectionDimension2 : q * D * D;
+  A.Gross = Kind.Shape == Kind_Shape::Rectangle ? D * S.SectionDimension2 : q * D * D;
   A.Casing = q * (D * D - Di * Di);
   A.Inside = q * Di * Di;
   A.Core = q * (Dc * Dc - Dci * Dci);
@@ -49,10 +50,14 @@ Section_Areas Areas_Of_State() {
   return A;
 }
 
-bool Has_Concrete_Rule(const Section_Analysis_State_Record& S) {
-  return S.Section_Kind == KIND_RECTANGLE ||
-         (S.Section_Kind == KIND_CIRCLE && S.ReinforcementType == REINFORCEMENT_BARS) ||
-         S.Section_Kind == KIND_CASED || S.Section_Kind == KIND_CASED_CORE;
+// The capacity rule of the section, Kind_Capacity::None for a section without
+// one (a Concrete_With_Bars rule without bars among them).
+Kind_Capacity Capacity_Rule(const Section_Kind_Traits* Kind) {
+  if (Kind == nullptr) return Kind_Capacity::None;
+  if (Kind->Capacity == Kind_Capacity::Concrete_With_Bars &&
+      Section_Analysis_State.ReinforcementType != REINFORCEMENT_BARS)
+    return Kind_Capacity::None;
+  return Kind->Capacity;
 }
 
 // One capacity line: label, "= " at column 56, F12.3 and the force label in full.
@@ -72,29 +77,31 @@ void Compute_Axial_Structural_Capacity() {
   S.TotalBarArea = 0.0;
   for (int i = 1; i <= S.NumBars && i <= MAX_SECTION_BARS; ++i) S.TotalBarArea += S.BarAreas(i);
   const double As = S.TotalBarArea;
-  const Section_Areas A = Areas_Of_State();
+  const Section_Kind_Traits* Kind = Find_Section_Kind(S.Section_Kind);
+  const Kind_Capacity Rule = Capacity_Rule(Kind);
+  if (Rule == Kind_Capacity::None) return;
+  const Section_Areas A = Areas_Of_State(*Kind);
   const double Bars = S.BarFy * As;
   double Ac = 0.0;
-  switch (S.Section_Kind) {
-    case KIND_RECTANGLE:
-    case KIND_CIRCLE:
-      if (!Has_Concrete_Rule(S)) return;
+  switch (Rule) {
+    case Kind_Capacity::Concrete:
+    case Kind_Capacity::Concrete_With_Bars:
       Ac = A.Gross - As;
       S.Pn_Compression = 0.85 * S.Fc * Ac + Bars;
       break;
-    case KIND_CASED:
+    case Kind_Capacity::Cased:
       Ac = A.Inside - As;
       S.Pn_Compression = S.CasingFy * A.Casing + 0.85 * S.Fc * Ac + Bars;
       break;
-    case KIND_CASED_CORE:
+    case Kind_Capacity::Cased_Core:
       Ac = A.Inside - (S.b_FillCoreWithConcrete ? A.Core : A.Core_Circle) - As;
       S.Pn_Compression = S.CasingFy * A.Casing + S.CoreFy * A.Core + Bars + 0.85 * S.Fc * Ac;
       break;
-    case KIND_PIPE:
+    case Kind_Capacity::Pipe:
       S.Pn_Compression = S.CasingFy * A.Casing;
       Capacity_Line("Nom. Axial Structural Capacity = Fy As", S.Pn_Compression);
       return;
-    default:
+    case Kind_Capacity::None:
       return;
   }
   Capacity_Line("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As", S.Pn_Compression);
@@ -104,7 +111,8 @@ void Compute_Tensile_Capacity() {
   Section_Analysis_State_Record& S = Section_Analysis_State;
   // A steel pipe has no concrete: its Fc is the record's (often 0, which
   // would make Eps0 0/0), and nothing reads these values for it.
-  if (S.Section_Kind != KIND_PIPE) {
+  const Section_Kind_Traits* Kind = Find_Section_Kind(S.Section_Kind);
+  if (!Is_Steel_Alone(Kind)) {
     if (Unit_System.b_US) {
       S.Fr = US_RUPTURE * std::sqrt(1000.0 * S.Fc);
       S.Ec = US_MODULUS * std::sqrt(1000.0 * S.Fc);
@@ -116,23 +124,24 @@ void Compute_Tensile_Capacity() {
     S.EpsTensileFracture = -S.Eps0 * (1.0 - std::sqrt(1.0 + S.Fr / S.Fc));
   }
   S.P_Cracking = 0.0;
+  const Kind_Capacity Rule = Capacity_Rule(Kind);
+  if (Rule == Kind_Capacity::None) return;
   const double As = S.TotalBarArea;
-  const Section_Areas A = Areas_Of_State();
+  const Section_Areas A = Areas_Of_State(*Kind);
   bool b_Cracking = true;
-  switch (S.Section_Kind) {
-    case KIND_RECTANGLE:
-    case KIND_CIRCLE:
-      if (!Has_Concrete_Rule(S)) return;
+  switch (Rule) {
+    case Kind_Capacity::Concrete:
+    case Kind_Capacity::Concrete_With_Bars:
       S.P_Cracking = (S.BarEs * As + S.Ec * (A.Gross - As)) * S.EpsTensileFracture;
       S.Pn_Tension = -S.BarFy * As;
       break;
-    case KIND_CASED: {
+    case Kind_Capacity::Cased: {
       const double Ac = A.Gross - A.Casing - As;
       S.P_Cracking = (S.CasingE * A.Casing + S.BarEs * As + S.Ec * Ac) * S.EpsTensileFracture;
       S.Pn_Tension = -(S.CasingFy * A.Casing + S.BarFy * As);
       break;
     }
-    case KIND_CASED_CORE: {
+    case Kind_Capacity::Cased_Core: {
       // A hollow core takes out the whole core circle, a filled one only its ring.
       const double Gross = S.b_FillCoreWithConcrete ? A.Gross : A.Gross - A.Core_Inside;
       const double Ac = Gross - A.Casing - A.Core - As;
@@ -141,11 +150,11 @@ void Compute_Tensile_Capacity() {
       S.Pn_Tension = -(S.CasingFy * A.Casing + S.CoreFy * A.Core + S.BarFy * As);
       break;
     }
-    case KIND_PIPE:
+    case Kind_Capacity::Pipe:
       S.Pn_Tension = -S.CasingFy * A.Casing;
       b_Cracking = false;
       break;
-    default:
+    case Kind_Capacity::None:
       return;
   }
   if (b_Cracking) Capacity_Line("Tensile Load for Cracking of Concrete", S.P_Cracking);

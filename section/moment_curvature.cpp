@@ -16,6 +16,7 @@
 #include "section/neutral_axis.hpp"
 #include "section/section_forces.hpp"
 #include "section/section_initialisation.hpp"
+#include "section/section_kind_table.hpp"
 
 namespace {
 
@@ -159,7 +160,7 @@ void Start_Thrust_Curve(double P) {
   Section_Analysis_State_Record& S = Section_Analysis_State;
   S.b_EndOfCurve = false;
   S.b_Yielded = false;
-  if (S.Section_Kind != KIND_PIPE && P < 0.0 && S.P_Cracking > P) {
+  if (!Is_Steel_Alone(Find_Section_Kind(S.Section_Kind)) && P < 0.0 && S.P_Cracking > P) {
     S.b_Cracked = true;
     S.b_CrackedByThrust = true;
     if (S.TotalBarArea > 0.0) S.SteelInitialStrain = P / (S.TotalBarArea * S.BarEs);
@@ -175,12 +176,14 @@ void Start_Thrust_Curve(double P) {
 bool Step_Ends_Curve(int t, int s, double P) {
   const Section_Analysis_State_Record& S = Section_Analysis_State;
   Moment_Curvature_Curves_Record& C = Moment_Curvature_Curves;
-  const bool b_Pipe = S.Section_Kind == KIND_PIPE;
+  const Section_Kind_Traits* Kind = Find_Section_Kind(S.Section_Kind);
+  const bool b_Pipe = Is_Steel_Alone(Kind);
   C.MC_RunCodeC(s, t) = S.b_Cracked ? 'C' : ' ';
   C.MC_RunCodeY(s, t) = S.b_Yielded ? 'Y' : ' ';
   C.MC_RunCodeT(s, t) = ' ';
   bool b_End = false;
-  if (S.Section_Kind == KIND_CIRCLE && S.ReinforcementType == REINFORCEMENT_BARS &&
+  if (Kind != nullptr &&
+      Kind_Keeps_For(Kind->Keeps_Tension_Control, S.ReinforcementType == REINFORCEMENT_BARS) &&
       C.MC_MinBarStrain(s, t) < TENSION_CONTROL_STRAIN && C.MC_CompStrain(s, t) >= CAPACITY_STRAIN)
     C.MC_RunCodeT(s, t) = 'T';
   if (!b_Pipe && C.MC_CompStrain(s, t) >= CONCRETE_CRUSHING_STRAIN) b_End = true;
@@ -204,7 +207,7 @@ bool Step_Ends_Curve(int t, int s, double P) {
 void Set_Nominal_Moment(int t, double P) {
   Moment_Curvature_Curves_Record& C = Moment_Curvature_Curves;
   const int n = C.MC_StepsUsed(t);
-  if (Section_Analysis_State.Section_Kind == KIND_PIPE) {
+  if (Is_Steel_Alone(Find_Section_Kind(Section_Analysis_State.Section_Kind))) {
     C.MC_NominalMoment(t) = C.MC_Moment(n, t);
     return;
   }
@@ -292,7 +295,7 @@ void Compute_Thrust_Curve(int t, double d0) {
 void Compute_Moment_Curvature(int& /*i_Mode*/) {
   Section_Analysis_State_Record& S = Section_Analysis_State;
   Moment_Curvature_Curves_Record& C = Moment_Curvature_Curves;
-  const bool b_Pipe = S.Section_Kind == KIND_PIPE;
+  const bool b_Pipe = Is_Steel_Alone(Find_Section_Kind(S.Section_Kind));
   double d0 = First_Curvature_Increment();
   const double rd_Angle = S.LoadingAngle * S.Pi / 180.0;
 
@@ -345,13 +348,15 @@ void Compute_Moment_Curvature(int& /*i_Mode*/) {
 void Track_Max_Section_Stresses(int t, int s) {
   const Section_Analysis_State_Record& S = Section_Analysis_State;
   Moment_Curvature_Curves_Record& C = Moment_Curvature_Curves;
-  const int k = S.Section_Kind;
+  const Section_Kind_Traits* Kind = Find_Section_Kind(S.Section_Kind);
   const bool b_Bars = S.ReinforcementType == REINFORCEMENT_BARS;
   const bool b_Prestressed = S.ReinforcementType >= REINFORCEMENT_PRESTRESSED;
-  const bool b_Concrete_And_Bars = b_Prestressed || k == KIND_CASED_CORE ||
-                                   (b_Bars && (k == KIND_RECTANGLE || k == KIND_CIRCLE ||
-                                               k == KIND_CASED));
-  const bool b_Casing = k == KIND_PIPE || k == KIND_CASED_CORE || (b_Bars && k == KIND_CASED);
+  const bool b_Concrete_And_Bars =
+      b_Prestressed || (Kind != nullptr && Kind_Keeps_For(Kind->Keeps_Concrete_And_Bars, b_Bars));
+  const bool b_Casing = Kind != nullptr && Kind_Keeps_For(Kind->Keeps_Casing, b_Bars);
+  const bool b_Core = Kind != nullptr && Kind->b_Keeps_Core;
+  const bool b_Tension_Control =
+      Kind != nullptr && Kind_Keeps_For(Kind->Keeps_Tension_Control, b_Bars);
   // Signed stress of largest magnitude; the first slice wins a tie.
   auto Largest = [&S](const Slice_Array& Stress) {
     double rd_Max = Stress(1);
@@ -374,8 +379,8 @@ void Track_Max_Section_Stresses(int t, int s) {
     C.MC_MaxRebarStress(s, t) = Largest(S.RebarStress);
   }
   if (b_Casing) C.MC_MaxCasingStress(s, t) = Largest(S.CasingStress);
-  if (k == KIND_CASED_CORE) C.MC_MaxCoreStress(s, t) = Largest(S.CoreStress);
-  if (k == KIND_CIRCLE && b_Bars) {
+  if (b_Core) C.MC_MaxCoreStress(s, t) = Largest(S.CoreStress);
+  if (b_Tension_Control) {
     // Bar strain of the linear strain profile at each bar's depth.
     const double rd_Curvature = C.MC_Curvature(s, t);
     double rd_Min = 0.0;

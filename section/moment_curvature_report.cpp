@@ -11,6 +11,7 @@
 #include "section/material_curves.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/moment_curvature_hooks.hpp"
+#include "section/section_kind_table.hpp"
 #include "section/section_state.hpp"
 
 namespace {
@@ -65,6 +66,8 @@ std::string_view Section_Label(int i_Entry) {
 
 void Set_Layout() {
   const Section_Analysis_State_Record& S = Section_Analysis_State;
+  const Section_Kind_Traits* Kind = Find_Section_Kind(S.Section_Kind);
+  const bool b_Bars = S.ReinforcementType == REINFORCEMENT_BARS;
   static constexpr int kNarrow[] = {1, 2, 3, 4, 9};
   static constexpr int kPlain[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   static constexpr int kCased[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 9};
@@ -79,13 +82,13 @@ void Set_Layout() {
     n = 5;
     Layout.MPhi_Field_Width = NARROW_WIDTH;
     Layout.i_Gap = NARROW_GAP;
-  } else if (S.Section_Kind == KIND_PIPE) {
+  } else if (Is_Steel_Alone(Kind)) {
     Codes = kPipe;
     n = 6;
-  } else if (S.Section_Kind == KIND_CASED_CORE) {
+  } else if (Kind != nullptr && Kind->b_Keeps_Core) {
     Codes = kCasedCore;
     n = 11;
-  } else if (S.Section_Kind == KIND_CASED && S.ReinforcementType == REINFORCEMENT_BARS) {
+  } else if (Kind != nullptr && Kind_Keeps_For(Kind->Keeps_Casing, b_Bars)) {
     Codes = kCased;
     n = 10;
   }
@@ -200,7 +203,7 @@ void Print_Thrust_Table() {
 void Print_Run_Message_Legend() {
   if (Analysis_Options.PrintSummaryOnly) return;
   Output_Unit& Out = Report();
-  if (Section_Analysis_State.Section_Kind == KIND_PIPE) {
+  if (Is_Steel_Alone(Find_Section_Kind(Section_Analysis_State.Section_Kind))) {
     Out.Blank_Line();
     Out.Line_Of("Definition of Run Messages:");
     Out.Blank_Line();
@@ -285,7 +288,7 @@ void Print_Nominal_Capacity_Summary() {
       .End_Line();
   Out.Line_Of(DASHES_80);
   Out.Blank_Line();
-  if (Section_Analysis_State.Section_Kind == KIND_PIPE) {
+  if (Is_Steel_Alone(Find_Section_Kind(Section_Analysis_State.Section_Kind))) {
     Print_Lines({"                                            Nominal    ",
                  "Load               Axial                    Moment     ",
                  " No.              Thrust                   Capacity    ",

@@ -18,6 +18,7 @@
 #include "section/material_curves.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/section_initialisation.hpp"
+#include "section/section_kind_table.hpp"
 #include "section/section_properties_report.hpp"
 #include "section/section_services.hpp"
 #include "section/section_state.hpp"
@@ -222,7 +223,8 @@ void Set_Prestressed_Section(const Pile_Section_Data& R, const Section_Type_Trai
                       Type.i_Type == SECTION_SQUARE_PRESTRESSED_VOID ||
                       Type.i_Type == SECTION_OCTAGONAL_PRESTRESSED_VOID;
   Set_Void(b_Void ? 1 : 0, b_Void ? R.VoidDiameter : 0.0);
-  if (S.Section_Kind == KIND_OUTLINE || S.Section_Kind == KIND_OUTLINE_VOID) {
+  const Section_Kind_Traits* Kind = Find_Section_Kind(S.Section_Kind);
+  if (Kind != nullptr && Kind->Shape == Kind_Shape::Outline) {
     const bool b_Square = Type.i_Type == SECTION_SQUARE_PRESTRESSED ||
                           Type.i_Type == SECTION_SQUARE_PRESTRESSED_VOID;
     if (b_Square) {

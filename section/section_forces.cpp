@@ -4,35 +4,11 @@
 #include <algorithm>
 
 #include "section/material_curves.hpp"
+#include "section/section_kind_table.hpp"
 #include "section/section_state.hpp"
 #include "section/slice_stresses.hpp"
 
 namespace {
-
-// The components of each section kind. Stresses are computed and forces
-// summed in the order concrete, casing, bars, core, concrete inside the core.
-struct Kind_Components {
-  int Kind;
-  bool b_Concrete, b_Casing, b_Bars, b_Core, b_Inside_Concrete;
-};
-
-constexpr Kind_Components kKindComponents[] = {
-    {KIND_RECTANGLE,      true,  false, true,  false, false},
-    {KIND_RECTANGLE_VOID, true,  false, true,  true,  false},
-    {KIND_CIRCLE,         true,  false, true,  false, false},
-    {KIND_CIRCLE_VOID,    true,  false, true,  true,  true},
-    {KIND_CASED,          true,  true,  true,  false, false},
-    {KIND_CASED_CORE,     true,  true,  true,  true,  true},
-    {KIND_PIPE,           false, true,  false, false, false},
-    {KIND_OUTLINE,        true,  false, true,  false, false},
-    {KIND_OUTLINE_VOID,   true,  false, true,  false, false},
-};
-
-const Kind_Components* Find_Kind_Components(int i_Kind) {
-  for (const Kind_Components& k : kKindComponents)
-    if (k.Kind == i_Kind) return &k;
-  return nullptr;
-}
 
 // Moment arm of slice i about mid-depth; positive above it.
 double Slice_Arm(int i) {
@@ -130,12 +106,12 @@ void Compute_Steel_Pipe_Force(double rd_Curvature, double rd_NA_Depth) {
 void Compute_Axial_Thrust_Force(double& rd_NA_Depth) {
   Section_Analysis_State_Record& S = Section_Analysis_State;
   const double rd_Curvature = Moment_Curvature_Curves.MC_Curvature(S.CurStep, S.CurThrust);
-  if (S.Section_Kind == KIND_PIPE && S.NumSlices <= MAX_SLICES) {
+  const Section_Kind_Traits* k = Find_Section_Kind(S.Section_Kind);
+  if (Is_Steel_Alone(k) && S.NumSlices <= MAX_SLICES) {
     Compute_Steel_Pipe_Force(rd_Curvature, rd_NA_Depth);
     return;
   }
   Compute_Slice_Strains(rd_Curvature, rd_NA_Depth);
-  const Kind_Components* k = Find_Kind_Components(S.Section_Kind);
   if (k == nullptr) return;
   double rd_Total = 0.0;
   if (k->b_Concrete) {
@@ -168,7 +144,7 @@ void Compute_Axial_Thrust_Force(double& rd_NA_Depth) {
 
 void Compute_Axial_Thrust_Flags(double& rd_NA_Depth) {
   Section_Analysis_State_Record& S = Section_Analysis_State;
-  if (S.Section_Kind != KIND_PIPE || S.NumSlices > MAX_SLICES) {
+  if (!Is_Steel_Alone(Find_Section_Kind(S.Section_Kind)) || S.NumSlices > MAX_SLICES) {
     Compute_Axial_Thrust_Force(rd_NA_Depth);
     return;
   }
@@ -194,8 +170,8 @@ void Compute_Section_Moment(int& i_Thrust) {
   const int k = S.CurStep;
   const int t = i_Thrust;
   S.ConcreteMoment = S.CoreMoment = S.InnerConcreteMoment = S.RebarMoment = S.CasingMoment = 0.0;
-  const Kind_Components* p = Find_Kind_Components(S.Section_Kind);
-  const bool b_Pipe = S.Section_Kind == KIND_PIPE;
+  const Section_Kind_Traits* p = Find_Section_Kind(S.Section_Kind);
+  const bool b_Pipe = Is_Steel_Alone(p);
   if (p != nullptr) {
     if (p->b_Concrete) Compute_Concrete_Moment();
     if (p->b_Bars) Compute_Rebar_Moment();

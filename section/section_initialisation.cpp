@@ -14,20 +14,25 @@
 #include "section/material_curves.hpp"
 #include "section/prestress_strains.hpp"
 #include "section/section_geometry.hpp"
+#include "section/section_kind_table.hpp"
 #include "section/section_slicing.hpp"
 #include "section/section_state.hpp"
 #include "section/slice_stresses.hpp"
 
 namespace {
 
-bool Is_Outline_Kind(int i_Kind) {
-  return i_Kind == KIND_RECTANGLE || i_Kind == KIND_RECTANGLE_VOID || i_Kind == KIND_OUTLINE ||
-         i_Kind == KIND_OUTLINE_VOID;
+// Whether the kind's row has the shape; false without a row.
+bool Has_Shape(const Section_Kind_Traits* Kind, Kind_Shape Shape) {
+  return Kind != nullptr && Kind->Shape == Shape;
 }
 
-bool Has_Core(int i_Kind) {
-  return i_Kind == KIND_RECTANGLE_VOID || i_Kind == KIND_CIRCLE_VOID ||
-         i_Kind == KIND_CASED_CORE || i_Kind == KIND_OUTLINE_VOID;
+// Whether the section has outline points: a rectangle's corners or an eight-point outline.
+bool Has_Outline_Points(const Section_Kind_Traits* Kind) {
+  return Kind != nullptr && Kind->Shape != Kind_Shape::Circle;
+}
+
+bool Has_Core(const Section_Kind_Traits* Kind) {
+  return Kind != nullptr && Kind->Cores != Kind_Cores::None;
 }
 
 // "section N, <field> = <value> <unit> (<rule>)", then runtime error 282;
@@ -67,14 +72,14 @@ double Record_Chamfer() {
 bool Check_Section_Dimensions() {
   const Section_Analysis_State_Record& S = Section_Analysis_State;
   const std::string_view Length = S.Section_Unit_Labels(SECTION_LABEL_LENGTH).Trimmed();
-  const int k = S.Section_Kind;
-  const bool b_Outline = k == KIND_OUTLINE || k == KIND_OUTLINE_VOID;
+  const Section_Kind_Traits* k = Find_Section_Kind(S.Section_Kind);
+  const bool b_Outline = Has_Shape(k, Kind_Shape::Outline);
   // An eight-point outline takes its depth from its points (bending about x:
   // the transformed outline has the same y range).
   double rd_YMin = 0.0, rd_YMax = 0.0;
   if (b_Outline) Get_Outline_Y_Range(S.SectionOutlineY, S.NumOutlinePoints, rd_YMin, rd_YMax);
   const double D = b_Outline ? rd_YMax - rd_YMin : S.SectionDimension1;
-  if (k == KIND_RECTANGLE || k == KIND_RECTANGLE_VOID) {
+  if (Has_Shape(k, Kind_Shape::Rectangle)) {
     if (!(S.SectionDimension1 > 0.0))
       return Refuse_Section_Value("depth", S.SectionDimension1, Length, "must be above 0");
     if (!(S.SectionDimension2 > 0.0))
@@ -92,7 +97,7 @@ bool Check_Section_Dimensions() {
   if (Has_Core(k) && S.NumCores > 0 && S.CoreDiameter(1) >= D)
     return Refuse_Section_Value(S.CoreThickness > 0.0 ? "core diameter" : "void diameter",
                                 S.CoreDiameter(1), Length, "must be below the section depth");
-  if (k == KIND_PIPE) {
+  if (Is_Steel_Alone(k)) {
     if (!(S.CasingThickness > 0.0) || S.CasingThickness > D / 2.0)
       return Refuse_Section_Value("pipe wall thickness", S.CasingThickness, Length,
                                   "must be above 0 and at most half the diameter");
@@ -102,7 +107,7 @@ bool Check_Section_Dimensions() {
     if (!(S.PipeFy > 0.0))
       return Refuse_Section_Value("pipe yield stress", S.PipeFy, "", "must be above 0");
   }
-  if ((k == KIND_CASED || k == KIND_CASED_CORE) && S.CasingThickness > D / 2.0)
+  if (k != nullptr && k->b_Casing && k->b_Concrete && S.CasingThickness > D / 2.0)
     return Refuse_Section_Value("casing wall thickness", S.CasingThickness, Length,
                                 "must be at most half the diameter");
   return true;
@@ -110,10 +115,10 @@ bool Check_Section_Dimensions() {
 
 void Initialize_EI_Vars(double rd_Loading_Angle, int& i_Concrete_Model, int& /*i_Core_Model*/) {
   Section_Analysis_State_Record& S = Section_Analysis_State;
-  const int k = S.Section_Kind;
+  const Section_Kind_Traits* k = Find_Section_Kind(S.Section_Kind);
+  const bool b_Rectangle = Has_Shape(k, Kind_Shape::Rectangle);
   S.SectionDepth = S.SectionDimension1;
-  S.SectionWidth =
-      (k == KIND_RECTANGLE || k == KIND_RECTANGLE_VOID) ? S.SectionDimension2 : S.SectionDimension1;
+  S.SectionWidth = b_Rectangle ? S.SectionDimension2 : S.SectionDimension1;
   const double c = std::cos(rd_Loading_Angle);
   const double s = std::sin(rd_Loading_Angle);
   S.RotationCoef(1) = c;
@@ -121,7 +126,7 @@ void Initialize_EI_Vars(double rd_Loading_Angle, int& i_Concrete_Model, int& /*i
   S.RotationCoef(3) = -s;
   S.RotationCoef(4) = c;
 
-  if (k == KIND_RECTANGLE || k == KIND_RECTANGLE_VOID) {
+  if (b_Rectangle) {
     const double W = S.SectionWidth / 2.0;
     const double H = S.SectionDepth / 2.0;
     const double Corner_X[] = {-W, W, W, -W};
@@ -132,18 +137,18 @@ void Initialize_EI_Vars(double rd_Loading_Angle, int& i_Concrete_Model, int& /*i
       S.SectionOutlineY(i) = Corner_Y[i - 1];
     }
   }
-  if (Is_Outline_Kind(k))
+  if (Has_Outline_Points(k))
     Rotate_Section_Outline(S.SectionOutlineX, S.SectionOutlineY, S.TransformedOutlineX,
                            S.TransformedOutlineY, S.NumOutlinePoints);
-  if (k != KIND_PIPE)
+  if (k == nullptr || k->b_Bars)
     Rotate_Section_Outline(S.BarX, S.BarY, S.TransformedBarX, S.TransformedBarY, S.NumBars);
-  if (Has_Core(k) && (k != KIND_OUTLINE_VOID || S.NumCores > 0))
+  const bool b_Each_Core = Has_Core(k) && k->Cores == Kind_Cores::Each;
+  if (Has_Core(k) && (!b_Each_Core || S.NumCores > 0))
     Rotate_Section_Outline(S.CoreCenterX, S.CoreCenterY, S.TransformedCoreCenterX,
-                           S.TransformedCoreCenterY,
-                           k == KIND_OUTLINE_VOID ? S.NumCores : 1);
+                           S.TransformedCoreCenterY, b_Each_Core ? S.NumCores : 1);
 
   double rd_Top = S.SectionDepth / 2.0;
-  if (Is_Outline_Kind(k)) {
+  if (Has_Outline_Points(k)) {
     Get_Outline_Y_Range(S.TransformedOutlineY, S.NumOutlinePoints, S.OutlineYMin, S.OutlineYMax);
     S.SectionDepth = S.OutlineYMax - S.OutlineYMin;
     rd_Top = S.OutlineYMax;

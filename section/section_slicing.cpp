@@ -5,6 +5,7 @@
 
 #include "base/run_files.hpp"
 #include "section/section_geometry.hpp"
+#include "section/section_kind_table.hpp"
 #include "section/section_state.hpp"
 
 namespace {
@@ -119,7 +120,8 @@ void Compute_Casing_Slice_Areas() {
   }
   int i1 = 0, i2 = 0;
   Add_Disk_Shares(D / 2.0 - tk, D - 2.0 * tk, -1.0, S.CasingSliceArea, i1, i2);
-  if (S.Section_Kind != KIND_PIPE) Subtract_From_Concrete(S.CasingSliceArea);
+  const Section_Kind_Traits* Kind = Find_Section_Kind(S.Section_Kind);
+  if (Kind == nullptr || Kind->b_Concrete) Subtract_From_Concrete(S.CasingSliceArea);
 }
 
 void Compute_Core_Slice_Areas(int j) {
@@ -146,44 +148,33 @@ void Compute_Core_Slice_Areas(int j) {
 }
 
 void Compute_Slice_Areas() {
-  switch (S.Section_Kind) {
-    case KIND_RECTANGLE:
-    case KIND_RECTANGLE_VOID:
-      for (int i = 1; i <= Slice_Count(); ++i)
-        S.ConcreteSliceArea(i) = S.SectionDepth * S.SectionWidth / S.NumSlicesReal;
-      Compute_Rebar_Slice_Areas();
-      if (S.Section_Kind == KIND_RECTANGLE_VOID) Compute_Core_Slice_Areas(1);
-      break;
-    case KIND_CIRCLE:
-    case KIND_CIRCLE_VOID:
-    case KIND_CASED:
-    case KIND_CASED_CORE:
-      Circular_Gross_Concrete();
-      if (S.Section_Kind == KIND_CASED || S.Section_Kind == KIND_CASED_CORE)
-        Compute_Casing_Slice_Areas();
-      Compute_Rebar_Slice_Areas();
-      if (S.Section_Kind == KIND_CIRCLE_VOID || S.Section_Kind == KIND_CASED_CORE)
-        Compute_Core_Slice_Areas(1);
-      break;
-    case KIND_PIPE:
-      Compute_Casing_Slice_Areas();
-      return;  // no concrete, no bars, no totals
-    case KIND_OUTLINE:
-    case KIND_OUTLINE_VOID:
-      Outline_Gross_Concrete();
-      Compute_Rebar_Slice_Areas();
-      if (S.Section_Kind == KIND_OUTLINE_VOID)
-        for (int j = 1; j <= S.NumCores && j <= MAX_SECTION_POINTS; ++j)
-          Compute_Core_Slice_Areas(j);
-      break;
-    default:
-      return;
+  const Section_Kind_Traits* Kind = Find_Section_Kind(S.Section_Kind);
+  if (Kind == nullptr) return;
+  if (Kind->b_Concrete) {
+    switch (Kind->Shape) {
+      case Kind_Shape::Rectangle:
+        for (int i = 1; i <= Slice_Count(); ++i)
+          S.ConcreteSliceArea(i) = S.SectionDepth * S.SectionWidth / S.NumSlicesReal;
+        break;
+      case Kind_Shape::Circle:
+        Circular_Gross_Concrete();
+        break;
+      case Kind_Shape::Outline:
+        Outline_Gross_Concrete();
+        break;
+    }
   }
+  if (Kind->b_Casing) Compute_Casing_Slice_Areas();
+  if (!Kind->b_Concrete) return;  // the pipe: no concrete, no bars, no totals
+  if (Kind->b_Bars) Compute_Rebar_Slice_Areas();
+  if (Kind->Cores == Kind_Cores::First) Compute_Core_Slice_Areas(1);
+  if (Kind->Cores == Kind_Cores::Each)
+    for (int j = 1; j <= S.NumCores && j <= MAX_SECTION_POINTS; ++j) Compute_Core_Slice_Areas(j);
   Sum_Totals();
 }
 
 void Compute_Slice_Y() {
-  if (S.Section_Kind < KIND_RECTANGLE || S.Section_Kind > KIND_OUTLINE_VOID) return;
+  if (Find_Section_Kind(S.Section_Kind) == nullptr) return;
   const double Step = S.SectionDepth / static_cast<double>(S.NumSlices);
   S.SliceY(1) = S.SectionDepth / (2.0 * S.NumSlices);
   for (int i = 1; i < Slice_Count(); ++i) S.SliceY(i + 1) = S.SliceY(i) + Step;

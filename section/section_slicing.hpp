@@ -8,10 +8,11 @@
 // core positions. Areas are in the section's area unit (in^2 or m^2).
 
 // Fills ConcreteSliceArea, RebarSliceArea, CasingSliceArea, CoreSliceArea,
-// InnerConcreteSliceArea and the totals for the current Section_Kind, gross
-// concrete first and then the component steps of the kind in order (bars;
-// casing then bars; cores). Kind 9 (steel pipe) computes only the casing
-// (pipe wall) areas. A kind outside 1..11, or 4 or 8, computes nothing.
+// InnerConcreteSliceArea and the totals for the current Section_Kind as its
+// row (section/section_kind_table.hpp) gives them: gross concrete by the
+// shape, then casing, bars and cores. A kind without concrete (the steel
+// pipe) computes only the casing (pipe wall) areas. A number that is no kind
+// computes nothing.
 void Compute_Slice_Areas();
 
 // RebarSliceArea from bars 1..NumBars (at most MAX_SECTION_BARS are used; more
@@ -21,8 +22,8 @@ void Compute_Slice_Areas();
 void Compute_Rebar_Slice_Areas();
 
 // CasingSliceArea: the ring between the section diameter D and D - 2
-// CasingThickness (all 0 when the wall is 0 or less). Except for kind 9 the
-// ring is taken out of ConcreteSliceArea.
+// CasingThickness (all 0 when the wall is 0 or less). Except for a kind without
+// concrete (the steel pipe) the ring is taken out of ConcreteSliceArea.
 void Compute_Casing_Slice_Areas();
 
 // Core j (from 1): CoreSliceArea (the steel ring, or the whole disk of a void),
@@ -32,5 +33,5 @@ void Compute_Casing_Slice_Areas();
 // Each call keeps only its own core in the core arrays.
 void Compute_Core_Slice_Areas(int j);
 
-// SliceY(i) = (i - 0.5) SectionDepth / NumSlices for kinds 1..11.
+// SliceY(i) = (i - 0.5) SectionDepth / NumSlices for a kind with a row; nothing otherwise.
 void Compute_Slice_Y();

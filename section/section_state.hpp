@@ -41,7 +41,7 @@ struct Section_Analysis_State_Record {
   int MaxCurvatureSteps;         // 150
   int SectionUnits;              // 1 US customary, 2 SI
   double Pi;                     // 3.141592653589793
-  int Section_Kind;              // KIND_* of input/section_type_table.hpp
+  int Section_Kind;              // KIND_* of input/section_type_table.hpp; its row: section/section_kind_table.hpp
   int ReinforcementType;         // 1 none (pipe), 2 bars, 4..9 strands (type + 4); >= 3 prestressed
   int ConcreteModel;             // 2 every section with concrete, 1 steel pipe
   int CoreConcreteModel;         // 2 for kind 7, 1 otherwise
