@@ -74,7 +74,7 @@ bool Text_Input_File::Read_Line(std::string& Line) {
       if (c_Next != '\n' && c_Next != EOF) std::ungetc(c_Next, File);
       break;
     }
-    if (++i_Length > MAX_PHYSICAL_LINE) {
+    if (++i_Length > i_Physical_Line_Bound) {
       b_Last_Line_Overlong = true;
       b_Last_Line_Cut = true;
       b_Stopped = true;

@@ -19,6 +19,11 @@ class Text_Input_File {
   static constexpr int MAX_PHYSICAL_LINE = 65536;
 
   Text_Input_File() = default;
+  // A reader whose physical lines end the reading past `i_Line_Bound`
+  // characters instead of MAX_PHYSICAL_LINE (MAX_LINE <= i_Line_Bound <=
+  // MAX_PHYSICAL_LINE): for files whose records are never longer than a
+  // record, so that a line far past it is refused after a few bytes.
+  explicit Text_Input_File(int i_Line_Bound) : i_Physical_Line_Bound(i_Line_Bound) {}
   Text_Input_File(const Text_Input_File&) = delete;
   Text_Input_File& operator=(const Text_Input_File&) = delete;
   ~Text_Input_File() { Close(); }
@@ -31,9 +36,10 @@ class Text_Input_File {
 
   // Reads the next line into `Line`, cut to its first MAX_LINE characters;
   // only those are kept, whatever the length of the line. Returns false at the
-  // end of the file (Line is then empty). A line longer than
-  // MAX_PHYSICAL_LINE is returned cut, marked overlong, and ends the reading:
-  // every later read returns false.
+  // end of the file (Line is then empty). A line longer than the reader's
+  // bound (MAX_PHYSICAL_LINE unless the constructor set another) is returned
+  // cut, marked overlong, and ends the reading: nothing past the bound is
+  // read, and every later read returns false.
   bool Read_Line(std::string& Line);
 
   // Number of the line last read, from 1; 0 before the first read.
@@ -43,8 +49,8 @@ class Text_Input_File {
   // column MAX_LINE.
   bool Last_Line_Was_Cut() const { return b_Last_Line_Cut; }
 
-  // True when the line last read was longer than MAX_PHYSICAL_LINE characters
-  // (it then also counts as cut).
+  // True when the line last read was longer than the reader's bound (it then
+  // also counts as cut).
   bool Last_Line_Was_Overlong() const { return b_Last_Line_Overlong; }
 
   // True when reading failed for a reason other than the end of the file.
@@ -52,6 +58,7 @@ class Text_Input_File {
 
  private:
   std::FILE* File = nullptr;
+  int i_Physical_Line_Bound = MAX_PHYSICAL_LINE;  // characters of a line read at most
   int i_Line_Number = 0;
   bool b_Last_Line_Cut = false;
   bool b_Last_Line_Overlong = false;

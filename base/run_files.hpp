@@ -8,6 +8,11 @@
 
 constexpr int MAX_NAME_LENGTH = 256;   // characters of a file name
 constexpr int MAX_MPHI_FILES = 100;    // names kept from M_vs_EI_report_names.txt
+// Characters of a line of a name file read at most. A longer line holds no
+// name (it is refused as longer than MAX_NAME_LENGTH), and the file is read
+// no further, so a name file that never ends a line, or never ends, costs a
+// few kilobytes of reading.
+constexpr int MAX_NAME_LINE = 1024;
 
 // The two files of file names in the working folder: read by the run, never written.
 constexpr const char* RUN_NAMES_FILE = "NAMES.DAT";

@@ -50,9 +50,10 @@ void Start_Up(int b) {
 }
 
 // Lines 1 to 4 of NAMES.DAT into Run_File_Names. A missing line leaves its name
-// blank, which the blank-name test then reports.
+// blank, which the blank-name test then reports. Nothing past line 4 is read,
+// and no line past MAX_NAME_LINE characters.
 void Read_Names_File() {
-  Text_Input_File Names;
+  Text_Input_File Names(MAX_NAME_LINE);
   if (!Names.Open(NAMES_FILE)) {
     Write_Standard_Error_Block(
         {"", "", "**** Runtime Error No. 2 ****", "", "Contents of file NAMES.DAT is corrupted."});
@@ -171,29 +172,34 @@ void Open_Run_Files() {
   }
 }
 
+// The first MAX_MPHI_FILES lines of M_vs_EI_report_names.txt, and of a line
+// after them only enough to know that it is there: the file is read no further
+// than the run uses, so a list that never ends (a link to /dev/urandom) costs
+// as much as one of 101 lines. A line past MAX_NAME_LINE characters is kept as
+// a cut name and ends the reading (the names after it are missing).
 void Read_Moment_Curvature_File_Names() {
-  Text_Input_File Names;
+  Text_Input_File Names(MAX_NAME_LINE);
   if (!Names.Open(MPHI_NAMES_FILE)) {
     Raise_Registered_Error(ERROR_MPHI_NAMES_NOT_READ, MPHI_NAMES_FILE, &Run_Files.Messages,
                            nullptr, true);
     return;
   }
   std::string Line;
-  int i_Lines = 0;
-  while (Names.Read_Line(Line)) {
-    ++i_Lines;
-    if (i_Lines > MAX_MPHI_FILES) continue;
-    Moment_Curvature_File_Names.i_Number_of_MPhi_Files = i_Lines;
-    Moment_Curvature_File_Names.Name(i_Lines).Assign(Line);
-    Moment_Curvature_File_Names.b_Name_Cut(i_Lines) = Names.Last_Line_Was_Cut();
+  int i_Names = 0;
+  while (i_Names < MAX_MPHI_FILES && Names.Read_Line(Line)) {
+    ++i_Names;
+    Moment_Curvature_File_Names.i_Number_of_MPhi_Files = i_Names;
+    Moment_Curvature_File_Names.Name(i_Names).Assign(Line);
+    Moment_Curvature_File_Names.b_Name_Cut(i_Names) = Names.Last_Line_Was_Cut();
   }
+  const bool b_More_Names = i_Names == MAX_MPHI_FILES && Names.Read_Line(Line);
   if (Names.Has_Read_Error()) {
     Raise_Registered_Error(ERROR_MPHI_NAMES_NOT_READ, MPHI_NAMES_FILE, &Run_Files.Messages,
                            nullptr, true);
     return;
   }
-  if (i_Lines > MAX_MPHI_FILES) {
-    Messages().A(MPHI_NAMES_FILE).A(" holds ").I(i_Lines, 0)
+  if (b_More_Names) {
+    Messages().A(MPHI_NAMES_FILE).A(" holds more than ").I(MAX_MPHI_FILES, 0)
         .A(" names; the first ").I(MAX_MPHI_FILES, 0).A(" are used.").End_Line();
   }
 }

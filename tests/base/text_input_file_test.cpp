@@ -140,6 +140,45 @@ TEST(TextInputFile, OverlongLineEndsTheReading) {
   }
 }
 
+// A reader given its own bound (the name files') takes a line of exactly that
+// many characters, blanks counted, and stops at the first line past it.
+TEST(TextInputFile, ReaderWithItsOwnBoundStopsPastIt) {
+  constexpr int kBound = 1024;
+  struct Bound_Case {
+    const char* Name;
+    std::string File_Text;
+    bool b_First_Cut;       // the first line holds more than 256 characters
+    bool b_First_Overlong;  // and more than the bound: nothing after it is read
+  };
+  const Bound_Case kCases[] = {
+      {"a line of the bound", std::string(kBound, 'x') + "\ny\n", true, false},
+      {"blanks up to the bound", "a" + std::string(kBound - 1, ' ') + "\ny\n", false, false},
+      {"a line one past the bound", std::string(kBound + 1, 'x') + "\ny\n", true, true},
+      {"blanks one past the bound", "a" + std::string(kBound, ' ') + "\ny\n", true, true},
+  };
+  for (const Bound_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Text_File Temp(c.File_Text);
+    Text_Input_File File(kBound);
+    ASSERT_TRUE(File.Open(Temp.Name()));
+    std::string Line;
+    ASSERT_TRUE(File.Read_Line(Line));
+    EXPECT_EQ(Line.size(), 256u);  // the record, blanks kept
+    EXPECT_EQ(File.Last_Line_Was_Cut(), c.b_First_Cut);
+    EXPECT_EQ(File.Last_Line_Was_Overlong(), c.b_First_Overlong);
+    EXPECT_EQ(File.Read_Line(Line), !c.b_First_Overlong);
+    EXPECT_EQ(Line, c.b_First_Overlong ? "" : "y");
+  }
+  // A device that never ends a line gives one overlong line and then nothing.
+  Text_Input_File Zero(kBound);
+  ASSERT_TRUE(Zero.Open("/dev/zero"));
+  std::string Line;
+  ASSERT_TRUE(Zero.Read_Line(Line));
+  EXPECT_EQ(Line, std::string(256, '\0'));
+  EXPECT_TRUE(Zero.Last_Line_Was_Overlong());
+  EXPECT_FALSE(Zero.Read_Line(Line));
+}
+
 TEST(TextInputFile, MissingFileReadsNothing) {
   Text_Input_File File;
   EXPECT_FALSE(File.Is_Open());

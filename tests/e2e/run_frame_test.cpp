@@ -323,6 +323,31 @@ TEST(RunFrame, NameLongerThanItsFieldIsTheErrorOfItsLine) {
   EXPECT_TRUE(Folder.Exists("run.out"));
 }
 
+// A name line of megabytes is the same error as a name one character too long:
+// the run reads a few kilobytes of it, and neither standard error nor any file
+// receives the line, so what is written stays small whatever its length.
+TEST(RunFrame, NameLineOfMegabytesIsTheErrorOfItsLineWithoutAnEcho) {
+  constexpr std::size_t kLineBytes = 8u << 20;      // 8 MB, far past any bound of a line
+  constexpr std::size_t kMostStderrBytes = 1024;    // the error block and its one-line report
+  const std::string kHuge(kLineBytes, 'x');
+  const std::string kNames[4] = {"run.inp", "run.out", "run.plot", "run.msg"};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(kNames[k]);
+    std::string Names;
+    for (int j = 0; j < 4; ++j) Names += (j == k ? kNames[j] + kHuge : kNames[j]) + "\n";
+    Temp_Run_Folder Folder;
+    std::string Stderr;
+    EXPECT_EQ(Run_With_Names(Folder, Names, Stderr), 203 + k);
+    EXPECT_TRUE(Contains(Stderr, "**** Runtime Error No. " + std::to_string(3 + k) + " ****\n"))
+        << Stderr.substr(0, kMostStderrBytes);
+    EXPECT_LE(Stderr.size(), kMostStderrBytes);
+    EXPECT_FALSE(Contains(Stderr, "xxxxxxxx"));
+    for (const char* Output : {"run.out", "run.plot", "run.msg"}) {
+      EXPECT_FALSE(Folder.Exists(Output)) << Output;
+    }
+  }
+}
+
 TEST(RunFrame, EmptyInputFileIsInputErrorTwentyFive) {
   const QGO_Run Run = Run_QGO("");
   EXPECT_EQ(Run.i_Result, 125);
@@ -390,12 +415,23 @@ TEST(RunFrame, MomentCurvatureNamesFileMustExist) {
   EXPECT_TRUE(Contains(Folder.Read_File("run.msg"), "M_vs_EI_report_names.txt"));
 }
 
+// The list is read up to its hundredth name and one line more, only to say
+// that names are left out; exactly a hundred names say nothing.
 TEST(RunFrame, MoreThanOneHundredMomentCurvatureNamesKeepTheFirstHundred) {
-  Temp_Run_Folder Folder;
-  Folder.Prepare_Run(kMinimalInput, 103);
-  EXPECT_EQ(QGO(0, 0), 0);
-  EXPECT_TRUE(Contains(Folder.Read_File("run.msg"),
-                       "M_vs_EI_report_names.txt holds 103 names; the first 100 are used.\n"));
+  const std::string kLeftOut =
+      "M_vs_EI_report_names.txt holds more than 100 names; the first 100 are used.\n";
+  struct Count_Case {
+    int i_Names;
+    bool b_Left_Out;
+  };
+  for (const Count_Case& c : {Count_Case{99, false}, Count_Case{100, false},
+                              Count_Case{101, true}, Count_Case{103, true}}) {
+    SCOPED_TRACE(c.i_Names);
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(kMinimalInput, c.i_Names);
+    EXPECT_EQ(QGO(0, 0), 0);
+    EXPECT_EQ(Contains(Folder.Read_File("run.msg"), kLeftOut), c.b_Left_Out);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Run files that are named pipes, sockets or character devices, through QGO: refused or warned at once, never waited on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "run/quarn.h"
 #include "tests/support/child_process.hpp"
@@ -150,6 +152,56 @@ TEST(StreamRunFiles, DevNullIsARunFileAndACurveFile) {
     ASSERT_TRUE(Outcome.b_Finished) << Outcome.Ending;
     EXPECT_EQ(Outcome.i_Value, 0) << Folder.Read_File("run.msg");
     EXPECT_FALSE(Folder.Read_Lines("two.txt").empty());
+  }
+}
+
+// A name file that is a link to a device that never ends is read no further
+// than the run uses it, so the run ends as it would on a file of those lines:
+// /dev/zero is one endless line of NUL bytes, a name past the line bound of a
+// name file (NAMES.DAT: runtime error 3, nothing opened; the curve names: the
+// one entry is longer than 256 characters and the second is missing, warning
+// -508); /dev/urandom is endless lines of random bytes, of which the curve
+// names take the first hundred and a run that writes no curve uses none. No
+// file but the run's own is left in the folder.
+TEST(StreamRunFiles, NameFileThatNeverEndsIsReadOnlyAsFarAsTheRunUsesIt) {
+  struct Endless_Case {
+    const char* Name_File;
+    const char* Device;
+    std::string Input;
+    int i_Result;
+    std::vector<std::string> Message_Lines;  // in the run-message file
+    bool b_Run_Files_Written;
+  };
+  const Endless_Case kCases[] = {
+      {"NAMES.DAT", "/dev/zero", kMinimalInput, 203, {}, false},
+      {"M_vs_EI_report_names.txt", "/dev/zero", kBendingPropertiesInput, -508,
+       {"entry 1 of M_vs_EI_report_names.txt is longer than 256 characters.",
+        "entry 2 of M_vs_EI_report_names.txt does not exist (the file holds 1 names)."},
+       true},
+      {"M_vs_EI_report_names.txt", "/dev/urandom", kMinimalInput, 0, {}, true},
+  };
+  for (const Endless_Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.Name_File) + " -> " + c.Device);
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(c.Input);
+    std::filesystem::remove(Folder.Path() / c.Name_File);
+    std::filesystem::create_symlink(c.Device, Folder.Path() / c.Name_File);
+
+    const Child_Outcome Outcome = Run_In_Child([] { return QGO(0, 0); }, 20);
+    ASSERT_TRUE(Outcome.b_Finished) << Outcome.Ending;
+    EXPECT_EQ(Outcome.i_Value, c.i_Result) << Folder.Read_File("run.msg");
+    const std::vector<std::string> Messages = Folder.Read_Lines("run.msg");
+    for (const std::string& Line : c.Message_Lines) {
+      EXPECT_NE(std::find(Messages.begin(), Messages.end(), Line), Messages.end()) << Line;
+    }
+    std::vector<std::string> Files;
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder.Path()))
+      Files.push_back(Entry.path().filename().string());
+    std::vector<std::string> Expected = {"M_vs_EI_report_names.txt", "NAMES.DAT", "run.inp"};
+    if (c.b_Run_Files_Written) Expected.insert(Expected.end(), {"run.msg", "run.out", "run.plot"});
+    std::sort(Files.begin(), Files.end());
+    std::sort(Expected.begin(), Expected.end());
+    EXPECT_EQ(Files, Expected);
   }
 }
 
