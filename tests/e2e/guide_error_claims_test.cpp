@@ -123,10 +123,7 @@ struct Claim_Row {
 };
 
 std::vector<Claim_Row> Claim_Rows() {
-  const std::string kWeakRock = "10 0.0 70.0\n140 1000 100000 50 0.0005\n140 1000 100000 50 0.0005\n";
-  const std::string kMassRock = "13 0.0 70.0\n150 5000 10 0.25 50 1000000 0\n150 5000 10 0.25 50 1000000 0\n";
-  const std::string kPiedmont = "12 0.0 70.0\n110 1 20 0 0 0\n110 1 20 0 0 0\n";
-  const std::string kCemSilt = "15 0.0 70.0\n110 500 30 0 0\n110 500 30 0 0\n";
+  const std::string kMassRockRecord = "150 5000 10 0.25 50 1000000 0\n";
   const std::string kUserCurve = "1\n0.0\n3\n100000.0\n1.0E9\n1000000.0\n5.0E8\n2000000.0\n2.0E8\n";
   std::string Long_Line(300, ' ');
   Long_Line += "60.0\n";
@@ -271,6 +268,8 @@ std::vector<Claim_Row> Claim_Rows() {
       {"a k_rm of 0: 63", Soil("10 0.0 70.0\n140 1000 100000 50 0\n140 1000 100000 50 0\n"), 163},
       {"a Piedmont test of 5: 35", Soil("12 0.0 70.0\n110 5 20 0 0 0\n110 5 20 0 0 0\n"), 135},
       {"a rock type of 72: 35", Soil("13 0.0 70.0\n150 5000 72 0.25 50 1000000 0\n150 5000 72 0.25 50 1000000 0\n"), 135},
+      {"massive rock below a gap, Poisson's ratio above its data: 83",
+       Soil("6 0.0 20.0\n62.6 36.0 0.0\n62.6 36.0 0.0\n13 30.0 70.0\n" + kMassRockRecord + kMassRockRecord, 2), 183},
       {"a Poisson's ratio of 0: 85", Soil("13 0.0 70.0\n150 5000 10 0 50 1000000 0\n150 5000 10 0 50 1000000 0\n"), 185},
       {"a Poisson's ratio above 0.5: 86", Soil("13 0.0 70.0\n150 5000 10 0.6 50 1000000 0\n150 5000 10 0.6 50 1000000 0\n"), 186},
       {"Ei and Em both 0: 82", Soil("13 0.0 70.0\n150 5000 10 0.25 50 0 0\n150 5000 10 0.25 50 0 0\n"), 182},
@@ -347,6 +346,17 @@ std::vector<Claim_Row> Claim_Rows() {
        Block("PILE BUCKLING ANALYSIS DATA\n0\n102\n20000.0\n0.0\n0.0\n0.0\n2000000.0\n",
              Option("ComputePileBuckling YES\n")), 134},
       // Failures of the analyses.
+      {"a sand modulus not a number: runtime 31",
+       Block("GROUPEFF\n2\n1 0.0 1.0 0.0\n2 70.0 1.0 0.0\n", Option("UsePYModifiers YES\n")), 231},
+      {"a soft-clay modulus not a number: runtime 34",
+       Block("GROUPEFF\n2\n1 0.0 1.0 0.0\n2 70.0 1.0 0.0\n",
+             Option("UsePYModifiers YES\n", Soil("1 0.0 70.0\n110 500 0.02\n110 500 0.02\n"))), 234},
+      {"a soft-clay-with-J modulus not a number: runtime 36",
+       Block("GROUPEFF\n2\n1 0.0 1.0 0.0\n2 70.0 1.0 0.0\n",
+             Option("UsePYModifiers YES\n", Soil("2 0.0 70.0\n110 500 0.02 0.5\n110 500 0.02 0.5\n"))), 236},
+      {"a bar cover of 0: runtime 41", Edit(kShaft, "\n1.0\n3.0\n", "\n1.0\n0.0\n"), 241},
+      {"no bar bundle: runtime 42", Edit(kShaft, "\n12\n1\n1.128\n", "\n0\n1\n1.128\n"), 242},
+      {"a bar circle of no diameter: runtime 44", Edit(kShaft, "\n1.0\n3.0\n", "\n1.0\n20.0\n"), 244},
       {"deflections not a number: runtime 28", Edit(kPipe, "1 1 20000.0", "1 1 1.0E308"), 228},
       {"no buckling trial converged: runtime 47",
        Block("PILE BUCKLING ANALYSIS DATA\n0\n1\n100.0\n0.0\n0.0\n0.0\n1000000.0\n",
@@ -404,6 +414,14 @@ const Unreached_Number kUnreached[] = {
     {265, "a pile-head condition type outside 1 to 5 is input error 35 when read"},
     {266, "more than 100 load cases is input error 34 when read"},
     {286, "the section analysis gives every section a curve for every thrust of the list"},
+    {184, "a massive-rock layer of no thickness holds no node"},
+    {188, "a massive-rock layer of no thickness holds no node"},
+    {187, "the Poisson's ratio of the same node is out of range first: input error 83"},
+    {232, "none found: a zero y-multiplier in sand gives runtime error 31 first"},
+    {233, "none found: a zero y-multiplier in soft clay gives runtime error 34 first"},
+    {235, "none found: a zero y-multiplier in soft clay with J gives runtime error 36 first"},
+    {237, "every soft-clay strength that is a number has a default epsilon-50"},
+    {238, "every soft-clay strength that is a number has a default epsilon-50"},
 };
 
 // Errors that store their number without the report line "Quarn ended
