@@ -1,10 +1,7 @@
 // Every error number the guides attach to a mistake, made through QGO: one row per claim.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -74,6 +71,7 @@ const std::string kLRFD =
 std::string Edit(const std::string& Base, const std::string& Find, const std::string& Replace) {
   const std::size_t i = Base.find(Find);
   if (i == std::string::npos || Base.find(Find, i + 1) != std::string::npos) {
+    ADD_FAILURE() << "the base does not hold exactly once: " << Find;
     return "edit not applicable: " + Find;
   }
   return Base.substr(0, i) + Replace + Base.substr(i + Find.size());
@@ -95,7 +93,7 @@ std::string Soil(const std::string& Layers, int i_Count = 1) {
               "SOIL LAYERS\n" + std::to_string(i_Count) + "\n" + Layers);
 }
 
-// `Base` with ground slope and pile batter (degrees).
+// `Base` with a ground slope of `Degrees` and no pile batter.
 std::string Slope(const std::string& Base, const std::string& Degrees) {
   return Block("PILE BATTER AND SLOPE\n" + Degrees + "\n0.0\n", Base);
 }
@@ -461,6 +459,16 @@ std::string Report_End(const std::string& Report) {
   return Report.size() > kShown ? Report.substr(Report.size() - kShown) : Report;
 }
 
+// Each base runs to a normal end, so a row's error comes from its edit alone.
+TEST(GuideErrorClaims, BaseInputsEndNormally) {
+  for (const std::string* Base : {&kPipe, &kShaft, &kStrands, &kLRFD}) {
+    SCOPED_TRACE(Base->substr(Base->find("SECTIONS"), 40));
+    const Claim_Run Run = Run_Row({"base", *Base, 0});
+    EXPECT_LE(Run.i_Result, 0) << Report_End(Run.Report);
+    EXPECT_TRUE(Contains(Run.Report, "The analysis ended normally.")) << Report_End(Run.Report);
+  }
+}
+
 TEST(GuideErrorClaims, EveryClaimedMistakeEndsWithItsNumber) {
   for (const Claim_Row& Row : Claim_Rows()) {
     SCOPED_TRACE(Row.Claim);
@@ -482,8 +490,8 @@ TEST(GuideErrorClaims, EveryClaimedMistakeEndsWithItsNumber) {
 // Numbers are returned as stored: 100 + N or 200 + N.
 std::set<int> Claimed_Numbers(const std::string& Guide) {
   std::set<int> Numbers;
-  std::string Text = Guide;
-  std::replace(Text.begin(), Text.end(), '\n', ' ');
+  // A claim may run over a line end and the indent of a list item.
+  const std::string Text = std::regex_replace(Guide, std::regex(R"(\s+)"), " ");
   const std::regex Claim(R"(\b(input|runtime) errors? (\d+(?:(?:, | and | or | to )\d+)*))");
   for (auto it = std::sregex_iterator(Text.begin(), Text.end(), Claim); it != std::sregex_iterator();
        ++it) {
