@@ -69,4 +69,37 @@ TEST(LayeringDepthPile, EquivalentDepthFarBelowTheTipDoesNotDependOnThePileLengt
   }
 }
 
+// "UseLRFD NO" is not the same as no UseLRFD line: it switches the layering
+// correction on. The sand-over-clay pile without a UseLayeringCorrection
+// line: with "UseLRFD NO" the report says the correction is used and gives
+// the equivalent depths; without the line it does neither, and the clay
+// below the sand, taken at its own depth instead of the deeper equivalent
+// depth, gives another pile-head deflection.
+TEST(LayeringDepthPile, UseLrfdNoSwitchesTheCorrectionOnAndNoLineLeavesItOff) {
+  const std::string kCorrectionLine = " - Analysis uses layering correction (Method of Georgiadis)";
+  const std::string kDepthTable = "Layering Correction Equivalent Depths of Soil & Rock Layers";
+  Pile_Spec Pile = Sand_Over_Weak_Clay(40.0);
+  Pile.b_Layering = false;
+  const std::string Text = Pile_Input_Text(Pile, false);
+  const std::string kLine = "UseLayeringCorrection NO\n";
+  const std::size_t i_Line = Text.find(kLine);
+  ASSERT_NE(i_Line, std::string::npos);
+  const std::string Without = Text.substr(0, i_Line) + Text.substr(i_Line + kLine.size());
+  const std::string With_No = Text.substr(0, i_Line) + "UseLRFD NO\n" + Text.substr(i_Line + kLine.size());
+
+  const QGO_Run Plain = Run_QGO(Without);
+  const QGO_Run Lrfd_No = Run_QGO(With_No);
+  ASSERT_LE(Plain.i_Result, 0) << Plain.Messages;
+  ASSERT_LE(Lrfd_No.i_Result, 0) << Lrfd_No.Messages;
+  EXPECT_FALSE(Contains(Plain.Report, kCorrectionLine));
+  EXPECT_FALSE(Contains(Plain.Report, kDepthTable));
+  EXPECT_TRUE(Contains(Lrfd_No.Report, kCorrectionLine));
+  EXPECT_TRUE(Contains(Lrfd_No.Report, kDepthTable));
+  const std::string kHead = "Pile-head deflection             =";
+  const std::size_t i_Plain = Plain.Report.find(kHead), i_Lrfd = Lrfd_No.Report.find(kHead);
+  ASSERT_NE(i_Plain, std::string::npos);
+  ASSERT_NE(i_Lrfd, std::string::npos);
+  EXPECT_NE(Plain.Report.substr(i_Plain, 60), Lrfd_No.Report.substr(i_Lrfd, 60));
+}
+
 }  // namespace

@@ -483,4 +483,32 @@ TEST(LrfdRun, AGivenPlasticMomentIsCheckedWithOrWithoutTheSectionAnalysis) {
   }
 }
 
+// The narrow layout writes the shear part of the performance table only when
+// pile section 1 has a shear capacity: in the SI example its type 12 section
+// gives 5344.9 kN at the top; a top value of 0 (the bottom value kept) gives
+// none, and the moment part stands alone.
+TEST(LrfdRun, NarrowPerformanceTableHasAShearPartOnlyWithAShearCapacityOfSectionOne) {
+  const std::string Example =
+      Read_Whole_File(Examples_Folder() / "lrfd_pipe_pile_clay_over_sand_si.inp");
+  const std::string kShears = "\n15.0\n5344.9\n5344.9\n";
+  const std::size_t i_Shears = Example.find(kShears);
+  ASSERT_NE(i_Shears, std::string::npos);
+  ASSERT_TRUE(Contains(Example, "\nPrintNarrowReport YES\n"));
+  const std::string No_Top_Shear =
+      Example.substr(0, i_Shears) + "\n15.0\n0.0\n5344.9\n" + Example.substr(i_Shears + kShears.size());
+  // The headings of the two parts, four columns apart.
+  const std::string kMomentHead = "for Moment";
+  const std::string kShearHead = "for Shear";
+  for (const bool b_Shear : {true, false}) {
+    SCOPED_TRACE(b_Shear ? "shear capacity" : "no shear capacity at the top of section 1");
+    const Run_Files_Text Files = Run_Input(b_Shear ? Example : No_Top_Shear);
+    ASSERT_EQ(Files.i_Result, 0) << Files.Messages;
+    const std::size_t i_Table = Files.Report.find(kPerformanceHeading);
+    ASSERT_NE(i_Table, std::string::npos);
+    const std::string Table = Files.Report.substr(i_Table);
+    EXPECT_TRUE(Contains(Table, kMomentHead));
+    EXPECT_EQ(Contains(Table, kShearHead), b_Shear);
+  }
+}
+
 }  // namespace
