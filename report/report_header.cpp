@@ -58,14 +58,14 @@ bool Is_Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
 
 // The input file's name with the folder it was opened from: a name that
 // begins with a separator or a drive letter stays as it is; a relative name
-// is taken from the current folder, with "." and ".." resolved by name. A
-// blank name stays blank, and so does the folder of a relative name when the
-// current folder cannot be read.
+// is taken from the current folder, with "." and ".." resolved by name (and
+// keeps its own folder part when the current folder cannot be read). A
+// blank name stays blank.
 File_Name_Parts Input_File_Location() {
   const std::string Name(Trimmed(Run_File_Names.Input_File.View()));
-  const bool b_Absolute = !Name.empty() && (Is_Separator(Name[0]) ||
-                                            (Name.size() >= 2 && Is_Letter(Name[0]) && Name[1] == ':'));
-  if (Name.empty() || b_Absolute) return Split_File_Name(Name);
+  if (Name.empty()) return {};
+  const bool b_Drive = Name.size() >= 2 && Is_Letter(Name[0]) && Name[1] == ':';
+  if (Is_Separator(Name[0]) || b_Drive) return Split_File_Name(Name);
   const std::string Absolute = Absolute_Path_By_Name(Name);
   return Split_File_Name(Absolute.empty() ? Name : Absolute);
 }

@@ -329,7 +329,7 @@ TEST(ReadOptions, EveryOptionsErrorEndsTheRunWithItsResultCode) {
 // A line the OPTIONS block does not know is passed over, and the run says so:
 // warning -510 names each such line (its number in the input file and its
 // text, control characters escaped) in the warning summary, and the result
-// code is no longer 0. The analysis stays that of the file without the line.
+// code is -510. The analysis stays that of the file without the line.
 TEST(ReadOptions, AnIgnoredOptionLineIsNamedInTheWarningSummaryThroughQGO) {
   const std::string Example = Read_Whole_File(Examples_Folder() / "free_head_pile.inp");
   ASSERT_TRUE(Contains(Example, "\nUnits USCS\n"));
