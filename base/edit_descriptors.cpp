@@ -462,6 +462,22 @@ void Append_Aw(std::string& Out, std::string_view Text, int i_Width) {
 
 void Append_Blanks(std::string& Out, int n) { Append_Spaces(Out, n); }
 
+void Append_Printable(std::string& Out, std::string_view Text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char Each : Text) {
+    const unsigned char u = static_cast<unsigned char>(Each);
+    if (Each == '\\') {
+      Out += "\\\\";
+    } else if (u >= 0x20 && u <= 0x7E) {
+      Out += Each;
+    } else {
+      Out += "\\x";
+      Out += kHex[u >> 4];
+      Out += kHex[u & 0x0F];
+    }
+  }
+}
+
 std::string Format_I(long long i_Value, int i_Width) {
   std::string Field;
   Append_Iw(Field, i_Value, i_Width);

@@ -45,6 +45,13 @@ void Append_Aw(std::string& Out, std::string_view Text, int i_Width);
 // nX: n blanks (nothing for n < 1).
 void Append_Blanks(std::string& Out, int n);
 
+// A text as read from a file, shown on one line: a character from blank to
+// tilde stands as it is, a backslash is doubled, and every other byte (tab,
+// carriage return, other control characters, bytes above 127) is written
+// \xHH with two upper-case hexadecimal digits. So nothing in the text can
+// break or colour the line it stands on, and the text can be told back.
+void Append_Printable(std::string& Out, std::string_view Text);
+
 // Fw.d, or where the value does not fit, Fw.(d-1) and so on down to Fw.0: a
 // value that fits Fw.d is written exactly as Fw.d. Returns false, with Out
 // unchanged, when even Fw.0 would be asterisks.

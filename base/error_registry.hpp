@@ -64,6 +64,14 @@ constexpr int WARNING_CEMENTED_SILT_NEGATIVE_MODULUS = -507;
 // be written); a block names section, thrust, entry and reason, and the run
 // goes on: the report and the plot file hold the curve.
 constexpr int WARNING_MPHI_FILE_NOT_WRITTEN = -508;
+// The LRFD moment check of a pile section was not made: the run did not
+// compute its moment capacity (no ComputeEIOnly line). Recorded once per
+// section not checked; the line after the performance table names them.
+constexpr int WARNING_LRFD_CHECK_INCOMPLETE = -509;
+// An option line of the OPTIONS block matches none of the engine's option
+// lines and was passed over; recorded once per line, with the line number and
+// the line as a detail of the warning summary.
+constexpr int WARNING_OPTION_LINE_IGNORED = -510;
 
 // Lines chosen by this engine that report no error and no warning.
 // An input file whose first record is not the tag is not read, and the run

@@ -1,9 +1,12 @@
 // Errors and warnings of a run: the error number, the warning log and their reports.
 #include "base/errors.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
+#include "base/edit_descriptors.hpp"
 #include "base/error_registry.hpp"
 #include "base/platform.hpp"
 #include "base/report_lines.hpp"
@@ -16,6 +19,25 @@ Warning_Log_Record Warning_Log;
 
 namespace {
 constexpr int MAX_INDEX_FAULT_DUMPS = 10;
+
+// The kept detail lines of warning w, recorded c times, and an empty line
+// after them; nothing when it has none.
+void Write_Warning_Details(int w, int c) {
+  const auto& Details = std::as_const(Warning_Log.Detail);
+  int i_Kept = 0;
+  Output_Unit& Out = Report();
+  for (long j = 1; j <= Details.Used(); ++j) {
+    const Warning_Detail& D = Details(j);
+    if (D.i_Warning != w) continue;
+    ++i_Kept;
+    std::string& Field = Scratch_Field();
+    Append_Printable(Field, std::string_view(D.Text, static_cast<std::size_t>(D.i_Length)));
+    Out.Line_Of(Field);
+  }
+  if (i_Kept == 0) return;
+  if (c > i_Kept) Out.A("... and ").I(c - i_Kept, 0).A(" more not listed here.").End_Line();
+  Out.Blank_Line();
+}
 }  // namespace
 
 void Warning_Log_Record::Reset() {
@@ -23,6 +45,7 @@ void Warning_Log_Record::Reset() {
   i_Warning_Indicator = 0;
   i_Warning_List.Clear();
   i_Index_Faults_Dumped = 0;
+  Detail.Clear();
 }
 
 void Make_Error_Code(int n, char (&Code)[9]) {
@@ -86,6 +109,18 @@ void Record_Warning(int w) {
   Warning_Log.i_Warning_List(c) = w;
 }
 
+void Record_Warning_Detail(int w, std::string_view Detail) {
+  Record_Warning(w);
+  Warning_Log_Record& L = Warning_Log;
+  const long j = L.Detail.Used() + 1;
+  if (j > MAX_WARNING_DETAILS) return;
+  Warning_Detail& D = L.Detail(j);
+  const std::size_t n = std::min(Detail.size(), std::size_t(WARNING_DETAIL_LENGTH));
+  D.i_Warning = w;
+  D.i_Length = static_cast<int>(n);
+  std::memcpy(D.Text, Detail.data(), n);
+}
+
 void Write_Warning_Summary() {
   // Counts past the extent recorded are 0: the scans stop there.
   const auto& Counts = std::as_const(Warning_Log.i_Warning_Count);
@@ -106,9 +141,11 @@ void Write_Warning_Summary() {
     if (c == 0) continue;
     Out.A("The following warning was reported ").I(c, 0).A(" times").End_Line();
     Out.Blank_Line();
-    if (const Warning_Text* Text = Find_Warning_Text(-static_cast<int>(k))) {
+    const int w = -static_cast<int>(k);
+    if (const Warning_Text* Text = Find_Warning_Text(w)) {
       for (int i = 0; i < Text->i_Line_Count; ++i) Out.Line_Of(Text->Lines[i]);
     }
+    Write_Warning_Details(w, c);
   }
 }
 

@@ -15,6 +15,17 @@ extern int i_Error_Number;
 constexpr int MAX_WARNING_NUMBER = 10000;  // warning numbers run from -1 to -10000
 constexpr int WARNING_COUNT_LIMIT = 10000; // a counter saturates here
 
+constexpr int MAX_WARNING_DETAILS = 20;      // detail lines the summary keeps per run
+constexpr int WARNING_DETAIL_LENGTH = 320;   // characters kept of one detail line
+
+// A line that the warning summary prints after the text of its warning, to
+// name what this occurrence concerns. Zero bytes past i_Length.
+struct Warning_Detail {
+  int i_Warning;                      // negative
+  int i_Length;                       // characters of Text in use
+  char Text[WARNING_DETAIL_LENGTH];   // as given, printed with Append_Printable
+};
+
 struct Warning_Log_Record {
   // Occurrences of warning -k in this run, k from 1, at most WARNING_COUNT_LIMIT.
   // Tracked: counts past Used() are 0.
@@ -27,6 +38,9 @@ struct Warning_Log_Record {
   // Index faults dumped to the run-message file in this call; after ten a loop
   // that keeps hitting a bad index no longer floods the file.
   int i_Index_Faults_Dumped;
+  // Detail lines in the order recorded (Record_Warning_Detail), from 1; the
+  // first MAX_WARNING_DETAILS of the run. Tracked: entries past Used() are 0.
+  Tracked_Array<Warning_Detail, 1, MAX_WARNING_DETAILS> Detail;
   void Reset();
 };
 extern Warning_Log_Record Warning_Log;
@@ -41,8 +55,17 @@ void Make_Error_Code(int n, char (&Code)[9]);
 // Records one occurrence of warning number w (negative, 1 <= |w| <= 10000).
 void Record_Warning(int w);
 
+// Records warning w as Record_Warning does and keeps `Detail` (its first
+// WARNING_DETAIL_LENGTH characters) for the warning summary, while fewer than
+// MAX_WARNING_DETAILS details are kept. No error.
+void Record_Warning_Detail(int w, std::string_view Detail);
+
 // Writes the warning summary to the report and sets i_Warning_Indicator to the
-// number of distinct warning numbers recorded.
+// number of distinct warning numbers recorded. For each number: "The following
+// warning was reported K times", an empty line and its text; then its kept
+// detail lines, each with control characters shown as Append_Printable does,
+// "... and N more not listed here." when it was recorded more often than it
+// has details, and an empty line.
 void Write_Warning_Summary();
 
 // The run's result code: the error number when positive; otherwise the single

@@ -489,6 +489,28 @@ constexpr std::string_view kWarning508[] = {
     "thrust, the entry and the reason; the report and the plot file hold the curve.",
     "",
 };
+constexpr std::string_view kWarning509[] = {
+    "",
+    "**** Warning ****",
+    "",
+    "The LRFD moment check is incomplete: the moment capacity of one or more",
+    "pile sections was not computed, so their moments were not checked. The",
+    "LRFD performance table shows such a capacity as Not Computed, and the lines",
+    "after the table name the sections. Add ComputeEIOnly NO to the OPTIONS",
+    "block to compute their capacities and check them.",
+    "",
+};
+constexpr std::string_view kWarning510[] = {
+    "",
+    "**** Warning ****",
+    "",
+    "A line of the OPTIONS block is not one of the option lines this engine",
+    "knows and was ignored: the option it was meant to set keeps its default",
+    "or earlier value. An option line must match exactly (letter case, single",
+    "blanks), and an option's value goes on the next line. The ignored lines",
+    "follow, with their line numbers in the input file:",
+    "",
+};
 
 constexpr Warning_Text kWarningTexts[] = {
     {-302, kWarning302, 8},
@@ -519,6 +541,8 @@ constexpr Warning_Text kWarningTexts[] = {
     {-505, kWarning505, 7},
     {-507, kWarning507, 7},
     {-508, kWarning508, 9},
+    {-509, kWarning509, 9},
+    {-510, kWarning510, 9},
     {-3041, kWarning3041, 7},
     {-3042, kWarning3042, 7},
     {-3051, kWarning3051, 7},

@@ -60,6 +60,9 @@ class List_Directed_Record {
 
   // Line of the file where the last value was read (or the failure occurred).
   int Line_Number() const { return i_Line_Number; }
+  // The line of the file the last read stopped on, as read (cut at column
+  // 256); empty at the end of the file.
+  std::string_view Current_Line() const { return Line; }
   // The text of the last token read; for Bad_Value, the token that failed.
   std::string_view Last_Token() const {
     if (b_Show_Raw) return std::string_view(Line).substr(i_Raw_Start, i_Raw_End - i_Raw_Start);

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/edit_descriptors.hpp"
+#include "base/error_registry.hpp"
 #include "base/errors.hpp"
 #include "base/run_files.hpp"
 #include "input/block_reading.hpp"
@@ -128,6 +130,21 @@ void Read_Interaction_Code(std::string_view Line) {
   }
   Report().Line_Of("INPUT ERROR - Unrecognized command for interaction code option");
   Raise_Unrecognized_Line(Line);
+}
+
+// Stored files may carry lines of options that no longer exist, so a line
+// that matches no option line is passed over. It may also be a misspelt
+// option whose setting then stays as it was: a line that is not empty records
+// warning -510, naming the line and its number in the warning summary.
+void Ignore_Option_Line(std::string_view Line) {
+  Messages().A("Unrecognized option line ignored: ").A(Line).End_Line();
+  if (Line.empty()) return;
+  std::string Detail = "Line ";
+  Append_Iw(Detail, Run_Files.Input.Line_Number(), 0);
+  Detail += ": \"";
+  Detail += Line;
+  Detail += '"';
+  Record_Warning_Detail(WARNING_OPTION_LINE_IGNORED, Detail);
 }
 
 // In the order of comparison; the first line that matches the whole input line applies.
@@ -293,8 +310,7 @@ void Read_Analysis_Options() {
       }
     }
     if (Match == nullptr) {
-      // Stored files may carry lines of options that no longer exist.
-      Messages().A("Unrecognized option line ignored: ").A(Line).End_Line();
+      Ignore_Option_Line(Line);
       continue;
     }
     if (Match->Apply_Line != nullptr) {

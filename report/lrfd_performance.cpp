@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/edit_descriptors.hpp"
+#include "base/error_registry.hpp"
 #include "base/errors.hpp"
 #include "base/report_lines.hpp"
 #include "base/run_files.hpp"
@@ -33,6 +34,7 @@ void LRFD_Performance_Results_Record::Reset() {
   i_Max_Shear_Case = 1;
   i_Max_Shear_Section = 1;
   i_Fail_Count = 0;
+  i_Pass_Count = 0;
   i_Not_Computed_Count = 0;
 }
 
@@ -85,8 +87,6 @@ constexpr std::string_view NOT_APPLICABLE_TEXT = "    N/A      ";
 constexpr std::string_view INFINITE_CELL = " Infinite ";
 constexpr std::string_view NOT_APPLICABLE_CELL = "    N/A   ";
 constexpr std::string_view NOT_COMPUTED = "Not Computed";
-constexpr std::string_view NOT_COMPUTED_NOTE =
-    "Not Computed: the section analysis (ComputeEIOnly NO) gives this capacity.";
 
 bool Is_Column(int i_Code) { return i_Code >= PERF_CASE && i_Code <= PERF_SHEAR_PASS; }
 bool Has_Own_Width(int i_Code) {
@@ -318,6 +318,7 @@ void Write_Pass_Fail(bool b_No_Check, double rd_Fraction) {
   // A fraction that is not a number is not below 1 either: it fails.
   if (std::fabs(rd_Fraction) < 1.0) {
     Report().A(PASS_TEXT);
+    ++LRFD_Performance_Results.i_Pass_Count;
     return;
   }
   Report().A(FAIL_TEXT);
@@ -425,6 +426,29 @@ std::string Capacity_Text(int s, double rd_Capacity, int i_Digits) {
   return Left_Adjusted_F(Report(), rd_Capacity, i_Digits);
 }
 
+// The lines after the count line of a table with moment checks not made,
+// and warning -509 once for each section not checked:
+//   Not Computed: no LRFD moment check was made for pile sections 1 and 3;
+//   ComputeEIOnly NO computes their moment capacities.
+void Write_Sections_Not_Checked(int n) {
+  int i_Sections = 0;
+  for (int s = 1; s <= n; ++s)
+    if (Is_Moment_Capacity_Not_Computed(s)) ++i_Sections;
+  Output_Unit& Out = Report();
+  Out.A("Not Computed: no LRFD moment check was made for pile section");
+  if (i_Sections > 1) Out.A("s");
+  int i_Written = 0;
+  for (int s = 1; s <= n; ++s) {
+    if (!Is_Moment_Capacity_Not_Computed(s)) continue;
+    ++i_Written;
+    Out.A(i_Written == 1 ? " " : i_Written == i_Sections ? " and " : ", ").I(s, 0);
+    Record_Warning(WARNING_LRFD_CHECK_INCOMPLETE);
+  }
+  Out.A(";").End_Line();
+  Out.Line_Of(i_Sections > 1 ? "ComputeEIOnly NO computes their moment capacities."
+                             : "ComputeEIOnly NO computes its moment capacity.");
+}
+
 }  // namespace
 
 int Capacity_Thrust_Position(int s, int c) {
@@ -449,6 +473,7 @@ int Capacity_Thrust_Position(int s, int c) {
 void Print_LRFD_Performance_Table() {
   Compute_Performance_Results();
   LRFD_Performance_Results.i_Fail_Count = 0;
+  LRFD_Performance_Results.i_Pass_Count = 0;
   LRFD_Performance_Results.i_Not_Computed_Count = 0;
   for (int i_Row = 1; i_Row <= 6; ++i_Row) Write_Heading_Row(i_Row);
   const int N = Combination_Count();
@@ -458,17 +483,18 @@ void Print_LRFD_Performance_Table() {
   }
   Output_Unit& Out = Report();
   Out.Blank_Line();
-  // A capacity not computed is no pass: "all" then holds only for the checks made.
-  const bool b_Not_Computed = LRFD_Performance_Results.i_Not_Computed_Count > 0;
-  if (LRFD_Performance_Results.i_Fail_Count > 0) {
-    Out.I(LRFD_Performance_Results.i_Fail_Count, 0).A(" LRFD load combinations have failed.")
-        .End_Line();
-  } else if (b_Not_Computed) {
-    Out.Line_Of("All LRFD load combinations have passed for the pile sections checked.");
-  } else {
+  // A moment check not made is no pass: the count line then speaks only of
+  // the checks made (and is left out when there were none), and the lines
+  // after it name the sections not checked.
+  const LRFD_Performance_Results_Record& R = LRFD_Performance_Results;
+  if (R.i_Fail_Count > 0) {
+    Out.I(R.i_Fail_Count, 0).A(" LRFD load combinations have failed.").End_Line();
+  } else if (R.i_Not_Computed_Count == 0) {
     Out.Line_Of("All LRFD load combinations have passed for all pile sections.");
+  } else if (R.i_Pass_Count > 0) {
+    Out.Line_Of("All LRFD load combinations have passed the checks made.");
   }
-  if (b_Not_Computed) Out.Line_Of(NOT_COMPUTED_NOTE);
+  if (R.i_Not_Computed_Count > 0) Write_Sections_Not_Checked(n);
 }
 
 void Write_LRFD_Max_Response_Summary() {

@@ -44,6 +44,7 @@ struct LRFD_Performance_Results_Record {
   int i_Max_Moment_Case, i_Max_Moment_Section;
   int i_Max_Shear_Case, i_Max_Shear_Section;
   int i_Fail_Count;  // FAIL cells of the last table written
+  int i_Pass_Count;  // Pass cells of the last table written
   // Moment checks of the last table written not made (Pass/Fail "N/A")
   // because the run's section analysis did not compute the capacity.
   int i_Not_Computed_Count;
@@ -91,10 +92,12 @@ int Capacity_Thrust_Position(int s, int c);
 // not-a-number) fraction, which fails. A moment capacity that only the section
 // analysis computes, in a run whose section analysis did not compute it
 // (Section_Capacities_Computed), is never checked against: its cells read
-// "Not Computed", "N/A" and "N/A" (no FAIL, no warning), and a line after the
-// count line says that the section analysis (ComputeEIOnly NO) gives it. The
-// elastic-plastic sections' plastic moments, which the input gives, are
-// checked in every run.
+// "Not Computed", "N/A" and "N/A" (no FAIL, no warning -400). A table with
+// such a moment check then says that the checks made passed (or how many
+// failed, or nothing when no check was made), names the sections not checked
+// and that ComputeEIOnly NO computes their capacities, and records warning
+// -509 once for each of them. The elastic-plastic sections' plastic moments,
+// which the input gives, are checked in every run.
 void Print_LRFD_Performance_Table();
 
 // The combination and section of the greatest moment fraction with their

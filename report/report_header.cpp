@@ -52,6 +52,35 @@ const Fixed_Text<MAX_NAME_LENGTH>* Run_File(int i) {
   }
 }
 
+bool Is_Separator(char c) { return c == '/' || c == '\\'; }
+
+bool Is_Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The input file's name with the folder it was opened from: a name that
+// begins with a separator or a drive letter stays as it is; a relative name
+// is taken from the current folder, with "." and ".." resolved by name (and
+// keeps its own folder part when the current folder cannot be read). A
+// blank name stays blank.
+File_Name_Parts Input_File_Location() {
+  const std::string Name(Trimmed(Run_File_Names.Input_File.View()));
+  if (Name.empty()) return {};
+  const bool b_Drive = Name.size() >= 2 && Is_Letter(Name[0]) && Name[1] == ':';
+  if (Is_Separator(Name[0]) || b_Drive) return Split_File_Name(Name);
+  const std::string Absolute = Absolute_Path_By_Name(Name);
+  return Split_File_Name(Absolute.empty() ? Name : Absolute);
+}
+
+// The input file's folder in the narrow layout: as Print_Long_Name writes a
+// name, and a folder past its 256 characters in further lines of 80.
+void Print_Long_Folder(std::string_view Folder) {
+  if (Folder.size() <= static_cast<std::size_t>(LONG_NAME_LENGTH)) {
+    Print_Long_Name(Folder);
+    return;
+  }
+  for (std::size_t i = 0; i < Folder.size(); i += LONG_NAME_PIECE)
+    Report().Line_Of(Folder.substr(i, LONG_NAME_PIECE));
+}
+
 std::string Base_And_Extension(const Fixed_Text<MAX_NAME_LENGTH>& Name) {
   const File_Name_Parts Parts = Split_File_Name(Name.View());
   return Parts.Base + Parts.Extension;
@@ -64,7 +93,7 @@ void Write_Report_Names_Wide() {
   Output_Unit& Out = Report();
   Print_Section_Heading("Files Used for Analysis");
   Out.Line_Of("Path to file locations:");
-  Out.Line_Of(Split_File_Name(Run_File_Names.Input_File.View()).Directory);
+  Out.Line_Of(Input_File_Location().Directory);
   for (int i = 0; i < 4; ++i) {
     Out.Blank_Line().Line_Of(kLabels[i]);
     Out.Line_Of(Base_And_Extension(*Run_File(i)));
@@ -79,7 +108,7 @@ void Write_Report_Names_Narrow() {
   Output_Unit& Out = Report();
   Print_Section_Heading("Files Used for Analysis");
   Out.Line_Of("Path to file locations on this computer:");
-  Print_Long_Name(Split_File_Name(Run_File_Names.Input_File.View()).Directory);
+  Print_Long_Folder(Input_File_Location().Directory);
   Out.Blank_Line();
   for (int i = 0; i < 4; ++i) {
     Out.Line_Of(kLabels[i]);
@@ -97,7 +126,7 @@ void Write_Message_Names(bool b_Narrow) {
       "Name of the input data file:      ", "Name of the output report file:  ",
       "Name of the plot output file:     ", "Name of the runtime message file: "};
   Output_Unit& Out = Messages();
-  const File_Name_Parts Input = Split_File_Name(Run_File_Names.Input_File.View());
+  const File_Name_Parts Input = Input_File_Location();
   Out.Blank_Line();
   Out.Line_Of(b_Narrow ? "Path to file locations on this computer:       "
                        : "Path to file locations:       ");
@@ -108,10 +137,6 @@ void Write_Message_Names(bool b_Narrow) {
   }
   Out.Blank_Line().Blank_Line();
 }
-
-bool Is_Separator(char c) { return c == '/' || c == '\\'; }
-
-bool Is_Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 constexpr std::string_view kMonthNames[12] = {"January",   "February", "March",    "April",
                                               "May",       "June",     "July",     "August",

@@ -6,6 +6,7 @@
 
 #include "analyses/supplementary_analyses.hpp"
 #include "analyses/supplementary_controls.hpp"
+#include "base/edit_descriptors.hpp"
 #include "base/error_registry.hpp"
 #include "base/errors.hpp"
 #include "base/platform.hpp"
@@ -13,6 +14,7 @@
 #include "base/report_lines.hpp"
 #include "base/run_files.hpp"
 #include "base/run_state.hpp"
+#include "base/value_lines.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
 #include "input/input_reader.hpp"
@@ -212,9 +214,36 @@ void Check_Input_File_Size() {
   Report_Error("INP00025", 125);
 }
 
+// The line after NOTICE_INPUT_TAG_MISSING: the record read in place of the
+// tag, at most its first 40 characters, trailing blanks dropped and control
+// characters escaped, with its line number; the reading passes over blank
+// lines, so the record need not be line 1.
+//   First record (line 1): "QUARNP8"
+//   First record (line 3), its first 40 characters: "..."
+//   First record: none, the file holds only blank lines.
+std::string First_Record_Notice(const List_Directed_Record& Record, List_Read_Status Status) {
+  constexpr std::size_t RECORD_SHOWN = 40;  // characters of the record shown
+  if (Status == List_Read_Status::End_Of_File)
+    return "First record: none, the file holds only blank lines.";
+  const std::string_view Line = Trimmed(Record.Current_Line());
+  std::string Notice = "First record (line ";
+  Append_Iw(Notice, Record.Line_Number(), 0);
+  Notice += ")";
+  if (Line.size() > RECORD_SHOWN) {
+    Notice += ", its first ";
+    Append_Iw(Notice, static_cast<long long>(RECORD_SHOWN), 0);
+    Notice += " characters";
+  }
+  Notice += ": \"";
+  Append_Printable(Notice, Line.substr(0, RECORD_SHOWN));
+  Notice += '"';
+  return Notice;
+}
+
 // Reads the input data when the file begins with the tag; returns false when
-// it does not (nothing more is read, and the run-message file says so).
-bool Read_Tag_And_Input() {
+// it does not (nothing more is read, and the run-message file says so with
+// `Notice`, the line that shows the record read in its place).
+bool Read_Tag_And_Input(std::string& Notice) {
   Fixed_Text<7> Tag;
   Tag.Reset();
   List_Directed_Record Record(Run_Files.Input);
@@ -227,7 +256,8 @@ bool Read_Tag_And_Input() {
     Read_Input_Data();
     return true;
   }
-  Messages().Line_Of(NOTICE_INPUT_TAG_MISSING);
+  Notice = First_Record_Notice(Record, Status);
+  Messages().Line_Of(NOTICE_INPUT_TAG_MISSING).Line_Of(Notice);
   return false;
 }
 
@@ -359,7 +389,8 @@ void Run_Steps(int b) {
   if (i_Error_Number > 0) return;
   Check_Input_File_Size();
   if (i_Error_Number > 0) return;
-  const bool b_Tag_Found = Read_Tag_And_Input();
+  std::string Tag_Notice;
+  const bool b_Tag_Found = Read_Tag_And_Input(Tag_Notice);
   if (i_Error_Number > 0) return;
 
   Messages().Line_Of("Reading of input data completed").Blank_Line();
@@ -369,7 +400,7 @@ void Run_Steps(int b) {
   Report().Rewind();
   // The report starts here, with the reason why the run goes on with an empty
   // model when the file was not read.
-  if (!b_Tag_Found) Report().Line_Of(NOTICE_INPUT_TAG_MISSING);
+  if (!b_Tag_Found) Report().Line_Of(NOTICE_INPUT_TAG_MISSING).Line_Of(Tag_Notice);
   Run_State.ib_ComputeKmatrix_1T0F = Analysis_Options.ComputeKmatrix ? 1 : 0;
   Plot_Record().I5(Analysis_Options.i_Analysis_Type).I5(Analysis_Options.IUNITS)
       .I5(Run_State.ib_ComputeKmatrix_1T0F)

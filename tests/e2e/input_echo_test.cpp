@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,9 +89,77 @@ TEST_F(InputEcho, HeaderDateAndTimeComeFromTheClock) {
   EXPECT_TRUE(Contains(Report(), "Date and Time of Analysis\n" + std::string(80, '-') + "\n\n" +
                                      Date_Line + "\n\n\n"))
       << Report();
-  EXPECT_TRUE(Contains(Report(),
-                       "Path to file locations:\n\n\nName of input data file:      \n"
-                       "run.inp\n"));
+  // NAMES.DAT names run.inp, relative to the run folder, the current folder.
+  EXPECT_TRUE(Contains(Report(), "Path to file locations:\n" +
+                                     std::filesystem::current_path().string() +
+                                     "/\n\nName of input data file:      \nrun.inp\n"))
+      << Report();
+}
+
+// The header names the folder the input file was opened from: for a relative
+// name the current folder joined with the name's folder part ("." and ".."
+// resolved), for an absolute name its folder part. The wide report writes it
+// on one line, the narrow one in lines of 80 characters, and the run-message
+// file writes it after its own label in both layouts.
+TEST_F(InputEcho, PathLineNamesTheFolderTheInputWasOpenedFrom) {
+  namespace fs = std::filesystem;
+  const std::string Current = fs::current_path().string();
+  const std::string Long_Name(100, 'd');  // makes the folder longer than one narrow line
+  // A name of 250 characters whose folder, joined to the current one, passes
+  // the 256 characters of a name.
+  const std::string Deep_Name =
+      std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(40, 'c');
+  struct Path_Case {
+    const char* Name;
+    std::string Input;   // line 1 of NAMES.DAT
+    std::string Folder;  // the folder the header names
+  };
+  const Path_Case kCases[] = {
+      {"a name in the current folder", "run.inp", Current + "/"},
+      {"a relative name in a subfolder", "sub/run.inp", Current + "/sub/"},
+      {"a relative name through ..", "sub/../other/run.inp", Current + "/other/"},
+      {"a long relative name", Long_Name + "/run.inp", Current + "/" + Long_Name + "/"},
+      {"a folder past 256 characters", Deep_Name + "/run.inp", Current + "/" + Deep_Name + "/"},
+      {"an absolute name", (Folder.Path() / "abs" / "run.inp").string(),
+       (Folder.Path() / "abs").string() + "/"},
+  };
+  for (const Path_Case& c : kCases) {
+    for (const bool b_Narrow : {false, true}) {
+      SCOPED_TRACE(std::string(c.Name) + (b_Narrow ? ", narrow" : ", wide"));
+      Echo_Input Input;
+      if (b_Narrow) Input.Options = "PrintNarrowReport YES\n";
+      fs::create_directories(fs::path(c.Input).parent_path().empty()
+                                 ? Folder.Path()
+                                 : fs::absolute(fs::path(c.Input)).parent_path());
+      Folder.Prepare_Run(Input.Text());
+      Folder.Write_File(c.Input, Input.Text());
+      Folder.Write_File("NAMES.DAT", c.Input + "\nrun.out\nrun.plot\nrun.msg\n");
+      ASSERT_EQ(QGO(0, 0), 0) << Messages();
+      if (b_Narrow) {
+        // Lines of 80 characters: a folder of up to 240 characters pads its
+        // last line to 80, a longer one leaves it as it ends.
+        ASSERT_TRUE(c.Folder.size() <= 240u || c.Folder.size() > 256u) << c.Folder.size();
+        std::string Lines;
+        for (std::size_t i = 0; i < c.Folder.size(); i += 80) {
+          std::string Piece = c.Folder.substr(i, 80);
+          if (c.Folder.size() <= 240u) Piece.resize(80, ' ');
+          Lines += Piece + "\n";
+        }
+        EXPECT_TRUE(Contains(Report(), "Path to file locations on this computer:\n" + Lines +
+                                           "\nName of the input data file:      \nrun.inp"))
+            << Report();
+        EXPECT_TRUE(Contains(Messages(), "\nPath to file locations on this computer:       \n" +
+                                             c.Folder + "\n\n"))
+            << Messages();
+      } else {
+        EXPECT_TRUE(Contains(Report(), "Path to file locations:\n" + c.Folder +
+                                           "\n\nName of input data file:      \nrun.inp\n"))
+            << Report();
+        EXPECT_TRUE(Contains(Messages(), "\nPath to file locations:       \n" + c.Folder + "\n\n"))
+            << Messages();
+      }
+    }
+  }
 }
 
 // The echo keeps nothing from one call to the next: with the clock fixed, a

@@ -303,10 +303,11 @@ TEST(LrfdEcho, TheCombinationsAreAnalysedAfterTheEcho) {
   In.Factors = "2\n" + Combination(1, {1.0}, "One") + Combination(2, {2.0}, "Two");
   const QGO_Run Run = Run_QGO(In.Text());
   // The steel pipe's moment capacity comes from the section analysis, which a
-  // run without a ComputeEIOnly line does not make: no check, no warning.
-  EXPECT_EQ(Run.i_Result, 0) << Run.Messages;
+  // run without a ComputeEIOnly line does not make: no check, no warning -400,
+  // but warning -509, since the check is incomplete.
+  EXPECT_EQ(Run.i_Result, -509) << Run.Messages;
   EXPECT_TRUE(Contains(Run.Report,
-                       "\nAll LRFD load combinations have passed for the pile sections checked.\n"));
+                       "\nNot Computed: no LRFD moment check was made for pile section 1;\n"));
   EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 2);
   EXPECT_TRUE(Contains(Run.Messages, "Output of input data completed\n"));
   EXPECT_TRUE(Contains(Run.Messages, "Computing lateral response of pile for load number 2\n"));
@@ -326,14 +327,16 @@ TEST(LrfdEcho, ALaterCallKeepsNothingOfAnEarlierOne) {
   Large.Loads = "2\n1 1 10.0 0.0 100.0 2\n1 0.0 1.5\n2 5.0 1.5\n2 4 3.0 4.0 5.0 0\n";
   Large.Factors = "2\n" + Combination(1, {1.0, 0, 0, 2.0}, "Large 1") +
                   Combination(2, {1.5}, "Large 2");
+  // Neither run checks the moment of its steel pipe (no ComputeEIOnly line):
+  // warning -509 alone.
   Temp_Run_Folder Folder;
   Folder.Prepare_Run(Small.Text());
-  ASSERT_EQ(QGO(0, 0), 0);
+  ASSERT_EQ(QGO(0, 0), -509);
   const std::string First = Folder.Read_File("run.out");
   Folder.Prepare_Run(Large.Text());
-  ASSERT_EQ(QGO(0, 0), 0);
+  ASSERT_EQ(QGO(0, 0), -509);
   Folder.Prepare_Run(Small.Text());
-  ASSERT_EQ(QGO(0, 0), 0);
+  ASSERT_EQ(QGO(0, 0), -509);
   EXPECT_EQ(Folder.Read_File("run.out"), First);
   Set_Local_Date_Time_Override(nullptr);
 }

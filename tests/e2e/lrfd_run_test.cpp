@@ -361,13 +361,16 @@ constexpr std::size_t kMomentPassCell = 4 + 8 + 4 * 13 + 1;
 constexpr std::size_t kShearFractionCell = 4 + 8 + 4 * 13 + 14 + 3 * 13 + 1;
 constexpr std::size_t kShearPassCell = kShearFractionCell + 13;
 
-const char* const kNotComputedNote =
-    "Not Computed: the section analysis (ComputeEIOnly NO) gives this capacity.\n";
+const char* const kNotCheckedLines =
+    "Not Computed: no LRFD moment check was made for pile section 1;\n"
+    "ComputeEIOnly NO computes its moment capacity.\n";
 
 TEST(LrfdRun, AMomentCapacityTheRunDidNotComputeIsNotCheckedAgainst) {
   // The steel pipe of the test above without a ComputeEIOnly line: no section
   // is analysed, so its moment capacity is never computed and its moment is
-  // not checked; its shear capacity, which the input gives, still is.
+  // not checked; its shear capacity, which the input gives, still is. The
+  // check is incomplete, and the result code says so: warning -509 alone
+  // when the shear checks pass, with -400 (-300, two numbers) when they fail.
   struct Shear_Case {
     const char* Name;
     const char* Shear_Capacity;  // lbs
@@ -376,9 +379,9 @@ TEST(LrfdRun, AMomentCapacityTheRunDidNotComputeIsNotCheckedAgainst) {
     const char* Count_Line;
   };
   const Shear_Case kCases[] = {
-      {"shear capacity well above the shears", "398000.0", 0, "   Pass      ",
-       "\n\nAll LRFD load combinations have passed for the pile sections checked.\n"},
-      {"shear capacity below the shears", "1000.0", -400, "   FAIL      ",
+      {"shear capacity well above the shears", "398000.0", -509, "   Pass      ",
+       "\n\nAll LRFD load combinations have passed the checks made.\n"},
+      {"shear capacity below the shears", "1000.0", -300, "   FAIL      ",
        "\n\n2 LRFD load combinations have failed.\n"},
   };
   for (const Shear_Case& k : kCases) {
@@ -392,8 +395,11 @@ TEST(LrfdRun, AMomentCapacityTheRunDidNotComputeIsNotCheckedAgainst) {
                      Two_Combinations();
     const Run_Files_Text Files = Run_Input(In.Text());
     EXPECT_EQ(Files.i_Result, k.i_Result) << Files.Messages;
-    // Only the shear checks may fail: one warning each.
-    EXPECT_EQ(Warning_Log.i_Warning_Count(400), k.i_Result == 0 ? 0 : 2);
+    // Only the shear checks may fail: one warning each. The one section not
+    // checked records -509 once.
+    EXPECT_EQ(Warning_Log.i_Warning_Count(400), k.i_Result == -509 ? 0 : 2);
+    EXPECT_EQ(Warning_Log.i_Warning_Count(509), 1);
+    EXPECT_TRUE(Contains(Files.Report, "\n**** Warning ****\n\nThe LRFD moment check is incomplete:"));
     const std::vector<std::string> L = Lines_Of(Files.Report);
     const std::size_t i_Table = Find_Line(L, kPerformanceHeading);
     ASSERT_LT(i_Table, L.size());
@@ -413,9 +419,10 @@ TEST(LrfdRun, AMomentCapacityTheRunDidNotComputeIsNotCheckedAgainst) {
                   1e-6 + 1e-7 * rd_Shear_Fraction);
       EXPECT_EQ(Row.substr(kShearPassCell, 13), k.Shear_Pass);
     }
-    EXPECT_TRUE(Contains(Files.Report, std::string(k.Count_Line) + kNotComputedNote))
+    EXPECT_TRUE(Contains(Files.Report, std::string(k.Count_Line) + kNotCheckedLines))
         << Files.Report.substr(Files.Report.find(kPerformanceHeading));
-    EXPECT_EQ(Count_Of(Files.Report, kNotComputedNote), 1);
+    EXPECT_EQ(Count_Of(Files.Report, kNotCheckedLines), 1);
+    EXPECT_FALSE(Contains(Files.Report, "for the pile sections checked"));
     EXPECT_TRUE(Contains(Files.Report, "Factored Moment Capacity at Node      = Not Computed\n"
                                        "Fraction of Allowable Moment Capacity = N/A\n"));
     // The plot file carries no capacity the run did not compute: the section

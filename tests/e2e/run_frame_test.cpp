@@ -361,29 +361,44 @@ TEST(RunFrame, EmptyInputFileIsInputErrorTwentyFive) {
 }
 
 // A file without the tag (in lower case, missing, or another tag) is not read: the run goes on with the empty model, whose echo
-// finds no pile, and ends with input error 17. The first line of the report and
-// of the run-message file says why.
+// finds no pile, and ends with input error 17. The first lines of the report and
+// of the run-message file say why, and show the record read in place of the
+// tag: its line (blank lines are passed over), at most its first 40
+// characters, control characters escaped.
 TEST(RunFrame, WrongTagReadsNothingButSaysWhyFirst) {
   const std::string kLine =
       "The input file does not begin with the tag \"QUARNP9\" and was not read.";
   struct Tag_Case {
     const char* Name;
     std::string Input;
+    std::string Shown;  // the line after kLine
   };
   const std::string kRest = std::string(kMinimalInput).substr(8);  // from TITLE
+  const std::string k50 = "0123456789abcdefghijABCDEFGHIJ0123456789abcdefghij";
   const Tag_Case kCases[] = {
-      {"lower case", "quarnp9\n" + kRest},
-      {"missing", kRest},
-      {"another tag", "QUARNP8\n" + kRest},
+      {"lower case", "quarnp9\n" + kRest, "First record (line 1): \"quarnp9\""},
+      {"missing", kRest, "First record (line 1): \"TITLE\""},
+      {"another tag", "QUARNP8\n" + kRest, "First record (line 1): \"QUARNP8\""},
+      {"after blank lines, trailing blanks dropped", "\n  \nQUARNP8   \n" + kRest,
+       "First record (line 3): \"QUARNP8\""},
+      {"a line of 40 characters", k50.substr(0, 40) + "\n" + kRest,
+       "First record (line 1): \"" + k50.substr(0, 40) + "\""},
+      {"a line of 50 characters", k50 + "\n" + kRest,
+       "First record (line 1), its first 40 characters: \"" + k50.substr(0, 40) + "\""},
+      {"a file saved as UTF-16", std::string("\xFF\xFEQ\0U\0A\0R\0N\0P\09\0\r\0\n\0", 20) + kRest,
+       "First record (line 1): \"\\xFF\\xFEQ\\x00U\\x00A\\x00R\\x00N\\x00P\\x009\\x00\""},
+      {"control characters and a backslash", std::string("QUARN\x1B[2J\tP9\\\x7F\n") + kRest,
+       "First record (line 1): \"QUARN\\x1B[2J\\x09P9\\\\\\x7F\""},
+      {"blank lines only", "\n \n\t\n", "First record: none, the file holds only blank lines."},
   };
   for (const Tag_Case& c : kCases) {
     SCOPED_TRACE(c.Name);
-    ASSERT_EQ(kRest.rfind("TITLE\n", 0), 0u);
     const QGO_Run Run = Run_QGO(c.Input);
     EXPECT_EQ(Run.i_Result, 117);
-    EXPECT_EQ(Run.Messages.rfind(kLine + "\nReading of input data completed\n", 0), 0u)
+    const std::string Notice = kLine + "\n" + c.Shown + "\n";
+    EXPECT_EQ(Run.Messages.rfind(Notice + "Reading of input data completed\n", 0), 0u)
         << Run.Messages;
-    EXPECT_EQ(Run.Report.rfind(kLine + "\n" + std::string(80, '='), 0), 0u) << Run.Report;
+    EXPECT_EQ(Run.Report.rfind(Notice + std::string(80, '='), 0), 0u) << Run.Report;
     // Said once, before the error block the empty model leads to.
     EXPECT_EQ(Run.Report.find(kLine, 1), std::string::npos);
     EXPECT_LT(Run.Messages.find(kLine), Run.Messages.find("**** Input Data Error No. 17 ****"));
@@ -395,6 +410,7 @@ TEST(RunFrame, WrongTagReadsNothingButSaysWhyFirst) {
   EXPECT_EQ(Run.i_Result, 0);
   EXPECT_FALSE(Contains(Run.Messages, "does not begin with the tag"));
   EXPECT_FALSE(Contains(Run.Report, "does not begin with the tag"));
+  EXPECT_FALSE(Contains(Run.Report, "First record"));
 }
 
 TEST(RunFrame, TagMayBeQuotedOrFollowedByOtherValues) {

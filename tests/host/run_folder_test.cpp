@@ -196,7 +196,21 @@ TEST(RunFolder, NamesAreRelativeOnlyInsideTheRunFolder) {
                      : (Folder.Path() / c.Input).string();
     EXPECT_EQ(Read_Whole_File(Out / "NAMES.DAT"),
               Input_Name + "\npile.out\npile.plot\npile.msg\n");
-    EXPECT_EQ(Pile_Head_Shear(Read_Whole_File(Out / "pile.out")), 2500.0);
+    const std::string Report = Read_Whole_File(Out / "pile.out");
+    EXPECT_EQ(Pile_Head_Shear(Report), 2500.0);
+    // Relative or not, the report names the folder of the input as an
+    // absolute name, in both of its layouts, and so does the run-message file.
+    const std::vector<std::string> Lines = Lines_Of(Report);
+    const std::size_t i_Path = Find_Line(Lines, "Path to file locations:");
+    ASSERT_LT(i_Path + 1, Lines.size());
+    const std::string& Path_Line = Lines[i_Path + 1];
+    EXPECT_EQ(Path_Line.front(), '/') << Path_Line;
+    EXPECT_EQ(Path_Line.back(), '/') << Path_Line;
+    std::error_code ec;
+    EXPECT_TRUE(fs::equivalent(Path_Line, (Folder.Path() / c.Input).parent_path(), ec))
+        << Path_Line;
+    EXPECT_TRUE(Contains(Read_Whole_File(Out / "pile.msg"),
+                         "\nPath to file locations:       \n" + Path_Line + "\n"));
   }
 }
 

@@ -3,9 +3,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+#include <utility>
 
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
+#include "report/results_records.hpp"
 #include "tests/input/reader_fixture.hpp"
 #include "tests/support/qgo_run.hpp"
 
@@ -238,15 +241,29 @@ TEST(ReadOptions, UnknownInteractionCodeIsError99ShowingTheOptionLine) {
   EXPECT_FALSE(Contains(Messages, "INPUT ERROR - Unrecognized command"));
 }
 
-TEST(ReadOptions, UnrecognizedLinesAreSkippedWithAMessageAndNoWarning) {
-  Reader_Fixture Run("Units  USCS\nunits si\nEND\nUseOldSolver YES\n Units SI\nEND OPTIONS\n");
+// A line that is no option line changes no setting; the run-message file
+// names it, and, unless it is empty, it records warning -510 with its line
+// number and text for the warning summary.
+TEST(ReadOptions, UnrecognizedLinesAreSkippedWithAMessageAndWarning510) {
+  Reader_Fixture Run("Units  USCS\nunits si\n\nEND\nUseOldSolver YES\n Units SI\nEND OPTIONS\n");
   ASSERT_EQ(Read_Options(), 0);
   EXPECT_EQ(Analysis_Options.IUNITS, 0);
-  EXPECT_EQ(Warning_Log.i_Warning_Indicator, 0);
+  EXPECT_EQ(Warning_Log.i_Warning_Count(510), 5);
+  const char* const kDetails[] = {"Line 1: \"Units  USCS\"", "Line 2: \"units si\"",
+                                  "Line 4: \"END\"", "Line 5: \"UseOldSolver YES\"",
+                                  "Line 6: \" Units SI\""};
+  ASSERT_EQ(Warning_Log.Detail.Used(), 5);
+  for (int j = 1; j <= 5; ++j) {
+    SCOPED_TRACE(j);
+    const Warning_Detail& D = std::as_const(Warning_Log.Detail)(j);
+    EXPECT_EQ(D.i_Warning, -510);
+    EXPECT_EQ(std::string(D.Text, static_cast<std::size_t>(D.i_Length)), kDetails[j - 1]);
+  }
   EXPECT_EQ(Run.Message_Text(),
             "Reading analysis options\n"
             "Unrecognized option line ignored: Units  USCS\n"
             "Unrecognized option line ignored: units si\n"
+            "Unrecognized option line ignored: \n"
             "Unrecognized option line ignored: END\n"
             "Unrecognized option line ignored: UseOldSolver YES\n"
             "Unrecognized option line ignored:  Units SI\n");
@@ -306,6 +323,78 @@ TEST(ReadOptions, EveryOptionsErrorEndsTheRunWithItsResultCode) {
     EXPECT_EQ(Contains(Run.Messages, c.Text), c.b_In_Messages);
     Expect_In_Both_Files(Run, "The analysis ended due to input error No. " +
                                   std::to_string(c.i_Result - 100) + ".\n");
+  }
+}
+
+// A line the OPTIONS block does not know is passed over, and the run says so:
+// warning -510 names each such line (its number in the input file and its
+// text, control characters escaped) in the warning summary, and the result
+// code is -510. The analysis stays that of the file without the line.
+TEST(ReadOptions, AnIgnoredOptionLineIsNamedInTheWarningSummaryThroughQGO) {
+  const std::string Example = Read_Whole_File(Examples_Folder() / "free_head_pile.inp");
+  ASSERT_TRUE(Contains(Example, "\nUnits USCS\n"));
+  ASSERT_TRUE(Contains(Example, "\nLoading STATIC\n"));
+  const QGO_Run Plain = Run_QGO(Example);
+  ASSERT_EQ(Plain.i_Result, 0) << Plain.Messages;
+  const double rd_Plain_Deflection = Load_Case_Summary.rd_Head_Deflection(1);
+
+  std::string Obsolete;
+  for (int k = 1; k <= 22; ++k) Obsolete += "Obsolete option " + std::to_string(k) + "\n";
+  struct Ignored_Case {
+    const char* Name;
+    std::string From, To;            // the edit of the example's OPTIONS block
+    std::string Message;             // the run-message line of the last line passed over
+    std::vector<std::string> Shown;  // the detail lines of the summary, line numbers by hand
+    int i_Count;                     // warnings -510
+  };
+  const Ignored_Case kCases[] = {
+      {"the number of cycles on the option line", "Loading STATIC\n", "Loading CYCLIC 100\n",
+       "Loading CYCLIC 100", {"Line 12: \"Loading CYCLIC 100\""}, 1},
+      {"a capital M", "Units USCS\n", "Units USCS\nComputeKMatrix YES\n", "ComputeKMatrix YES",
+       {"Line 10: \"ComputeKMatrix YES\""}, 1},
+      {"a tab between the words", "Loading STATIC\n", "Loading\tSTATIC\n", "Loading\tSTATIC",
+       {"Line 12: \"Loading\\x09STATIC\""}, 1},
+      {"two lines", "Loading STATIC\n", "Loading Static\nEND\n", "END",
+       {"Line 12: \"Loading Static\"", "Line 13: \"END\""}, 2},
+      {"an empty line", "Loading STATIC\n", "Loading STATIC\n\n", "", {}, 0},
+      {"more lines than the summary lists", "Units USCS\n", "Units USCS\n" + Obsolete,
+       "Obsolete option 22", {}, 22},
+  };
+  for (const Ignored_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    std::string Input = Example;
+    Input.replace(Input.find(c.From), c.From.size(), c.To);
+    const QGO_Run Run = Run_QGO(Input);
+    EXPECT_EQ(Run.i_Result, c.i_Count > 0 ? -510 : 0) << Run.Report;
+    EXPECT_EQ(Warning_Log.i_Warning_Count(510), c.i_Count);
+    // Nothing the line meant was applied: the same static analysis, no stiffness matrix.
+    EXPECT_EQ(Load_Case_Summary.rd_Head_Deflection(1), rd_Plain_Deflection);
+    EXPECT_FALSE(Contains(Run.Report, "Stiffness Matrix"));
+    // The run-message file names every line passed over, as it stands.
+    EXPECT_TRUE(Contains(Run.Messages, "\nUnrecognized option line ignored: " + c.Message + "\n"))
+        << Run.Messages;
+    if (c.i_Count == 0) {
+      EXPECT_FALSE(Contains(Run.Report, "Summary of Warning Messages"));
+      continue;
+    }
+    const std::string Heading = "The following warning was reported " +
+                                std::to_string(c.i_Count) + " times\n\n\n**** Warning ****\n\n" +
+                                "A line of the OPTIONS block is not one of the option lines this engine\n";
+    const std::size_t i_Block = Run.Report.find(Heading);
+    ASSERT_NE(i_Block, std::string::npos) << Run.Report;
+    std::string Details;
+    if (c.Shown.empty()) {
+      // The first 20 lines, then how many more.
+      for (int k = 1; k <= 20; ++k)
+        Details += "Line " + std::to_string(9 + k) + ": \"Obsolete option " + std::to_string(k) + "\"\n";
+      Details += "... and 2 more not listed here.\n";
+    } else {
+      for (const std::string& Line : c.Shown) Details += Line + "\n";
+    }
+    EXPECT_TRUE(Contains(Run.Report.substr(i_Block),
+                         "follow, with their line numbers in the input file:\n\n" + Details +
+                             "\n\nThe analysis ended normally. \n"))
+        << Run.Report.substr(i_Block);
   }
 }
 

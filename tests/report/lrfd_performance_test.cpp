@@ -424,8 +424,11 @@ TEST_F(LrfdPerformance, ADepthInAnotherUnitSystemIsInMetres) {
                                           Fixed(Pile_Nodes.X(11), 0, 2) + " m\n"));
 }
 
-constexpr const char* kNotComputedNote =
-    "Not Computed: the section analysis (ComputeEIOnly NO) gives this capacity.\n";
+// The lines after the count line that name one section not checked.
+std::string Not_Checked_Lines(int s) {
+  return "Not Computed: no LRFD moment check was made for pile section " + std::to_string(s) +
+         ";\nComputeEIOnly NO computes its moment capacity.\n";
+}
 
 TEST_F(LrfdPerformance, AMomentCapacityNotComputedIsNeitherPassNorFail) {
   // Section 1's analysis computed 1000 in-lb (factored 900), which a moment of
@@ -455,7 +458,8 @@ TEST_F(LrfdPerformance, AMomentCapacityNotComputedIsNeitherPassNorFail) {
   EXPECT_EQ(Rows[1].substr(i_Fraction, 12), "     N/A    ");
   EXPECT_EQ(Rows[1].substr(i_Pass, 13), "    N/A      ");
   EXPECT_EQ(Rows[2].substr(i_Capacity, 12), "  Infinite  ");
-  EXPECT_TRUE(Contains(Text, "\n\n1 LRFD load combinations have failed.\n" + std::string(kNotComputedNote)));
+  EXPECT_TRUE(Contains(Text, "\n\n1 LRFD load combinations have failed.\n" + Not_Checked_Lines(2)));
+  EXPECT_EQ(Warning_Log.i_Warning_Count(509), 1);
 }
 
 TEST_F(LrfdPerformance, NoCapacityComputedPassesNothingAndSaysWhy) {
@@ -478,9 +482,12 @@ TEST_F(LrfdPerformance, NoCapacityComputedPassesNothingAndSaysWhy) {
   const std::string Gap(4, ' ');
   EXPECT_EQ(Rows[0], "  1 " + Gap + "   1   " + Gap + "    0.90    " + Gap + "Not Computed" + Gap +
                          "       1200." + Gap + "    N/A      ");
-  EXPECT_EQ(Count_Of(Text, kNotComputedNote), 1);
-  EXPECT_TRUE(Contains(Text, "\nAll LRFD load combinations have passed for the pile sections checked.\n" +
-                                 std::string(kNotComputedNote) + "\n"));
+  // The moment table made no check: no count line, only the section not checked.
+  EXPECT_EQ(Count_Of(Text, Not_Checked_Lines(1)), 1);
+  EXPECT_TRUE(Contains(Text, "    N/A      \n\n" + Not_Checked_Lines(1) + "\n"));
+  EXPECT_FALSE(Contains(Text, "the checks made"));
+  EXPECT_EQ(Warning_Log.i_Warning_Count(509), 1);
+  // The shear table checked every section.
   EXPECT_TRUE(Contains(Text, "\nAll LRFD load combinations have passed for all pile sections.\n"));
   EXPECT_TRUE(Contains(Text, "LRFD Load Case No.                    = 1\n"
                              "Pile Section No.                      = 1\n"
@@ -489,6 +496,51 @@ TEST_F(LrfdPerformance, NoCapacityComputedPassesNothingAndSaysWhy) {
                              "Factored Moment Capacity at Node      = Not Computed\n"
                              "Fraction of Allowable Moment Capacity = N/A\n"));
   EXPECT_TRUE(Contains(Text, "Fraction of Allowable Shear Capacity  = 0.5000\n"));
+}
+
+// After a table with moment checks not made, the count line speaks only of
+// the checks made (left out when there were none); the next line names every
+// section not checked, and each records warning -509.
+TEST_F(LrfdPerformance, TheLinesAfterTheTableNameEverySectionNotChecked) {
+  struct Not_Checked_Case {
+    const char* Name;
+    std::vector<int> Types;
+    std::vector<int> Computed;  // sections whose capacity (1000 in-lb) was computed
+    const char* Expected;       // from the blank line after the rows
+    int i_Not_Checked;
+  };
+  const int P = SECTION_STEEL_PIPE, D = SECTION_DRILLED_SHAFT, E = SECTION_ELASTIC;
+  const Not_Checked_Case kCases[] = {
+      {"one pipe", {P}, {},
+       "\nNot Computed: no LRFD moment check was made for pile section 1;\n"
+       "ComputeEIOnly NO computes its moment capacity.\n",
+       1},
+      {"two pipes around an elastic section", {P, E, P}, {},
+       "\nNot Computed: no LRFD moment check was made for pile sections 1 and 3;\n"
+       "ComputeEIOnly NO computes their moment capacities.\n",
+       2},
+      {"three pipes among checked shafts", {D, P, P, D, P}, {1, 4},
+       "\nAll LRFD load combinations have passed the checks made.\n"
+       "Not Computed: no LRFD moment check was made for pile sections 2, 3 and 5;\n"
+       "ComputeEIOnly NO computes their moment capacities.\n",
+       3},
+      {"every capacity computed", {D, D}, {1, 2},
+       "\nAll LRFD load combinations have passed for all pile sections.\n", 0},
+  };
+  for (const Not_Checked_Case& k : kCases) {
+    SCOPED_TRACE(k.Name);
+    Set_Up(UNITS_US, 1, k.Types);
+    for (int s : k.Computed) Set_Computed_Capacity(s, 1000.0);
+    for (int s = 1; s <= static_cast<int>(k.Types.size()); ++s) Set_Moment(s, 1, 450.0, 4 * s);
+    Set_Layout(kWideCodes, 1);
+    Print_LRFD_Performance_Table();
+    const std::string Text = Report_Text();
+    const std::size_t i_After_Rows = Text.rfind("   \n\n");
+    ASSERT_NE(i_After_Rows, std::string::npos) << Text;
+    EXPECT_EQ(Text.substr(i_After_Rows + 4), k.Expected);
+    EXPECT_EQ(Warning_Log.i_Warning_Count(509), k.i_Not_Checked);
+    EXPECT_EQ(Fail_Warnings(), 0);
+  }
 }
 
 TEST_F(LrfdPerformance, AnHSectionTakesItsGivenPlasticMomentWithoutTheSectionAnalysis) {

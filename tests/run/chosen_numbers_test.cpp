@@ -187,6 +187,26 @@ const Chosen_Number kChosenNumbers[] = {
      "or written. The report and the run-message file name the section, the axial\n"
      "thrust, the entry and the reason; the report and the plot file hold the curve.\n",
      ""},
+    {"WARNING_LRFD_CHECK_INCOMPLETE", WARNING_LRFD_CHECK_INCOMPLETE, -509, "", "",
+     "\n"
+     "**** Warning ****\n"
+     "\n"
+     "The LRFD moment check is incomplete: the moment capacity of one or more\n"
+     "pile sections was not computed, so their moments were not checked. The\n"
+     "LRFD performance table shows such a capacity as Not Computed, and the lines\n"
+     "after the table name the sections. Add ComputeEIOnly NO to the OPTIONS\n"
+     "block to compute their capacities and check them.\n",
+     ""},
+    {"WARNING_OPTION_LINE_IGNORED", WARNING_OPTION_LINE_IGNORED, -510, "", "",
+     "\n"
+     "**** Warning ****\n"
+     "\n"
+     "A line of the OPTIONS block is not one of the option lines this engine\n"
+     "knows and was ignored: the option it was meant to set keeps its default\n"
+     "or earlier value. An option line must match exactly (letter case, single\n"
+     "blanks), and an option's value goes on the next line. The ignored lines\n"
+     "follow, with their line numbers in the input file:\n",
+     ""},
 };
 
 const Chosen_Number* Find_Row(int i_Number) {

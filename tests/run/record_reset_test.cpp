@@ -119,9 +119,10 @@ const char* const kUserCurveSections =
     "SOIL LAYERS\n1\n16 0.0 60.0\n110 100\n110 100\nLOADING\n1\n1 1 1000.0 0.0 0.0 1\nEND\n";
 
 // An LRFD run with two load groups, one with a distributed load, and two
-// combinations.
+// combinations; an option line the reader passes over fills a warning detail.
 const char* const kLrfd =
-    "QUARNP9\nTITLE\nLRFD\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD YES\nNumberPileIncrements\n100\n"
+    "QUARNP9\nTITLE\nLRFD\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD YES\nUseOldSolver YES\n"
+    "NumberPileIncrements\n100\n"
     "IterationsLimit\n100\nMaxDeflectionLimit\n100.0\nEND OPTIONS\n"
     "SECTIONS\n1\n1\n4\n50.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
     "SOIL LAYERS\n1\n16 0.0 60.0\n110 100\n110 100\n"
@@ -160,6 +161,7 @@ TEST(RecordReset, LeavesEveryRecordAsTheResetBeforeTheRuns) {
   long i_Curves_Reached = 0;
   int i_Combinations_Reached = 0;
   long i_Curve_Steps_Reached = 0;
+  long i_Warning_Details_Reached = 0;
   for (std::size_t k = 0; k < Inputs.size(); ++k) {
     SCOPED_TRACE("input " + std::to_string(k));
     ASSERT_FALSE(Inputs[k].empty());
@@ -172,6 +174,7 @@ TEST(RecordReset, LeavesEveryRecordAsTheResetBeforeTheRuns) {
       i_Curves_Reached = std::max(i_Curves_Reached, Pile_Section.Section(2).CurveEI.Used());
     i_Curve_Steps_Reached =
         std::max(i_Curve_Steps_Reached, Moment_Curvature_Curves.Step_Extents.Used_I(STEP_MOMENT));
+    i_Warning_Details_Reached = std::max(i_Warning_Details_Reached, Warning_Log.Detail.Used());
     Reset_Run_State();
     Expect_Records_Equal(Before);
   }
@@ -181,6 +184,7 @@ TEST(RecordReset, LeavesEveryRecordAsTheResetBeforeTheRuns) {
   EXPECT_EQ(i_Curves_Reached, 1);
   EXPECT_EQ(i_Combinations_Reached, 2);
   EXPECT_GT(i_Curve_Steps_Reached, 1);
+  EXPECT_EQ(i_Warning_Details_Reached, 1);
 }
 
 TEST(RecordReset, TrackedArrayClearsWhatWasReachedAndIgnoresConstReads) {

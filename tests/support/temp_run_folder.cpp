@@ -5,15 +5,34 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Serial numbers of the folders alive in this process. A new folder takes
+// the lowest one free, so runs made one after another use the same folder
+// name, and their reports, which name the folder of the input file, can be
+// compared byte for byte.
+std::vector<bool>& Serials_In_Use() {
+  static std::vector<bool> In_Use;
+  return In_Use;
+}
+
+}  // namespace
+
 Temp_Run_Folder::Temp_Run_Folder() {
-  static std::atomic<int> i_Serial{0};
+  std::vector<bool>& In_Use = Serials_In_Use();
+  std::size_t i_Serial = 0;
+  while (i_Serial < In_Use.size() && In_Use[i_Serial]) ++i_Serial;
+  if (i_Serial == In_Use.size()) In_Use.push_back(false);
+  In_Use[i_Serial] = true;
+  Serial = i_Serial;
   Previous = fs::current_path();
   Folder = fs::temp_directory_path() /
-           ("quarn_test_" + std::to_string(::getpid()) + "_" + std::to_string(i_Serial++));
+           ("quarn_test_" + std::to_string(::getpid()) + "_" + std::to_string(i_Serial));
   fs::remove_all(Folder);
   fs::create_directories(Folder);
   fs::current_path(Folder);
@@ -23,6 +42,7 @@ Temp_Run_Folder::~Temp_Run_Folder() {
   std::error_code ec;
   fs::current_path(Previous, ec);
   fs::remove_all(Folder, ec);
+  Serials_In_Use()[Serial] = false;
 }
 
 namespace {

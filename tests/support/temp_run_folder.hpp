@@ -7,7 +7,9 @@
 
 // A fresh temporary folder that becomes the working directory for the life of
 // the object (QGO reads NAMES.DAT from the working directory); the previous
-// working directory is restored and the folder removed at the end.
+// working directory is restored and the folder removed at the end. Folders
+// made one after another in a process get the same name; folders alive at
+// the same time get different ones.
 class Temp_Run_Folder {
  public:
   Temp_Run_Folder();
@@ -32,6 +34,7 @@ class Temp_Run_Folder {
  private:
   std::filesystem::path Folder;
   std::filesystem::path Previous;
+  std::size_t Serial;  // among the folders alive in this process
 };
 
 // The same text with the two run-time lines of a message file removed, so two
