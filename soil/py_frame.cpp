@@ -59,6 +59,26 @@ void Write_PY_Curve_Rows(const PY_Point& P, const PY_Plot_Texts& Texts,
   }
 }
 
+// Every point of the curve as written (y and p with their multipliers) is a
+// finite number; otherwise runtime error 88 names the layer, the depth, the
+// point and the value, and nothing of the curve is written.
+bool Check_PY_Curve_Finite(const PY_Point& P, const PY_Curve_Points& Curve) {
+  for (int j = 1; j <= PY_CURVE_POINTS; ++j) {
+    const double rd_Values[2] = {P.ymult * Curve.y(j), P.pmult * Curve.p(j)};
+    for (int k = 0; k < 2; ++k) {
+      if (std::isfinite(rd_Values[k])) continue;
+      std::string Where = "p-y curve of soil layer " + std::to_string(P.L) + " at a depth of ";
+      Where += Format_Shortest(P.z / Unit_System.rd_Length_Per_Input_Length, Run_Decimal_Symbol());
+      Where += Unit_System.Pick(" ft", " m");
+      if (P.b_Two_Directions) Where += P.i_Direction == 1 ? " (+)" : " (-)";
+      Raise_Result_Not_Finite(Where, k == 0 ? "deflection y" : "soil resistance p",
+                              "point " + std::to_string(j), rd_Values[k]);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 PY_Mode Current_PY_Mode() { return Soil_Run_State.Mode; }
@@ -221,6 +241,7 @@ bool Clay_Sloping_Ground_Factors(int L, double& rd_Same, double& rd_Opposite) {
 
 void Write_PY_Curve(const PY_Point& P, const PY_Plot_Texts& Texts, const PY_Curve_Points& Curve,
                     PY_Table_Row_Writer Write_Row) {
+  if (!Check_PY_Curve_Finite(P, Curve)) return;
   Write_PY_Line7_Record(P, Texts);
   Write_PY_Table_Header(Unit_System.i_Units);
   Write_PY_Curve_Rows(P, Texts, Curve, Write_Row != nullptr ? Write_Row : Write_PY_Table_Row);

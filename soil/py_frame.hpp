@@ -335,6 +335,9 @@ struct PY_Plot_Texts {
 // units, then the same values as rows. The two files take separate lines, so
 // a block calls this where its table starts, whatever it wrote before. A
 // criterion whose rows take another layout passes its own row writer.
+// A point whose y or p (with the multipliers) is not a finite number writes
+// nothing of the curve and raises runtime error 88 naming the layer, the
+// depth and the point; the walk of the layer then stops.
 using PY_Table_Row_Writer = void (*)(double rd_Y, double rd_P);
 void Write_PY_Curve(const PY_Point& P, const PY_Plot_Texts& Texts, const PY_Curve_Points& Curve,
                     PY_Table_Row_Writer Write_Row = nullptr);
