@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,12 +39,6 @@ double Value_After(const std::string& Text, const std::string& Label, std::size_
 const std::string kLargestLabel = "          The largest computed deflection is          ";
 
 const std::string kHeadLabel = "          The computed deflection of the pile head is ";
-
-// The text of `Path` below the source folder.
-std::string Source_File(const std::string& Path) {
-  std::ifstream In(std::string(QUARN_SOURCE_DIR "/") + Path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-}
 
 // What a converged case beyond the limit leaves: the block of runtime error 9
 // in both files, the cases before it completed, itself and the later ones
@@ -101,7 +93,7 @@ TEST(DeflectionLimit, FixedHeadShearOfTheSupplementaryExampleEndsWithRuntimeErro
   // 5e9 and 1e11 lb: the sand gives way and the iterations settle on a head
   // deflection of the order of -1e16 in, against the load. The shear of 1e8
   // lb gives up before converging; all three end alike.
-  const std::string Example = Source_File("examples/supplementary_analyses_us.inp");
+  const std::string Example = Read_Whole_File(Examples_Folder() / "supplementary_analyses_us.inp");
   const std::string kCase2 = "2 2 30000.0 0.0 50000.0 1\n";
   ASSERT_NE(Example.find(kCase2), std::string::npos);
   for (const char* Shear : {"5.0E9", "1.0E11", "1.0E8"}) {
