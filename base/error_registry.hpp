@@ -54,7 +54,7 @@ constexpr int ERROR_INTERNAL = 999;                // internal error
 
 // Warning numbers chosen by this engine; their summary texts are in
 // base/warning_texts.cpp.
-// Reserved, no longer recorded: a load case that converges with a deflection
+// Reserved, never recorded: a load case that converges with a deflection
 // at or beyond MaxDeflectionLimit ends the run with runtime error 9. The
 // number keeps its summary text so that it is never given another meaning.
 constexpr int WARNING_DEFLECTION_BEYOND_LIMIT = -501;
