@@ -243,7 +243,9 @@ void Store_Soil_Modulus_Only(const PY_Point& P, double rd_Es);
 void Write_PY_Title(std::string_view Title);
 
 // Parameter lines: the label from column 1, "= " at column 56, the value, and
-// for a non-empty unit one blank and the unit.
+// for a non-empty unit one blank and the unit. A value that is not a finite
+// number is not written: runtime error 88 names the curve of the block
+// (layer, depth, direction) and the label.
 void Write_PY_Integer_Line(std::string_view Label, int i_Value, int i_Width,
                            std::string_view Unit = {});
 void Write_PY_Value_Line(std::string_view Label, double rd_Value, int i_Width, int i_Digits,
