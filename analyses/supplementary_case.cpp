@@ -19,6 +19,7 @@ struct Driver_Rules {
   bool b_First_PY_Pass;            // a p-y pass with zero deflections before the first solution
   std::string_view Progress_Text;  // then the case number
   std::string_view Progress_Text_2;  // then the trial number (length study)
+  std::string_view Case_Name;        // the case in error details, before its number
   // Warning blocks are counted per case under this name; empty: the case
   // belongs to the load case that runs it.
   std::string_view Warning_Case_Text;
@@ -26,10 +27,13 @@ struct Driver_Rules {
 
 constexpr Driver_Rules kRules[] = {
     {5, false, "Computing pile response for pile-head stiffness matrix case ", "",
-     "pile-head stiffness matrix case"},
-    {10, false, "Computing pile response for pushover case ", "", "pushover case"},
-    {10, true, "Computing lateral response of pile for load case number ", ", trial length ", ""},
-    {10, true, "Computing lateral response of pile buckling trial ", "", "buckling trial"},
+     "Pile-head stiffness matrix case", "pile-head stiffness matrix case"},
+    {10, false, "Computing pile response for pushover case ", "", "Pushover step",
+     "pushover case"},
+    {10, true, "Computing lateral response of pile for load case number ", ", trial length ",
+     "Pile-length study of load case", ""},
+    {10, true, "Computing lateral response of pile buckling trial ", "", "Buckling trial",
+     "buckling trial"},
 };
 
 const Driver_Rules& Rules_Of(Supplementary_Driver Driver) {
@@ -68,6 +72,7 @@ Case_Record Supplementary_Definition(Supplementary_Driver Driver, const Suppleme
   Record.b_First_PY_Pass = Rules.b_First_PY_Pass;
   Record.b_Massive_Rock_Pre_Pass = false;
   Record.i_Case_Number = Case.i_Number;
+  Record.Case_Name = Rules.Case_Name;
   Record.Progress_Text = Rules.Progress_Text;
   Record.Progress_Text_2 = Rules.Progress_Text_2;
   Record.i_Progress_Number_2 = Case.i_Trial;

@@ -30,7 +30,11 @@ struct Supplementary_Case {
 // Each writes its own progress line and no iteration lines; the rock pre-pass
 // runs only the "Vuggy LS" layers. No failure raises an error here: a
 // solution that gives up or is not a number only tells by its outcome, and
-// the driver decides. Errors of the called routines stay set (outcome Error).
+// the driver decides; a converged one is handed on whatever its deflection
+// (the stiffness matrix and pushover keep it, the length study and buckling
+// test it with Is_Trial_Kept). Errors of the called routines stay set
+// (outcome Error), and so does runtime error 88 of a converged solution with
+// a value that is not a finite number, which names the driver's case.
 // Outside the length study the case's warning blocks are written once with
 // a count of their repeats.
 Case_Result Solve_Supplementary_Case(Supplementary_Driver Driver, const Supplementary_Case& Case);

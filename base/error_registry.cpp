@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include "base/edit_descriptors.hpp"
 #include "base/errors.hpp"
 #include "base/output_unit.hpp"
 #include "base/platform.hpp"
+#include "base/run_files.hpp"
+#include "base/run_state.hpp"
 
 namespace {
 
@@ -42,6 +45,11 @@ constexpr Registered_Error kRegistry[] = {
      "Add the LRFD FACTORS AND CASES block with at least one combination, or set\n"
      "UseLRFD NO and give the pile-head loads in a LOADING block.",
      "Nothing is analysed."},
+    {ERROR_INPUT_FRICTION_ANGLE,
+     "A friction angle of 90 degrees or more was given for a soil layer; the\n"
+     "p-y criteria and the layering correction take angles below 90 degrees:",
+     "Correct the friction angle (in degrees) of the layer named above.",
+     "The report and the run-message file hold the blocks read before the record."},
     {ERROR_INPUT_PIPE_STIFFNESS,
      "The wall of a pipe section is too thin beside its diameter: the moment of\n"
      "inertia or the area computed from them is not a positive finite number:",
@@ -132,6 +140,12 @@ constexpr Registered_Error kRegistry[] = {
      "Correct the dimensions, areas and material values of the named section.",
      "The report holds the section's blocks written before the error; no load\n"
      "case is analysed."},
+    {ERROR_RESULT_NOT_FINITE,
+     "A value that is not a finite number reached the results of the analysis:",
+     "Check the input values of the place named above (loads, soil properties,\n"
+     "p-y and y-multipliers, section properties) for accuracy.",
+     "The report holds the results written before the named place; the value is\n"
+     "not written."},
     {ERROR_INTERNAL,
      "An internal error stopped the analysis.",
      "Please report this run with its input file.",
@@ -210,4 +224,21 @@ void Raise_Registered_Error(int n, std::string_view Detail, Output_Unit* Unit_1,
   char Code[9];
   Make_Error_Code(n, Code);
   Report_Error(Code, n);
+}
+
+void Raise_Result_Not_Finite(std::string_view Where, std::string_view Quantity,
+                             std::string_view Place, double rd_Value) {
+  if (i_Error_Number > 0) return;
+  std::string Detail(Where);
+  if (!Place.empty()) {
+    Detail += ", ";
+    Detail += Place;
+  }
+  Detail += ": the ";
+  Detail += Quantity;
+  Detail += " is ";
+  Detail += Format_Shortest(rd_Value, Run_Decimal_Symbol());
+  Detail += '.';
+  Raise_Registered_Error(ERROR_RESULT_NOT_FINITE, Detail, &Run_Files.Messages, &Run_Files.Report,
+                         false);
 }

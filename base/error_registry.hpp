@@ -13,6 +13,9 @@ constexpr int ERROR_INPUT_INVALID_CODE = 135;      // a code outside its table
 constexpr int ERROR_INPUT_NOT_SUPPORTED = 136;     // a combination the engine does not analyse
 constexpr int ERROR_INPUT_INCONSISTENT = 137;      // values that contradict each other
 constexpr int ERROR_INPUT_NO_LRFD_COMBINATION = 138;  // UseLRFD YES without load combinations
+// A friction angle of 90 degrees or more in a soil layer whose code reads one
+// (the tangents and wedge terms of the sand criteria have no meaning there).
+constexpr int ERROR_INPUT_FRICTION_ANGLE = 139;
 // A pipe wall so thin beside its diameter that the inertia or area computed
 // from them is not a positive finite number.
 constexpr int ERROR_INPUT_PIPE_STIFFNESS = 191;
@@ -42,12 +45,18 @@ constexpr int ERROR_NONLINEAR_EI_TABLE = 286;      // a node's bending stiffness
 // A section's moment-curvature curve, moment capacity or axial capacity is not
 // a finite number (values whose products leave the range of the arithmetic).
 constexpr int ERROR_SECTION_NOT_FINITE = 287;
+// A value that is not a finite number reached the results of a solved case
+// (deflection, slope, moment, shear, stress, soil reaction, Es, EI or lateral
+// load at a node), a printed p-y curve or the results of a supplementary
+// analysis; the block names where.
+constexpr int ERROR_RESULT_NOT_FINITE = 288;
 constexpr int ERROR_INTERNAL = 999;                // internal error
 
 // Warning numbers chosen by this engine; their summary texts are in
 // base/warning_texts.cpp.
-// A load case converged with a deflection at or beyond MaxDeflectionLimit:
-// its results are reported, with a block naming the case and the deflection.
+// Reserved, never recorded: a load case that converges with a deflection
+// at or beyond MaxDeflectionLimit ends the run with runtime error 9. The
+// number keeps its summary text so that it is never given another meaning.
 constexpr int WARNING_DEFLECTION_BEYOND_LIMIT = -501;
 // The pile-head stiffness series ended before its last case was solved: the
 // report lists only the solved cases.
@@ -101,3 +110,13 @@ const Registered_Error* Registered_Errors_End();
 // Report_Error with the usual code of n.
 void Raise_Registered_Error(int n, std::string_view Detail, Output_Unit* Unit_1,
                             Output_Unit* Unit_2, bool b_To_Standard_Error);
+
+// Runtime error 88 (ERROR_RESULT_NOT_FINITE) for a value that is not a finite
+// number reaching a result. `Where` names the case, curve or analysis,
+// `Quantity` the value ("bending moment"), `Place` where along the pile or the
+// curve (may be empty), rd_Value the value. The block's detail line reads
+// "<Where>, <Place>: the <Quantity> is <value>." It goes to the run-message
+// file and the report, then Report_Error. Raises nothing when an error is
+// already set: the first error stays the one the run ends with.
+void Raise_Result_Not_Finite(std::string_view Where, std::string_view Quantity,
+                             std::string_view Place, double rd_Value);

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/error_registry.hpp"
 #include "base/errors.hpp"
 #include "base/run_files.hpp"
 #include "input/input_model.hpp"
@@ -148,22 +147,6 @@ void Report_Excess_Deflection(int i_Node, double rd_Limit) {
     Out.Blank_Line();
   }
   Report_Error("RUN00009", 209);
-}
-
-void Warn_Deflection_Beyond_Limit(int i_Case, int i_Node, double rd_Limit) {
-  for (Output_Unit* Unit : {&Report(), &Messages()}) {
-    Output_Unit& Out = *Unit;
-    Out.Blank_Line().Line_Of("**** Warning ****").Blank_Line();
-    Out.A("Load case ").I(i_Case, 0)
-        .A(" converged with a deflection larger than the specified excess deflection limit.")
-        .End_Line();
-    Write_Largest_Deflection_Line(Out, i_Node);
-    Write_Limit_Line(Out, rd_Limit);
-    Out.Line_Of("The results of the case are reported, but the pile deflects further than the");
-    Out.Line_Of("limit allows. Please check the pile loading and soil properties for accuracy.");
-    Out.Blank_Line();
-  }
-  Record_Warning(WARNING_DEFLECTION_BEYOND_LIMIT);
 }
 
 // Runtime error 10: no convergence within the iteration limit, with the

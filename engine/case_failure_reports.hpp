@@ -8,18 +8,12 @@
 void Report_Non_Finite_Solution(int k);
 
 // Runtime error 9: the deflection of node i_Node, the largest |Y| of the
-// pile, stays at or beyond the limit rd_Limit (in or m). Writes the block
+// pile, stays at or beyond the limit rd_Limit (in or m), or the case
+// converged there. Writes the block
 // with the head deflection (and, when i_Node is not the head, the largest
 // deflection and its depth) to the report and to the run-message file, then
 // Report_Error("RUN00009", 209).
 void Report_Excess_Deflection(int i_Node, double rd_Limit);
-
-// Warning -501: load case i_Case converged while the deflection of node
-// i_Node, the largest |Y| of the pile, is at or beyond rd_Limit (in or m).
-// Writes a block naming the case, the deflection, its depth and the limit to
-// the report and to the run-message file and records the warning. The
-// case's results stand.
-void Warn_Deflection_Beyond_Limit(int i_Case, int i_Node, double rd_Limit);
 
 // Runtime error 10: no convergence within i_Limit iterations for the
 // tolerance rd_Tolerance (in or m), with the analysis of convergence

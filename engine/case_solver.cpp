@@ -10,6 +10,7 @@
 #include "engine/case_failure_reports.hpp"
 #include "engine/pile_solver.hpp"
 #include "base/run_files.hpp"
+#include "engine/result_checks.hpp"
 #include "input/axial_thrust_list.hpp"
 #include "model/pile_state.hpp"
 #include "input/input_model.hpp"
@@ -173,6 +174,23 @@ Case_Result Solved(Case_Outcome Outcome, int k, int i_Node) {
   return {Outcome, k, i_Node, Node_Results.Y(i_Node)};
 }
 
+// The converged solution of the case holds only finite numbers where its
+// results come from; otherwise runtime error 88 names the case.
+bool Check_Case_Results(const Case_Record& Case) {
+  Non_Finite_Node_Result Found;
+  if (!Find_Non_Finite_Node_Result(Found)) return true;
+  // Written out only for the error: a converged case allocates nothing here.
+  std::string Where(Case.Case_Name);
+  Where += ' ';
+  Where += std::to_string(Case.i_Case_Number);
+  if (!Case.Progress_Text_2.empty()) {
+    Where += Case.Progress_Text_2;
+    Where += std::to_string(Case.i_Progress_Number_2);
+  }
+  Raise_Node_Result_Not_Finite(Where, Found);
+  return false;
+}
+
 // The iterations of the case, from the set-up state.
 Case_Result Iterate_Case(const Case_Record& Case) {
   Pile_Solution_State_Record& S = Pile_Solution_State;
@@ -195,11 +213,20 @@ Case_Result Iterate_Case(const Case_Record& Case) {
       if (k > i_Limit - 5) Write_Iteration_Line(Report(), k, " Y(top) =");
     }
     const bool b_Within = std::fabs(S.rd_dYmax) <= Case.rd_Convergence_Tolerance;
-    if (b_Within && k > 5) return Solved(Case_Outcome::Converged, k, i_Largest);
     // Every node counts: with an imposed head deflection (types 4 and 5) the
     // head cannot show how far the rest of the pile has gone.
-    if (!b_Within && k > Case.i_Give_Up_After &&
-        std::fabs(Node_Results.Y(i_Largest)) >= Case.rd_Deflection_Limit) {
+    const bool b_Beyond_Limit = std::fabs(Node_Results.Y(i_Largest)) >= Case.rd_Deflection_Limit;
+    if (b_Within && k > 5) {
+      // A solution at or beyond the limit is no result, however well it
+      // converged: a case whose failures are errors ends as one that gives up.
+      if (b_Errors && b_Beyond_Limit) {
+        Report_Excess_Deflection(i_Largest, Case.rd_Deflection_Limit);
+        return Solved(Case_Outcome::Excess_Deflection, k, i_Largest);
+      }
+      if (!Check_Case_Results(Case)) return Solved(Case_Outcome::Error, k, i_Largest);
+      return Solved(Case_Outcome::Converged, k, i_Largest);
+    }
+    if (!b_Within && k > Case.i_Give_Up_After && b_Beyond_Limit) {
       if (b_Errors) Report_Excess_Deflection(i_Largest, Case.rd_Deflection_Limit);
       return Solved(Case_Outcome::Excess_Deflection, k, i_Largest);
     }
@@ -233,6 +260,7 @@ void Case_Record::Reset() {
   b_First_PY_Pass = false;
   b_Massive_Rock_Pre_Pass = false;
   i_Case_Number = 0;
+  Case_Name = {};
   Progress_Text = {};
   Progress_Text_2 = {};
   i_Progress_Number_2 = 0;

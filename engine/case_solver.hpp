@@ -60,6 +60,10 @@ struct Case_Record {
 
   // What the case writes.
   int i_Case_Number;             // the number in the case's lines and error details
+  // What the case is, before its number, in error details: "Load case",
+  // "Pushover step", ... (then, when Progress_Text_2 is not empty, that text
+  // and i_Progress_Number_2).
+  std::string_view Case_Name;
   // Progress line on the run-message file, written when the nodes are set up:
   // this text then i_Case_Number (I0). Empty: no line.
   std::string_view Progress_Text;
@@ -71,8 +75,10 @@ struct Case_Record {
   // last five iterations under a failure heading when they are reached.
   bool b_Iteration_Lines;
   // A case that gives up ends the run with runtime error 9 (excess deflection),
-  // 10 (iteration limit) or 28 (not a number) and its report blocks; otherwise
-  // it writes nothing and only the outcome tells.
+  // 10 (iteration limit) or 28 (not a number) and its report blocks, and so
+  // does one that converges with its largest deflection at or beyond
+  // rd_Deflection_Limit (runtime error 9, outcome Excess_Deflection);
+  // otherwise it writes nothing and only the outcome tells.
   bool b_Failures_Are_Errors;
 
   void Reset();  // a type-0 case of nothing; every caller sets what it solves
@@ -81,7 +87,9 @@ struct Case_Record {
 // How a solution ended.
 enum class Case_Outcome {
   Converged,          // within the tolerance after more than five iterations
-  Excess_Deflection,  // the deflection stayed at or beyond the limit
+  // The deflection stayed at or beyond the limit, or (failures as errors)
+  // converged there.
+  Excess_Deflection,
   Iteration_Limit,    // no convergence within the limit
   Not_A_Number,       // the head deflection or the largest change is not a number
   Error,              // i_Error_Number became positive in a called routine
@@ -109,11 +117,16 @@ struct Case_Result {
 // Node_Soil_Springs, Node_Bending_Stiffness, Pile_Head_Condition, the
 // iteration state of Pile_Solution_State and Node_Results.
 //
+// A converged solution is handed on only when every value its results are
+// made of is a finite number (Find_Non_Finite_Node_Result, whichever the
+// caller): otherwise runtime error 88 (288) names the case (Case_Name,
+// i_Case_Number), the quantity and the node, and the outcome is Error.
+//
 // Errors: a type outside 1..5 is runtime error 65 (265) before the head is
 // closed; errors of the criteria, the solution and the bending-stiffness
-// update; with b_Failures_Are_Errors runtime errors 9, 10 and 28. The outcome
-// is then Error or the failure that raised it. Allocates nothing unless it
-// reports an error.
+// update; runtime error 88; with b_Failures_Are_Errors runtime errors 9, 10
+// and 28. The outcome is then Error or the failure that raised it. Allocates
+// nothing unless it reports an error.
 Case_Result Solve_Case(const Case_Record& Case);
 
 // The entry of Axial_Thrust_List whose tables a thrust uses: 1 at or below

@@ -42,6 +42,7 @@ Case_Record Load_Case_Definition(int c) {
   Case.b_First_PY_Pass = true;
   Case.b_Massive_Rock_Pre_Pass = true;
   Case.i_Case_Number = c;
+  Case.Case_Name = Loads.b_LRFD_Combination ? "LRFD load combination" : "Load case";
   Case.Progress_Text = "Computing lateral response of pile for load number ";
   Case.b_Iteration_Lines = true;
   Case.b_Failures_Are_Errors = true;

@@ -87,6 +87,7 @@ bool Check_Count(int i_Count, int i_Limit, std::string_view What);
 // A code outside its table: input error 135 naming the record and the code.
 void Raise_Invalid_Code(std::string_view What, int i_Number, int i_Code);
 
-// Input error 136 (not supported), 137 (inconsistent) or 138 (no LRFD load
-// combination) with a one-line detail.
+// Input error 136 (not supported), 137 (inconsistent), 138 (no LRFD load
+// combination) or 139 (friction angle of 90 degrees or more) with a one-line
+// detail.
 void Raise_Input_Error(int n, std::string_view Detail);

@@ -9,6 +9,7 @@
 #include "base/error_registry.hpp"
 #include "base/errors.hpp"
 #include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/block_reading.hpp"
 #include "input/soil_code_traits.hpp"
 #include "input/soil_records.hpp"
@@ -75,6 +76,28 @@ bool Check_Unit_Weight(int L, bool b_Top, std::string_view Record) {
   return false;
 }
 
+// The friction angle just read at the top (point 2L - 1) or bottom (point 2L)
+// of layer L, when its code reads one: at 90 degrees or more the tangents of
+// the sand wedge and of the active and passive coefficients change sign or
+// grow without bound, so the curves and the layering correction would give
+// numbers without meaning (input error 139). Degrees in both unit systems.
+constexpr double FRICTION_ANGLE_LIMIT = 90.0;  // degrees, refused from here up
+
+bool Check_Friction_Angle(int L, bool b_Top, std::span<const Soil_Property_Value> Values) {
+  const bool b_Reads_Phi = std::any_of(Values.begin(), Values.end(), [](const Soil_Property_Value& V) {
+    return V.Real == &Soil_Layer_Record::Soil_Phi;
+  });
+  if (!b_Reads_Phi) return true;
+  const double rd_Phi = Soil_Layer.Soil_Phi(b_Top ? 2 * L - 1 : 2 * L);
+  if (rd_Phi < FRICTION_ANGLE_LIMIT) return true;
+  Raise_Input_Error(ERROR_INPUT_FRICTION_ANGLE,
+                    "SOIL LAYERS block, layer " + std::to_string(L) + " (" +
+                        std::string(Run_State.Soil_Code_Table(Soil_Layer.i_SoilLayer_py_Type(L)).Trimmed()) +
+                        (b_Top ? "), top" : "), bottom") + " properties: friction angle = " +
+                        Value_Text(rd_Phi) + " degrees; it must be below 90 degrees.");
+  return false;
+}
+
 // The top (point 2L - 1) or bottom (point 2L) property record of layer L.
 bool Read_Property_Record(int L, bool b_Top, std::span<const Soil_Property_Value> Values) {
   const int j = b_Top ? 2 * L - 1 : 2 * L;
@@ -90,7 +113,8 @@ bool Read_Property_Record(int L, bool b_Top, std::span<const Soil_Property_Value
       Record.Real(b_Top ? Soil_Layer.Soil_k_Top(L) : Soil_Layer.Soil_k_Bottom(L));
     }
   }
-  return Record.Ok() && Check_Unit_Weight(L, b_Top, "properties");
+  return Record.Ok() && Check_Unit_Weight(L, b_Top, "properties") &&
+         Check_Friction_Angle(L, b_Top, Values);
 }
 
 // The values a layer of the code has once (a massive-rock layer's rock type

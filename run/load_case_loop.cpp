@@ -1,8 +1,6 @@
 // Load-case loop: every load case (or LRFD combination) solved to convergence.
 #include "run/load_case_loop.hpp"
 
-#include <cmath>
-
 #include "analyses/supplementary_analyses.hpp"
 #include "base/error_registry.hpp"
 #include "base/errors.hpp"
@@ -10,7 +8,6 @@
 #include "base/run_files.hpp"
 #include "base/run_state.hpp"
 #include "base/warning_blocks.hpp"
-#include "engine/case_failure_reports.hpp"
 #include "engine/case_solver.hpp"
 #include "engine/load_case_definition.hpp"
 #include "input/input_model.hpp"
@@ -37,12 +34,6 @@ void Finish_Converged_Case(int c, const Case_Result& Result) {
     if (i_Error_Number > 0) return;
   }
   Write_Load_Case_Results(c, k);
-  // The tolerance was met, but far beyond the limit the results say little:
-  // they stand, with a warning that names the case.
-  if (std::fabs(Result.rd_Largest_Deflection) >= Analysis_Options.MaxDeflectionLimit) {
-    Warn_Deflection_Beyond_Limit(c, Result.i_Largest_Deflection_Node,
-                                 Analysis_Options.MaxDeflectionLimit);
-  }
   if (!Analysis_Options.UseLRFD) {
     if (Load_Case.b_Compute_Ytop_vs_Length(c)) {
       Messages().Blank_Line();

@@ -59,6 +59,35 @@ void Write_PY_Curve_Rows(const PY_Point& P, const PY_Plot_Texts& Texts,
   }
 }
 
+// "p-y curve of soil layer L at a depth of X ft" (and "(+)" or "(-)" for a
+// pair): the curve whose block is being written.
+std::string Report_Curve_Text() {
+  const Soil_Run_State_Record& S = Soil_Run_State;
+  std::string Where = "p-y curve of soil layer " + std::to_string(S.i_Report_Curve_Layer) +
+                      " at a depth of ";
+  Where += Format_Shortest(S.rd_Report_Curve_Depth / Unit_System.rd_Length_Per_Input_Length,
+                           Run_Decimal_Symbol());
+  Where += Unit_System.Pick(" ft", " m");
+  if (S.i_Report_Curve_Direction != 0) Where += S.i_Report_Curve_Direction == 1 ? " (+)" : " (-)";
+  return Where;
+}
+
+// Every point of the curve as written (y and p with their multipliers) is a
+// finite number; otherwise runtime error 88 names the curve, the point and
+// the value, and nothing of the curve is written.
+bool Check_PY_Curve_Finite(const PY_Point& P, const PY_Curve_Points& Curve) {
+  for (int j = 1; j <= PY_CURVE_POINTS; ++j) {
+    const double rd_Values[2] = {P.ymult * Curve.y(j), P.pmult * Curve.p(j)};
+    for (int k = 0; k < 2; ++k) {
+      if (std::isfinite(rd_Values[k])) continue;
+      Raise_Result_Not_Finite(Report_Curve_Text(), k == 0 ? "deflection y" : "soil resistance p",
+                              "point " + std::to_string(j), rd_Values[k]);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 PY_Mode Current_PY_Mode() { return Soil_Run_State.Mode; }
@@ -74,6 +103,11 @@ void Begin_PY_Point(int L, int i, PY_Mode Mode, int i_Direction, bool b_Two_Dire
   P.x = b_Solve ? Pile_Nodes.X(i) : Soil_Run_State.rd_Report_Depth_Along_Pile(i);
   P.z = b_Solve ? Pile_Nodes.Z(i) : Soil_Run_State.rd_Report_Depth(i);
   P.rd_Depth_Below_Ground = P.z - Soil_Layer.XGroundSurface;
+  if (!b_Solve) {
+    Soil_Run_State.i_Report_Curve_Layer = L;
+    Soil_Run_State.rd_Report_Curve_Depth = P.z;
+    Soil_Run_State.i_Report_Curve_Direction = b_Two_Directions ? i_Direction : 0;
+  }
   P.b = 0.0;
   P.pmult = 1.0;
   P.ymult = 1.0;
@@ -125,6 +159,10 @@ void Write_PY_Integer_Line(std::string_view Label, int i_Value, int i_Width,
 
 void Write_PY_Value_Line(std::string_view Label, double rd_Value, int i_Width, int i_Digits,
                          std::string_view Unit) {
+  if (!std::isfinite(rd_Value)) {
+    Raise_Result_Not_Finite(Report_Curve_Text(), Label, "", rd_Value);
+    return;
+  }
   Begin_Parameter_Line(Label);
   Report().F(rd_Value, i_Width, i_Digits);
   End_Parameter_Line(Unit);
@@ -221,6 +259,8 @@ bool Clay_Sloping_Ground_Factors(int L, double& rd_Same, double& rd_Opposite) {
 
 void Write_PY_Curve(const PY_Point& P, const PY_Plot_Texts& Texts, const PY_Curve_Points& Curve,
                     PY_Table_Row_Writer Write_Row) {
+  // A parameter line of the block may have raised the error already.
+  if (i_Error_Number > 0 || !Check_PY_Curve_Finite(P, Curve)) return;
   Write_PY_Line7_Record(P, Texts);
   Write_PY_Table_Header(Unit_System.i_Units);
   Write_PY_Curve_Rows(P, Texts, Curve, Write_Row != nullptr ? Write_Row : Write_PY_Table_Row);

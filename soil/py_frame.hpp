@@ -243,7 +243,9 @@ void Store_Soil_Modulus_Only(const PY_Point& P, double rd_Es);
 void Write_PY_Title(std::string_view Title);
 
 // Parameter lines: the label from column 1, "= " at column 56, the value, and
-// for a non-empty unit one blank and the unit.
+// for a non-empty unit one blank and the unit. A value that is not a finite
+// number is not written: runtime error 88 names the curve of the block
+// (layer, depth, direction) and the label.
 void Write_PY_Integer_Line(std::string_view Label, int i_Value, int i_Width,
                            std::string_view Unit = {});
 void Write_PY_Value_Line(std::string_view Label, double rd_Value, int i_Width, int i_Digits,
@@ -335,6 +337,9 @@ struct PY_Plot_Texts {
 // units, then the same values as rows. The two files take separate lines, so
 // a block calls this where its table starts, whatever it wrote before. A
 // criterion whose rows take another layout passes its own row writer.
+// A point whose y or p (with the multipliers) is not a finite number writes
+// nothing of the curve and raises runtime error 88 naming the layer, the
+// depth and the point; the walk of the layer then stops.
 using PY_Table_Row_Writer = void (*)(double rd_Y, double rd_P);
 void Write_PY_Curve(const PY_Point& P, const PY_Plot_Texts& Texts, const PY_Curve_Points& Curve,
                     PY_Table_Row_Writer Write_Row = nullptr);

@@ -17,4 +17,7 @@ void Soil_Run_State_Record::Reset() {
   rd_Report_Depth_Along_Pile.Fill(0.0);
   i_First_Report_Depth_In_Layer.Fill(0);
   i_Last_Report_Depth_In_Layer.Fill(0);
+  i_Report_Curve_Layer = 0;
+  rd_Report_Curve_Depth = 0.0;
+  i_Report_Curve_Direction = 0;
 }

@@ -52,6 +52,13 @@ struct Soil_Run_State_Record {
   // holds none (slots as Pile_Nodes' node ranges).
   Layer_Ranges i_First_Report_Depth_In_Layer;
   Layer_Ranges i_Last_Report_Depth_In_Layer;
+  // Report mode: the curve whose block is being written, for the error that
+  // a parameter line or a point that is not finite raises: its layer (0
+  // before the first), vertical depth (in / m) and direction (0, or 1 "(+)"
+  // and 2 "(-)" of a pair).
+  int i_Report_Curve_Layer;
+  double rd_Report_Curve_Depth;
+  int i_Report_Curve_Direction;
   void Reset();
 };
 extern Soil_Run_State_Record Soil_Run_State;

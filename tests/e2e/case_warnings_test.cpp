@@ -1,4 +1,4 @@
-// Warnings of a load case through QGO: deflections beyond the limit, and warning blocks that recur.
+// Load cases through QGO: deflections beyond the limit end the run, and warning blocks that recur.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,64 +38,102 @@ double Value_After(const std::string& Text, const std::string& Label, std::size_
 
 const std::string kLargestLabel = "          The largest computed deflection is          ";
 
-TEST(DeflectionLimit, ConvergedCaseBeyondTheLimitKeepsItsResultsWithWarning501) {
-  // Case 1 deflects 0.08 in, case 2 under 2e8 lb some 1,600 in: far beyond
-  // the limit of 100 in, yet the elastic subgrade converges.
-  const QGO_Run Run = Run_QGO(Pile_Input(
-      kElastic, 2, "1 1 10000.0 0.0 0.0 1\n2 1 2.0E8 0.0 0.0 1\n", "100.0"));
-  EXPECT_EQ(Run.i_Result, -501);
+const std::string kHeadLabel = "          The computed deflection of the pile head is ";
+
+// What a converged case beyond the limit leaves: the block of runtime error 9
+// in both files, the cases before it completed, itself and the later ones
+// neither completed nor reported, and no warning about it.
+void Expect_Ended_By_Excess_Deflection(const QGO_Run& Run, int i_Case, int i_Cases) {
+  EXPECT_EQ(Run.i_Result, 209);
+  Expect_In_Both_Files(Run, "**** Runtime Error No. 9 ****\n\nAn error in the analysis was detected "
+                            "by the program. \n\nProblem:  The computed deflection is larger than "
+                            "the specified excess deflection limit.\n");
+  EXPECT_TRUE(Contains(Run.Report, "Quarn ended prematurely due to runtime error number RUN00009"));
+  Expect_In_Both_Files(Run, "The analysis ended due to runtime error No. 9.");
+  for (int c = 1; c <= i_Cases; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(Contains(Run.Messages, "Completed Analysis for Load Case " + std::to_string(c) + "\n"),
+              c < i_Case);
+    EXPECT_EQ(Contains(Run.Report, "Output Summary for Load Case No. " + std::to_string(c) + ":"),
+              c < i_Case);
+  }
   for (const std::string* Text : {&Run.Report, &Run.Messages}) {
-    EXPECT_FALSE(Contains(*Text, "Load case 1 converged with a deflection"));
-    EXPECT_TRUE(Contains(*Text, "\n**** Warning ****\n\nLoad case 2 converged with a deflection "
-                                "larger than the specified excess deflection limit.\n"));
+    EXPECT_FALSE(Contains(*Text, "converged with a deflection"));
+    EXPECT_FALSE(Contains(*Text, "**** Warning ****"));
+  }
+  EXPECT_FALSE(Contains(Run.Report, "Summary of Warning Messages"));
+}
+
+TEST(DeflectionLimit, ConvergedCaseBeyondTheLimitEndsWithRuntimeErrorNine) {
+  // Case 1 deflects 0.08 in, case 2 under 2e8 lb some 1,600 in: far beyond
+  // the limit of 100 in, yet the elastic subgrade converges. A solution there
+  // is no result: the run ends as for a case that does not converge.
+  const QGO_Run Run = Run_QGO(Pile_Input(
+      kElastic, 3, "1 1 10000.0 0.0 0.0 1\n2 1 2.0E8 0.0 0.0 1\n1 1 10000.0 0.0 0.0 1\n", "100.0"));
+  Expect_Ended_By_Excess_Deflection(Run, 2, 3);
+  for (const std::string* Text : {&Run.Report, &Run.Messages}) {
     // Long pile (beta L = 6.8): head deflection 2 H beta / (k b); 100
-    // increments keep the difference solution within 0.5 % of it.
+    // increments keep the difference solution within 0.5 % of it. The head
+    // is the largest deflection, so no second line names another node.
     const double I = kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
     const double beta = std::pow(100.0 * 24.0 / (4.0 * 29.0e6 * I), 0.25);
     const double rd_Expected = 2.0 * 2.0e8 * beta / (100.0 * 24.0);
-    EXPECT_NEAR(Value_After(*Text, kLargestLabel), rd_Expected, 5e-3 * rd_Expected);
-    EXPECT_TRUE(Contains(*Text, " in at a depth of  0.0000E+00 in\n"
-                                "          The specified excess deflection limit is      "
+    EXPECT_NEAR(Value_After(*Text, kHeadLabel), rd_Expected, 5e-3 * rd_Expected);
+    EXPECT_FALSE(Contains(*Text, kLargestLabel));
+    EXPECT_TRUE(Contains(*Text, "          The specified excess deflection limit is      "
                                 "0.1000E+03 in \n"));
   }
-  // Both cases keep their results, and the summary lists the warning once.
-  EXPECT_TRUE(Contains(Run.Messages, "Completed Analysis for Load Case 2\n"));
-  EXPECT_TRUE(Contains(Run.Report, "The following warning was reported 1 times\n\n\n"
-                                   "**** Warning ****\n\nA load case converged with a computed "
-                                   "deflection larger than the specified\n"));
-  EXPECT_TRUE(Contains(Run.Report, "The analysis ended normally."));
+  // Converged: the run-message file shows iterations under the tolerance,
+  // and no failure heading is in the report.
+  EXPECT_FALSE(Contains(Run.Report, "has failed to converge"));
+}
+
+TEST(DeflectionLimit, FixedHeadShearOfTheSupplementaryExampleEndsWithRuntimeErrorNine) {
+  // The supplementary US example with its fixed-head case (type 2) loaded by
+  // 5e9 and 1e11 lb: the sand gives way and the iterations settle on a head
+  // deflection of the order of -1e16 in, against the load. The shear of 1e8
+  // lb gives up before converging; all three end alike.
+  const std::string Example = Read_Whole_File(Examples_Folder() / "supplementary_analyses_us.inp");
+  const std::string kCase2 = "2 2 30000.0 0.0 50000.0 1\n";
+  ASSERT_NE(Example.find(kCase2), std::string::npos);
+  for (const char* Shear : {"5.0E9", "1.0E11", "1.0E8"}) {
+    SCOPED_TRACE(Shear);
+    std::string Input = Example;
+    Input.replace(Input.find(kCase2), kCase2.size(),
+                  std::string("2 2 ") + Shear + " 0.0 50000.0 1\n");
+    const QGO_Run Run = Run_QGO(Input);
+    Expect_Ended_By_Excess_Deflection(Run, 2, 2);
+    EXPECT_GE(std::fabs(Value_After(Run.Report, kHeadLabel)), 100.0);
+    // No supplementary analysis runs after the error.
+    EXPECT_FALSE(Contains(Run.Messages, "Computing pile response for pile-head stiffness"));
+  }
 }
 
 TEST(DeflectionLimit, ImposedHeadDeflectionTestsEveryNode) {
   // Type 4 holds the head at 0: only the nodes below show how far the pile
-  // has gone. Converged on the elastic subgrade, it warns; on soft clay it
-  // keeps deflecting and ends with runtime error 9 after ten iterations.
+  // has gone. Converged on the elastic subgrade or still deflecting on soft
+  // clay after ten iterations, it ends with runtime error 9 and names the
+  // largest deflection and its depth.
   struct Row {
     const char* Name;
     const char* Layer;
     const char* Case;  // LOADING record
     const char* Limit;
-    int i_Result;
   };
   const Row kRows[] = {
-      {"elastic subgrade, converged", kElastic, "1 4 0.0 1.0E12 0.0 1\n", "100.0", -501},
-      {"soft clay, no convergence", kSoftClay, "1 4 0.0 1.0E9 0.0 1\n", "10.0", 209},
+      {"elastic subgrade, converged", kElastic, "1 4 0.0 1.0E12 0.0 1\n", "100.0"},
+      {"soft clay, no convergence", kSoftClay, "1 4 0.0 1.0E9 0.0 1\n", "10.0"},
   };
   for (const Row& r : kRows) {
     SCOPED_TRACE(r.Name);
     const QGO_Run Run = Run_QGO(Pile_Input(r.Layer, 1, r.Case, r.Limit));
-    EXPECT_EQ(Run.i_Result, r.i_Result);
+    Expect_Ended_By_Excess_Deflection(Run, 1, 1);
     const double rd_Limit = std::stod(r.Limit);
     for (const std::string* Text : {&Run.Report, &Run.Messages}) {
       const double rd_Largest = Value_After(*Text, kLargestLabel);
       EXPECT_GE(std::fabs(rd_Largest), rd_Limit);
       EXPECT_GT(Value_After(*Text, kLargestLabel, 12 + 4 + 13), 0.0);  // its depth, in
-    }
-    if (r.i_Result == 209) {
-      EXPECT_TRUE(Contains(Run.Report,
-                           "          The computed deflection of the pile head is   0.0000E+00 in \n"
-                           + kLargestLabel));
-      EXPECT_TRUE(Contains(Run.Report, "Quarn ended prematurely due to runtime error number RUN00009"));
+      EXPECT_TRUE(Contains(*Text, kHeadLabel + "  0.0000E+00 in \n" + kLargestLabel));
     }
   }
 }

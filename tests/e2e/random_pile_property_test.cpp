@@ -9,6 +9,7 @@
 
 #include "tests/support/pile_input.hpp"
 #include "tests/support/plot_file_reader.hpp"
+#include "tests/support/text_lines.hpp"
 
 namespace {
 
@@ -388,6 +389,10 @@ TEST(RandomPileProperty, ConvergedCasesBalanceAndAgreeInBothUnitSystems) {
     for (const Pile_Run* Run : {&US, &SI}) {
       ASSERT_TRUE(Run->Plot.Errors.empty()) << Run->Plot.Error_Text();
       ASSERT_TRUE(All_Finite(Run->Plot)) << Run->Messages;
+      // Nor does any number of the report or the plot file as written read
+      // as not-a-number or infinite (p-y curves, summaries, echo included).
+      ASSERT_EQ(Non_Finite_Word(Run->Report), "") << Run->Report;
+      ASSERT_EQ(Non_Finite_Word(Run->Plot_Text), "") << Run->Plot_Text;
       ASSERT_EQ(Run->Plot.Case_Count(), int(Pile.Cases.size()));
     }
     const double rd_Same_Tol = Same_Tolerance(Pile);

@@ -396,4 +396,72 @@ TEST(ReadSoilLayersThroughQGO, TopRoundedAboveTheLayerBeforeRunsAsTheContiguousP
   Set_Local_Date_Time_Override(nullptr);
 }
 
+// A friction angle of 90 degrees or more means nothing to the sand wedge, the
+// earth-pressure coefficients or the layering correction: every code that
+// reads one refuses it, at the top or the bottom of the layer, in US and SI
+// input (degrees in both), before anything is echoed or solved. An angle
+// just below 90 is not refused by this check.
+TEST(ReadSoilLayersThroughQGO, FrictionAngleOfNinetyDegreesOrMoreIsInputError39) {
+  struct Code_Case {
+    int i_Code;
+    const char* Name;      // as the detail names it
+    const char* Before;    // the values before the angle in a property record (US, SI)
+    const char* Before_SI;
+    const char* After;     // and after it
+    const char* After_SI;
+  };
+  const Code_Case kCodes[] = {
+      {6, "Sand", "62.6", "9.8", "125.0", "34000"},
+      {7, "API Sand", "62.6", "9.8", "125.0", "34000"},
+      {15, "Cem Silt", "62.6 500", "9.8 24", "0.01 200", "0.01 54000"},
+  };
+  struct Angle_Case {
+    const char* Written;
+    bool b_Refused;
+  };
+  const Angle_Case kAngles[] = {{"90", true}, {"90.0", true}, {"91", true}, {"135", true},
+                                {"359", true}, {"89", false}, {"89.99", false}};
+  for (const Code_Case& Code : kCodes) {
+    for (const Angle_Case& Angle : kAngles) {
+      for (const bool b_SI : {false, true}) {
+        for (const bool b_Top : {true, false}) {
+          const std::string Before = b_SI ? Code.Before_SI : Code.Before;
+          const std::string After = b_SI ? Code.After_SI : Code.After;
+          const std::string Ordinary = Before + " 30 " + After + "\n";
+          const std::string Odd = Before + " " + Angle.Written + " " + After + "\n";
+          const std::string Input =
+              std::string("QUARNP9\nTITLE\nfriction angle\n\n\n\n\n") +
+              (b_SI ? kOptionsSI : kOptionsUS) +
+              (b_SI ? "SECTIONS\n1\n1\n4\n18.0\n0.0\n610.0\n12.7\n248000.0\n200000000.0\n"
+                    : "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n") +
+              "SOIL LAYERS\n1\n" + std::to_string(Code.i_Code) + (b_SI ? " 0.0 21.0\n" : " 0.0 70.0\n") +
+              (b_Top ? Odd + Ordinary : Ordinary + Odd) +
+              (b_SI ? "LOADING\n1\n1 1 90.0 0.0 0.0 1\n" : "LOADING\n1\n1 1 20000.0 0.0 0.0 1\n") +
+              "END\n";
+          SCOPED_TRACE(Input);
+          const QGO_Run Run = Run_QGO(Input);
+          if (!Angle.b_Refused) {
+            EXPECT_NE(Run.i_Result, ERROR_INPUT_FRICTION_ANGLE);
+            EXPECT_FALSE(Contains(Run.Report, "Input Data Error No. 39"));
+            EXPECT_TRUE(Contains(Run.Messages, "Reading of input data completed"));
+            continue;
+          }
+          EXPECT_EQ(Run.i_Result, 139);
+          Expect_In_Both_Files(Run, "**** Input Data Error No. 39 ****");
+          const std::string Written = std::to_string(std::stoi(Angle.Written));
+          Expect_In_Both_Files(Run, Detail_Line(std::string("SOIL LAYERS block, layer 1 (") +
+                                                Code.Name + (b_Top ? "), top" : "), bottom") +
+                                                " properties: friction angle = " + Written +
+                                                " degrees; it must be below 90 degrees."));
+          EXPECT_TRUE(Contains(Run.Report, "Quarn ended prematurely due to input error number INP00039"));
+          // Refused as it is read: no echo, no curve, no solution.
+          EXPECT_FALSE(Contains(Run.Messages, "Reading of input data completed"));
+          EXPECT_FALSE(Contains(Run.Messages, "Computing lateral response"));
+          EXPECT_TRUE(Run.Plot.empty());
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -60,6 +60,11 @@ const Chosen_Number kChosenNumbers[] = {
      "input data file gives no load combination:",
      "Add the LRFD FACTORS AND CASES block with at least one combination, or set\n"
      "UseLRFD NO and give the pile-head loads in a LOADING block."},
+    {"ERROR_INPUT_FRICTION_ANGLE", ERROR_INPUT_FRICTION_ANGLE, 139, "Input Data Error No. 39",
+     "INP00039",
+     "A friction angle of 90 degrees or more was given for a soil layer; the\n"
+     "p-y criteria and the layering correction take angles below 90 degrees:",
+     "Correct the friction angle (in degrees) of the layer named above."},
     {"ERROR_INPUT_PIPE_STIFFNESS", ERROR_INPUT_PIPE_STIFFNESS, 191, "Input Data Error No. 91",
      "INP00091",
      "The wall of a pipe section is too thin beside its diameter: the moment of\n"
@@ -138,10 +143,17 @@ const Chosen_Number kChosenNumbers[] = {
      "that is not a finite number; values of the section are too large for the\n"
      "arithmetic:",
      "Correct the dimensions, areas and material values of the named section."},
+    {"ERROR_RESULT_NOT_FINITE", ERROR_RESULT_NOT_FINITE, 288, "Runtime Error No. 88", "RUN00088",
+     "A value that is not a finite number reached the results of the analysis:",
+     "Check the input values of the place named above (loads, soil properties,\n"
+     "p-y and y-multipliers, section properties) for accuracy."},
     // The internal error keeps the run's own number; it is registered for its text.
     {"ERROR_INTERNAL", ERROR_INTERNAL, 999, "Internal Error No. 999", "RUN00999",
      "An internal error stopped the analysis.", "Please report this run with its input file."},
     // Warnings.
+    // Reserved: no run records -501 (a load case that converges beyond
+    // MaxDeflectionLimit ends with runtime error 9), but the number keeps its
+    // text so that it never comes back with another meaning.
     {"WARNING_DEFLECTION_BEYOND_LIMIT", WARNING_DEFLECTION_BEYOND_LIMIT, -501, "", "",
      "\n"
      "**** Warning ****\n"

@@ -209,3 +209,37 @@ TEST_F(PYFrame, ClaySlopeFactorsStopAtFortyFiveDegrees) {
 }
 
 }  // namespace
+
+namespace {
+
+// A parameter line of a printed curve's block whose value is not a finite
+// number is not written: runtime error 88 names the curve (layer, depth in ft
+// in a US run, direction of a pair) and the line's label. A finite value
+// before it is written as usual, and a second one raises nothing more.
+TEST_F(PYFrame, ParameterLineThatIsNotFiniteIsRuntimeError88NamingTheCurve) {
+  Set_Layers({{SOIL_SAND, 0.0, 600.0}});
+  Soil_Run_State.Mode = PY_Mode::Report;
+  PY_Point P;
+  Begin_PY_Point(1, 1, PY_Mode::Report, 2, true, P);  // output depth 1, the (-) curve
+  ASSERT_EQ(Soil_Run_State.i_Report_Curve_Layer, 1);
+  Soil_Run_State.rd_Report_Curve_Depth = 30.0;  // in: 2.5 ft
+  Write_PY_Value_Line("K active", 0.25, 12, 3);
+  Write_PY_Value_Line("Yk = [c/(kx)]^(n/(n-1))", std::numeric_limits<double>::quiet_NaN(), 12, 4,
+                      "in");
+  Write_PY_Value_Line("Pk", std::numeric_limits<double>::infinity(), 12, 3, "lbs/in");
+  EXPECT_EQ(i_Error_Number, 288);
+  const std::string Report = Report_Text();
+  EXPECT_NE(Report.find("K active                                               =        0.250\n"),
+            std::string::npos)
+      << Report;
+  EXPECT_NE(Report.find("**** Runtime Error No. 88 ****"), std::string::npos);
+  EXPECT_NE(Report.find("\n          p-y curve of soil layer 1 at a depth of 2.5 ft (-): the "
+                        "Yk = [c/(kx)]^(n/(n-1)) is NaN.\n"),
+            std::string::npos)
+      << Report;
+  EXPECT_EQ(Report.find("Pk"), std::string::npos);
+  EXPECT_EQ(Report.find("Runtime Error No. 88", Report.find("Runtime Error No. 88") + 1),
+            std::string::npos);
+}
+
+}  // namespace

@@ -170,5 +170,7 @@ Pile_Run Run_Pile(const Pile_Spec& Pile, bool b_SI) {
   Run.i_Result = QGO(0, 0);
   Run.Plot = Read_Plot_File(Folder.Path() / "run.plot");
   Run.Messages = Folder.Read_File("run.msg");
+  Run.Report = Folder.Read_File("run.out");
+  Run.Plot_Text = Folder.Read_File("run.plot");
   return Run;
 }

@@ -100,12 +100,14 @@ std::string Pile_Input_Text(const Pile_Spec& Pile, bool b_SI);
 // The shortest text that reads back as exactly `v`.
 std::string Exact_Number(double v);
 
-// What one run of a pile left: the result of QGO, its plot file read back and
-// its run-message file.
+// What one run of a pile left: the result of QGO, its plot file read back
+// and as written, its run-message file and its report.
 struct Pile_Run {
   int i_Result;
   Plot_File_Contents Plot;
   std::string Messages;
+  std::string Report;
+  std::string Plot_Text;
 };
 
 // Writes the input file of `Pile` (US or SI) into a fresh run folder, calls

@@ -22,6 +22,25 @@ std::size_t Find_Line(const std::vector<std::string>& Lines, const std::string& 
   return Lines.size();
 }
 
+std::string Non_Finite_Word(const std::string& Text) {
+  static const char* const kWords[] = {"NaN", "Not-a-Number", "Inf", "Infinity", "nan", "inf",
+                                       "infinity"};
+  std::size_t i = 0;
+  while (i < Text.size()) {
+    std::size_t j = Text.find_first_of(" \t\r\n=,:()", i);
+    if (j == std::string::npos) j = Text.size();
+    if (j > i) {
+      std::string Word = Text.substr(i, j - i);
+      if (Word[0] == '-' || Word[0] == '+') Word.erase(0, 1);
+      if (!Word.empty() && Word.back() == '.') Word.pop_back();  // the end of a sentence
+      for (const char* Each : kWords)
+        if (Word == Each) return Text.substr(i, j - i);
+    }
+    i = j + 1;
+  }
+  return "";
+}
+
 std::string Read_Whole_File(const std::filesystem::path& Path) {
   std::ifstream In(Path, std::ios::binary);
   std::ostringstream Text;

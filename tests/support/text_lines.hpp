@@ -18,6 +18,13 @@ std::vector<std::string> Lines_Of(const std::string& Text);
 std::size_t Find_Line(const std::vector<std::string>& Lines, const std::string& Start,
                       std::size_t From = 0);
 
+// The first word of `Text` that is a number which is not finite as the engine
+// (or the C library) writes one: "NaN", "Not-a-Number", "Inf", "Infinity",
+// signed or in lower case. Words end at blanks, line ends and the
+// punctuation around fields ("=", ",", ":", "(", ")"); a full stop that ends
+// a word is not part of it. "" when there is none.
+std::string Non_Finite_Word(const std::string& Text);
+
 // Whole contents of a file, byte for byte ("" when it cannot be read).
 std::string Read_Whole_File(const std::filesystem::path& Path);
 
