@@ -1,7 +1,6 @@
 // The command-line host loads the engine by its SONAME: it runs without the development link.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -48,9 +47,10 @@ TEST(EngineLoading, HostBesideTheSonameAloneRuns) {
 TEST(EngineLoading, InstallWithoutTheDevelopmentLinkRuns) {
   Temp_Run_Folder Folder;
   const fs::path Prefix = Folder.Path() / "prefix";
-  const std::string Install = std::string(QUARN_CMAKE_COMMAND) + " --install " + QUARN_BUILD_DIR +
-                              " --prefix " + Prefix.string() + " > /dev/null";
-  ASSERT_EQ(std::system(Install.c_str()), 0) << Install;
+  Process_Options Install;
+  Install.Argv = {QUARN_CMAKE_COMMAND, "--install", QUARN_BUILD_DIR, "--prefix", Prefix.string()};
+  const Host_Result Installed = Run_Process(Install);
+  ASSERT_EQ(Installed.i_Exit, 0) << Installed.Output;
   const fs::path Lib = Prefix / QUARN_INSTALL_LIBDIR;
   ASSERT_TRUE(fs::exists(Lib / Engine_Soname()));
   fs::remove(Lib / "libquarn.so");
