@@ -231,4 +231,46 @@ TEST(RunFolder, NamesAreRelativeOnlyInsideTheRunFolder) {
   }
 }
 
+// A symbolic link followed by ".." leads where the kernel goes, not where
+// the name's text suggests: "run/link/../pile.inp", with run/link leading to
+// else/sub, is else/pile.inp. The host resolves the input's folder, the
+// --out folder and the -C folder as the kernel does and writes the names
+// relative to the resolved run folder, so the engine analyses the file the
+// host checked, not the run/pile.inp beside the link.
+TEST(RunFolder, FoldersThroughLinksAreTheKernelsFolders) {
+  Temp_Run_Folder Folder;
+  fs::create_directories(Folder.Path() / "run");
+  fs::create_directories(Folder.Path() / "else" / "sub");
+  fs::create_directory_symlink(Folder.Path() / "else" / "sub", Folder.Path() / "run" / "link");
+  Folder.Write_File("else/pile.inp", Pile_Input(2000.0));
+  Folder.Write_File("run/pile.inp", Pile_Input(7000.0));
+  const fs::path Link = Folder.Path() / "run" / "link";
+  const fs::path Else = Folder.Path() / "else";
+
+  const Host_Result r = Run_Host_Arguments({(Link / ".." / "pile.inp").string()});
+  EXPECT_EQ(r.i_Exit, 0) << r.Output;
+  EXPECT_TRUE(Contains(r.Output, "Input:        " + (Else / "pile.inp").string() + "\n"))
+      << r.Output;
+  EXPECT_EQ(Read_Whole_File(Else / "NAMES.DAT"), "pile.inp\npile.out\npile.plot\npile.msg\n");
+  EXPECT_EQ(Pile_Head_Shear(Read_Whole_File(Else / "pile.out")), 2000.0);
+  EXPECT_FALSE(Folder.Exists("run/pile.out"));
+  EXPECT_FALSE(Folder.Exists("run/NAMES.DAT"));
+
+  // --out through the link: the folder is made beside else/sub, and the
+  // input, in else/, is named relative to neither.
+  const Host_Result Out = Run_Host_Arguments(
+      {(Link / ".." / "pile.inp").string(), "--out", (Link / ".." / "results").string()});
+  EXPECT_EQ(Out.i_Exit, 0) << Out.Output;
+  EXPECT_EQ(Read_Whole_File(Else / "results" / "NAMES.DAT"),
+            (Else / "pile.inp").string() + "\npile.out\npile.plot\npile.msg\n");
+  EXPECT_FALSE(Folder.Exists("run/results"));
+
+  // -C through the link runs in else/.
+  fs::remove(Else / "pile.out");
+  const Host_Result In_Folder = Run_Host_Arguments({"-C", (Link / "..").string()});
+  EXPECT_EQ(In_Folder.i_Exit, 0) << In_Folder.Output;
+  EXPECT_EQ(Pile_Head_Shear(Read_Whole_File(Else / "pile.out")), 2000.0);
+  EXPECT_FALSE(Folder.Exists("run/pile.out"));
+}
+
 }  // namespace
