@@ -170,6 +170,25 @@ TEST(HostRefusals, RunFilesOfKindsTheEngineCannotUse) {
       {"a named pipe as input", [](const Temp_Run_Folder& f) { Make_Pipe(f, "pile.inp"); },
        "{}/pile.inp",
        "quarn-run: cannot read the input file {}/pile.inp: a named pipe, not a regular file\n"},
+      {"a character device as input", [](const Temp_Run_Folder&) {}, "/dev/null",
+       "quarn-run: cannot read the input file /dev/null: a character device, not a regular "
+       "file\n"},
+      {"a run folder below a file",
+       [](const Temp_Run_Folder& f) {
+         f.Write_File("pile.inp", kMinimalInput);
+         f.Write_File("plain", "x\n");
+       },
+       "{}/pile.inp --out {}/plain/out",
+       "quarn-run: cannot create the run folder {}/plain/out: Not a directory\n"},
+      {"-C whose NAMES.DAT names a report in a missing folder",
+       [](const Temp_Run_Folder& f) {
+         Write_Names(f, "run", "run.inp");
+         f.Write_File("run/run.inp", kMinimalInput);
+         f.Write_File("run/NAMES.DAT", "run.inp\nmissing/run.out\nrun.plot\nrun.msg\n");
+       },
+       "-C {}/run",
+       "quarn-run: cannot write the output file {}/run/missing/run.out: No such file or "
+       "directory\n"},
       {"a socket as input", [](const Temp_Run_Folder& f) { Make_Socket(f, "pile.inp"); },
        "{}/pile.inp",
        "quarn-run: cannot read the input file {}/pile.inp: a socket, not a regular file\n"},
