@@ -5,14 +5,16 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "base/platform.hpp"
 #include "host/host_files.hpp"
+#include "host/name_files.hpp"
 #include "host/run_checks.hpp"
 #include "host/run_lock.hpp"
+#include "host/run_names.hpp"
 #include "quarn_version.h"
 
 namespace {
@@ -82,7 +84,7 @@ int Fail_Usage(const std::string& Text) { return Fail(Text + "; see quarn-run --
 // Refuses an input file that cannot be read.
 bool Check_Input(const std::string& Path, std::string& Error) {
   const std::string Reason = Reason_Not_Readable(Path);
-  if (!Reason.empty()) Error = "cannot read the input file " + Path + ": " + Reason;
+  if (!Reason.empty()) Error = "cannot read the input file " + Shown_Name(Path) + ": " + Reason;
   return Reason.empty();
 }
 
@@ -94,7 +96,7 @@ bool Check_Outputs(const Host_Run_Paths& Paths, std::string& Error) {
     const std::string Path = Path_In_Folder(Paths.Run_Folder, *Output);
     const std::string Reason = Reason_Output_Not_Writable(Path);
     if (Reason.empty()) continue;
-    Error = "cannot write the output file " + Path + ": " + Reason;
+    Error = "cannot write the output file " + Shown_Name(Path) + ": " + Reason;
     return false;
   }
   return true;
@@ -104,17 +106,21 @@ bool Check_Outputs(const Host_Run_Paths& Paths, std::string& Error) {
 // outputs are written there.
 bool Check_Run_Folder(const std::string& Folder, std::string& Error) {
   const std::string Reason = Reason_Folder_Not_Writable(Folder);
-  if (!Reason.empty()) Error = "cannot write in the run folder " + Folder + ": " + Reason;
+  if (!Reason.empty()) {
+    Error = "cannot write in the run folder " + Shown_Name(Folder) + ": " + Reason;
+  }
   return Reason.empty();
 }
 
 // Prepares a run of the input file `Input`: the paths, their checks, the
-// lock of the run folder and the name files. Returns false with `Error` set.
+// lock of the run folder and the name files. Every check of a name comes
+// before anything is written. Returns false with `Error` set.
 bool Prepare_Input_Run(const std::string& Input, const std::string& Out_Dir,
                        Host_Run_Paths& Paths, std::string& Error) {
   if (!Check_Input(Input, Error)) return false;
   if (!Plan_Run_Paths(Input, Out_Dir, Paths, Error)) return false;
   const Host_Run_Paths Written = Names_As_Written(Paths);
+  if (!Check_Names_Read_Back(Written, Error)) return false;
   if (!Check_Run_Names(Written, true, Error)) return false;
   if (!Create_Run_Folder(Paths.Run_Folder, Error)) return false;
   if (!Check_Run_Folder(Paths.Run_Folder, Error)) return false;
@@ -123,17 +129,22 @@ bool Prepare_Input_Run(const std::string& Input, const std::string& Out_Dir,
   return Write_Run_Name_Files(Written, Error);
 }
 
-// Prepares a run on the name files already in `Folder`: its lock, then the
-// names and their checks. Returns false with `Error` set.
-bool Prepare_Folder_Run(const std::string& Folder, Host_Run_Paths& Paths, std::string& Error) {
+// Prepares a run on the name files already in `Folder` (as given): its lock,
+// then the names and their checks. Returns false with `Error` set.
+bool Prepare_Folder_Run(const std::string& Given, Host_Run_Paths& Paths, std::string& Error) {
+  // Resolved as the kernel resolves it: the folder the engine runs in.
+  const std::string Folder = Resolve_Folder(Given, Error);
+  if (Folder.empty()) return false;
   struct stat Status;
   if (::stat(Folder.c_str(), &Status) != 0 || !S_ISDIR(Status.st_mode)) {
-    Error = "cannot enter the run folder " + Folder + ": " + Reason_Folder_Not_Writable(Folder);
+    Error = "cannot enter the run folder " + Shown_Name(Folder) + ": " +
+            Reason_Folder_Not_Writable(Folder);
     return false;
   }
   if (!Check_Run_Folder(Folder, Error)) return false;
   if (!Lock_Run_Folder(Folder, Error)) return false;
   if (!Read_Names_File(Folder, Paths, Error)) return false;
+  if (!Check_Mphi_Names_File(Folder, Error)) return false;
   if (!Check_Run_Names(Paths, false, Error)) return false;
   const std::string Input = Path_In_Folder(Folder, Paths.Input);
   if (!Paths.Input.empty() && !Check_Input(Input, Error)) return false;
@@ -143,11 +154,17 @@ bool Prepare_Folder_Run(const std::string& Folder, Host_Run_Paths& Paths, std::s
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) then fails with EFBIG, and
+  // the engine reports it as the write error it is, instead of the process
+  // ending by the signal with its files cut short.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::string Input, Out_Dir, Existing_Folder;
   bool b_Comma = false;
   for (int i = 1; i < argc; ++i) {
     const std::string Arg = argv[i];
-    if (Arg == "--help" || Arg == "-h") {
+    if (Arg.empty()) {
+      return Fail_Usage("an argument is empty");
+    } else if (Arg == "--help" || Arg == "-h") {
       std::fputs(kHelp, stdout);
       return EXIT_CLEAN;
     } else if (Arg == "--version") {
@@ -157,16 +174,21 @@ int main(int argc, char** argv) {
       b_Comma = true;
     } else if (Arg == "--out" || Arg == "-C") {
       if (i + 1 == argc) return Fail_Usage(Arg + " needs a folder");
-      (Arg == "--out" ? Out_Dir : Existing_Folder) = argv[++i];
-    } else if (!Arg.empty() && Arg[0] != '-' && Input.empty()) {
+      const std::string Folder = argv[++i];
+      if (Folder.empty()) return Fail_Usage("the folder given to " + Arg + " is empty");
+      (Arg == "--out" ? Out_Dir : Existing_Folder) = Folder;
+    } else if (Arg[0] != '-' && Input.empty()) {
       Input = Arg;
     } else {
-      return Fail_Usage("unknown argument " + Arg);
+      return Fail_Usage("unknown argument " + Shown_Name(Arg));
     }
   }
+  // (No folder given is empty: an empty one was refused above.)
   if (Input.empty() == Existing_Folder.empty()) {
     return Fail_Usage("give either an input file or -C DIR");
   }
+  // -C runs on the name files of DIR, which name the outputs already.
+  if (!Existing_Folder.empty() && !Out_Dir.empty()) return Fail_Usage("-C DIR takes no --out");
 
   // Loaded before the run folder is locked, which it is for as short a time as can be.
   const std::string Library = Engine_Library_Path();
@@ -183,23 +205,19 @@ int main(int argc, char** argv) {
   if (!Input.empty()) {
     if (!Prepare_Input_Run(Input, Out_Dir, Paths, Error)) return Fail(Error);
   } else {
-    // The folder from the current one, its names kept as given ("link/.." stays
-    // what the file system makes of it).
-    const std::string Current = Absolute_Path_By_Name(".");
-    const std::string Folder =
-        Current.empty() ? Existing_Folder : Path_In_Folder(Current, Existing_Folder);
-    if (!Prepare_Folder_Run(Folder, Paths, Error)) return Fail(Error);
+    if (!Prepare_Folder_Run(Existing_Folder, Paths, Error)) return Fail(Error);
   }
 
   if (::chdir(Paths.Run_Folder.c_str()) != 0) {
-    return Fail("cannot enter the run folder " + Paths.Run_Folder + ": " + std::strerror(errno));
+    return Fail("cannot enter the run folder " + Shown_Name(Paths.Run_Folder) + ": " +
+                std::strerror(errno));
   }
   const int i_Result = QGO(0, b_Comma ? 2 : 0);
 
   std::printf("Input:        %s\nReport:       %s\nPlot file:    %s\nRun messages: %s\n"
               "QGO result: %d\n",
-              Paths.Input.c_str(), Paths.Report.c_str(), Paths.Plot.c_str(),
-              Paths.Messages.c_str(), i_Result);
+              Shown_Name(Paths.Input).c_str(), Shown_Name(Paths.Report).c_str(),
+              Shown_Name(Paths.Plot).c_str(), Shown_Name(Paths.Messages).c_str(), i_Result);
   // The engine stays loaded and the run folder locked: the process ends here,
   // and its end releases both.
   return Exit_Status_Of(i_Result);

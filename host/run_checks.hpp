@@ -5,17 +5,32 @@
 
 // Each check answers "" when the file will do, otherwise the reason it will
 // not: the system's text for the failing call ("No such file or directory",
-// "Is a directory", "Permission denied", ...) or "not a regular file".
+// "Is a directory", "Permission denied", ...) or the kind of file that will
+// not do ("a named pipe, not a regular file").
 
-// Why the file at `Path` cannot be read as a run's input or name file: it is
-// missing, a folder or some other non-regular file, or it does not open for
-// reading. Opening never waits (a named pipe is refused before it is opened).
+// Why the file at `Path` cannot be read as a run's input file: it is missing,
+// a folder or some other non-regular file, or it does not open for reading.
+// Opening never waits (a named pipe is refused before it is opened).
 std::string Reason_Not_Readable(const std::string& Path);
 
 // Why no file can be created in `Folder`: it is missing or not a folder, or
 // this process may not write in it or enter it.
 std::string Reason_Folder_Not_Writable(const std::string& Folder);
 
-// Why the output file at `Path` cannot be written: it exists as a folder or
-// may not be written, or it does not exist and its folder takes no new file.
+// Why the output file at `Path` cannot be written: it exists as a folder, a
+// named pipe or a socket (which the engine refuses to open, as a run would
+// wait on it) or may not be written; or it does not exist and its folder
+// takes no new file, or it is a symbolic link to a file in a folder that is
+// missing or takes no new file. A character device such as /dev/null will do.
 std::string Reason_Output_Not_Writable(const std::string& Path);
+
+// Opens a file that the host itself reads or writes (the name files, the
+// lock file) with `i_Flags` and `i_Mode` as open(2) does, adding O_NOFOLLOW,
+// O_NONBLOCK and O_CLOEXEC: a symbolic link in the last name is refused, not
+// followed, and no open waits (a named pipe opens at once and is then
+// refused). Only a regular file is kept. Returns the descriptor, or -1 with
+// `Reason` set and `i_Open_Errno` the open's errno (ENOENT for a file that
+// does not exist and was not created), 0 when the file opened but is not a
+// regular file.
+int Open_Regular_File(const std::string& Path, int i_Flags, unsigned i_Mode, std::string& Reason,
+                      int& i_Open_Errno);

@@ -1,7 +1,8 @@
 // The command-line host loads the engine by its SONAME: it runs without the development link.
+#include <dlfcn.h>
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -48,13 +49,38 @@ TEST(EngineLoading, HostBesideTheSonameAloneRuns) {
 TEST(EngineLoading, InstallWithoutTheDevelopmentLinkRuns) {
   Temp_Run_Folder Folder;
   const fs::path Prefix = Folder.Path() / "prefix";
-  const std::string Install = std::string(QUARN_CMAKE_COMMAND) + " --install " + QUARN_BUILD_DIR +
-                              " --prefix " + Prefix.string() + " > /dev/null";
-  ASSERT_EQ(std::system(Install.c_str()), 0) << Install;
+  Process_Options Install;
+  Install.Argv = {QUARN_CMAKE_COMMAND, "--install", QUARN_BUILD_DIR, "--prefix", Prefix.string()};
+  const Host_Result Installed = Run_Process(Install);
+  ASSERT_EQ(Installed.i_Exit, 0) << Installed.Output;
   const fs::path Lib = Prefix / QUARN_INSTALL_LIBDIR;
   ASSERT_TRUE(fs::exists(Lib / Engine_Soname()));
   fs::remove(Lib / "libquarn.so");
   Expect_Normal_Run(Folder, Prefix / QUARN_INSTALL_BINDIR / "quarn-run");
+}
+
+// A host with no engine beside it, in no install and not known to the
+// loader, cannot start a run: exit status 4 with the loader's reason, and
+// the input's folder is left as it was.
+TEST(EngineLoading, HostWithoutTheEngineFailsToStart) {
+  void* Known = ::dlopen(Engine_Soname().c_str(), RTLD_LAZY | RTLD_LOCAL);
+  if (Known != nullptr) {
+    ::dlclose(Known);
+    GTEST_SKIP() << "the loader finds an installed engine";
+  }
+  Temp_Run_Folder Folder;
+  fs::create_directory(Folder.Path() / "bin");
+  fs::copy_file(QUARN_HOST_PATH, Folder.Path() / "bin" / "quarn-run");
+  Folder.Write_File("pile.inp", kMinimalInput);
+  Process_Options Options;
+  Options.Argv = {(Folder.Path() / "bin" / "quarn-run").string(),
+                  (Folder.Path() / "pile.inp").string()};
+  const Host_Result r = Run_Process(Options);
+  EXPECT_EQ(r.i_Exit, 4) << r.Output;
+  EXPECT_TRUE(Contains(r.Output, "quarn-run: cannot load the engine: ")) << r.Output;
+  EXPECT_TRUE(Contains(r.Output, Engine_Soname())) << r.Output;
+  EXPECT_FALSE(Folder.Exists("NAMES.DAT"));
+  EXPECT_FALSE(Folder.Exists("pile.msg"));
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The command-line host refuses unusable files before the engine runs, giving the system's reason.
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "tests/support/host_process.hpp"
@@ -39,28 +43,80 @@ void Set_Mode(const fs::path& Path, fs::perms Mode) {
 // can be removed by a user whom permissions bind.
 void Open_To_Owner(const fs::path& Folder) {
   for (const fs::directory_entry& Entry : fs::recursive_directory_iterator(Folder)) {
+    if (Entry.is_symlink()) continue;  // its mode is not its own
     fs::permissions(Entry.path(), fs::perms::owner_all, fs::perm_options::add);
   }
 }
 
-// The host writes the one line, exits 4, and the engine never runs: it
-// writes no message file, and no "QGO result" is printed.
+// What a folder holds, file by file below it: the kind of each, the text
+// of a regular file, the target of a symbolic link. Named pipes and sockets
+// are not opened.
+std::map<std::string, std::string> Snapshot_Of(const fs::path& Folder) {
+  std::map<std::string, std::string> Held;
+  for (const fs::directory_entry& Entry : fs::recursive_directory_iterator(Folder)) {
+    const fs::file_status Status = Entry.symlink_status();
+    std::string What;
+    switch (Status.type()) {
+      case fs::file_type::regular: What = "file: " + Read_Whole_File(Entry.path()); break;
+      case fs::file_type::directory: What = "folder"; break;
+      case fs::file_type::symlink:
+        What = "link to " + fs::read_symlink(Entry.path()).string();
+        break;
+      case fs::file_type::fifo: What = "named pipe"; break;
+      case fs::file_type::socket: What = "socket"; break;
+      default: What = "other"; break;
+    }
+    Held[Entry.path().lexically_relative(Folder).string()] = What;
+  }
+  return Held;
+}
+
+// The host writes the one line, exits 4, and the engine never runs, nor does
+// the host write anything: every file of the folder stays as it was (the
+// name files and the outputs included) and none is added but the lock file.
 void Expect_Refusal(const Refusal_Case& c, bool b_Unprivileged) {
   SCOPED_TRACE(c.Name);
   Temp_Run_Folder Folder;
   // Open to the unprivileged user where the case does not close it.
   Set_Mode(Folder.Path(), fs::perms::all);
   c.Prepare(Folder);
+  const std::map<std::string, std::string> Before = Snapshot_Of(Folder.Path());
   const std::string Arguments = With_Folder(c.Arguments, Folder.Path());
-  const Host_Result r = b_Unprivileged ? Run_Host_Unprivileged(Arguments) : Run_Host(Arguments);
+  // A refusal takes no time; a host that waits (on a named pipe, say) fails soon.
+  constexpr unsigned kTimeLimit = 30;  // seconds, ample for a sanitizer build
+  const Host_Result r = b_Unprivileged ? Run_Host_Unprivileged(Arguments, kTimeLimit)
+                                       : Run_Host(Arguments, QUARN_HOST_PATH, kTimeLimit);
   Set_Mode(Folder.Path(), fs::perms::all);
   Open_To_Owner(Folder.Path());
   if (r.i_Exit == EXIT_NO_UNPRIVILEGED_USER) GTEST_SKIP() << "cannot run as user nobody";
   EXPECT_EQ(r.i_Exit, 4);
   EXPECT_EQ(r.Output, With_Folder(c.Line, Folder.Path()));
-  for (const fs::directory_entry& Entry : fs::recursive_directory_iterator(Folder.Path())) {
-    EXPECT_NE(Entry.path().extension(), ".msg") << Entry.path();
+  std::map<std::string, std::string> After = Snapshot_Of(Folder.Path());
+  for (const std::string Lock : {"quarn-run.lock", "run/quarn-run.lock", "out/quarn-run.lock"}) {
+    if (Before.count(Lock) == 0 && After.count(Lock) != 0 && After[Lock] == "file: ") {
+      After.erase(Lock);
+    }
   }
+  EXPECT_EQ(After, Before);
+}
+
+// A socket file named `Name` in the folder, left when its socket is closed.
+void Make_Socket(const Temp_Run_Folder& Folder, const std::string& Name) {
+  const std::string Path = (Folder.Path() / Name).string();
+  sockaddr_un Address{};
+  Address.sun_family = AF_UNIX;
+  ASSERT_LT(Path.size(), sizeof Address.sun_path);
+  std::memcpy(Address.sun_path, Path.c_str(), Path.size() + 1);
+  const int Socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(Socket, 0);
+  EXPECT_EQ(::bind(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof Address), 0);
+  ::close(Socket);
+}
+
+void Make_Pipe(const Temp_Run_Folder& Folder, const std::string& Name,
+               fs::perms Mode = fs::perms::all) {
+  ASSERT_EQ(::mkfifo((Folder.Path() / Name).c_str(), 0666), 0);
+  Set_Mode(Folder.Path() / Name, Mode);
 }
 
 void Write_Names(const Temp_Run_Folder& Folder, const std::string& Sub, const std::string& Input) {
@@ -106,6 +162,228 @@ TEST(HostRefusals, FilesThatAreMissingOrFolders) {
   for (const Refusal_Case& c : kCases) Expect_Refusal(c, false);
 }
 
+// Run files that exist as a named pipe or a socket, on which a run would wait
+// for ever, and outputs behind a symbolic link that leads into a missing
+// folder, which the engine could not create: refused before the engine runs.
+TEST(HostRefusals, RunFilesOfKindsTheEngineCannotUse) {
+  const Refusal_Case kCases[] = {
+      {"a named pipe as input", [](const Temp_Run_Folder& f) { Make_Pipe(f, "pile.inp"); },
+       "{}/pile.inp",
+       "quarn-run: cannot read the input file {}/pile.inp: a named pipe, not a regular file\n"},
+      {"a character device as input", [](const Temp_Run_Folder&) {}, "/dev/null",
+       "quarn-run: cannot read the input file /dev/null: a character device, not a regular "
+       "file\n"},
+      {"a run folder below a file",
+       [](const Temp_Run_Folder& f) {
+         f.Write_File("pile.inp", kMinimalInput);
+         f.Write_File("plain", "x\n");
+       },
+       "{}/pile.inp --out {}/plain/out",
+       "quarn-run: cannot create the run folder {}/plain/out: Not a directory\n"},
+      {"-C whose NAMES.DAT names a report in a missing folder",
+       [](const Temp_Run_Folder& f) {
+         Write_Names(f, "run", "run.inp");
+         f.Write_File("run/run.inp", kMinimalInput);
+         f.Write_File("run/NAMES.DAT", "run.inp\nmissing/run.out\nrun.plot\nrun.msg\n");
+       },
+       "-C {}/run",
+       "quarn-run: cannot write the output file {}/run/missing/run.out: No such file or "
+       "directory\n"},
+      {"a socket as input", [](const Temp_Run_Folder& f) { Make_Socket(f, "pile.inp"); },
+       "{}/pile.inp",
+       "quarn-run: cannot read the input file {}/pile.inp: a socket, not a regular file\n"},
+      {"a named pipe as the report",
+       [](const Temp_Run_Folder& f) {
+         f.Write_File("pile.inp", kMinimalInput);
+         Make_Pipe(f, "pile.out");
+       },
+       "{}/pile.inp",
+       "quarn-run: cannot write the output file {}/pile.out: a named pipe, which the engine "
+       "does not write\n"},
+      {"a socket as the plot file",
+       [](const Temp_Run_Folder& f) {
+         f.Write_File("pile.inp", kMinimalInput);
+         Make_Socket(f, "pile.plot");
+       },
+       "{}/pile.inp",
+       "quarn-run: cannot write the output file {}/pile.plot: a socket, which the engine does "
+       "not write\n"},
+      {"a message file linked into a missing folder",
+       [](const Temp_Run_Folder& f) {
+         f.Write_File("pile.inp", kMinimalInput);
+         fs::create_symlink("missing/pile.msg", f.Path() / "pile.msg");
+       },
+       "{}/pile.inp",
+       "quarn-run: cannot write the output file {}/pile.msg: a symbolic link to "
+       "{}/missing/pile.msg, whose folder cannot take it (No such file or directory)\n"},
+      {"a report linked through a link into a missing folder",
+       [](const Temp_Run_Folder& f) {
+         f.Write_File("pile.inp", kMinimalInput);
+         fs::create_directory(f.Path() / "out");
+         fs::create_symlink("step", f.Path() / "out" / "pile.out");
+         fs::create_symlink("/nonexistent-folder/pile.out", f.Path() / "out" / "step");
+       },
+       "{}/pile.inp --out {}/out",
+       "quarn-run: cannot write the output file {}/out/pile.out: a symbolic link to "
+       "/nonexistent-folder/pile.out, whose folder cannot take it (No such file or directory)\n"},
+      {"-C whose NAMES.DAT names a named pipe as the plot file",
+       [](const Temp_Run_Folder& f) {
+         Write_Names(f, "run", "run.inp");
+         f.Write_File("run/run.inp", kMinimalInput);
+         Make_Pipe(f, "run/run.plot");
+       },
+       "-C {}/run",
+       "quarn-run: cannot write the output file {}/run/run.plot: a named pipe, which the engine "
+       "does not write\n"},
+  };
+  for (const Refusal_Case& c : kCases) Expect_Refusal(c, false);
+}
+
+// The files the host opens itself, NAMES.DAT and M_vs_EI_report_names.txt
+// (compared before they are replaced, or read with -C) and quarn-run.lock,
+// must be regular files: a symbolic link is not followed (its target is
+// neither written nor created), a named pipe is not waited on.
+TEST(HostRefusals, NameFilesAndLockFileOfOtherKinds) {
+  auto With_Input = [](const std::function<void(const Temp_Run_Folder&)>& Then) {
+    return [Then](const Temp_Run_Folder& f) {
+      f.Write_File("pile.inp", kMinimalInput);
+      Then(f);
+    };
+  };
+  auto With_Names = [](const std::function<void(const Temp_Run_Folder&)>& Then) {
+    return [Then](const Temp_Run_Folder& f) {
+      Write_Names(f, "run", "run.inp");
+      f.Write_File("run/run.inp", kMinimalInput);
+      Then(f);
+    };
+  };
+  const Refusal_Case kCases[] = {
+      {"a named pipe as NAMES.DAT",
+       With_Input([](const Temp_Run_Folder& f) { Make_Pipe(f, "NAMES.DAT"); }), "{}/pile.inp",
+       "quarn-run: cannot replace {}/NAMES.DAT: a named pipe, not a regular file\n"},
+      {"NAMES.DAT a link to another file",
+       With_Input([](const Temp_Run_Folder& f) {
+         f.Write_File("kept.txt", "kept\n");
+         fs::create_symlink("kept.txt", f.Path() / "NAMES.DAT");
+       }),
+       "{}/pile.inp",
+       "quarn-run: cannot replace {}/NAMES.DAT: a symbolic link, not a regular file\n"},
+      {"NAMES.DAT a link to no file",
+       With_Input([](const Temp_Run_Folder& f) {
+         fs::create_symlink("made.txt", f.Path() / "NAMES.DAT");
+       }),
+       "{}/pile.inp",
+       "quarn-run: cannot replace {}/NAMES.DAT: a symbolic link, not a regular file\n"},
+      {"a folder as NAMES.DAT",
+       With_Input([](const Temp_Run_Folder& f) { fs::create_directory(f.Path() / "NAMES.DAT"); }),
+       "{}/pile.inp", "quarn-run: cannot replace {}/NAMES.DAT: Is a directory\n"},
+      {"a named pipe as M_vs_EI_report_names.txt",
+       With_Input([](const Temp_Run_Folder& f) { Make_Pipe(f, "M_vs_EI_report_names.txt"); }),
+       "{}/pile.inp",
+       "quarn-run: cannot replace {}/M_vs_EI_report_names.txt: a named pipe, not a regular "
+       "file\n"},
+      {"M_vs_EI_report_names.txt a link to another file",
+       With_Input([](const Temp_Run_Folder& f) {
+         f.Write_File("kept.txt", "kept\n");
+         fs::create_symlink("kept.txt", f.Path() / "M_vs_EI_report_names.txt");
+       }),
+       "{}/pile.inp",
+       "quarn-run: cannot replace {}/M_vs_EI_report_names.txt: a symbolic link, not a regular "
+       "file\n"},
+      {"a named pipe as the lock file",
+       With_Input([](const Temp_Run_Folder& f) { Make_Pipe(f, "quarn-run.lock"); }), "{}/pile.inp",
+       "quarn-run: cannot lock the run folder with {}/quarn-run.lock: a named pipe, not a "
+       "regular file\n"},
+      {"the lock file a link to no file",
+       With_Input([](const Temp_Run_Folder& f) {
+         fs::create_symlink("made.lock", f.Path() / "quarn-run.lock");
+       }),
+       "{}/pile.inp",
+       "quarn-run: cannot lock the run folder with {}/quarn-run.lock: a symbolic link, not a "
+       "regular file\n"},
+      {"a folder as the lock file",
+       With_Input([](const Temp_Run_Folder& f) {
+         fs::create_directory(f.Path() / "quarn-run.lock");
+       }),
+       "{}/pile.inp",
+       "quarn-run: cannot lock the run folder with {}/quarn-run.lock: Is a directory\n"},
+      {"-C on a named pipe as NAMES.DAT",
+       With_Names([](const Temp_Run_Folder& f) {
+         fs::remove(f.Path() / "run" / "NAMES.DAT");
+         Make_Pipe(f, "run/NAMES.DAT");
+       }),
+       "-C {}/run", "quarn-run: cannot read {}/run/NAMES.DAT: a named pipe, not a regular file\n"},
+      {"-C on NAMES.DAT a link to a names file",
+       With_Names([](const Temp_Run_Folder& f) {
+         fs::rename(f.Path() / "run" / "NAMES.DAT", f.Path() / "run" / "names.txt");
+         fs::create_symlink("names.txt", f.Path() / "run" / "NAMES.DAT");
+       }),
+       "-C {}/run",
+       "quarn-run: cannot read {}/run/NAMES.DAT: a symbolic link, not a regular file\n"},
+      {"-C on M_vs_EI_report_names.txt a link to an endless device",
+       With_Names([](const Temp_Run_Folder& f) {
+         fs::remove(f.Path() / "run" / "M_vs_EI_report_names.txt");
+         fs::create_symlink("/dev/urandom", f.Path() / "run" / "M_vs_EI_report_names.txt");
+       }),
+       "-C {}/run",
+       "quarn-run: cannot read {}/run/M_vs_EI_report_names.txt: a symbolic link, not a regular "
+       "file\n"},
+      {"-C on a named pipe as M_vs_EI_report_names.txt",
+       With_Names([](const Temp_Run_Folder& f) {
+         fs::remove(f.Path() / "run" / "M_vs_EI_report_names.txt");
+         Make_Pipe(f, "run/M_vs_EI_report_names.txt");
+       }),
+       "-C {}/run",
+       "quarn-run: cannot read {}/run/M_vs_EI_report_names.txt: a named pipe, not a regular "
+       "file\n"},
+      {"-C without M_vs_EI_report_names.txt",
+       With_Names([](const Temp_Run_Folder& f) {
+         fs::remove(f.Path() / "run" / "M_vs_EI_report_names.txt");
+       }),
+       "-C {}/run",
+       "quarn-run: cannot read {}/run/M_vs_EI_report_names.txt: No such file or directory\n"},
+  };
+  for (const Refusal_Case& c : kCases) Expect_Refusal(c, false);
+}
+
+// With -C the host reads no more of NAMES.DAT than the engine uses: a line
+// whose name runs past 256 characters is refused as soon as that shows,
+// naming its number and showing its first 40 characters only, however long
+// it is (a 20 MB line, or a short name padded past the engine's line bound).
+TEST(HostRefusals, OverlongNamesLinesAreRefusedUnread) {
+  const std::string Line_Start = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";  // 40 characters
+  const Refusal_Case kCases[] = {
+      {"one endless line",
+       [](const Temp_Run_Folder& f) {
+         fs::create_directory(f.Path() / "run");
+         f.Write_File("run/NAMES.DAT", std::string(20u << 20, 'a'));
+         f.Write_File("run/M_vs_EI_report_names.txt", "run_001.txt\n");
+       },
+       "-C {}/run",
+       "quarn-run: cannot use {}/run/NAMES.DAT: its line 1 is longer than 256 characters, which "
+       "the engine cannot read (it begins \"" + Line_Start + "...\")\n"},
+      {"a plot name of 257 characters",
+       [](const Temp_Run_Folder& f) {
+         Write_Names(f, "run", "run.inp");
+         f.Write_File("run/NAMES.DAT",
+                      "run.inp\r\nrun.out\r\n" + std::string(257, 'p') + "\r\nrun.msg\r\n");
+       },
+       "-C {}/run",
+       "quarn-run: cannot use {}/run/NAMES.DAT: its line 3 is longer than 256 characters, which "
+       "the engine cannot read (it begins \"" + std::string(40, 'p') + "...\")\n"},
+      {"a report name padded with 70000 blanks",
+       [](const Temp_Run_Folder& f) {
+         Write_Names(f, "run", "run.inp");
+         f.Write_File("run/NAMES.DAT",
+                      "run.inp\nrun.out" + std::string(70000, ' ') + "\nrun.plot\nrun.msg\n");
+       },
+       "-C {}/run",
+       "quarn-run: cannot use {}/run/NAMES.DAT: its line 2 is longer than 256 characters, which "
+       "the engine cannot read (it begins \"run.out                                 ...\")\n"},
+  };
+  for (const Refusal_Case& c : kCases) Expect_Refusal(c, false);
+}
+
 // Files the user may not read or write. Run as root, whom file modes do not
 // bind, the host runs as the user nobody.
 TEST(HostRefusals, FilesThatMayNotBeReadOrWritten) {
@@ -141,6 +419,15 @@ TEST(HostRefusals, FilesThatMayNotBeReadOrWritten) {
          Set_Mode(f.Path() / "pile.out", fs::perms::owner_read | fs::perms::others_read);
        },
        "{}/pile.inp", "quarn-run: cannot write the output file {}/pile.out: Permission denied\n"},
+      {"a named pipe as the lock file that may not be written",
+       [](const Temp_Run_Folder& f) {
+         f.Write_File("pile.inp", kMinimalInput);
+         Make_Pipe(f, "quarn-run.lock",
+                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       "{}/pile.inp",
+       "quarn-run: cannot lock the run folder with {}/quarn-run.lock: a named pipe, not a "
+       "regular file\n"},
       {"-C on an unreadable NAMES.DAT",
        [](const Temp_Run_Folder& f) {
          Write_Names(f, "run", "run.inp");

@@ -1,9 +1,13 @@
 // The command-line host: run folders, name files, printed paths, arguments and exit statuses.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/support/host_process.hpp"
 #include "tests/support/minimal_input.hpp"
@@ -47,25 +51,41 @@ TEST(QuarnRun, VersionIsTheProjectVersion) {
 }
 
 // A command line the host cannot use gets one line that names the fault and
-// points to --help, and exit status 4.
+// points to --help, and exit status 4. The arguments go to the host as they
+// are, so an empty one reaches it.
 TEST(QuarnRun, BadArgumentsGetOneLineAndFailToStart) {
   struct Case {
-    const char* Arguments;
+    std::vector<std::string> Arguments;
     const char* Line;
   };
   const Case kCases[] = {
-      {"--bogus x.inp", "quarn-run: unknown argument --bogus; see quarn-run --help\n"},
-      {"a.inp b.inp", "quarn-run: unknown argument b.inp; see quarn-run --help\n"},
-      {"x.inp --out", "quarn-run: --out needs a folder; see quarn-run --help\n"},
-      {"-C", "quarn-run: -C needs a folder; see quarn-run --help\n"},
-      {"", "quarn-run: give either an input file or -C DIR; see quarn-run --help\n"},
-      {"x.inp -C .", "quarn-run: give either an input file or -C DIR; see quarn-run --help\n"},
+      {{"--bogus", "x.inp"}, "quarn-run: unknown argument --bogus; see quarn-run --help\n"},
+      {{"a.inp", "b.inp"}, "quarn-run: unknown argument b.inp; see quarn-run --help\n"},
+      {{"x.inp", "--out"}, "quarn-run: --out needs a folder; see quarn-run --help\n"},
+      {{"-C"}, "quarn-run: -C needs a folder; see quarn-run --help\n"},
+      {{}, "quarn-run: give either an input file or -C DIR; see quarn-run --help\n"},
+      {{"x.inp", "-C", "."},
+       "quarn-run: give either an input file or -C DIR; see quarn-run --help\n"},
+      {{"-C", ".", "--out", "x"}, "quarn-run: -C DIR takes no --out; see quarn-run --help\n"},
+      {{"--out", "x", "-C", "."}, "quarn-run: -C DIR takes no --out; see quarn-run --help\n"},
+      {{""}, "quarn-run: an argument is empty; see quarn-run --help\n"},
+      {{"x.inp", ""}, "quarn-run: an argument is empty; see quarn-run --help\n"},
+      {{"x.inp", "--out", ""},
+       "quarn-run: the folder given to --out is empty; see quarn-run --help\n"},
+      {{"-C", ""}, "quarn-run: the folder given to -C is empty; see quarn-run --help\n"},
+      {{"x.inp", "-\n"}, "quarn-run: unknown argument -\\n; see quarn-run --help\n"},
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.Arguments);
-    const Host_Result r = Run_Host(c.Arguments);
+    SCOPED_TRACE(c.Line);
+    Temp_Run_Folder Folder;
+    Folder.Write_File("x.inp", kMinimalInput);
+    const Host_Result r = Run_Host_Arguments(c.Arguments);
     EXPECT_EQ(r.i_Exit, 4);
     EXPECT_EQ(r.Output, c.Line);
+    // Nothing ran: the folder holds the input alone.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
   }
 }
 
@@ -162,21 +182,35 @@ TEST(QuarnRun, NeverOverwritesTheInputFile) {
 
 // The 256-character limit applies to the names as the name files hold them:
 // names inside the run folder are relative to it, so a long folder does not
-// count, while a name outside it stands whole.
+// count, while a name outside it stands whole. The last name of each file
+// must also fit the file system (its NAME_MAX, 255 on the usual ones): the
+// curve files, named after the input with "_M_vs_EI_100.txt" (16 characters)
+// added, are the longest.
 TEST(QuarnRun, NameLengthLimitAppliesToTheNamesAsWritten) {
+  Temp_Run_Folder Probe;
+  const long i_Name_Max = ::pathconf(Probe.Path().c_str(), _PC_NAME_MAX);
+  ASSERT_GT(i_Name_Max, 20);
+  ASSERT_LE(i_Name_Max, 255) << "a file system whose names may pass 256 characters";
+  const std::size_t i_Fitting_Stem = static_cast<std::size_t>(i_Name_Max) - 16;
   struct Case {
     const char* Name;
     std::string Input_Folder;  // below the test folder, "" for the folder itself
     std::string Stem;          // of the input file
     bool b_Out_Folder;         // the run folder is a folder "out" beside the input's
     int i_Exit;
+    const char* Text;          // in the refusal
   };
   const Case kCases[] = {
-      {"a run folder of 240 characters", std::string(240, 'd'), "pile", false, 0},
-      {"the 100th curve name at 256 characters", "", std::string(240, 'p'), false, 0},
-      {"the 100th curve name at 257 characters", "", std::string(241, 'p'), false, 4},
+      {"a run folder of 240 characters", std::string(240, 'd'), "pile", false, 0, ""},
+      {"the 100th curve name as long as the file system takes", "",
+       std::string(i_Fitting_Stem, 'p'), false, 0, ""},
+      {"the 100th curve name one character longer than the file system takes", "",
+       std::string(i_Fitting_Stem + 1, 'p'), false, 4,
+       " characters, longer than the "},
+      {"the 100th curve name at 257 characters", "", std::string(241, 'p'), false, 4,
+       "is longer than 256 characters"},
       {"an input outside the run folder, its name past 256 characters",
-       std::string(250, 'd'), "pile", true, 4},
+       std::string(250, 'd'), "pile", true, 4, "is longer than 256 characters"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Name);
@@ -196,9 +230,11 @@ TEST(QuarnRun, NameLengthLimitAppliesToTheNamesAsWritten) {
       EXPECT_TRUE(Contains(Mphi_Names, "\n" + c.Stem + "_M_vs_EI_100.txt\n"));
       EXPECT_TRUE(std::filesystem::exists(Run_Folder / (c.Stem + ".out")));
     } else {
-      EXPECT_TRUE(Contains(r.Output, "is longer than 256 characters")) << r.Output;
+      EXPECT_TRUE(Contains(r.Output, c.Text)) << r.Output;
+      EXPECT_EQ(Lines_Of(r.Output).size(), 1u) << r.Output;
       EXPECT_FALSE(Contains(r.Output, "QGO result"));
       EXPECT_FALSE(std::filesystem::exists(Run_Folder / "NAMES.DAT"));
+      EXPECT_FALSE(std::filesystem::exists(Run_Folder / (c.Stem + ".msg")));
     }
   }
 }
@@ -236,6 +272,24 @@ TEST(QuarnRun, RefusesNamesTheEngineWouldCutOrOverwrite) {
     EXPECT_EQ(Folder.Read_File("M_vs_EI_report_names.txt"), Mphi_Names);
     EXPECT_FALSE(Folder.Exists("run.msg"));
   }
+}
+
+// Under a file-size limit (ulimit -f, here 4096 bytes) the host is not
+// ended by the file-size signal: the write past the limit fails, and the
+// engine reports the report it could not write completely (runtime error
+// 61, on standard error), exit status 3, with the report cut at the limit.
+TEST(QuarnRun, FileSizeLimitEndsWithTheEnginesWriteError) {
+  constexpr long long kLimit = 4096;  // bytes: the name files fit, the report does not
+  Temp_Run_Folder Folder;
+  Folder.Write_File("pile.inp", kMinimalInput);
+  const Host_Result r = Run_Host_Arguments({(Folder.Path() / "pile.inp").string()}, kLimit);
+  EXPECT_EQ(r.i_Exit, 3) << r.Output;
+  EXPECT_TRUE(Contains(r.Output, "QGO result: 261\n")) << r.Output;
+  EXPECT_TRUE(Contains(r.Output,
+                       "A run file could not be written completely (disk full or removed):\n"
+                       "          pile.out\n")) << r.Output;
+  EXPECT_EQ(std::filesystem::file_size(Folder.Path() / "pile.out"),
+            static_cast<std::uintmax_t>(kLimit));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The command-line host on shared and copied run folders: concurrent runs, the lock, relative names.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -7,11 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/host_process.hpp"
@@ -54,20 +56,6 @@ std::string Reported_Input_Name(const std::string& Report) {
   return i + 1 < Lines.size() ? fs::path(Lines[i + 1]).filename().string() : std::string();
 }
 
-// Starts the host on `Input` with its output to `Log`; returns the process id.
-pid_t Start_Host(const std::string& Input, const std::string& Log) {
-  const int Log_File = ::open(Log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const pid_t Process = ::fork();
-  if (Process == 0) {
-    ::dup2(Log_File, 1);
-    ::dup2(Log_File, 2);
-    ::execl(QUARN_HOST_PATH, QUARN_HOST_PATH, Input.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(Log_File);
-  return Process;
-}
-
 // Runs of many inputs in one folder, several at a time, each give their own
 // report with their own result: the name files of one run are never those
 // of another when its engine call reads them.
@@ -75,8 +63,6 @@ TEST(RunFolder, ConcurrentRunsInOneFolderEachReportTheirOwnInput) {
   constexpr int kInputs = 20;
   constexpr int kAtOnce = 6;
   Temp_Run_Folder Folder;
-  const fs::path Logs = Folder.Path() / "logs";
-  fs::create_directory(Logs);
   auto Stem = [](int i) {
     char Name[16];
     std::snprintf(Name, sizeof Name, "pile%02d", i);
@@ -85,28 +71,24 @@ TEST(RunFolder, ConcurrentRunsInOneFolderEachReportTheirOwnInput) {
   auto Shear = [](int i) { return 1000.0 + 450.0 * i; };  // lbs, one per input
   for (int i = 0; i < kInputs; ++i) Folder.Write_File(Stem(i) + ".inp", Pile_Input(Shear(i)));
 
-  std::map<pid_t, int> Running;  // process id -> input
-  std::map<int, int> Exit_Status;
-  int i_Next = 0;
-  while (i_Next < kInputs || !Running.empty()) {
-    while (i_Next < kInputs && static_cast<int>(Running.size()) < kAtOnce) {
-      const pid_t Process = Start_Host((Folder.Path() / (Stem(i_Next) + ".inp")).string(),
-                                       (Logs / (Stem(i_Next) + ".log")).string());
-      ASSERT_GT(Process, 0);
-      Running[Process] = i_Next++;
-    }
-    int i_Status = 0;
-    const pid_t Ended = ::waitpid(-1, &i_Status, 0);
-    ASSERT_GT(Ended, 0);
-    if (Running.count(Ended) == 0) continue;
-    Exit_Status[Running[Ended]] = WIFEXITED(i_Status) ? WEXITSTATUS(i_Status) : -1;
-    Running.erase(Ended);
+  // kAtOnce threads each run the next input not yet taken, each run under
+  // the time limit of Run_Host_Arguments.
+  std::vector<Host_Result> Results(kInputs, Host_Result{-1, ""});
+  std::atomic<int> i_Next{0};
+  std::vector<std::thread> Runners;
+  for (int k = 0; k < kAtOnce; ++k) {
+    Runners.emplace_back([&] {
+      for (int i; (i = i_Next++) < kInputs;) {
+        Results[i] = Run_Host_Arguments({(Folder.Path() / (Stem(i) + ".inp")).string()});
+      }
+    });
   }
+  for (std::thread& Runner : Runners) Runner.join();
 
   for (int i = 0; i < kInputs; ++i) {
     SCOPED_TRACE(Stem(i));
-    const std::string Log = Read_Whole_File(Logs / (Stem(i) + ".log"));
-    EXPECT_EQ(Exit_Status[i], 0) << Log;
+    const std::string& Log = Results[i].Output;
+    EXPECT_EQ(Results[i].i_Exit, 0) << Log;
     EXPECT_TRUE(Contains(Log, "Report:       " + (Folder.Path() / (Stem(i) + ".out")).string() +
                                   "\nPlot file:")) << Log;
     EXPECT_TRUE(Contains(Log, "QGO result: 0\n")) << Log;
@@ -117,28 +99,77 @@ TEST(RunFolder, ConcurrentRunsInOneFolderEachReportTheirOwnInput) {
   }
 }
 
-// The lock is the kernel's: a run killed while holding it leaves it free, and
-// the next run in the folder goes ahead.
+// A process that takes the run folder's lock as a run does and holds it until
+// it is killed; its alarm ends it should the test never do so.
+class Lock_Holder {
+ public:
+  explicit Lock_Holder(const std::string& Lock) {
+    int Ends[2];
+    if (::pipe(Ends) != 0) return;
+    Process = ::fork();
+    if (Process == 0) {
+      ::close(Ends[0]);
+      ::alarm(kProcessTimeLimit);
+      const int File = ::open(Lock.c_str(), O_RDWR | O_CREAT, 0666);
+      if (File < 0 || ::flock(File, LOCK_EX) != 0) ::_exit(1);
+      const char Held = 'H';
+      if (::write(Ends[1], &Held, 1) != 1) ::_exit(1);
+      for (;;) ::pause();
+    }
+    ::close(Ends[1]);
+    // The lock is held once the child says so, within the time limit.
+    pollfd Wait{Ends[0], POLLIN, 0};
+    char Held = 0;
+    b_Holding = Process > 0 && ::poll(&Wait, 1, 1000 * static_cast<int>(kProcessTimeLimit)) == 1 &&
+                ::read(Ends[0], &Held, 1) == 1 && Held == 'H';
+    ::close(Ends[0]);
+  }
+  ~Lock_Holder() { Kill(); }
+  bool Holding() const { return b_Holding; }
+  // Ends the holder as a run killed mid-way ends; true when it ended by the kill.
+  bool Kill() {
+    if (Process <= 0) return false;
+    ::kill(Process, SIGKILL);
+    int i_Status = 0;
+    const bool b_Killed = ::waitpid(Process, &i_Status, 0) == Process && WIFSIGNALED(i_Status) &&
+                          WTERMSIG(i_Status) == SIGKILL;
+    Process = -1;
+    return b_Killed;
+  }
+
+ private:
+  pid_t Process = -1;
+  bool b_Holding = false;
+};
+
+// The host waits for the run folder's lock: while another process holds it,
+// the run writes nothing and does not end. The lock is the kernel's: killing
+// the holder frees it, and the waiting run then goes ahead.
 TEST(RunFolder, LockOfAKilledRunIsFree) {
   Temp_Run_Folder Folder;
   Folder.Write_File("pile.inp", Pile_Input(2000.0));
-  const std::string Lock = (Folder.Path() / "quarn-run.lock").string();
-  const pid_t Holder = ::fork();
-  if (Holder == 0) {
-    const int File = ::open(Lock.c_str(), O_RDWR | O_CREAT, 0666);
-    if (File < 0 || ::flock(File, LOCK_EX) != 0) ::_exit(1);
-    ::kill(::getpid(), SIGKILL);
-    ::_exit(2);
-  }
-  ASSERT_GT(Holder, 0);
-  int i_Status = 0;
-  ASSERT_EQ(::waitpid(Holder, &i_Status, 0), Holder);
-  ASSERT_TRUE(WIFSIGNALED(i_Status) && WTERMSIG(i_Status) == SIGKILL);
-  ASSERT_TRUE(Folder.Exists("quarn-run.lock"));
+  Lock_Holder Holder((Folder.Path() / "quarn-run.lock").string());
+  ASSERT_TRUE(Holder.Holding());
 
-  const Host_Result r = Run_Host((Folder.Path() / "pile.inp").string());
+  Process_Options Options;
+  Options.Argv = {QUARN_HOST_PATH, (Folder.Path() / "pile.inp").string()};
+  Test_Process Run(Options);
+  // Long enough for an unlocked run to have written its name files.
+  constexpr int kWait_Ms = 1500;
+  for (int i_Waited = 0; i_Waited < kWait_Ms && Run.Is_Running(); i_Waited += 50) ::usleep(50000);
+  EXPECT_TRUE(Run.Is_Running()) << "the run did not wait for the lock";
+  EXPECT_FALSE(Folder.Exists("NAMES.DAT"));
+  EXPECT_FALSE(Folder.Exists("pile.out"));
+
+  ASSERT_TRUE(Holder.Kill());
+  const Host_Result r = Run.Finish();
   EXPECT_EQ(r.i_Exit, 0) << r.Output;
   EXPECT_EQ(Pile_Head_Shear(Folder.Read_File("pile.out")), 2000.0);
+  // The run's lock ended with it: the folder is free again.
+  const int Lock = ::open((Folder.Path() / "quarn-run.lock").c_str(), O_RDWR);
+  ASSERT_GE(Lock, 0);
+  EXPECT_EQ(::flock(Lock, LOCK_EX | LOCK_NB), 0);
+  ::close(Lock);
 }
 
 // NAMES.DAT names the files of the run folder relative to it, so a copy of
@@ -212,6 +243,48 @@ TEST(RunFolder, NamesAreRelativeOnlyInsideTheRunFolder) {
     EXPECT_TRUE(Contains(Read_Whole_File(Out / "pile.msg"),
                          "\nPath to file locations:       \n" + Path_Line + "\n"));
   }
+}
+
+// A symbolic link followed by ".." leads where the kernel goes, not where
+// the name's text suggests: "run/link/../pile.inp", with run/link leading to
+// else/sub, is else/pile.inp. The host resolves the input's folder, the
+// --out folder and the -C folder as the kernel does and writes the names
+// relative to the resolved run folder, so the engine analyses the file the
+// host checked, not the run/pile.inp beside the link.
+TEST(RunFolder, FoldersThroughLinksAreTheKernelsFolders) {
+  Temp_Run_Folder Folder;
+  fs::create_directories(Folder.Path() / "run");
+  fs::create_directories(Folder.Path() / "else" / "sub");
+  fs::create_directory_symlink(Folder.Path() / "else" / "sub", Folder.Path() / "run" / "link");
+  Folder.Write_File("else/pile.inp", Pile_Input(2000.0));
+  Folder.Write_File("run/pile.inp", Pile_Input(7000.0));
+  const fs::path Link = Folder.Path() / "run" / "link";
+  const fs::path Else = Folder.Path() / "else";
+
+  const Host_Result r = Run_Host_Arguments({(Link / ".." / "pile.inp").string()});
+  EXPECT_EQ(r.i_Exit, 0) << r.Output;
+  EXPECT_TRUE(Contains(r.Output, "Input:        " + (Else / "pile.inp").string() + "\n"))
+      << r.Output;
+  EXPECT_EQ(Read_Whole_File(Else / "NAMES.DAT"), "pile.inp\npile.out\npile.plot\npile.msg\n");
+  EXPECT_EQ(Pile_Head_Shear(Read_Whole_File(Else / "pile.out")), 2000.0);
+  EXPECT_FALSE(Folder.Exists("run/pile.out"));
+  EXPECT_FALSE(Folder.Exists("run/NAMES.DAT"));
+
+  // --out through the link: the folder is made beside else/sub, and the
+  // input, in else/, is named relative to neither.
+  const Host_Result Out = Run_Host_Arguments(
+      {(Link / ".." / "pile.inp").string(), "--out", (Link / ".." / "results").string()});
+  EXPECT_EQ(Out.i_Exit, 0) << Out.Output;
+  EXPECT_EQ(Read_Whole_File(Else / "results" / "NAMES.DAT"),
+            (Else / "pile.inp").string() + "\npile.out\npile.plot\npile.msg\n");
+  EXPECT_FALSE(Folder.Exists("run/results"));
+
+  // -C through the link runs in else/.
+  fs::remove(Else / "pile.out");
+  const Host_Result In_Folder = Run_Host_Arguments({"-C", (Link / "..").string()});
+  EXPECT_EQ(In_Folder.i_Exit, 0) << In_Folder.Output;
+  EXPECT_EQ(Pile_Head_Shear(Read_Whole_File(Else / "pile.out")), 2000.0);
+  EXPECT_FALSE(Folder.Exists("run/pile.out"));
 }
 
 }  // namespace

@@ -7,27 +7,25 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "tests/support/host_process.hpp"
 #include "tests/support/minimal_input.hpp"
 #include "tests/support/temp_run_folder.hpp"
 
 namespace {
 
-
-std::string Command_Output(const std::string& Command) {
-  std::string Out;
-  FILE* Pipe = ::popen(Command.c_str(), "r");
-  if (Pipe == nullptr) return Out;
-  char Buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(Buffer, 1, sizeof Buffer, Pipe)) > 0) Out.append(Buffer, n);
-  ::pclose(Pipe);
-  return Out;
+// What nm prints on the engine library with `Options`, found on the PATH.
+std::string Symbol_Listing(const std::vector<std::string>& Options) {
+  Process_Options Process;
+  Process.Argv = {"/usr/bin/env", "nm"};
+  Process.Argv.insert(Process.Argv.end(), Options.begin(), Options.end());
+  Process.Argv.push_back(QUARN_LIBRARY_PATH);
+  return Run_Process(Process).Output;
 }
 
 TEST(SharedLibrary, ExportsOnlyQGO) {
-  const std::string Listing =
-      Command_Output(std::string("nm -D --defined-only ") + QUARN_LIBRARY_PATH);
+  const std::string Listing = Symbol_Listing({"-D", "--defined-only"});
   std::set<std::string> Symbols;
   std::istringstream Lines(Listing);
   std::string Line;
@@ -45,7 +43,7 @@ TEST(SharedLibrary, ExportsOnlyQGO) {
 // none of the engine's records. (The C++ runtime linked in has its own, from
 // .cc files.)
 TEST(SharedLibrary, LoadingRunsNoStartUpCodeOfTheEngine) {
-  const std::string Listing = Command_Output(std::string("nm ") + QUARN_LIBRARY_PATH);
+  const std::string Listing = Symbol_Listing({});
   std::set<std::string> Initialised_Files;
   std::istringstream Lines(Listing);
   std::string Line;

@@ -35,6 +35,9 @@ Temp_Run_Folder::Temp_Run_Folder() {
            ("quarn_test_" + std::to_string(::getpid()) + "_" + std::to_string(i_Serial));
   fs::remove_all(Folder);
   fs::create_directories(Folder);
+  // Named as the kernel resolves it (a temporary folder reached through a
+  // link), the way the host names the files it writes.
+  Folder = fs::canonical(Folder);
   fs::current_path(Folder);
 }
 

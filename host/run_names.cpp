@@ -1,0 +1,139 @@
+// The run names the host writes or reads for the engine, and the names the engine could not use.
+#include "host/run_names.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "base/platform.hpp"
+
+namespace {
+
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
+// What the engine would make of the byte `c` of a name, when it would not
+// keep it as it is; nullptr when it would.
+const char* Unreadable_Byte(unsigned char c) {
+  if (c == '\n') return "a line feed, where the engine would end the name";
+  if (c == '\r') return "a carriage return, where the engine would end the name";
+  if (c < 0x20 || c == 0x7F) {
+    return "a control character, which the name of a run file may not hold";
+  }
+  return nullptr;
+}
+
+// Why the engine would not read `Name` back byte for byte; "" when it would.
+std::string Reason_Not_Read_Back(const std::string& Name, bool b_First_Line) {
+  for (const char c : Name) {
+    if (const char* Reason = Unreadable_Byte(static_cast<unsigned char>(c))) {
+      return std::string("holds ") + Reason;
+    }
+  }
+  if (!Name.empty() && Name.back() == ' ') {
+    return "ends in a blank, which the engine would drop";
+  }
+  if (b_First_Line && Name.compare(0, 3, kByteOrderMark) == 0) {
+    return "begins with a byte-order mark, which the engine would skip";
+  }
+  return {};
+}
+
+// Longest last name the file system of `Folder` takes; the nearest folder
+// above it that exists answers for a folder still to be created. 0 when
+// there is no limit or none can be learnt.
+long Name_Limit_Of(std::string Folder) {
+  for (;;) {
+    struct stat Status;
+    if (::stat(Folder.c_str(), &Status) == 0) break;
+    const std::string Above = Folder_Of_Name(Folder);
+    if (Above == Folder) return 0;
+    Folder = Above;
+  }
+  errno = 0;
+  const long i_Limit = ::pathconf(Folder.c_str(), _PC_NAME_MAX);
+  return i_Limit > 0 ? i_Limit : 0;
+}
+
+}  // namespace
+
+std::string Shown_Name(const std::string& Name) {
+  std::string Shown;
+  Shown.reserve(Name.size());
+  for (const char c : Name) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u != 0x7F) {
+      Shown.push_back(c);
+    } else if (c == '\n') {
+      Shown += "\\n";
+    } else if (c == '\r') {
+      Shown += "\\r";
+    } else if (c == '\t') {
+      Shown += "\\t";
+    } else {
+      char Escape[8];
+      std::snprintf(Escape, sizeof Escape, "\\x%02X", u);
+      Shown += Escape;
+    }
+  }
+  return Shown;
+}
+
+bool Check_Names_Read_Back(const Host_Run_Paths& Paths, std::string& Error) {
+  auto Refused = [&Error](const std::string& Name, bool b_First_Line) {
+    const std::string Reason = Reason_Not_Read_Back(Name, b_First_Line);
+    if (Reason.empty()) return false;
+    Error = "the file name \"" + Shown_Name(Name) + "\" " + Reason + "; rename the file or folder";
+    return true;
+  };
+  bool b_First_Line = true;
+  for (const std::string* Name : {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages}) {
+    if (Refused(*Name, b_First_Line)) return false;
+    b_First_Line = false;
+  }
+  for (int i = 1; i <= 100; ++i) {
+    if (Refused(Mphi_File_Name(Paths.Input, i), false)) return false;
+  }
+  return true;
+}
+
+bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Mphi_Names, std::string& Error) {
+  auto Too_Long = [&Error, &Paths](const std::string& Name) {
+    if (Name.size() > MAX_RUN_NAME_LENGTH) {
+      Error = "the file name " + Shown_Name(Name) + " is longer than " +
+              std::to_string(MAX_RUN_NAME_LENGTH) +
+              " characters, which the engine cannot read; use a shorter folder or name";
+      return true;
+    }
+    const std::string Path = Path_In_Folder(Paths.Run_Folder, Name);
+    const std::size_t i_Last = Path.size() - Path.rfind('/') - 1;
+    const long i_Limit = Name_Limit_Of(Folder_Of_Name(Path));
+    if (i_Limit == 0 || i_Last <= static_cast<std::size_t>(i_Limit)) return false;
+    Error = "the file name " + Shown_Name(Name) + " ends in a name of " + std::to_string(i_Last) +
+            " characters, longer than the " + std::to_string(i_Limit) +
+            " its file system takes; use a shorter name";
+    return true;
+  };
+  for (const std::string* Name : {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages}) {
+    if (Too_Long(*Name)) return false;
+  }
+  // The moment-curvature names differ only in their number: the last one
+  // stands for them all.
+  if (b_Mphi_Names && Too_Long(Mphi_File_Name(Paths.Input, 100))) return false;
+  // Each path is looked up once and compared with several others.
+  const char* const kNameFiles[] = {NAMES_FILE, MPHI_NAMES_FILE};
+  const File_Identity Name_Files[] = {
+      Identify_File(Path_In_Folder(Paths.Run_Folder, kNameFiles[0])),
+      Identify_File(Path_In_Folder(Paths.Run_Folder, kNameFiles[1]))};
+  for (const std::string* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
+    const File_Identity Output_Id = Identify_File(Path_In_Folder(Paths.Run_Folder, *Output));
+    for (int k = 0; k < 2; ++k) {
+      if (!Same_File(Output_Id, Name_Files[k])) continue;
+      Error = "the output file " + Shown_Name(*Output) + " would replace " + kNameFiles[k] +
+              ", which the engine reads; give the outputs other names";
+      return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,35 @@
+// The run names the host writes or reads for the engine, and the names the engine could not use.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "host/host_files.hpp"
+
+// Longest file name the engine reads from NAMES.DAT or M_vs_EI_report_names.txt.
+constexpr std::size_t MAX_RUN_NAME_LENGTH = 256;
+
+// `Name` as the host prints it on one line: a line feed, a carriage return, a
+// tab and the other control characters (below 0x20, and 0x7F) as the escapes
+// \n, \r, \t and \xHH, every other byte as it is.
+std::string Shown_Name(const std::string& Name);
+
+// Refuses a name that the engine would not read back byte for byte from the
+// name file the host writes it into: a name holding a line feed or a carriage
+// return (which end its line there, so the rest becomes the next name),
+// another control character, or ending in a blank (which the engine drops);
+// and, as the first line of NAMES.DAT, an input name beginning with a UTF-8
+// byte-order mark (which the engine skips). Checks the four names of `Paths`
+// (as Names_As_Written gives them) and the hundred moment-curvature names.
+// Returns false with `Error` set, the name shown in quotes by Shown_Name.
+bool Check_Names_Read_Back(const Host_Run_Paths& Paths, std::string& Error);
+
+// Refuses the run names that the engine would refuse or cut, or that the file
+// system would refuse: a name of the four run files (or, when `b_Mphi_Names`,
+// of the moment-curvature files the host writes) longer than
+// MAX_RUN_NAME_LENGTH characters; one whose last name is longer than its
+// folder's file system takes (pathconf _PC_NAME_MAX, asked of the nearest
+// folder that exists); and an output named NAMES.DAT or
+// M_vs_EI_report_names.txt of the run folder. `Paths` holds the names as they
+// stand in the name files (Names_As_Written). Returns false with `Error` set.
+bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Mphi_Names, std::string& Error);

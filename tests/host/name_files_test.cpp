@@ -1,0 +1,121 @@
+// The name files as the host writes and reads them: replaced as a pair, read as the engine does.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "tests/support/host_process.hpp"
+#include "tests/support/minimal_input.hpp"
+#include "tests/support/temp_run_folder.hpp"
+#include "tests/support/text_lines.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> Names_In(const fs::path& Folder) {
+  std::set<std::string> Names;
+  for (const fs::directory_entry& Entry : fs::directory_iterator(Folder)) {
+    Names.insert(Entry.path().filename().string());
+  }
+  return Names;
+}
+
+// A run that cannot write the new pair of name files (here a file-size limit
+// of 1000 bytes: NAMES.DAT fits, the 2100 bytes of curve names do not) is
+// refused and leaves the previous pair whole, with no temporary file: a
+// later -C run still analyses the previous input and writes its curve
+// files, never the new input's under the previous input's curve names.
+TEST(NameFiles, AFailedWriteLeavesThePreviousPair) {
+  Temp_Run_Folder Folder;
+  Folder.Write_File("first.inp", kMinimalInput);
+  Folder.Write_File("second.inp", kMinimalInput);
+  ASSERT_EQ(Run_Host_Arguments({(Folder.Path() / "first.inp").string()}).i_Exit, 0);
+  const std::string Names = Folder.Read_File("NAMES.DAT");
+  const std::string Mphi_Names = Folder.Read_File("M_vs_EI_report_names.txt");
+  ASSERT_EQ(Names, "first.inp\nfirst.out\nfirst.plot\nfirst.msg\n");
+  const std::set<std::string> Before = Names_In(Folder.Path());
+
+  constexpr long long kLimit = 1000;  // bytes, between the two name files' sizes
+  const Host_Result r =
+      Run_Host_Arguments({(Folder.Path() / "second.inp").string()}, kLimit);
+  EXPECT_EQ(r.i_Exit, 4) << r.Output;
+  EXPECT_EQ(r.Output, "quarn-run: cannot write " +
+                          (Folder.Path() / "M_vs_EI_report_names.txt").string() +
+                          ": File too large\n");
+  EXPECT_EQ(Folder.Read_File("NAMES.DAT"), Names);
+  EXPECT_EQ(Folder.Read_File("M_vs_EI_report_names.txt"), Mphi_Names);
+  EXPECT_EQ(Names_In(Folder.Path()), Before);
+
+  const Host_Result Again = Run_Host("-C " + Folder.Path().string());
+  EXPECT_EQ(Again.i_Exit, 0) << Again.Output;
+  EXPECT_TRUE(Contains(Again.Output, "Input:        first.inp\n")) << Again.Output;
+  EXPECT_FALSE(Folder.Exists("second.out"));
+  EXPECT_FALSE(Folder.Exists("second_M_vs_EI_001.txt"));
+}
+
+// The name files are replaced, not written through: a name file that is a
+// second name of another file (a hard link) leaves that file as it was, and
+// a read-only name file is replaced like any other. A run whose names are
+// already there leaves the files alone (the same file, not a copy).
+TEST(NameFiles, NameFilesAreReplacedNotWrittenThrough) {
+  Temp_Run_Folder Folder;
+  Folder.Write_File("pile.inp", kMinimalInput);
+  Folder.Write_File("kept.txt", "kept\n");
+  Folder.Write_File("kept_too.txt", "kept too\n");
+  fs::create_hard_link(Folder.Path() / "kept.txt", Folder.Path() / "NAMES.DAT");
+  fs::create_hard_link(Folder.Path() / "kept_too.txt", Folder.Path() / "M_vs_EI_report_names.txt");
+  fs::permissions(Folder.Path() / "kept_too.txt", fs::perms::owner_read, fs::perm_options::replace);
+
+  const Host_Result r = Run_Host_Arguments({(Folder.Path() / "pile.inp").string()});
+  EXPECT_EQ(r.i_Exit, 0) << r.Output;
+  EXPECT_EQ(Folder.Read_File("kept.txt"), "kept\n");
+  EXPECT_EQ(Folder.Read_File("kept_too.txt"), "kept too\n");
+  EXPECT_EQ(Folder.Read_File("NAMES.DAT"), "pile.inp\npile.out\npile.plot\npile.msg\n");
+  EXPECT_EQ(Lines_Of(Folder.Read_File("M_vs_EI_report_names.txt"))[99], "pile_M_vs_EI_100.txt");
+
+  struct stat Status;
+  ASSERT_EQ(::stat((Folder.Path() / "NAMES.DAT").c_str(), &Status), 0);
+  const ino_t Names_File = Status.st_ino;
+  EXPECT_EQ(Run_Host_Arguments({(Folder.Path() / "pile.inp").string()}).i_Exit, 0);
+  ASSERT_EQ(::stat((Folder.Path() / "NAMES.DAT").c_str(), &Status), 0);
+  EXPECT_EQ(Status.st_ino, Names_File);
+  // No temporary file stays behind.
+  EXPECT_EQ(Names_In(Folder.Path()),
+            (std::set<std::string>{"M_vs_EI_report_names.txt", "NAMES.DAT", "kept.txt",
+                                   "kept_too.txt", "pile.inp", "pile.msg", "pile.out",
+                                   "pile.plot", "quarn-run.lock"}));
+}
+
+// With -C the host reads NAMES.DAT line by line as the engine does (a line
+// ends at a line feed, a carriage return and line feed, or a carriage
+// return alone; a byte-order mark opening the file and the blanks ending a
+// line are not part of a name), so the input it checks is the input the
+// engine reads.
+TEST(NameFiles, FolderRunReadsNamesAsTheEngineDoes) {
+  struct Case {
+    const char* Name;
+    std::string Names;
+  };
+  const Case kCases[] = {
+      {"carriage returns alone", "run.inp\rrun.out\rrun.plot\rrun.msg\r"},
+      {"a byte-order mark and trailing blanks",
+       "\xEF\xBB\xBFrun.inp   \r\nrun.out \nrun.plot\nrun.msg"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(kMinimalInput);
+    Folder.Write_File("NAMES.DAT", c.Names);
+    const Host_Result r = Run_Host_Arguments({"-C", Folder.Path().string()});
+    EXPECT_EQ(r.i_Exit, 0) << r.Output;
+    EXPECT_TRUE(Contains(r.Output, "Input:        run.inp\nReport:       run.out\n")) << r.Output;
+    EXPECT_TRUE(Contains(Folder.Read_File("run.msg"), "The analysis ended normally."));
+  }
+}
+
+}  // namespace
