@@ -73,8 +73,8 @@ constexpr Registered_Error kRegistry[] = {
      "a socket is not taken as a run file.",
      "The run files that could be opened hold the start of the run and this block."},
     {ERROR_RUN_FILE_NOT_WRITTEN,
-     "A run file could not be written completely (disk full or removed):",
-     "Free disk space or check the output folder, then run the analysis again.",
+     "A run file could not be written completely (its name and the system's reason follow):",
+     "Free disk space, raise the file-size limit or check the output folder, then run the analysis again.",
      "The named file is incomplete; the result code is never a success."},
     {ERROR_RUN_FILES_SAME_NAME,
      "NAMES.DAT names the same file for two run files, or names NAMES.DAT or\n"

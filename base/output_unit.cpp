@@ -2,6 +2,7 @@
 #include "base/output_unit.hpp"
 
 #include <algorithm>
+#include <cerrno>
 
 #include <cstring>
 
@@ -43,6 +44,7 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
   Line.clear();
   i_Position = 0;
   b_Failed = false;
+  i_Failure_Errno = 0;
   b_In_Place = false;
   i_File_Size = 0;
   const int fd = Open_File_Without_Waiting(File_Path.c_str(), O_WRONLY | O_CREAT, 0666);
@@ -77,9 +79,9 @@ void Output_Unit::Close() {
   if (b_In_Place) {
     const int fd = ::fileno(File);
     const off_t i_End = std::fflush(File) == 0 ? ::lseek(fd, 0, SEEK_CUR) : -1;
-    if (i_End < 0 || (i_End < i_File_Size && ::ftruncate(fd, i_End) != 0)) b_Failed = true;
+    if (i_End < 0 || (i_End < i_File_Size && ::ftruncate(fd, i_End) != 0)) Mark_Failed();
   }
-  if (std::fclose(File) != 0) b_Failed = true;
+  if (std::fclose(File) != 0) Mark_Failed();
   File = nullptr;
 }
 
@@ -95,6 +97,16 @@ void Output_Unit::Reset() {
   Line.clear();
   i_Position = 0;
   b_Failed = false;
+  i_Failure_Errno = 0;
+}
+
+void Output_Unit::Flush() {
+  if (File != nullptr && std::fflush(File) != 0) Mark_Failed();
+}
+
+void Output_Unit::Mark_Failed() {
+  if (!b_Failed) i_Failure_Errno = errno;
+  b_Failed = true;
 }
 
 void Output_Unit::Rewind() {
@@ -122,7 +134,7 @@ void Output_Unit::Rewind() {
     // reopening would.
     std::fclose(File);
     File = nullptr;
-    b_Failed = true;
+    Mark_Failed();
   }
 }
 
@@ -215,7 +227,7 @@ Output_Unit& Output_Unit::T(int i_Column) {
 Output_Unit& Output_Unit::End_Line() {
   if (File == nullptr) return *this;
   Line.push_back('\n');
-  if (std::fwrite(Line.data(), 1, Line.size(), File) != Line.size()) b_Failed = true;
+  if (std::fwrite(Line.data(), 1, Line.size(), File) != Line.size()) Mark_Failed();
   Line.clear();
   i_Position = 0;
   return *this;

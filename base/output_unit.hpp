@@ -40,6 +40,12 @@ class Output_Unit {
   void Reset();
   bool Is_Open() const { return File != nullptr; }
   bool Has_Failed() const { return b_Failed; }
+  // The system's error number of the first failed write or close (0 when
+  // none was given), for the reason the run reports.
+  int Failure_Errno() const { return i_Failure_Errno; }
+  // Hands what is buffered to the file, so that a write the system refuses
+  // (a full disk, a file-size limit) shows in Has_Failed before the run ends.
+  void Flush();
   const std::string& Path() const { return File_Path; }
   Decimal_Symbol Decimal() const { return Symbol; }
 
@@ -67,6 +73,8 @@ class Output_Unit {
 
  private:
   void Place(std::string_view Field);
+  // Remembers a failure and, for the first, the errno that explains it.
+  void Mark_Failed();
   // An open file whose next field continues the open line at its end.
   bool Is_At_Line_End() const { return File != nullptr && i_Position == Line.size(); }
 
@@ -83,6 +91,7 @@ class Output_Unit {
   std::size_t i_Position = 0;  // 0-based column of the next field
   std::string Field;     // scratch for one formatted field
   bool b_Failed = false;
+  int i_Failure_Errno = 0;
   bool b_In_Place = false;  // a regular file, rewritten in place and cut at the close
   long long i_File_Size = 0;  // of a file rewritten in place: bytes it holds, ours or line feeds
 };

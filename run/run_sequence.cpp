@@ -1,6 +1,7 @@
 // The run sequence of one call: start-up, run files, input, echo, analyses, end step.
 #include "run/run_sequence.hpp"
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -430,6 +431,13 @@ std::string Run_Time_Text(double rd_Seconds) {
   return i_First == std::string::npos ? std::string() : Text.substr(i_First);
 }
 
+// A failed run file's name and the system's reason: "pile.out: File too large".
+std::string Failed_File_Text(const Output_Unit& Unit) {
+  std::string Text = Unit.Path();
+  if (Unit.Failure_Errno() != 0) Text.append(": ").append(std::strerror(Unit.Failure_Errno()));
+  return Text;
+}
+
 void Write_End_Line(Output_Unit& Unit, std::string_view Text, int N) {
   if (!Unit.Is_Open()) return;
   Unit.Blank_Line().A(Text).I(N, 0).A(".").End_Line().Blank_Line();
@@ -438,6 +446,18 @@ void Write_End_Line(Output_Unit& Unit, std::string_view Text, int N) {
 }  // namespace
 
 int Run_End_Step() {
+  // A report or plot file the system stopped taking (a full disk, a file-size
+  // limit) ends the run with runtime error 61 before the end lines are
+  // written, so the run-message file does not say that the analysis ended
+  // normally.
+  Run_Files.Report.Flush();
+  Run_Files.Plot.Flush();
+  for (Output_Unit* Unit : {&Run_Files.Report, &Run_Files.Plot}) {
+    if (!Unit->Has_Failed() || i_Error_Number > 0) continue;
+    Raise_Registered_Error(ERROR_RUN_FILE_NOT_WRITTEN, Failed_File_Text(*Unit),
+                           Run_Files.Messages.Has_Failed() ? nullptr : &Run_Files.Messages,
+                           Run_Files.Report.Has_Failed() ? nullptr : &Run_Files.Report, true);
+  }
   const int e = i_Error_Number;
   if (e >= 100 && e <= 199) {
     Write_End_Line(Messages(), "The analysis ended due to input error No. ", e - 100);
@@ -472,9 +492,10 @@ int Run_End_Step() {
   for (const Output_Unit* Unit : {&Run_Files.Report, &Run_Files.Plot, &Run_Files.Messages}) {
     if (!Unit->Has_Failed()) continue;
     if (i_Error_Number <= 0) {
-      Raise_Registered_Error(ERROR_RUN_FILE_NOT_WRITTEN, Unit->Path(), nullptr, nullptr, true);
+      Raise_Registered_Error(ERROR_RUN_FILE_NOT_WRITTEN, Failed_File_Text(*Unit), nullptr, nullptr,
+                             true);
     } else {
-      Write_Standard_Error_Line("Run file not written completely: " + Unit->Path());
+      Write_Standard_Error_Line("Run file not written completely: " + Failed_File_Text(*Unit));
     }
   }
   return Run_Result_Code();

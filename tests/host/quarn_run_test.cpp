@@ -276,8 +276,10 @@ TEST(QuarnRun, RefusesNamesTheEngineWouldCutOrOverwrite) {
 
 // Under a file-size limit (ulimit -f, here 4096 bytes) the host is not
 // ended by the file-size signal: the write past the limit fails, and the
-// engine reports the report it could not write completely (runtime error
-// 61, on standard error), exit status 3, with the report cut at the limit.
+// engine reports the report it could not write completely with the system's
+// reason (runtime error 61, on standard error and in the run-message file,
+// whose end lines then say so rather than "ended normally"), exit status 3,
+// with the report cut at the limit.
 TEST(QuarnRun, FileSizeLimitEndsWithTheEnginesWriteError) {
   constexpr long long kLimit = 4096;  // bytes: the name files fit, the report does not
   Temp_Run_Folder Folder;
@@ -286,8 +288,13 @@ TEST(QuarnRun, FileSizeLimitEndsWithTheEnginesWriteError) {
   EXPECT_EQ(r.i_Exit, 3) << r.Output;
   EXPECT_TRUE(Contains(r.Output, "QGO result: 261\n")) << r.Output;
   EXPECT_TRUE(Contains(r.Output,
-                       "A run file could not be written completely (disk full or removed):\n"
-                       "          pile.out\n")) << r.Output;
+                       "A run file could not be written completely (its name and the "
+                       "system's reason follow):\n"
+                       "          pile.out: File too large\n")) << r.Output;
+  const std::string Messages = Folder.Read_File("pile.msg");
+  EXPECT_TRUE(Contains(Messages, "pile.out: File too large\n")) << Messages;
+  EXPECT_TRUE(Contains(Messages, "The analysis ended due to runtime error No. 61.")) << Messages;
+  EXPECT_FALSE(Contains(Messages, "ended normally")) << Messages;
   EXPECT_EQ(std::filesystem::file_size(Folder.Path() / "pile.out"),
             static_cast<std::uintmax_t>(kLimit));
 }

@@ -88,8 +88,8 @@ const Chosen_Number kChosenNumbers[] = {
      "can be written (report, plot and run-message files); a named pipe or\n"
      "a socket is not taken as a run file."},
     {"ERROR_RUN_FILE_NOT_WRITTEN", ERROR_RUN_FILE_NOT_WRITTEN, 261, "Runtime Error No. 61",
-     "RUN00061", "A run file could not be written completely (disk full or removed):",
-     "Free disk space or check the output folder, then run the analysis again."},
+     "RUN00061", "A run file could not be written completely (its name and the system's reason follow):",
+     "Free disk space, raise the file-size limit or check the output folder, then run the analysis again."},
     {"ERROR_RUN_FILES_SAME_NAME", ERROR_RUN_FILES_SAME_NAME, 262, "Runtime Error No. 62",
      "RUN00062",
      "NAMES.DAT names the same file for two run files, or names NAMES.DAT or\n"
