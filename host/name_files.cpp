@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,9 +27,16 @@ struct Name_File {
 };
 
 // Sets `File.b_Exists` and `File.b_Change` from what the file holds now. A
-// file of another kind than a regular file is refused. Returns false with
-// `Error` set.
+// symbolic link of the name is not followed: it is replaced by the new file,
+// and its target is neither read, written nor created. A file of another
+// kind than a regular file is refused. Returns false with `Error` set.
 bool Compare_Held_Text(Name_File& File, std::string& Error) {
+  struct stat Link;
+  if (::lstat(File.Path.c_str(), &Link) == 0 && S_ISLNK(Link.st_mode)) {
+    File.b_Exists = true;
+    File.b_Change = true;
+    return true;
+  }
   std::string Reason;
   int i_Open_Errno = 0;
   const int Descriptor = Open_Regular_File(File.Path, O_RDONLY, 0, Reason, i_Open_Errno);

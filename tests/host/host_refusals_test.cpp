@@ -242,7 +242,9 @@ TEST(HostRefusals, RunFilesOfKindsTheEngineCannotUse) {
 // The files the host opens itself, NAMES.DAT and M_vs_EI_report_names.txt
 // (compared before they are replaced, or read with -C) and quarn-run.lock,
 // must be regular files: a symbolic link is not followed (its target is
-// neither written nor created), a named pipe is not waited on.
+// neither written nor created), a named pipe is not waited on. A symbolic
+// link by a name file's name is replaced when the host writes the pair
+// (NameFiles.LinksByTheNamesOfTheNameFilesAreReplacedNotFollowed).
 TEST(HostRefusals, NameFilesAndLockFileOfOtherKinds) {
   auto With_Input = [](const std::function<void(const Temp_Run_Folder&)>& Then) {
     return [Then](const Temp_Run_Folder& f) {
@@ -261,19 +263,6 @@ TEST(HostRefusals, NameFilesAndLockFileOfOtherKinds) {
       {"a named pipe as NAMES.DAT",
        With_Input([](const Temp_Run_Folder& f) { Make_Pipe(f, "NAMES.DAT"); }), "{}/pile.inp",
        "quarn-run: cannot replace {}/NAMES.DAT: a named pipe, not a regular file\n"},
-      {"NAMES.DAT a link to another file",
-       With_Input([](const Temp_Run_Folder& f) {
-         f.Write_File("kept.txt", "kept\n");
-         fs::create_symlink("kept.txt", f.Path() / "NAMES.DAT");
-       }),
-       "{}/pile.inp",
-       "quarn-run: cannot replace {}/NAMES.DAT: a symbolic link, not a regular file\n"},
-      {"NAMES.DAT a link to no file",
-       With_Input([](const Temp_Run_Folder& f) {
-         fs::create_symlink("made.txt", f.Path() / "NAMES.DAT");
-       }),
-       "{}/pile.inp",
-       "quarn-run: cannot replace {}/NAMES.DAT: a symbolic link, not a regular file\n"},
       {"a folder as NAMES.DAT",
        With_Input([](const Temp_Run_Folder& f) { fs::create_directory(f.Path() / "NAMES.DAT"); }),
        "{}/pile.inp", "quarn-run: cannot replace {}/NAMES.DAT: Is a directory\n"},
@@ -281,14 +270,6 @@ TEST(HostRefusals, NameFilesAndLockFileOfOtherKinds) {
        With_Input([](const Temp_Run_Folder& f) { Make_Pipe(f, "M_vs_EI_report_names.txt"); }),
        "{}/pile.inp",
        "quarn-run: cannot replace {}/M_vs_EI_report_names.txt: a named pipe, not a regular "
-       "file\n"},
-      {"M_vs_EI_report_names.txt a link to another file",
-       With_Input([](const Temp_Run_Folder& f) {
-         f.Write_File("kept.txt", "kept\n");
-         fs::create_symlink("kept.txt", f.Path() / "M_vs_EI_report_names.txt");
-       }),
-       "{}/pile.inp",
-       "quarn-run: cannot replace {}/M_vs_EI_report_names.txt: a symbolic link, not a regular "
        "file\n"},
       {"a named pipe as the lock file",
        With_Input([](const Temp_Run_Folder& f) { Make_Pipe(f, "quarn-run.lock"); }), "{}/pile.inp",

@@ -91,6 +91,33 @@ TEST(NameFiles, NameFilesAreReplacedNotWrittenThrough) {
                                    "pile.plot", "quarn-run.lock"}));
 }
 
+// A symbolic link named NAMES.DAT or M_vs_EI_report_names.txt is replaced by
+// the new name file, not written through: the file it points to keeps its
+// text, and a link to no file does not make one.
+TEST(NameFiles, LinksByTheNamesOfTheNameFilesAreReplacedNotFollowed) {
+  Temp_Run_Folder Folder;
+  Folder.Write_File("pile.inp", kMinimalInput);
+  Folder.Write_File("kept.txt", "kept\n");
+  fs::create_symlink("kept.txt", Folder.Path() / "NAMES.DAT");
+  fs::create_symlink("made.txt", Folder.Path() / "M_vs_EI_report_names.txt");
+
+  const Host_Result r = Run_Host_Arguments({(Folder.Path() / "pile.inp").string()});
+  EXPECT_EQ(r.i_Exit, 0) << r.Output;
+  EXPECT_EQ(Folder.Read_File("kept.txt"), "kept\n");
+  EXPECT_FALSE(fs::exists(Folder.Path() / "made.txt"));
+  for (const char* Name : {"NAMES.DAT", "M_vs_EI_report_names.txt"}) {
+    SCOPED_TRACE(Name);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Folder.Path() / Name)));
+  }
+  EXPECT_EQ(Folder.Read_File("NAMES.DAT"), "pile.inp\npile.out\npile.plot\npile.msg\n");
+  EXPECT_EQ(Lines_Of(Folder.Read_File("M_vs_EI_report_names.txt"))[0], "pile_M_vs_EI_001.txt");
+  // No temporary file, nor the link it was exchanged with, stays behind.
+  EXPECT_EQ(Names_In(Folder.Path()),
+            (std::set<std::string>{"M_vs_EI_report_names.txt", "NAMES.DAT", "kept.txt",
+                                   "pile.inp", "pile.msg", "pile.out", "pile.plot",
+                                   "quarn-run.lock"}));
+}
+
 // With -C the host reads NAMES.DAT line by line as the engine does (a line
 // ends at a line feed, a carriage return and line feed, or a carriage
 // return alone; a byte-order mark opening the file and the blanks ending a
