@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "base/run_files.hpp"
+
 // The four run files; a name is absolute, or relative to the run folder.
 struct Host_Run_Paths {
   std::string Run_Folder;   // working directory of the run, absolute, links resolved
@@ -12,9 +14,9 @@ struct Host_Run_Paths {
   std::string Messages;     // FILE.msg
 };
 
-// The two name files of a run folder, which the engine reads.
-constexpr const char* NAMES_FILE = "NAMES.DAT";
-constexpr const char* MPHI_NAMES_FILE = "M_vs_EI_report_names.txt";
+// The two name files of a run folder, which the engine reads: NAMES_FILE and
+// MPHI_NAMES_FILE, by the engine's own names.
+constexpr const char* NAMES_FILE = RUN_NAMES_FILE;
 
 // `Name` in `Folder`; a name that is absolute already stands as it is.
 std::string Path_In_Folder(const std::string& Folder, const std::string& Name);

@@ -246,7 +246,7 @@ bool Read_Names_File(const std::string& Folder, Host_Run_Paths& Paths, std::stri
       }
       ++i_Length;
       if (i_Length > static_cast<long>(MAX_RUN_NAME_LENGTH)) {
-        if (c == ' ' && i_Length <= Text_Input_File::MAX_PHYSICAL_LINE) continue;
+        if (c == ' ' && i_Length <= MAX_NAME_LINE) continue;
         ::close(Descriptor);
         Error = "cannot use " + Shown_Name(Names_Path) + ": its line " + std::to_string(i_Line) +
                 " is longer than " + std::to_string(MAX_RUN_NAME_LENGTH) +

@@ -7,7 +7,7 @@
 #include "host/host_files.hpp"
 
 // Longest file name the engine reads from NAMES.DAT or M_vs_EI_report_names.txt.
-constexpr std::size_t MAX_RUN_NAME_LENGTH = 256;
+constexpr std::size_t MAX_RUN_NAME_LENGTH = MAX_NAME_LENGTH;
 
 // `Name` as the host prints it on one line: a line feed, a carriage return, a
 // tab and the other control characters (below 0x20, and 0x7F) as the escapes

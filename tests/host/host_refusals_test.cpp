@@ -352,11 +352,13 @@ TEST(HostRefusals, OverlongNamesLinesAreRefusedUnread) {
        "-C {}/run",
        "quarn-run: cannot use {}/run/NAMES.DAT: its line 3 is longer than 256 characters, which "
        "the engine cannot read (it begins \"" + std::string(40, 'p') + "...\")\n"},
-      {"a report name padded with 70000 blanks",
+      // The engine reads a name line of at most 1024 characters: blanks past
+      // the name are dropped up to there, and a longer line is no name.
+      {"a report name padded with blanks to 1025 characters",
        [](const Temp_Run_Folder& f) {
          Write_Names(f, "run", "run.inp");
          f.Write_File("run/NAMES.DAT",
-                      "run.inp\nrun.out" + std::string(70000, ' ') + "\nrun.plot\nrun.msg\n");
+                      "run.inp\nrun.out" + std::string(1018, ' ') + "\nrun.plot\nrun.msg\n");
        },
        "-C {}/run",
        "quarn-run: cannot use {}/run/NAMES.DAT: its line 2 is longer than 256 characters, which "

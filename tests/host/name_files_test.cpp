@@ -132,6 +132,8 @@ TEST(NameFiles, FolderRunReadsNamesAsTheEngineDoes) {
       {"carriage returns alone", "run.inp\rrun.out\rrun.plot\rrun.msg\r"},
       {"a byte-order mark and trailing blanks",
        "\xEF\xBB\xBFrun.inp   \r\nrun.out \nrun.plot\nrun.msg"},
+      {"a name padded with blanks to the engine's 1024 characters of a line",
+       "run.inp\nrun.out" + std::string(1017, ' ') + "\nrun.plot\nrun.msg\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Name);
