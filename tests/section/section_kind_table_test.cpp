@@ -59,18 +59,33 @@ TEST(SectionKindTable, RowsAgreeWithThemselves) {
       EXPECT_NE(k.Capacity, Kind_Capacity::Pipe);
     }
     // A core's stresses need its slices.
-    if (k.b_Core || k.b_Inside_Concrete) EXPECT_NE(k.Cores, Kind_Cores::None);
+    if (k.b_Core || k.b_Inside_Concrete) {
+      EXPECT_NE(k.Cores, Kind_Cores::None);
+    }
     // A kept stress is one the kind computes.
-    if (k.Keeps_Casing != Kind_Keeps::Never) EXPECT_TRUE(k.b_Casing);
-    if (k.b_Keeps_Core) EXPECT_TRUE(k.b_Core);
-    if (k.Keeps_Concrete_And_Bars != Kind_Keeps::Never) EXPECT_TRUE(k.b_Concrete && k.b_Bars);
-    if (k.Keeps_Tension_Control != Kind_Keeps::Never) EXPECT_TRUE(k.b_Bars);
-    // The core column of the moment-curvature table comes with the casing's.
-    if (k.b_Keeps_Core) EXPECT_EQ(k.Keeps_Casing, Kind_Keeps::Always);
-    // The capacity rules read the rings they name.
-    if (k.Capacity == Kind_Capacity::Cased || k.Capacity == Kind_Capacity::Cased_Core)
+    if (k.Keeps_Casing != Kind_Keeps::Never) {
       EXPECT_TRUE(k.b_Casing);
-    if (k.Capacity == Kind_Capacity::Cased_Core) EXPECT_TRUE(k.b_Core);
+    }
+    if (k.b_Keeps_Core) {
+      EXPECT_TRUE(k.b_Core);
+    }
+    if (k.Keeps_Concrete_And_Bars != Kind_Keeps::Never) {
+      EXPECT_TRUE(k.b_Concrete && k.b_Bars);
+    }
+    if (k.Keeps_Tension_Control != Kind_Keeps::Never) {
+      EXPECT_TRUE(k.b_Bars);
+    }
+    // The core column of the moment-curvature table comes with the casing's.
+    if (k.b_Keeps_Core) {
+      EXPECT_EQ(k.Keeps_Casing, Kind_Keeps::Always);
+    }
+    // The capacity rules read the rings they name.
+    if (k.Capacity == Kind_Capacity::Cased || k.Capacity == Kind_Capacity::Cased_Core) {
+      EXPECT_TRUE(k.b_Casing);
+    }
+    if (k.Capacity == Kind_Capacity::Cased_Core) {
+      EXPECT_TRUE(k.b_Core);
+    }
   }
 }
 
