@@ -1,4 +1,4 @@
-// The section-kind table: a row for every kind a section type gets, rows that agree with themselves and with the slicing.
+// The section-kind table: a row for every kind a section type gets, rows that agree with themselves, the slicing and the report.
 #include "section/section_kind_table.hpp"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 
 #include "section/section_slicing.hpp"
 #include "section/section_state.hpp"
+#include "tests/section/section_report_golden.hpp"
 
 namespace {
 
@@ -155,4 +156,32 @@ TEST(SectionKindTable, SlicingCutsWhatTheRowNames) {
   }
 }
 
+// The moment-curvature table of a drilled shaft in a permanent casing (36 x
+// 0.5 in, 36 ksi) shows the casing's stress column, after the bar stress and
+// before the run codes, with a cage of bars and with "No rebar" (a type-2
+// section's reinforcement is bars, of which it may hold none): a cased row
+// that never kept the casing's stress fails both.
+TEST(SectionKindTable, CasedShaftShowsTheCasingColumnWithOrWithoutBars) {
+  using namespace golden;
+  const Units U{false};
+  const std::string Cage =
+      "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n"
+      "12\n1\n1\n0.79\n3\n0\n";
+  struct Shaft {
+    const char* Name;
+    std::string Rebar;
+  };
+  const Shaft kShafts[] = {{"with bars", Cage}, {"without bars", "No rebar\n"}};
+  const std::vector<int> kCasedCodes = {1, 2, 3, 4, 5, 6, 7, 8, 10, 9};  // golden::kColumnTexts
+  for (const Shaft& c : kShafts) {
+    SCOPED_TRACE(c.Name);
+    const std::string Section =
+        "2\n40\n0\n36\n0.5\n36000\n29000000\n" + Concrete_Of(U).Input() + c.Rebar;
+    const QGO_Run Run = Run_QGO(EI_Only_Input("USCS", "1\n1\n" + Section, {0.0}));
+    ASSERT_LE(Run.i_Result, 0) << Run.Messages;
+    Expect_Lines(Lines_Of(Run.Report), Table_Heading(0.0, kCasedCodes, U), 3);
+  }
+}
+
 }  // namespace
+
