@@ -15,8 +15,6 @@
 #include "model/pile_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
-#include "model/pile_solution.hpp"
-#include "model/pile_state.hpp"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int FIXITY_FREE = 0;
+[[maybe_unused]] constexpr int FIXITY_FREE = 0;
 constexpr int FIXITY_FIXED = 1;
 constexpr int FIXITY_BOTH = 2;
 constexpr int DISTRIBUTION_LOGARITHMIC = 0;

@@ -16,10 +16,7 @@
 #include "model/pile_solution.hpp"
 #include "report/results_records.hpp"
 #include "input/unit_labels.hpp"
-#include "model/node_results.hpp"
-#include "model/pile_solution.hpp"
 #include "report/lrfd_case_loads.hpp"
-#include "report/results_records.hpp"
 
 namespace {
 

@@ -35,8 +35,8 @@ struct Warning_Log_Record {
   int i_Warning_Indicator;
   // Slot j holds the warning number whose count last became j.
   Tracked_Array<int, 1, WARNING_COUNT_LIMIT> i_Warning_List;
-  // Index faults dumped to the run-message file in this call; after ten a loop
-  // that keeps hitting a bad index no longer floods the file.
+  // Index faults dumped to the run-message file in this call; past ten none
+  // is dumped, so a loop that keeps hitting a bad index cannot flood the file.
   int i_Index_Faults_Dumped;
   // Detail lines in the order recorded (Record_Warning_Detail), from 1; the
   // first MAX_WARNING_DETAILS of the run. Tracked: entries past Used() are 0.

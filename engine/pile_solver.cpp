@@ -175,7 +175,7 @@ bool Solve_Head(double h, double P, double& y2, double& y1, double& y0, double& 
   const double h2 = h * h;
   const double h3 = h2 * h;
 
-  auto Set_Row = [&A](int i, double c1, double c2, double c3, double c4, double c5) {
+  auto Set_Row = [&](int i, double c1, double c2, double c3, double c4, double c5) {
     A(i, 1) = c1;
     A(i, 2) = c2;
     A(i, 3) = c3;

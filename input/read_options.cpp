@@ -132,7 +132,7 @@ void Read_Interaction_Code(std::string_view Line) {
   Raise_Unrecognized_Line(Line);
 }
 
-// Stored files may carry lines of options that no longer exist, so a line
+// Stored files may carry option lines this engine does not know, so a line
 // that matches no option line is passed over. It may also be a misspelt
 // option whose setting then stays as it was: a line that is not empty records
 // warning -510, naming the line and its number in the warning summary.

@@ -1,4 +1,4 @@
-// One row per soil code: its text, class, reader records, echo text, pass flags and routines.
+// One row per soil code: its text, class, reader records, echo text and pass flags.
 #pragma once
 
 #include <span>
@@ -7,16 +7,11 @@
 #include "base/run_state.hpp"
 #include "input/soil_records.hpp"
 
-// The row type lives here because the reader reads the rows; the rows
-// themselves (soil/soil_code_traits.cpp) name the criteria and routines of
-// soil/, so they are defined there.
-
-// The routines a row names; their contracts are in soil/py_criteria.hpp and
-// soil/layering_routines.hpp.
-struct F1_Point;
-using PY_Criterion = void (*)(int L);
-using F1_Routine = double (*)(const F1_Point& P, bool& b_Stop);
-using Equivalent_Depth_Search = double (*)(int L, double z0, double F0);
+// The rows are facts of a code that the reader, the echo, the p-y pass and the
+// layering correction read, so they live on the input floor
+// (input/soil_code_traits.cpp). The routines a code runs (its p-y criterion,
+// F1 integrand and equivalent-depth search) belong to soil/ and are the
+// code's row in soil/soil_code_routines.hpp.
 
 // What decides the value at a layer interface, and which unit-weight limits
 // the echo checks. The numbers are those the soil-value error dumps print.
@@ -121,12 +116,10 @@ enum class Soil_Pre_Pass : int {
   Load_Cases_Only,  // load cases and LRFD combinations, not the supplementary analyses
 };
 
-// Everything the engine knows about one soil code. The rows live in one table
-// indexed by the code (soil/soil_code_traits.cpp); every reader, echo, pass
-// and correction reads its row instead of testing codes. Adding a p-y
-// criterion is its routine file plus its row's Criterion (and, if it has
-// them, F1 and Equivalent_Depth); a field that does not apply is false or
-// nullptr.
+// The facts of one soil code. The rows live in one table indexed by the code
+// (input/soil_code_traits.cpp); every reader, echo, pass and correction reads
+// its row instead of testing codes. A field that does not apply is false or
+// empty.
 struct Soil_Code_Traits {
   int i_Code;             // SOIL_* code; equals the row's index (checked at compile time)
   std::string_view Text;  // entry of Soil_Code_Table (at most SOIL_CODE_LENGTH characters)
@@ -165,13 +158,10 @@ struct Soil_Code_Traits {
   // The criterion is evaluated for the (+) and (-) direction on sloping
   // ground in report mode: Walk_PY_Layer and the "Line 6" count read it.
   bool b_Sloping_Ground;
-  PY_Criterion Criterion;                    // nullptr: nodes keep their modulus
-  F1_Routine F1;                             // nullptr: no resistance counted in F1
-  Equivalent_Depth_Search Equivalent_Depth;  // nullptr: the layer keeps its true depth
 };
 
 // The row of soil code i_Code (1 .. SOIL_CODE_COUNT); for any other number a
-// row that is off in every field (Class Other, no text, no routine).
+// row that is off in every field (Class Other, no text, no record).
 const Soil_Code_Traits& Soil_Code_Row(int i_Code);
 
 // The row of the code of soil layer L (from 1).

@@ -18,9 +18,6 @@
 #include "input/lrfd_records.hpp"
 #include "input/section_records.hpp"
 #include "input/unit_labels.hpp"
-#include "model/lrfd_factored_loads.hpp"
-#include "model/pile_solution.hpp"
-#include "model/pile_state.hpp"
 #include "report/input_echo_parts.hpp"
 #include "section/section_services.hpp"
 #include "section/section_state.hpp"
@@ -155,7 +152,7 @@ Check_Result Scan_Tapered_Section(int s, int c, double rd_Phi, double Node_Case_
   const int i_Last = Pile_Nodes.i_Section_Last_Node(s);
   if (!Is_Node(i_First)) return Fallback;
   const Load_Case_Node_Results_Record& R = Load_Case_Node_Results;
-  auto Values = [&R, Value](int i, int c) { return R.Case(c)(i).*Value; };
+  auto Values = [&](int i, int c) { return R.Case(c)(i).*Value; };
   Check_Result Result{Values(i_First, c), rd_Phi * Capacities(i_First), i_First};
   double rd_Ratio = std::fabs(Result.rd_Developed / Result.rd_Capacity);
   for (int k = i_First + 1; k <= i_Last && Is_Node(k); ++k) {
@@ -208,7 +205,7 @@ Check_Result Shear_Check(int s, int c) {
 void Find_Greatest(Section_Values<double> Case_Performance::*Fractions, int N, int n,
                    int& i_Case, int& i_Section) {
   const LRFD_Performance_Results_Record& R = LRFD_Performance_Results;
-  auto Fraction = [&R, Fractions](int s, int c) -> double { return (R.Case(c).*Fractions)(s); };
+  auto Fraction = [&](int s, int c) -> double { return (R.Case(c).*Fractions)(s); };
   i_Case = 1;
   i_Section = 1;
   double rd_Greatest = std::fabs(Fraction(1, 1));

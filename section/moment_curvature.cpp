@@ -358,7 +358,7 @@ void Track_Max_Section_Stresses(int t, int s) {
   const bool b_Tension_Control =
       Kind != nullptr && Kind_Keeps_For(Kind->Keeps_Tension_Control, b_Bars);
   // Signed stress of largest magnitude; the first slice wins a tie.
-  auto Largest = [&S](const Slice_Array& Stress) {
+  auto Largest = [&](const Slice_Array& Stress) {
     double rd_Max = Stress(1);
     if (S.NumSlices > MAX_SLICES) [[unlikely]] {
       // The checked accessor reports the slices outside the array.

@@ -18,6 +18,7 @@
 #include "soil/sand_coefficients.hpp"
 #include "soil/sand_resistance.hpp"
 #include "soil/soft_clay_curve.hpp"
+#include "soil/soil_code_routines.hpp"
 #include "soil/soil_values.hpp"
 #include "soil/stiff_clay_coefficients.hpp"
 
@@ -202,7 +203,7 @@ double Compute_Equiv_Depth_Cem_Silt(int L, double z0, double F0) {
 // The equivalent depth of layer L by its code, or z0 for a code without a
 // search.
 double Equivalent_Depth_Of_Layer(int L, double z0, double F0) {
-  const Equivalent_Depth_Search Search = Soil_Code_Row_Of_Layer(L).Equivalent_Depth;
+  const Equivalent_Depth_Search Search = Soil_Code_Routines_Of_Layer(L).Equivalent_Depth;
   return Search != nullptr ? Search(L, z0, F0) : z0;
 }
 

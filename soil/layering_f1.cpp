@@ -17,6 +17,7 @@
 #include "soil/sand_coefficients.hpp"
 #include "soil/sand_resistance.hpp"
 #include "soil/soft_clay_curve.hpp"
+#include "soil/soil_code_routines.hpp"
 #include "soil/soil_state.hpp"
 #include "soil/soil_values.hpp"
 #include "soil/stiff_clay_coefficients.hpp"
@@ -210,7 +211,7 @@ void Compute_F1(int L) {
     P.gamma = fn_Avg_Unit_Weight_at_Depth_X(P.x);
     bool b_Stop = false;
     // Rock, elastic subgrade and frozen soil have no resistance counted.
-    const F1_Routine Resistance = Soil_Code_Row_Of_Layer(L).F1;
+    const F1_Routine Resistance = Soil_Code_Routines_Of_Layer(L).F1;
     const double p = Resistance != nullptr ? Resistance(P, b_Stop) : 0.0;
     if (b_Stop) return;
     const double rd_Weight = (i == 0 || i == F1_PANELS) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);

@@ -15,7 +15,7 @@ struct F1_Point {
   double gamma;
 };
 
-// The F1 routines of the soil code rows (F1_Routine, input/soil_code_traits.hpp):
+// The F1 routines of the soil code rows (F1_Routine, soil/soil_code_routines.hpp):
 // the ultimate resistance of a code at point P (lb/in / kN/m), the integrand
 // of F1. b_Stop := true ends the integration of the layer (F1 keeps what it
 // had). Errors of the soil-value functions stay set.
@@ -33,7 +33,7 @@ double F1_User_Curves(const F1_Point& P, bool& b_Stop);
 double F1_Loess(const F1_Point& P, bool& b_Stop);
 
 // The equivalent-depth searches of the soil code rows (Equivalent_Depth_Search,
-// input/soil_code_traits.hpp): the equivalent depth below the ground of the
+// soil/soil_code_routines.hpp): the equivalent depth below the ground of the
 // top of layer L (in / m), where the layer's own resistance, reaching up to
 // the ground, integrates to F0. z0 is the layer top's true depth below the
 // ground, kept when no crossing is found. Errors: those of the soil-value

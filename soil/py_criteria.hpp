@@ -1,7 +1,7 @@
-// The p-y criterion routines: one per soil code, each the Criterion of one soil code row.
+// The p-y criterion routines: one per soil code, each the Criterion of one soil code routines row.
 #pragma once
 
-// Every criterion (PY_Criterion, input/soil_code_traits.hpp) takes the soil
+// Every criterion (PY_Criterion, soil/soil_code_routines.hpp) takes the soil
 // layer L (from 1). The caller sets the layer's
 // range (Pile_Solution_State.i_Layer_First_Node .. i_Layer_Last_Node) and the
 // slope directions of Soil_Run_State; the routine takes everything else from

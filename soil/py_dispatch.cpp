@@ -9,6 +9,7 @@
 #include "model/pile_solution.hpp"
 #include "model/pile_state.hpp"
 #include "soil/py_point_cache.hpp"
+#include "soil/soil_code_routines.hpp"
 #include "soil/soil_state.hpp"
 
 namespace {
@@ -42,7 +43,7 @@ void Compute_Layer_Criteria() {
     const Soil_Code_Traits* Row = Find_PY_Criterion(L);
     if (i_Error_Number > 0) return;
     if (Row == nullptr) continue;  // no criterion: the nodes keep their moduli
-    Row->Criterion(L);
+    Soil_Code_Routines_Of_Layer(L).Criterion(L);
     if (i_Error_Number > 0) return;
     Count_Rock_Layer(L, *Row);
   }
@@ -58,7 +59,7 @@ void Run_Rock_Layer_Pre_Pass(bool b_Load_Case) {
     if (Row == nullptr || Row->Rock_Pre_Pass == Soil_Pre_Pass::None) continue;
     if (!b_Load_Case && Row->Rock_Pre_Pass == Soil_Pre_Pass::Load_Cases_Only) continue;
     Enter_Layer(L);
-    Row->Criterion(L);
+    Soil_Code_Routines_Of_Layer(L).Criterion(L);
     if (Soil_Run_State.i_Rock_Layer_Count > 0) Soil_Run_State.b_Below_Rock_Layer(L) = true;
     if (i_Error_Number > 0) return;
     ++Soil_Run_State.i_Rock_Layer_Count;
@@ -71,7 +72,7 @@ const Soil_Code_Traits* Find_PY_Criterion(int L) {
   Layer_Code(L);  // a code outside the code table is an internal error
   if (i_Error_Number > 0) return nullptr;
   const Soil_Code_Traits& Row = Soil_Code_Row_Of_Layer(L);
-  return Row.Criterion != nullptr ? &Row : nullptr;
+  return Soil_Code_Routines_Of_Layer(L).Criterion != nullptr ? &Row : nullptr;
 }
 
 void Compute_All_Layer_PY_Curves(int i_Pass) {

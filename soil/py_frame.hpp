@@ -18,7 +18,7 @@
 #include "soil/soil_state.hpp"
 
 // A criterion routine is one function of the layer number, named by the
-// Criterion of its soil code's row (input/soil_code_traits.hpp). It walks its layer with
+// Criterion of its soil code's row (soil/soil_code_routines.hpp). It walks its layer with
 // Walk_PY_Layer and, per point, either stores a modulus (solve mode) or writes
 // a report block and its curve (report mode):
 //

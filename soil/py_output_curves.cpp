@@ -16,6 +16,7 @@
 #include "model/pile_solution.hpp"
 #include "model/pile_state.hpp"
 #include "soil/py_dispatch.hpp"
+#include "soil/soil_code_routines.hpp"
 #include "soil/soil_state.hpp"
 
 namespace {
@@ -62,7 +63,7 @@ void Print_Output_Curves() {
     Pile_Solution_State.i_Layer_Last_Node = Soil_State.i_Last_Report_Depth_In_Layer(L);
     const Soil_Code_Traits* Row = Find_PY_Criterion(L);
     if (i_Error_Number > 0) return;
-    if (Row != nullptr) Row->Criterion(L);
+    if (Row != nullptr) Soil_Code_Routines_Of_Layer(L).Criterion(L);
     if (i_Error_Number > 0) return;
     Report().Blank_Line().Blank_Line().Blank_Line();
   }

@@ -271,9 +271,10 @@ double fn_HB_qu_at_Depth_X(double X) {
   if (Strength_Off_Interface(X, s, Q, Report_qu_Below_Data, Report_Zero_qu_Interval, rd_Value))
     return rd_Value;
   // Weak rock and vuggy limestone keep their strength in Soil_Strength.
-  auto Rock_qu = [&Q](int K, int j) {
+  auto Rock_qu = [](int K, int j) {
     const int i_Code = Soil_Layer.i_SoilLayer_py_Type(K);
-    return Soil_Strength_Is_Rock_Strength(i_Code) ? Soil_Layer.Soil_Strength(j) : Q(j);
+    return Soil_Strength_Is_Rock_Strength(i_Code) ? Soil_Layer.Soil_Strength(j)
+                                                  : Soil_Layer.Soil_qu_Rock(j);
   };
   const double Aq = Rock_qu(s.KTOP, s.JBOT);
   const double Bq = Rock_qu(s.KTOP + 1, s.JBOT + 1);

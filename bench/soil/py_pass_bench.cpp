@@ -15,6 +15,7 @@
 #include "soil/py_criteria.hpp"
 #include "soil/py_dispatch.hpp"
 #include "soil/py_point_cache.hpp"
+#include "soil/soil_code_routines.hpp"
 
 namespace {
 
@@ -127,7 +128,7 @@ void BM_PYPassNoCase(benchmark::State& State) {
 [[maybe_unused]] const bool kRegistered = [] {
   for (int i_Code = 1; i_Code <= SOIL_CODE_COUNT; ++i_Code) {
     const Soil_Code_Traits& Row = Soil_Code_Row(i_Code);
-    if (Row.Criterion == nullptr) continue;
+    if (Soil_Code_Routines_Of(i_Code).Criterion == nullptr) continue;
     const std::string Name = "BM_PYPassPerNode/" + std::string(Row.Text);
     const Criterion_Case* Found = nullptr;
     for (const Criterion_Case& C : kCriteria)

@@ -188,7 +188,9 @@ TEST(RockSocketPile, NonlinearSectionInMassiveRockTakesItsFirstPointStiffness) {
     EXPECT_NE(R.Messages.find("The convergence criteria have been met for load case 1\n"), std::string::npos);
     const double EI = Report_Value(R.Report, "Bending Stiffness of pile");
     ASSERT_GT(EI, 0.0);
-    if (S.rd_First_Point_EI > 0.0) EXPECT_EQ(EI, S.rd_First_Point_EI);
+    if (S.rd_First_Point_EI > 0.0) {
+      EXPECT_EQ(EI, S.rd_First_Point_EI);
+    }
     const double K_i = kB / 12.0 * E_rm * std::exp(-0.5) * std::pow(EI / (E_rm * std::pow(kB, 4)), 0.284);
     EXPECT_NEAR(Report_Value(R.Report, "K_i"), K_i, kRelTol * K_i + 0.0005);
   }

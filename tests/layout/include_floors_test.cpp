@@ -1,11 +1,18 @@
-// Tests of the floors of the source tree: a folder includes only its own headers and the floors below it.
+// Tests of the floors of the source tree: a folder includes and calls only its own code and the floors below it.
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
 #include <algorithm>
-#include <iterator>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -122,6 +129,101 @@ void Write_Source(const fs::path& Root, const std::string& Name, const std::stri
   std::ofstream(Root / Name) << Text;
 }
 
+// The symbols of the engine's objects, from `nm -A -P` (one line per symbol:
+// "object: name type [value size]", names as the linker sees them). An
+// object's folder is the one its source lies in, the last folder of its
+// path ("<build>/CMakeFiles/quarn_objects.dir/input/read_soil_layers.cpp.o").
+struct Object_Symbols {
+  std::string Folder;
+  std::set<std::string> Defined;    // strong global definitions: what the object gives the link
+  std::set<std::string> Undefined;  // what it takes from another object or library
+};
+
+std::string Object_Folder(const std::string& Object) {
+  const fs::path Path(Object);
+  return Path.parent_path().filename().string();
+}
+
+std::map<std::string, Object_Symbols> Parse_Nm_Listing(std::istream& In) {
+  std::map<std::string, Object_Symbols> Objects;
+  std::string Line;
+  while (std::getline(In, Line)) {
+    const std::size_t Colon = Line.find(": ");
+    if (Colon == std::string::npos) continue;
+    const std::string Object = Line.substr(0, Colon);
+    std::istringstream Fields(Line.substr(Colon + 2));
+    std::string Name, Type;
+    if (!(Fields >> Name >> Type) || Type.size() != 1) continue;
+    Object_Symbols& O = Objects[Object];
+    O.Folder = Object_Folder(Object);
+    const char c = Type[0];
+    if (c == 'U') {
+      O.Undefined.insert(Name);
+    } else if (c >= 'A' && c <= 'Z' && c != 'W' && c != 'V') {
+      // Lower-case types are local; weak definitions (W, V: inline functions
+      // and template instances) are emitted by every object that uses them,
+      // so they belong to no floor.
+      O.Defined.insert(Name);
+    }
+  }
+  return Objects;
+}
+
+std::string Demangled(const std::string& Name) {
+  int i_Status = 0;
+  std::unique_ptr<char, void (*)(void*)> Text(
+      abi::__cxa_demangle(Name.c_str(), nullptr, nullptr, &i_Status), std::free);
+  return i_Status == 0 && Text ? std::string(Text.get()) : Name;
+}
+
+// Every reference of an object to a symbol that an object of a folder it may
+// not include defines, as "object -> symbol (defined in folder/)". Symbols
+// that no engine object defines (the standard library, the C library, the
+// sanitizers' runtime) are no concern of the floors.
+std::vector<std::string> Link_Violations(const std::map<std::string, Object_Symbols>& Objects) {
+  std::map<std::string, std::string> Defining_Folder;
+  for (const auto& [Object, O] : Objects)
+    for (const std::string& Name : O.Defined) Defining_Folder[Name] = O.Folder;
+  std::vector<std::string> Violations;
+  for (const auto& [Object, O] : Objects) {
+    if (Find_Floor(O.Folder) == nullptr) {
+      Violations.push_back(Object + " (in no folder of the floors)");
+      continue;
+    }
+    for (const std::string& Name : O.Undefined) {
+      const auto Found = Defining_Folder.find(Name);
+      if (Found == Defining_Folder.end() || May_Include(O.Folder, Found->second, "")) continue;
+      Violations.push_back(O.Folder + "/" + fs::path(Object).filename().string() + " -> " +
+                           Demangled(Name) + " (defined in " + Found->second + "/)");
+    }
+  }
+  return Violations;
+}
+
+// The engine's object files, as the build lists them.
+std::vector<std::string> Engine_Objects() {
+  std::vector<std::string> Objects;
+  std::ifstream In(QUARN_OBJECT_LIST);
+  std::string Line;
+  while (std::getline(In, Line))
+    if (!Line.empty()) Objects.push_back(Line);
+  return Objects;
+}
+
+// Runs nm over the objects; empty on failure.
+std::string Nm_Listing(const std::vector<std::string>& Objects) {
+  std::string Command = std::string("'") + QUARN_NM_COMMAND + "' -A -P";
+  for (const std::string& Object : Objects) Command += " '" + Object + "'";
+  std::string Text;
+  FILE* Pipe = popen(Command.c_str(), "r");
+  if (Pipe == nullptr) return Text;
+  char Buffer[65536];
+  std::size_t n = 0;
+  while ((n = std::fread(Buffer, 1, sizeof Buffer, Pipe)) > 0) Text.append(Buffer, n);
+  if (pclose(Pipe) != 0) Text.clear();
+  return Text;
+}
+
 TEST(IncludeFloors, EveryFolderIncludesOnlyTheFloorsBelowIt) {
   const std::vector<std::string> Violations = Floor_Violations(QUARN_SOURCE_DIR);
   EXPECT_TRUE(Violations.empty()) << Joined(Violations);
@@ -174,6 +276,63 @@ TEST(IncludeFloors, FindsEachKindOfBrokenInclude) {
       "host/run.cpp -> run/run_sequence.hpp (not for the host)",
   };
   EXPECT_EQ(Joined(Floor_Violations(Root)), Joined(Expected));
+}
+
+TEST(LinkFloors, NoObjectCallsAFloorAboveIt) {
+  // What the includes cannot show: a routine declared on one floor and
+  // defined on a floor above, reached by the link.
+  const std::vector<std::string> Objects = Engine_Objects();
+  ASSERT_FALSE(Objects.empty()) << QUARN_OBJECT_LIST;
+  std::istringstream Listing(Nm_Listing(Objects));
+  const std::map<std::string, Object_Symbols> Symbols = Parse_Nm_Listing(Listing);
+  // Every object of every floor was read, and they give each other symbols.
+  ASSERT_EQ(Symbols.size(), Objects.size());
+  std::set<std::string> Folders;
+  std::size_t n_Defined = 0;
+  for (const auto& [Object, O] : Symbols) {
+    Folders.insert(O.Folder);
+    n_Defined += O.Defined.size();
+  }
+  for (const Floor_Folder& F : kFloors) EXPECT_EQ(Folders.count(F.Folder), 1u) << F.Folder;
+  EXPECT_GT(n_Defined, Objects.size());
+  const std::vector<std::string> Violations = Link_Violations(Symbols);
+  EXPECT_TRUE(Violations.empty()) << Joined(Violations);
+}
+
+TEST(LinkFloors, FindsEachKindOfCallUp) {
+  // nm's lines for five objects: an input object that calls soil/ and uses a
+  // weak inline that soil/ also emits; a soil object that calls section/ on
+  // its own floor, base/ below it and the C library; a report object calling
+  // run/.
+  std::istringstream Listing(
+      "b/quarn_objects.dir/input/reader.cpp.o: _Z11Read_Layersv T 0 10\n"
+      "b/quarn_objects.dir/input/reader.cpp.o: _Z13Soil_Code_Rowi U\n"
+      "b/quarn_objects.dir/input/reader.cpp.o: _Z6Inlinev W 0 4\n"
+      "b/quarn_objects.dir/input/reader.cpp.o: _Z10Base_Errorv U\n"
+      "b/quarn_objects.dir/input/reader.cpp.o: .LC0 r 0\n"
+      "b/quarn_objects.dir/soil/rows.cpp.o: _Z13Soil_Code_Rowi T 0 20\n"
+      "b/quarn_objects.dir/soil/rows.cpp.o: _Z6Inlinev W 0 4\n"
+      "b/quarn_objects.dir/soil/rows.cpp.o: _Z10Slice_Areav U\n"
+      "b/quarn_objects.dir/soil/rows.cpp.o: _Z10Base_Errorv U\n"
+      "b/quarn_objects.dir/soil/rows.cpp.o: memcpy U\n"
+      "b/quarn_objects.dir/section/slices.cpp.o: _Z10Slice_Areav T 0 8\n"
+      "b/quarn_objects.dir/base/errors.cpp.o: _Z10Base_Errorv T 0 8\n"
+      "b/quarn_objects.dir/base/errors.cpp.o: _Z6Helperv t 0 8\n"
+      "b/quarn_objects.dir/report/echo.cpp.o: _Z6Helperv U\n"
+      "b/quarn_objects.dir/report/echo.cpp.o: _ZN3Run4StepEv U\n"
+      "b/quarn_objects.dir/run/run.cpp.o: _ZN3Run4StepEv T 0 8\n"
+      "b/quarn_objects.dir/tools/extra.cpp.o: _Z5Extrav T 0 8\n");
+  const std::vector<std::string> Expected = {
+      "input/reader.cpp.o -> Soil_Code_Row(int) (defined in soil/)",
+      "report/echo.cpp.o -> Run::Step() (defined in run/)",
+      "soil/rows.cpp.o -> Slice_Area() (defined in section/)",
+      "b/quarn_objects.dir/tools/extra.cpp.o (in no folder of the floors)",
+  };
+  std::vector<std::string> Found = Link_Violations(Parse_Nm_Listing(Listing));
+  std::vector<std::string> Sorted_Expected = Expected;
+  std::sort(Found.begin(), Found.end());
+  std::sort(Sorted_Expected.begin(), Sorted_Expected.end());
+  EXPECT_EQ(Joined(Found), Joined(Sorted_Expected));
 }
 
 }  // namespace

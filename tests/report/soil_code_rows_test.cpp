@@ -7,6 +7,7 @@
 
 #include "input/soil_code_traits.hpp"
 #include "run/reset_list.hpp"
+#include "soil/soil_code_routines.hpp"
 #include "tests/report/echo_soil_fixture.hpp"
 
 namespace {
@@ -82,12 +83,12 @@ TEST(SoilCodeRows, HoldTheTextsClassesAndFlagsOfEveryCode) {
     // Every code in use has its criterion; frozen soil and the spare codes
     // have none.
     const bool b_In_Use = e.i_Code <= SOIL_CODES_IN_USE && e.i_Code != SOIL_FROZEN;
-    EXPECT_EQ(Row.Criterion != nullptr, b_In_Use);
+    EXPECT_EQ(Soil_Code_Routines_Of(e.i_Code).Criterion != nullptr, b_In_Use);
   }
   // Any other number has an empty row.
   for (int i_Code : {-1, 0, SOIL_CODE_COUNT + 1}) {
     SCOPED_TRACE(i_Code);
-    EXPECT_EQ(Soil_Code_Row(i_Code).Criterion, nullptr);
+    EXPECT_EQ(Soil_Code_Routines_Of(i_Code).Criterion, nullptr);
     EXPECT_EQ(Soil_Code_Row(i_Code).Class, C::Other);
   }
 }

@@ -1,4 +1,4 @@
-// The section-kind table: a row for every kind a section type gets, rows that agree with themselves and with the slicing.
+// The section-kind table: a row for every kind a section type gets, rows that agree with themselves, the slicing and the report.
 #include "section/section_kind_table.hpp"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 
 #include "section/section_slicing.hpp"
 #include "section/section_state.hpp"
+#include "tests/section/section_report_golden.hpp"
 
 namespace {
 
@@ -59,18 +60,33 @@ TEST(SectionKindTable, RowsAgreeWithThemselves) {
       EXPECT_NE(k.Capacity, Kind_Capacity::Pipe);
     }
     // A core's stresses need its slices.
-    if (k.b_Core || k.b_Inside_Concrete) EXPECT_NE(k.Cores, Kind_Cores::None);
+    if (k.b_Core || k.b_Inside_Concrete) {
+      EXPECT_NE(k.Cores, Kind_Cores::None);
+    }
     // A kept stress is one the kind computes.
-    if (k.Keeps_Casing != Kind_Keeps::Never) EXPECT_TRUE(k.b_Casing);
-    if (k.b_Keeps_Core) EXPECT_TRUE(k.b_Core);
-    if (k.Keeps_Concrete_And_Bars != Kind_Keeps::Never) EXPECT_TRUE(k.b_Concrete && k.b_Bars);
-    if (k.Keeps_Tension_Control != Kind_Keeps::Never) EXPECT_TRUE(k.b_Bars);
-    // The core column of the moment-curvature table comes with the casing's.
-    if (k.b_Keeps_Core) EXPECT_EQ(k.Keeps_Casing, Kind_Keeps::Always);
-    // The capacity rules read the rings they name.
-    if (k.Capacity == Kind_Capacity::Cased || k.Capacity == Kind_Capacity::Cased_Core)
+    if (k.Keeps_Casing != Kind_Keeps::Never) {
       EXPECT_TRUE(k.b_Casing);
-    if (k.Capacity == Kind_Capacity::Cased_Core) EXPECT_TRUE(k.b_Core);
+    }
+    if (k.b_Keeps_Core) {
+      EXPECT_TRUE(k.b_Core);
+    }
+    if (k.Keeps_Concrete_And_Bars != Kind_Keeps::Never) {
+      EXPECT_TRUE(k.b_Concrete && k.b_Bars);
+    }
+    if (k.Keeps_Tension_Control != Kind_Keeps::Never) {
+      EXPECT_TRUE(k.b_Bars);
+    }
+    // The core column of the moment-curvature table comes with the casing's.
+    if (k.b_Keeps_Core) {
+      EXPECT_EQ(k.Keeps_Casing, Kind_Keeps::Always);
+    }
+    // The capacity rules read the rings they name.
+    if (k.Capacity == Kind_Capacity::Cased || k.Capacity == Kind_Capacity::Cased_Core) {
+      EXPECT_TRUE(k.b_Casing);
+    }
+    if (k.Capacity == Kind_Capacity::Cased_Core) {
+      EXPECT_TRUE(k.b_Core);
+    }
   }
 }
 
@@ -140,4 +156,32 @@ TEST(SectionKindTable, SlicingCutsWhatTheRowNames) {
   }
 }
 
+// The moment-curvature table of a drilled shaft in a permanent casing (36 x
+// 0.5 in, 36 ksi) shows the casing's stress column, after the bar stress and
+// before the run codes, with a cage of bars and with "No rebar" (a type-2
+// section's reinforcement is bars, of which it may hold none): a cased row
+// that never kept the casing's stress fails both.
+TEST(SectionKindTable, CasedShaftShowsTheCasingColumnWithOrWithoutBars) {
+  using namespace golden;
+  const Units U{false};
+  const std::string Cage =
+      "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n"
+      "12\n1\n1\n0.79\n3\n0\n";
+  struct Shaft {
+    const char* Name;
+    std::string Rebar;
+  };
+  const Shaft kShafts[] = {{"with bars", Cage}, {"without bars", "No rebar\n"}};
+  const std::vector<int> kCasedCodes = {1, 2, 3, 4, 5, 6, 7, 8, 10, 9};  // golden::kColumnTexts
+  for (const Shaft& c : kShafts) {
+    SCOPED_TRACE(c.Name);
+    const std::string Section =
+        "2\n40\n0\n36\n0.5\n36000\n29000000\n" + Concrete_Of(U).Input() + c.Rebar;
+    const QGO_Run Run = Run_QGO(EI_Only_Input("USCS", "1\n1\n" + Section, {0.0}));
+    ASSERT_LE(Run.i_Result, 0) << Run.Messages;
+    Expect_Lines(Lines_Of(Run.Report), Table_Heading(0.0, kCasedCodes, U), 3);
+  }
+}
+
 }  // namespace
+

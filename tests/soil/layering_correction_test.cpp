@@ -393,7 +393,8 @@ TEST_F(LayeringCorrection, EquivalentDepthOfWeakClayBelowSandDoesNotDependOnTheP
     p = p_Next;
   }
   const double E = z + kStep * -F / (F_Next - F);
-  // The old bound of ten pile lengths lay above it for the 30 ft pile.
+  // Deeper than ten pile lengths of the 30 ft pile: a search bounded there
+  // would stop short of it.
   ASSERT_GT(E, 10.0 * 360.0);
   // The search of the engine steps 1 cm; both are trapezoid sums of a
   // function with kinks, within 0.05 in over 4,000 in.

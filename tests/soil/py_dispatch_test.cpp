@@ -13,6 +13,7 @@
 #include "input/soil_code_traits.hpp"
 #include "soil/layering_routines.hpp"
 #include "soil/py_frame.hpp"
+#include "soil/soil_code_routines.hpp"
 #include "tests/soil/soil_fixture.hpp"
 
 namespace {
@@ -69,7 +70,7 @@ TEST(SoilCodeRoutines, EveryCodeHasItsCriterionF1AndSearch) {
   static_assert(std::size(kCodes) == SOIL_CODES_IN_USE);
   for (const Expected_Routines& e : kCodes) {
     SCOPED_TRACE(e.i_Code);
-    const Soil_Code_Traits& Row = Soil_Code_Row(e.i_Code);
+    const Soil_Code_Routines& Row = Soil_Code_Routines_Of(e.i_Code);
     EXPECT_EQ(Row.Criterion, e.Criterion);
     EXPECT_EQ(Row.F1, e.F1);
     EXPECT_EQ(Row.Equivalent_Depth, e.Search);

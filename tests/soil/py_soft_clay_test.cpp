@@ -7,6 +7,7 @@
 
 #include "soil/py_criteria.hpp"
 #include "soil/py_dispatch.hpp"
+#include "soil/soil_code_routines.hpp"
 #include "tests/soil/py_criterion_fixture.hpp"
 
 namespace {
@@ -225,10 +226,10 @@ TEST_F(SoftClay, HighStrengthWarnsExceptOnAnInterface) {
     // Only the node on the interface (z = 120, node 9) has layer 1's strength.
     Pile_Solution_State.i_Layer_First_Node = 9;
     Pile_Solution_State.i_Layer_Last_Node = 9;
-    Soil_Code_Row(i_Code).Criterion(1);
+    Soil_Code_Routines_Of(i_Code).Criterion(1);
     EXPECT_EQ(Warning_Log.i_Warning_Count(3041), 0);
     Pile_Solution_State.i_Layer_First_Node = 8;
-    Soil_Code_Row(i_Code).Criterion(1);
+    Soil_Code_Routines_Of(i_Code).Criterion(1);
     EXPECT_EQ(Warning_Log.i_Warning_Count(3041), 1);
   }
   // 60 kPa in an SI run.
@@ -263,7 +264,7 @@ TEST_F(SoftClay, NoStrengthAfterTheFirstNodeIsAnInputError) {
     Node_Soil_Springs.Es(2) = -1.0;
     Pile_Solution_State.i_Layer_First_Node = 1;
     Pile_Solution_State.i_Layer_Last_Node = 8;
-    Soil_Code_Row(Row.i_Code).Criterion(1);
+    Soil_Code_Routines_Of(Row.i_Code).Criterion(1);
     EXPECT_EQ(i_Error_Number, Row.i_Error);
     EXPECT_EQ(Node_Soil_Springs.Es(1), 0.0);   // the first node is exempt
     EXPECT_EQ(Node_Soil_Springs.Es(2), -1.0);  // the error stops the layer

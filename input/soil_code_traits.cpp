@@ -4,8 +4,6 @@
 #include "base/output_unit.hpp"
 #include "base/run_files.hpp"
 #include "base/run_state.hpp"
-#include "soil/layering_routines.hpp"
-#include "soil/py_criteria.hpp"
 
 namespace {
 
@@ -107,146 +105,124 @@ using C = Soil_Class;
 using P = Soil_Pre_Pass;
 
 // Columns: code, text, class, echo description, echo block, echo lines, echo
-// notes, summary cells,
-// summary heading (two lines), type name, property records and top values
-// for the layer,
-// strength in psi, rock in pass, rock pre-pass, rock for layering, sloping
-// ground, criterion, F1, equivalent depth.
+// notes, summary cells, summary heading (two lines), type name, property
+// records and top values for the layer, strength in psi, rock in pass, rock
+// pre-pass, rock for layering, sloping ground. The routines of each code are
+// its row in soil/soil_code_routines.cpp.
 constexpr Soil_Code_Traits kRows[SOIL_CODE_COUNT] = {
     {SOIL_SOFT_CLAY, "SoftClay", C::Cohesive,
      " is soft clay, p-y criteria by Matlock, 1970",
      B::Plain, kClayLines, kSoftClayNotes, kClaySummary,
      {7, "Soft"}, {7, "Clay"}, {12, "Soft Clay"},
      kClay, NO_TOP_VALUES,
-     false, false, P::None, false, true,
-     Compute_PY_Soft_Clay, F1_Soft_Clay, Equivalent_Depth_Soft_Clay},
+     false, false, P::None, false, true},
     {SOIL_SOFT_CLAY_J, "SoftClyJ", C::Cohesive,
      " is soft clay with user-defined J, p-y criteria by Matlock, 1970",
      B::Plain, kClayJLines, kSoftClayNotes, kClayJSummary,
      {5, "Soft Clay"}, {0, "with User-defined J"}, {2, "Soft Clay with User-defined J"},
      kClayWithJ, NO_TOP_VALUES,
-     false, false, P::None, false, true,
-     Compute_PY_Soft_Clay_With_J, F1_Soft_Clay_With_J, Equivalent_Depth_Soft_Clay_With_J},
+     false, false, P::None, false, true},
     {SOIL_STIFF_CLAY_BW, "StfClyBW", C::Cohesive,
      " is stiff clay with water-induced erosion",
      B::Plain, kClayKLines, kStiffClayWaterNotes, kClayKSummary,
      {4, "Stiff Clay"}, {2, "with Free Water"}, {4, "Stiff Clay with Free Water"},
      kClayWithK, NO_TOP_VALUES,
-     false, false, P::None, false, true,
-     Compute_PY_Stiff_Clay_With_Free_Water, F1_Stiff_Clay_Free_Water,
-     Equivalent_Depth_Stiff_Clay_Free_Water},
+     false, false, P::None, false, true},
     {SOIL_STIFF_CLAY_AW, "StfClyAW", C::Cohesive,
      " is stiff clay without free water",
      B::Plain, kClayLines, kStiffClayNotes, kClaySummary,
      {4, "Stiff Clay"}, {2, "w/o Free Water"}, {4, "Stiff Clay w/o Free Water"},
      kClay, NO_TOP_VALUES,
-     false, false, P::None, false, true,
-     Compute_PY_Stiff_Clay_Without_Free_Water, F1_Stiff_Clay_Without_Free_Water,
-     Equivalent_Depth_Stiff_Clay_Without_Free_Water},
+     false, false, P::None, false, true},
     {SOIL_STIFF_CLAY_AK, "StfClyAK", C::Cohesive,
      " is stiff clay with user-defined k-value",
      B::Plain, kClayKLines, kClayKNotes, kClayKSummary,
      {2, "Stiff Clay w/o"}, {0, "Free Water, using k"}, {0, "Stiff Clay w/o Free Water, using k"},
      kClayWithK, NO_TOP_VALUES,
-     false, false, P::None, false, true,
-     Compute_PY_Stiff_Clay_Without_Free_Water_k, F1_Stiff_Clay_Without_Free_Water,
-     Equivalent_Depth_Stiff_Clay_Without_Free_Water},
+     false, false, P::None, false, true},
     {SOIL_SAND, "Sand", C::Cohesionless,
      " is sand, p-y criteria by Reese et al., 1974",
      B::Plain, kSandLines, kSandNotes, kSandSummary,
      {7, "Sand"}, {2, "(Reese, et al.)"}, {7, "Sand (Reese, et al.)"},
      kSand, NO_TOP_VALUES,
-     false, false, P::None, false, true,
-     Compute_PY_Reese_Sand, F1_Reese_Sand, Equivalent_Depth_Sand},
+     false, false, P::None, false, true},
     {SOIL_API_SAND, "API Sand", C::Cohesionless,
      " is sand, p-y criteria by API RP-2A, 1987",
      B::Plain, kSandLines, kSandNotes, kSandSummary,
      {7, "API"}, {7, "Sand"}, {13, "API Sand"},
      kSand, NO_TOP_VALUES,
-     false, false, P::None, false, true,
-     Compute_PY_API_Sand, F1_API_Sand, Equivalent_Depth_API_Sand},
+     false, false, P::None, false, true},
     {SOIL_LIQUEFIED_SAND, "Liq Sand", C::Cohesionless,
      " is liquefiable sand, by Rollins et al., 2004",
      B::Plain, NO_LINES, kLiquefiedSandNotes, NO_CELLS,
      {5, "Liquefied"}, {7, "Sand"}, {10, "Liquefied Sand"},
      kLiquefiedSand, NO_TOP_VALUES,
-     false, false, P::None, false, false,
-     Compute_PY_Liquefied_Sand, F1_Liquefied_Sand, nullptr},
+     false, false, P::None, false, false},
     {SOIL_HYBRID_LIQUEFIED, "HyLiqSnd", C::Cohesionless,
      " is hybrid liquefied sand, by Franke & Rollins, 2013",
      B::Plain, kHybridLines, kHybridNotes, kHybridSummary,
      {5, "Liq. Sand"}, {4, "Hybrid Model"}, {4, "Liquefied Sand Hybrid Model"},
      kHybridLiquefied, NO_TOP_VALUES,
-     false, false, P::None, false, false,
-     Compute_PY_Liquefied_Sand_Hybrid, F1_Hybrid_Liquefied_Sand, nullptr},
+     false, false, P::None, false, false},
     {SOIL_WEAK_ROCK, "WeakRock", C::Rock,
      " is weak rock, p-y criteria by Reese, 1997",
      B::Plain, kWeakRockLines, NO_NOTES, kWeakRockSummary,
      {7, "Weak"}, {7, "Rock"}, {12, "Weak Rock"},
      kWeakRock, NO_TOP_VALUES,
-     true, true, P::None, true, false,
-     Compute_PY_Weak_Rock, nullptr, nullptr},
+     true, true, P::None, true, false},
     {SOIL_VUGGY_LIMESTONE, "Vuggy LS", C::Rock,
      " is strong rock (vuggy limestone)",
      B::Plain, kVuggyLimestoneLines, NO_NOTES, kVuggyLimestoneSummary,
      {4, "Strong Rock"}, {1, "(Vuggy Limestone)"}, {9, "Vuggy Limestone"},
      kVuggyLimestone, NO_TOP_VALUES,
-     true, true, P::Every_Case, true, false,
-     Compute_PY_Vuggy_Limestone, nullptr, nullptr},
+     true, true, P::Every_Case, true, false},
     {SOIL_PIEDMONT, "Piedmont", C::Cohesionless,
      " is Piedmont residual soil",
      B::Plain, kPiedmontLines, NO_NOTES, kPiedmontSummary,
      {5, "Piedmont"}, {3, "Residual Soil"}, {8, "Piedmont Residual"},
      kPiedmont, NO_TOP_VALUES,
-     false, true, P::None, true, false,
-     Compute_PY_Piedmont, nullptr, nullptr},
+     false, true, P::None, true, false},
     {SOIL_MASSIVE_ROCK, "MassRock", C::Rock,
      " is massive rock, p-y criteria by Liang et al., 2009",
      B::Massive_Rock, NO_LINES, NO_NOTES, kMassiveRockSummary,
      {6, "Massive"}, {7, "Rock"}, {11, "Massive Rock"},
      kMassiveRock, kMassiveRockTopValues,
-     false, true, P::Load_Cases_Only, true, false,
-     Compute_PY_Massive_Rock, nullptr, nullptr},
+     false, true, P::Load_Cases_Only, true, false},
     {SOIL_LOESS, "KS Loess", C::Cohesionless,
      " is loess silt",
      B::Plain, kLoessLines, NO_NOTES, kLoessSummary,
      {7, "Loess"}, {19, ""}, {14, "Loess"},
      kLoess, NO_TOP_VALUES,
-     false, false, P::None, false, false,
-     Compute_PY_Loess, F1_Loess, nullptr},
+     false, false, P::None, false, false},
     {SOIL_CEMENTED_SILT, "Cem Silt", C::Cohesive_If_Strength,
      " is cemented silt with cohesion and friction",
      B::Plain, kCementedSiltLines, kClayKNotes, kCementedSiltSummary,
      {5, "Cemented"}, {7, "Silt"}, {10, "Cemented Silt"},
      kCementedSilt, NO_TOP_VALUES,
-     false, false, P::None, false, true,
-     Compute_PY_Cemented_Silt, F1_Cemented_Silt, Equivalent_Depth_Cemented_Silt},
+     false, false, P::None, false, true},
     {SOIL_ELASTIC_SUBGRADE, "Elast SG", C::Elastic,
      " is modelled using an elastic subgrade modulus",
      B::Plain, kElasticSubgradeLines, NO_NOTES, kElasticSubgradeSummary,
      {6, "Elastic"}, {6, "Subgrade"}, {9, "Elastic Subgrade"},
      kElasticSubgrade, NO_TOP_VALUES,
-     false, true, P::None, false, false,
-     Compute_PY_Elastic_Subgrade, nullptr, nullptr},
+     false, true, P::None, false, false},
     {SOIL_USER_PY, "User p-y", C::User,
      " is modelled using user-specified p-y curves",
      B::User_Curves, NO_LINES, NO_NOTES, NO_CELLS,
      {5, "User Input"}, {5, "p-y Curves"}, {6, "User Input p-y Curves"},
      NO_RECORDS, NO_TOP_VALUES,
-     false, false, P::None, false, false,
-     Compute_PY_User_Input, F1_User_Curves, nullptr},
+     false, false, P::None, false, false},
     // Frozen soil is read and kept but has no criterion: its nodes keep the
     // initial modulus.
     {SOIL_FROZEN, "Frz Soil", C::Other, "", B::Plain, NO_LINES, NO_NOTES, NO_CELLS,
      NO_TEXT, NO_TEXT, NO_TEXT, NO_RECORDS, NO_TOP_VALUES,
-     false, false, P::None, true, false,
-     nullptr, nullptr, nullptr},
+     false, false, P::None, true, false},
     {SOIL_FROZEN + 1, "Undefined", C::Other, "", B::Plain, NO_LINES, NO_NOTES, NO_CELLS,
      NO_TEXT, NO_TEXT, NO_TEXT, NO_RECORDS, NO_TOP_VALUES,
-     false, false, P::None, false, false, nullptr, nullptr, nullptr},
+     false, false, P::None, false, false},
     {SOIL_FROZEN + 2, "Undefined", C::Other, "", B::Plain, NO_LINES, NO_NOTES, NO_CELLS,
      NO_TEXT, NO_TEXT, NO_TEXT, NO_RECORDS, NO_TOP_VALUES,
-     false, false, P::None, false, false, nullptr, nullptr, nullptr},
+     false, false, P::None, false, false},
 };
 
 constexpr bool Fits(const Soil_Type_Text& Entry, int i_Width) {
@@ -262,8 +238,7 @@ constexpr bool Rows_Match_Codes() {
     const Soil_Code_Traits& Row = kRows[k];
     if (Row.i_Code != k + 1) return false;
     if (Row.Text.empty() || Row.Text.size() > SOIL_CODE_LENGTH) return false;
-    if (Row.i_Code > SOIL_CODES_IN_USE && (Row.Criterion != nullptr || Row.Class != C::Other))
-      return false;
+    if (Row.i_Code > SOIL_CODES_IN_USE && Row.Class != C::Other) return false;
     if ((Row.Class == C::User) != (Row.i_Code == SOIL_USER_PY)) return false;
     if (!Fits(Row.Summary_Heading1, SOIL_SUMMARY_HEADING_WIDTH) ||
         !Fits(Row.Summary_Heading2, SOIL_SUMMARY_HEADING_WIDTH) ||
@@ -285,8 +260,7 @@ static_assert(SOIL_CODES_IN_USE < SOIL_CODE_COUNT);
 constexpr Soil_Code_Traits kNoCode{0,          "",            C::Other, "",      B::Plain,
                                    NO_LINES,   NO_NOTES,      NO_CELLS, NO_TEXT, NO_TEXT,
                                    NO_TEXT,    NO_RECORDS,    NO_TOP_VALUES,
-                                   false,      false,         P::None,  false,   false,
-                                   nullptr,    nullptr,       nullptr};
+                                   false,      false,         P::None,  false,   false};
 
 // The soil-type text of a row in a field of w characters; a code without
 // one (a frozen-soil layer, a number outside the table) gives blanks.
