@@ -61,8 +61,10 @@ constexpr int WARNING_DEFLECTION_BEYOND_LIMIT = -501;
 // The pile-head stiffness series ended before its last case was solved: the
 // report lists only the solved cases.
 constexpr int WARNING_STIFFNESS_SERIES_INCOMPLETE = -504;
-// A pile-head stiffness term is not a finite number (a case with zero
-// deflection or rotation at the head, or a result that is not a number).
+// Reserved, never recorded: a pile-head stiffness term that is not a finite
+// number (its case has a head deflection or rotation of exactly 0) ends the
+// run with runtime error 88. The number keeps its summary text so that it is
+// never given another meaning.
 constexpr int WARNING_STIFFNESS_TERM_NOT_FINITE = -505;
 // A cemented c-phi soil curve gave a negative secant modulus at a node: the
 // modulus is taken as 0 there.
