@@ -46,6 +46,8 @@ void Report_Pushover_Results();
 // condition, writes the report section "Results of Pile Buckling Analysis"
 // with the hyperbolic fit and the Line 17a and Line 18 records. Pmax above
 // the known axial capacity of section 1 is reduced to it (warning -356). No
-// stored trial: runtime error 47 (247). Control codes out of range: input
-// error 93 (193).
+// stored trial: runtime error 47 (247). A value of the fit or the moment
+// percentage that is not a finite number (the fitted capacity 1/a of a slope
+// a of exactly 0): runtime error 88 (288) naming it, and the fit is neither
+// reported nor plotted. Control codes out of range: input error 93 (193).
 void Run_Pile_Buckling_Analysis();
