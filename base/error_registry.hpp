@@ -47,9 +47,9 @@ constexpr int ERROR_NONLINEAR_EI_TABLE = 286;      // a node's bending stiffness
 constexpr int ERROR_SECTION_NOT_FINITE = 287;
 // A value that is not a finite number reached the results of a solved case
 // (deflection, slope, moment, shear, stress, soil reaction, Es, EI or lateral
-// load at a node), a printed p-y curve, the results of a supplementary
-// analysis (a stiffness term, the buckling fit) or the LRFD performance
-// table; the block names where.
+// load at a node), a printed p-y curve, the layering correction table, the
+// results of a supplementary analysis (a stiffness term, the buckling fit) or
+// the LRFD performance table; the block names where.
 constexpr int ERROR_RESULT_NOT_FINITE = 288;
 constexpr int ERROR_INTERNAL = 999;                // internal error
 
