@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/error_registry.hpp"
+
 Buckling_Fit Fit_Buckling_Hyperbola(const Buckling_Series& P, const Buckling_Series& y, int m) {
   Buckling_Fit Fit{m, false, 0.0, 0.0, 0.0, 0.0, false};
   if (m <= 2) return Fit;
@@ -49,6 +51,25 @@ Buckling_Fit Fit_Buckling_Hyperbola(const Buckling_Series& P, const Buckling_Ser
   Fit.rd_R_Squared = std::isnan(r) ? 0.0 : r * r;
   Fit.b_Usable = std::isfinite(Fit.rd_Fitted_Capacity) && Fit.rd_Fitted_Capacity > 0.0;
   return Fit;
+}
+
+bool Check_Buckling_Fit_Finite(const Buckling_Fit& Fit) {
+  const struct {
+    const char* Quantity;
+    double rd_Value;
+  } kValues[] = {
+      {"fitted buckling capacity 1/a", Fit.rd_Fitted_Capacity},
+      {"fitting parameter a", Fit.a},
+      {"fitting parameter b", Fit.b},
+      {"R-squared of the fit", Fit.rd_R_Squared},
+  };
+  for (const auto& Each : kValues) {
+    if (std::isfinite(Each.rd_Value)) continue;
+    Raise_Result_Not_Finite("Pile buckling analysis", Each.Quantity, "hyperbolic fit",
+                            Each.rd_Value);
+    return false;
+  }
+  return true;
 }
 
 double Buckling_Capacity(const Buckling_Fit& Fit, double rd_Max_Load, double rd_Last_Thrust) {

@@ -25,6 +25,13 @@ struct Buckling_Fit {
 // y(1). No error.
 Buckling_Fit Fit_Buckling_Hyperbola(const Buckling_Series& P, const Buckling_Series& y, int m);
 
+// The values of the fit that the report and the plot file take are finite
+// numbers: true, and nothing happens. Otherwise runtime error 88 names the
+// first that is not, in this order: the fitted capacity 1/a (infinite when the
+// slope a is exactly 0, which happens when the deflections grow in proportion
+// to the thrust), a, b and R-squared; false then.
+bool Check_Buckling_Fit_Finite(const Buckling_Fit& Fit);
+
 // The buckling capacity: the last thrust of the (cut) series when the series
 // stopped below Pmax, otherwise the smaller of Pmax and the fitted capacity,
 // or the last thrust when the fitted capacity is not usable.

@@ -7,6 +7,7 @@
 #include "analyses/supplementary_case.hpp"
 #include "analyses/supplementary_controls.hpp"
 #include "analyses/supplementary_results.hpp"
+#include "base/error_registry.hpp"
 #include "base/errors.hpp"
 #include "base/plot_records.hpp"
 #include "base/report_lines.hpp"
@@ -119,7 +120,9 @@ void Write_Trial_Table() {
 }
 
 // The largest moment of the trials against the nominal moment capacity of
-// section 1; left out when that capacity was not computed.
+// section 1; left out when that capacity was not computed. A percentage that
+// is not a finite number (a capacity too small for the arithmetic) is not
+// written: runtime error 88 names it.
 void Write_Moment_Percentage() {
   if (!Section_1_Has_Capacities()) return;
   const double rd_Capacity = std::fabs(Section_Nominal_Moment_Capacity(1, 1));
@@ -128,9 +131,17 @@ void Write_Moment_Percentage() {
   double rd_Largest = 0.0;
   for (int j = 1; j <= R.i_Stored_Trials; ++j)
     rd_Largest = std::fmax(rd_Largest, std::fabs(R.rd_Max_Moment(j)));
+  const double rd_Percentage = 100.0 * rd_Largest / rd_Capacity;
+  if (!Is_Finite_Value(rd_Percentage)) {
+    Raise_Result_Not_Finite("Pile buckling analysis",
+                            "largest moment in percent of the plastic moment capacity of pile "
+                            "section 1",
+                            "", rd_Percentage);
+    return;
+  }
   Output_Unit& Out = Report();
   Out.Blank_Line();
-  Out.A("Maximum moment is ").F(100.0 * rd_Largest / rd_Capacity, 6, 2)
+  Out.A("Maximum moment is ").F(rd_Percentage, 6, 2)
       .A("% of the plastic moment capacity of pile section 1").End_Line();
   Out.Blank_Line();
 }
@@ -271,8 +282,11 @@ void Run_Pile_Buckling_Analysis() {
   }
   Write_Trial_Table();
   Write_Moment_Percentage();
+  if (i_Error_Number > 0) return;
   const Buckling_Fit Fit =
       Fit_Buckling_Hyperbola(R.rd_Axial_Thrust, R.rd_Head_Deflection, R.i_Stored_Trials);
+  // A fit value that is not finite is neither reported nor plotted.
+  if (!Check_Buckling_Fit_Finite(Fit)) return;
   R.i_Fitted_Trials = Fit.i_Points;
   R.rd_Fit_a = Fit.a;
   R.rd_Fit_b = Fit.b;

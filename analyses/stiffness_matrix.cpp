@@ -5,8 +5,10 @@
 #include "analyses/supplementary_case.hpp"
 #include "analyses/supplementary_controls.hpp"
 #include "analyses/supplementary_results.hpp"
+#include "base/edit_descriptors.hpp"
 #include "base/error_registry.hpp"
 #include "base/errors.hpp"
+#include "base/run_state.hpp"
 #include "base/plot_records.hpp"
 #include "base/report_lines.hpp"
 #include "base/run_files.hpp"
@@ -130,6 +132,43 @@ void Store_Head_Results(int i) {
   Out.A("   Pile-head rotation    = ").E(Pile_Head_Results.rd_Rotation(i), 12, 3).End_Line();
 }
 
+// The two secant terms of case i from its head results: K[2,2] = |V/y| and
+// K[3,2] = |M/y| for a case 1..N of the first series, K[2,3] = |V/theta| and
+// K[3,3] = |M/theta| for a case of the second. A head deflection or rotation
+// of exactly 0 (or one so small that the quotient leaves the range of the
+// arithmetic) gives a term that is not a finite number: runtime error 88
+// names the case, its divisor and the term, which is not stored; false then.
+bool Store_Stiffness_Terms(int i, int N) {
+  Stiffness_Matrix_Results_Record& R = Stiffness_Matrix_Results;
+  const Pile_Head_Results_Record& H = Pile_Head_Results;
+  const bool b_First = i <= N;
+  const double rd_Divisor = b_First ? H.rd_Deflection(i) : H.rd_Rotation(i);
+  const double K_V = std::fabs(H.rd_Shear(i) / rd_Divisor);
+  const double K_M = std::fabs(H.rd_Moment(i) / rd_Divisor);
+  const struct {
+    const char* Name;
+    double rd_Value;
+  } kTerms[2] = {{b_First ? "K[2,2]" : "K[2,3]", K_V}, {b_First ? "K[3,2]" : "K[3,3]", K_M}};
+  for (const auto& Term : kTerms) {
+    if (Is_Finite_Value(Term.rd_Value)) continue;
+    std::string Place = b_First ? "pile-head deflection " : "pile-head rotation ";
+    // A divisor of -0 is named as 0.
+    Place += Format_Shortest(rd_Divisor == 0.0 ? 0.0 : rd_Divisor, Run_Decimal_Symbol());
+    Place += b_First ? Unit_System.Pick(" in", " m") : std::string_view(" radians");
+    Raise_Result_Not_Finite("Pile-head stiffness matrix case " + std::to_string(i),
+                            std::string("stiffness term ") + Term.Name, Place, Term.rd_Value);
+    return false;
+  }
+  if (b_First) {
+    R.K22(i) = K_V;
+    R.K32(i) = K_M;
+  } else {
+    R.K23(i) = K_V;
+    R.K33(i) = K_M;
+  }
+  return true;
+}
+
 void Clear_Head_Results(int i_Cases) {
   for (int i = 1; i <= i_Cases; ++i) {
     Pile_Head_Results.rd_Deflection(i) = 0.0;
@@ -226,31 +265,19 @@ void Compute_Pile_Head_Stiffness_Matrix() {
       return;
     }
     Store_Head_Results(i);
+    if (!Store_Stiffness_Terms(i, N)) return;
     R.i_Solved_Cases = i;
   }
   Load_Case.i_Number_of_Load_Cases = i_Saved_Count;
 }
 
 void Print_Pile_Head_Stiffness_Matrix() {
-  Stiffness_Matrix_Results_Record& R = Stiffness_Matrix_Results;
+  const Stiffness_Matrix_Results_Record& R = Stiffness_Matrix_Results;
   if (!R.b_Computed) return;
   const Pile_Head_Results_Record& H = Pile_Head_Results;
   const int N = R.i_Points;
   const int i_Method = Stiffness_Matrix_Control.i_K_Method;
   const int i_Solved = R.i_Solved_Cases;
-  bool b_All_Finite = true;
-  for (int i = 1; i <= i_Solved; ++i) {
-    if (i <= N) {
-      R.K22(i) = std::fabs(H.rd_Shear(i) / H.rd_Deflection(i));
-      R.K32(i) = std::fabs(H.rd_Moment(i) / H.rd_Deflection(i));
-      b_All_Finite = b_All_Finite && Is_Finite_Value(R.K22(i)) && Is_Finite_Value(R.K32(i));
-    } else {
-      R.K23(i) = std::fabs(H.rd_Shear(i) / H.rd_Rotation(i));
-      R.K33(i) = std::fabs(H.rd_Moment(i) / H.rd_Rotation(i));
-      b_All_Finite = b_All_Finite && Is_Finite_Value(R.K23(i)) && Is_Finite_Value(R.K33(i));
-    }
-  }
-  if (!b_All_Finite) Record_Warning(WARNING_STIFFNESS_TERM_NOT_FINITE);
 
   Output_Unit& Out = Report();
   Out.Blank_Line().Blank_Line().Line_Of(kDashes80);

@@ -15,16 +15,20 @@ void Analyze_Deflection_vs_Pile_Length(int& i_Case);
 // Solves the 2N pile-head cases of the stiffness series (shear or imposed
 // deflection with zero rotation, then moment or imposed rotation with zero
 // deflection) and stores each case's head deflection, rotation, moment and
-// shear in Pile_Head_Results 1..2N (cleared first). A case that is not a
-// number ends the run with runtime error 28 (228); a case that gives up ends
-// the series, at the iteration limit with runtime error 45 (245), before it
-// with warning -504. Control codes out of range: input error 93 (193).
+// shear in Pile_Head_Results 1..2N (cleared first) and its two stiffness
+// terms in Stiffness_Matrix_Results. A case that is not a number ends the run
+// with runtime error 28 (228); a case that gives up ends the series, at the
+// iteration limit with runtime error 45 (245), before it with warning -504. A
+// stiffness term that is not a finite number (its case has a head deflection
+// or rotation of exactly 0) ends the run with runtime error 88 (288) naming
+// the case and the term; the case is not counted as solved. Control codes
+// out of range: input error 93 (193).
 void Compute_Pile_Head_Stiffness_Matrix();
 
-// The stiffness terms of the solved cases, the report section of the
-// stiffness matrix and the Line 14 and Line 15 records (pairs of cases solved
-// in full). A term that is not finite records warning -505. Writes nothing
-// when the series was not set up.
+// The report section of the stiffness matrix and the Line 14 and Line 15
+// records (pairs of cases solved in full) from the stored terms of the solved
+// cases; also after an error of the series. Writes nothing when the series
+// was not set up.
 void Print_Pile_Head_Stiffness_Matrix();
 
 // Solves the pushover steps (free head, fixed head or both, at logarithmic,
@@ -42,6 +46,8 @@ void Report_Pushover_Results();
 // condition, writes the report section "Results of Pile Buckling Analysis"
 // with the hyperbolic fit and the Line 17a and Line 18 records. Pmax above
 // the known axial capacity of section 1 is reduced to it (warning -356). No
-// stored trial: runtime error 47 (247). Control codes out of range: input
-// error 93 (193).
+// stored trial: runtime error 47 (247). A value of the fit or the moment
+// percentage that is not a finite number (the fitted capacity 1/a of a slope
+// a of exactly 0): runtime error 88 (288) naming it, and the fit is neither
+// reported nor plotted. Control codes out of range: input error 93 (193).
 void Run_Pile_Buckling_Analysis();

@@ -47,8 +47,9 @@ constexpr int ERROR_NONLINEAR_EI_TABLE = 286;      // a node's bending stiffness
 constexpr int ERROR_SECTION_NOT_FINITE = 287;
 // A value that is not a finite number reached the results of a solved case
 // (deflection, slope, moment, shear, stress, soil reaction, Es, EI or lateral
-// load at a node), a printed p-y curve or the results of a supplementary
-// analysis; the block names where.
+// load at a node), a printed p-y curve, the layering correction table, the
+// results of a supplementary analysis (a stiffness term, the buckling fit) or
+// the LRFD performance table; the block names where.
 constexpr int ERROR_RESULT_NOT_FINITE = 288;
 constexpr int ERROR_INTERNAL = 999;                // internal error
 
@@ -61,8 +62,10 @@ constexpr int WARNING_DEFLECTION_BEYOND_LIMIT = -501;
 // The pile-head stiffness series ended before its last case was solved: the
 // report lists only the solved cases.
 constexpr int WARNING_STIFFNESS_SERIES_INCOMPLETE = -504;
-// A pile-head stiffness term is not a finite number (a case with zero
-// deflection or rotation at the head, or a result that is not a number).
+// Reserved, never recorded: a pile-head stiffness term that is not a finite
+// number (its case has a head deflection or rotation of exactly 0) ends the
+// run with runtime error 88. The number keeps its summary text so that it is
+// never given another meaning.
 constexpr int WARNING_STIFFNESS_TERM_NOT_FINITE = -505;
 // A cemented c-phi soil curve gave a negative secant modulus at a node: the
 // modulus is taken as 0 there.

@@ -460,6 +460,8 @@ constexpr std::string_view kWarning504[] = {
     "used for the stiffness matrix, and the excess deflection limit.",
     "",
 };
+// Reserved: nothing records -505 (a stiffness term that is not finite is
+// runtime error 88); the text stays so that the number keeps its meaning.
 constexpr std::string_view kWarning505[] = {
     "",
     "**** Warning ****",

@@ -82,6 +82,10 @@ constexpr std::string_view PASS_TEXT = "   Pass      ";
 constexpr std::string_view FAIL_TEXT = "   FAIL      ";
 constexpr std::string_view NOT_APPLICABLE_TEXT = "    N/A      ";
 constexpr std::string_view INFINITE_CELL = " Infinite ";
+// A fraction over a capacity of 0 (or one too small for the arithmetic): it
+// fails, and no number stands for it.
+constexpr std::string_view UNBOUNDED_CELL = " Unbounded";
+constexpr std::string_view UNBOUNDED_TEXT = "Unbounded";
 constexpr std::string_view NOT_APPLICABLE_CELL = "    N/A   ";
 constexpr std::string_view NOT_COMPUTED = "Not Computed";
 
@@ -253,6 +257,43 @@ void Compute_Performance_Results() {
                 R.i_Max_Shear_Section);
 }
 
+// Every number the table and the summary print besides the fractions is a
+// finite number: true. Otherwise runtime error 88 names the combination, the
+// section and the column of the first that is not (combinations in order,
+// sections within), and false: the table is not written. The developed values
+// and head displacements come from checked cases; a factored capacity is the
+// resistance factor, which has no upper bound, times a capacity.
+bool Check_Performance_Values_Finite() {
+  const LRFD_Performance_Results_Record& R = LRFD_Performance_Results;
+  const int N = Combination_Count();
+  const int n = Section_Count();
+  for (int c = 1; c <= N; ++c) {
+    for (int s = 1; s <= n; ++s) {
+      const bool b_Moment_Capacity = !Is_Elastic(s) && !Is_Moment_Capacity_Not_Computed(s);
+      const struct {
+        bool b_Printed;
+        const char* Column;
+        double rd_Value;
+      } kValues[] = {
+          {b_Moment_Capacity, "factored moment capacity", R.rd_Moment_Capacity(s, c)},
+          {true, "maximum moment developed", R.rd_Developed_Moment(s, c)},
+          {!Is_Elastic(s), "factored shear capacity", R.rd_Shear_Capacity(s, c)},
+          {true, "maximum shear developed", R.rd_Developed_Shear(s, c)},
+          {true, "pile-top deflection developed", Load_Case_Summary.rd_Head_Deflection(c)},
+          {true, "pile-top rotation developed", Load_Case_Summary.rd_Head_Rotation(c)},
+      };
+      for (const auto& Each : kValues) {
+        if (!Each.b_Printed || std::isfinite(Each.rd_Value)) continue;
+        Raise_Result_Not_Finite("LRFD load combination " + std::to_string(c) + ", pile section " +
+                                    std::to_string(s),
+                                Each.Column, "", Each.rd_Value);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 int Slot_Code(int k) { return Report_Column_Layout.i_Column_Code(k); }
 
 // Heading row 1..4, 5 (units) or 6 (dashes).
@@ -363,9 +404,13 @@ void Write_Row(int s, int c) {
         if (b_Elastic || (i_Code == PERF_MOMENT_FRACTION && b_Not_Computed)) {
           Write_Label_Field(NOT_APPLICABLE_CELL, W);
         } else {
-          Write_Real_Field(i_Code == PERF_MOMENT_FRACTION ? R.rd_Moment_Fraction(s, c)
-                                                          : R.rd_Shear_Fraction(s, c),
-                           W);
+          const double rd_Fraction = i_Code == PERF_MOMENT_FRACTION ? R.rd_Moment_Fraction(s, c)
+                                                                    : R.rd_Shear_Fraction(s, c);
+          if (std::isfinite(rd_Fraction)) {
+            Write_Real_Field(rd_Fraction, W);
+          } else {
+            Write_Label_Field(UNBOUNDED_CELL, W);
+          }
         }
         break;
       case PERF_MOMENT_PASS:
@@ -408,10 +453,12 @@ void Write_Case_And_Section(int c, int s) {
   Out.End_Line();
 }
 
-// The fraction in F10.4 without its leading blanks, or "N/A" for an elastic
-// section or (b_No_Check) a capacity not computed.
+// The fraction in F10.4 without its leading blanks, "N/A" for an elastic
+// section or (b_No_Check) a capacity not computed, or "Unbounded" for one
+// that is not a finite number (a capacity of 0).
 std::string Fraction_Text(bool b_No_Check, double rd_Fraction) {
   if (b_No_Check) return "N/A";
+  if (!std::isfinite(rd_Fraction)) return std::string(UNBOUNDED_TEXT);
   const std::string Text = Format_F(rd_Fraction, 10, 4, Report().Decimal());
   const std::size_t i_First = Text.find_first_not_of(' ');
   return i_First == std::string::npos ? std::string() : Text.substr(i_First);
@@ -472,6 +519,7 @@ void Print_LRFD_Performance_Table() {
   LRFD_Performance_Results.i_Fail_Count = 0;
   LRFD_Performance_Results.i_Pass_Count = 0;
   LRFD_Performance_Results.i_Not_Computed_Count = 0;
+  if (!Check_Performance_Values_Finite()) return;
   for (int i_Row = 1; i_Row <= 6; ++i_Row) Write_Heading_Row(i_Row);
   const int N = Combination_Count();
   const int n = Section_Count();
@@ -550,11 +598,13 @@ void Write_LRFD_Performance_Section() {
   } else {
     Set_Layout(NARROW_CODES, NARROW_GAP);
     Print_LRFD_Performance_Table();
+    if (i_Error_Number > 0) return;
     Report().Blank_Line();
     if (b_Shear) {
       Set_Layout(NARROW_SHEAR_CODES, NARROW_GAP);
       Print_LRFD_Performance_Table();
     }
   }
+  if (i_Error_Number > 0) return;
   Write_LRFD_Max_Response_Summary();
 }

@@ -89,7 +89,10 @@ int Capacity_Thrust_Position(int s, int c);
 // sections Node_Plastic_Moment and Node_Shear_Capacity), then writes one table
 // in the layout of Report_Column_Layout, its count line, and records warning
 // -400 for every FAIL cell written. A capacity of 0 gives an infinite (or
-// not-a-number) fraction, which fails. A moment capacity that only the section
+// not-a-number) fraction, which fails and reads "Unbounded". Any other value
+// of the table that is not a finite number (a factored capacity beyond the
+// range of the arithmetic) is runtime error 88 naming the combination, the
+// section and the column, and no table is written. A moment capacity that only the section
 // analysis computes, in a run whose section analysis did not compute it
 // (Section_Capacities_Computed), is never checked against: its cells read
 // "Not Computed", "N/A" and "N/A" (no FAIL, no warning -400). A table with
@@ -108,5 +111,5 @@ void Write_LRFD_Max_Response_Summary();
 // The report section "LRFD Performance by Load Case Combination" after the
 // summary of pile-head responses of an LRFD run: the tables in the wide or
 // narrow layout (the shear columns when section 1 has a shear capacity) and
-// the summary.
+// the summary; it stops at runtime error 88 of a table.
 void Write_LRFD_Performance_Section();

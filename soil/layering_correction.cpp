@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "base/error_registry.hpp"
 #include "base/errors.hpp"
 #include "base/report_lines.hpp"
 #include "base/run_files.hpp"
@@ -212,8 +214,37 @@ double Table_Depth(double rd_Depth) {
   return rd_Depth / Unit_System.rd_Length_Per_Input_Length;
 }
 
+// Every number of the table is a finite number: true. Otherwise runtime error
+// 88 names the layer and the column of the first that is not (an integral of
+// a resistance beyond the range of the arithmetic), and false.
+bool Check_Layering_Table_Finite(int n) {
+  const Layering_Correction_Record& R = Layering_Correction;
+  for (int L = 1; L <= n; ++L) {
+    const bool b_Integrals = !R.b_Rock_Or_Below_Rock(L);
+    const struct {
+      bool b_Printed;
+      const char* Column;
+      double rd_Value;
+    } kValues[] = {
+        {true, "depth of the layer top", Soil_Layer.XLayerTop(L)},
+        {true, "equivalent top depth", R.rd_Equivalent_Depth(L)},
+        {b_Integrals, "F0 integral", R.F0(L)},
+        {b_Integrals && L < n, "F1 integral", R.F1(L)},
+    };
+    for (const auto& Each : kValues) {
+      if (!Each.b_Printed || std::isfinite(Each.rd_Value)) continue;
+      Raise_Result_Not_Finite("Layering correction table", Each.Column,
+                              "soil layer " + std::to_string(L), Each.rd_Value);
+      return false;
+    }
+  }
+  return true;
+}
+
 void Write_Layering_Table(int n) {
   const Layering_Correction_Record& R = Layering_Correction;
+  // A value that is not finite is not written, nor the table.
+  if (!Check_Layering_Table_Finite(n)) return;
   Output_Unit& Out = Report();
   Print_Section_Heading("Layering Correction Equivalent Depths of Soil & Rock Layers");
   Write_Text("         Top of    Equivalent                                                ");

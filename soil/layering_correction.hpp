@@ -34,7 +34,10 @@ extern Layering_Correction_Record Layering_Correction;
 // "Layering Correction Equivalent Depths of Soil & Rock Layers". A search
 // whose integrand is not positive at its first step, not finite, or that takes
 // more than 1,000,000 steps of 1 cm keeps the layer's true depth; an
-// equivalent depth found lower than the pile tip stands.
+// equivalent depth found lower than the pile tip stands. A value of the table
+// that is not a finite number (an integral of a resistance beyond the range of
+// the arithmetic) is runtime error 88 naming the layer and the column, and no
+// table is written.
 // Errors: input error 10 (cemented silt without a friction angle), and those
 // of the soil-value functions; an error stays set while the remaining layers
 // are still processed, and the caller tests it afterwards.

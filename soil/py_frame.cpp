@@ -88,6 +88,21 @@ bool Check_PY_Curve_Finite(const PY_Point& P, const PY_Curve_Points& Curve) {
   return true;
 }
 
+// A parameter line whose value Write_Value writes: not written when the value
+// is not a finite number, and runtime error 88 names the curve of the block
+// and the label.
+template <typename Write_Value>
+void Write_Checked_Parameter_Line(std::string_view Label, double rd_Value, std::string_view Unit,
+                                  Write_Value&& Write) {
+  if (!std::isfinite(rd_Value)) {
+    Raise_Result_Not_Finite(Report_Curve_Text(), Label, "", rd_Value);
+    return;
+  }
+  Begin_Parameter_Line(Label);
+  Write();
+  End_Parameter_Line(Unit);
+}
+
 }  // namespace
 
 PY_Mode Current_PY_Mode() { return Soil_Run_State.Mode; }
@@ -159,13 +174,20 @@ void Write_PY_Integer_Line(std::string_view Label, int i_Value, int i_Width,
 
 void Write_PY_Value_Line(std::string_view Label, double rd_Value, int i_Width, int i_Digits,
                          std::string_view Unit) {
-  if (!std::isfinite(rd_Value)) {
-    Raise_Result_Not_Finite(Report_Curve_Text(), Label, "", rd_Value);
-    return;
-  }
-  Begin_Parameter_Line(Label);
-  Report().F(rd_Value, i_Width, i_Digits);
-  End_Parameter_Line(Unit);
+  Write_Checked_Parameter_Line(Label, rd_Value, Unit,
+                               [&] { Report().F(rd_Value, i_Width, i_Digits); });
+}
+
+void Write_PY_Exponent_Line(std::string_view Label, double rd_Value, int i_Width, int i_Digits,
+                            std::string_view Unit) {
+  Write_Checked_Parameter_Line(Label, rd_Value, Unit,
+                               [&] { Report().E(rd_Value, i_Width, i_Digits); });
+}
+
+void Write_PY_Real_Field_Line(std::string_view Label, double rd_Value, int i_Width,
+                              std::string_view Unit) {
+  Write_Checked_Parameter_Line(Label, rd_Value, Unit,
+                               [&] { Write_Real_Field(rd_Value, i_Width); });
 }
 
 void Write_PY_Depth_Line(std::string_view Label, double rd_Depth) {
@@ -174,11 +196,8 @@ void Write_PY_Depth_Line(std::string_view Label, double rd_Depth) {
 }
 
 void Write_PY_Depth_Lines(const PY_Point& P) {
-  Output_Unit& Out = Report();
-  Out.A("Depth of top of Layer ").I(P.L, 0).A(" below pile head").T(PY_VALUE_COLUMN).A("= ");
-  const double rd_Top = Soil_Layer.XLayerTop(P.L);
-  Out.F(rd_Top / Unit_System.rd_Length_Per_Input_Length, 12, 3);
-  End_Parameter_Line(Unit_System.Pick("ft", "m"));
+  Write_PY_Depth_Line("Depth of top of Layer " + std::to_string(P.L) + " below pile head",
+                      Soil_Layer.XLayerTop(P.L));
   Write_PY_Depth_Line("Depth of p-y curve below pile head", P.z);
   Write_PY_Depth_Line("Depth of p-y curve below ground surface", P.rd_Depth_Below_Ground);
 }

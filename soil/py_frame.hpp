@@ -250,6 +250,12 @@ void Write_PY_Integer_Line(std::string_view Label, int i_Value, int i_Width,
                            std::string_view Unit = {});
 void Write_PY_Value_Line(std::string_view Label, double rd_Value, int i_Width, int i_Digits,
                          std::string_view Unit = {});
+// The same line with the value in Ew.d, or through Write_Real_Field in w
+// columns, for the blocks whose values take those forms; the same check.
+void Write_PY_Exponent_Line(std::string_view Label, double rd_Value, int i_Width, int i_Digits,
+                            std::string_view Unit = {});
+void Write_PY_Real_Field_Line(std::string_view Label, double rd_Value, int i_Width,
+                              std::string_view Unit = {});
 
 // A depth in F12.3: feet (internal inches / 12) with "ft" in US runs, metres
 // with "m" in SI runs.

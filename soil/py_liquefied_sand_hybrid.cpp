@@ -247,13 +247,11 @@ void Write_Report_Block(const PY_Point& P, const Hybrid_Point& S) {
   Write_PY_Value_Line(S.b_Eps50_Input ? "Input value for Epsilon_50"
                                       : "Value of Epsilon_50 computed from STP blowcount",
                       S.eps50, 12, 4);
-  Out.A("A Coefficient").T(56).A("= ");
   if (S.K.A > 0.0001) {
-    Out.F(S.K.A, 12, 6);
+    Write_PY_Value_Line("A Coefficient", S.K.A, 12, 6);
   } else {
-    Out.E(S.K.A, 12, 5);
+    Write_PY_Exponent_Line("A Coefficient", S.K.A, 12, 5);
   }
-  Out.End_Line();
   Write_PY_Value_Line("B Coefficient", S.K.B, 12, 6);
   Write_PY_Value_Line("C Coefficient", S.K.C, 12, 6);
   Write_PY_Value_Line("Diameter Factor Pd", S.Pd, 12, 6);

@@ -215,15 +215,6 @@ constexpr PY_Plot_Texts kPlotTexts = {
     "): y (m),  p (kN/m),  for Massive Rock",
 };
 
-// A parameter line whose value goes through Write_Real_Field(value, 12),
-// followed by one blank and the unit unless it is empty.
-void Write_Field_Line(std::string_view Label, double rd_Value, std::string_view Unit) {
-  Report().A(Label).T(56).A("= ");
-  Write_Real_Field(rd_Value, 12);
-  if (!Unit.empty()) Report().X(1).A(Unit);
-  Write_Blank_Line();
-}
-
 void Write_Report_Block(const PY_Point& P, const Massive_Rock_Point& S) {
   const std::string_view Stress = Unit_System.Pick("psi", "kPa");
   const std::string_view Force = Unit_System.Pick("lb/in", "kN/m");
@@ -232,20 +223,22 @@ void Write_Report_Block(const PY_Point& P, const Massive_Rock_Point& S) {
   Write_PY_Integer_Line("Soil Layer Number", P.L, 10);
   Write_PY_Depth_Lines(P);
   Write_PY_Width_Line("Pile diameter", P.b);
-  Write_Field_Line("Bending Stiffness of pile", S.Stiffness.EI, Unit_System.Pick("lb-in^2", "kN-m^2"));
+  Write_PY_Real_Field_Line("Bending Stiffness of pile", S.Stiffness.EI, 12,
+                           Unit_System.Pick("lb-in^2", "kN-m^2"));
   Write_PY_Value_Line("Uniaxial compressive strength", S.qu, 12, 3, Stress);
   Write_PY_Value_Line("Average Effective Unit Weight", Unit_System.rd_Input_Unit_Weight_Per_Unit_Weight * S.In.gamma, 12, 3,
                       Unit_System.Pick("pcf", "kN/m3"));
   Write_PY_Value_Line("Poisson's Ratio", S.nu, 12, 4);
   Write_PY_Integer_Line("Hoek-Brown Material Index, mi", static_cast<int>(S.mi), 10);
   Write_PY_Value_Line("Geological Strength Index, GSI", S.GSI, 12, 3);
-  Write_Field_Line("Intact Rock Modulus", S.Ei, Stress);
+  Write_PY_Real_Field_Line("Intact Rock Modulus", S.Ei, 12, Stress);
   Write_PY_Value_Line("Blast damage factor", 0.0, 12, 3);
   Write_PY_Value_Line("m_b", S.HB.m_b, 12, 3);
-  Write_Field_Line("a", S.HB.a, {});
-  Write_Field_Line("s", S.HB.s, {});
-  Write_Field_Line(S.b_Option_2 ? "Rock Mass Modulus (from input)" : "Rock Mass Modulus (computed)",
-                   S.E_rm, Stress);
+  Write_PY_Real_Field_Line("a", S.HB.a, 12);
+  Write_PY_Real_Field_Line("s", S.HB.s, 12);
+  Write_PY_Real_Field_Line(
+      S.b_Option_2 ? "Rock Mass Modulus (from input)" : "Rock Mass Modulus (computed)", S.E_rm, 12,
+      Stress);
   Write_PY_Value_Line("H_socket", S.In.H, 12, 3, Unit_System.Pick("in", "m"));
   Write_PY_Value_Line("Effective overburden stress at rock surface", S.In.sigma_rs, 12, 3, Stress);
   Write_PY_Value_Line("Sigma at H_socket/3 for p_us", S.In.sigma_3, 12, 3, Stress);
@@ -263,7 +256,7 @@ void Write_Report_Block(const PY_Point& P, const Massive_Rock_Point& S) {
   Write_PY_Value_Line("Zo for p_us", R.Zo, 12, 3);
   const double C[5] = {R.C1, R.C2, R.C3, R.C4, R.C5};
   const char* const C_Labels[5] = {"C1", "C2", "C3", "C4", "C5"};
-  for (int k = 0; k < 5; ++k) Write_Field_Line(C_Labels[k], C[k], Force);
+  for (int k = 0; k < 5; ++k) Write_PY_Real_Field_Line(C_Labels[k], C[k], 12, Force);
   Write_PY_Value_Line("Sigma_3 used for p_ud", S.In.sigma_3d, 12, 3, Stress);
   Write_PY_Value_Line("Sigma_1 for p_ud", R.Deep.sigma_1, 12, 3, Stress);
   Write_PY_Value_Line("Effective friction angle in radians for p_ud", R.Deep.phi, 12, 3, "rad");

@@ -191,11 +191,6 @@ constexpr PY_Plot_Texts kPlotTexts = {
     "): y(m),  p(kN/m),  for weak rock",
 };
 
-// A parameter line whose value is in Ew.d.
-void Write_E_Line(std::string_view Label, double rd_Value, std::string_view Unit) {
-  Report().A(Label).T(56).A("= ").E(rd_Value, 12, 5).X(1).A(Unit).End_Line();
-}
-
 void Write_Report_Block(const PY_Point& P, const Weak_Rock_Point& S) {
   const bool b_US = Unit_System.b_US;
   const std::string_view Stress = Unit_System.Pick("psi", "kPa");
@@ -217,10 +212,10 @@ void Write_Report_Block(const PY_Point& P, const Weak_Rock_Point& S) {
   Write_PY_Value_Line("Alpha_r", S.alpha_r, 12, 3);
   Write_PY_Value_Line("Xr", S.x_r, 12, 3, Length);
   Write_PY_Value_Line("kir", S.k_ir, 12, 0);
-  Write_E_Line("Mir", S.K_ir, Stress);
+  Write_PY_Exponent_Line("Mir", S.K_ir, 12, 5, Stress);
   Write_PY_Value_Line("Yu", 3.0 * b / 80.0, 12, 5, Length);
   Write_PY_Value_Line("Yrm", S.y_rm, 12, 5, Length);
-  Write_E_Line("Y_A", S.y_A, Length);
+  Write_PY_Exponent_Line("Y_A", S.y_A, 12, 5, Length);
   Write_PY_Value_Line("Pu", S.p_u, 12, 3, Unit_System.Pick("lb/in", "kN/m"));
   Write_PY_Multiplier_Lines(P, 5);
   constexpr double kFractions[13] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3,

@@ -10,8 +10,11 @@
 #include "analyses/buckling_fit.hpp"
 #include "analyses/supplementary_results.hpp"
 #include "base/errors.hpp"
+#include "base/run_files.hpp"
 #include "input/input_model.hpp"
+#include "run/reset_list.hpp"
 #include "tests/analyses/supplementary_fixture.hpp"
+#include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"
 
 namespace {
@@ -283,6 +286,42 @@ TEST(BucklingFit, SeriesIsCutAtTheFirstChangeOfSign) {
   const Buckling_Fit Fit = Fit_Buckling_Hyperbola(P, y, 6);
   EXPECT_EQ(Fit.i_Points, 3);
   EXPECT_TRUE(Fit.b_Fitted);
+}
+
+// Deflections that grow in proportion to the thrust lie on a line through
+// z = x/P = const: the slope a is exactly 0 and 1/a is infinite. Neither is
+// reported or plotted: runtime error 88 names the fitted capacity. (No input
+// gives such a series through QGO: the thrust bends every pile more than in
+// proportion, so the routine is tested on its own.)
+TEST(BucklingFit, AFittedCapacityThatIsNotFiniteIsRuntimeError88) {
+  Reset_Run_State();
+  Temp_Run_Folder Folder;
+  ASSERT_TRUE(Run_Files.Report.Open((Folder.Path() / "run.out").string(), Decimal_Symbol::Point));
+  ASSERT_TRUE(Run_Files.Messages.Open((Folder.Path() / "run.msg").string(), Decimal_Symbol::Point));
+  const Buckling_Series P = Series_Of({0.0, 1000.0, 2000.0, 3000.0});
+  const Buckling_Series y = Series_Of({1.0, 1.5, 2.0, 2.5});
+  const Buckling_Fit Fit = Fit_Buckling_Hyperbola(P, y, 4);
+  EXPECT_EQ(Fit.a, 0.0);
+  EXPECT_TRUE(std::isinf(Fit.rd_Fitted_Capacity));
+  EXPECT_FALSE(Check_Buckling_Fit_Finite(Fit));
+  EXPECT_EQ(i_Error_Number, 288);
+  Run_Files.Close_All();
+  for (const char* Name : {"run.out", "run.msg"}) {
+    SCOPED_TRACE(Name);
+    EXPECT_TRUE(Contains(Folder.Read_File(Name),
+                         "**** Runtime Error No. 88 ****\n\nProblem:  A value that is not a finite "
+                         "number reached the results of the analysis:\n          Pile buckling "
+                         "analysis, hyperbolic fit: the fitted buckling capacity 1/a is Infinity.\n"));
+  }
+  Reset_Run_State();
+  // A fit of hyperbolic data passes and raises nothing.
+  Buckling_Series P_2, y_2;
+  for (int j = 1; j <= 6; ++j) {
+    P_2(j) = (j - 1) * 800.0;
+    y_2(j) = 0.25 / (1.0 - P_2(j) / 5000.0);
+  }
+  EXPECT_TRUE(Check_Buckling_Fit_Finite(Fit_Buckling_Hyperbola(P_2, y_2, 6)));
+  EXPECT_EQ(i_Error_Number, 0);
 }
 
 // Too few points after the cut, or a falling curve (a <= 0): the fitted

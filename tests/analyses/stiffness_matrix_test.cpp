@@ -197,14 +197,90 @@ TEST(StiffnessMatrix, GiveUpAtTheIterationLimitIsRuntimeErrorFortyFive) {
   EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 4);
 }
 
-// A largest rotation of zero divides zero by zero in the second series: the
-// terms are not finite and a warning says so.
-TEST(StiffnessMatrix, ZeroHeadRotationGivesANotFiniteTermWarning) {
-  Supplementary_Pile p = Long_Pile(false);
-  p.Blocks = "FOUNDATION STIFFNESS\n2\n2\n1\n0.5\n0.0\n";
-  const Supplementary_Run Run = Run_Supplementary(p);
-  EXPECT_EQ(Run.i_Result, -505) << Run.Report;
-  EXPECT_TRUE(Contains(Run.Report, "A computed pile-head stiffness term is not a finite number"));
+// A case whose pile-head deflection (first series) or rotation (second
+// series) is exactly 0 gives a stiffness term that is not a finite number
+// (0/0 here: the case has no load at all). The term is not written: runtime
+// error 88 names the case, its divisor and the term; the cases solved before
+// it stand in the report, and no Line 15 pairs a term that is not finite.
+TEST(StiffnessMatrix, ATermThatIsNotFiniteIsRuntimeError88NamingTheCaseAndTheTerm) {
+  struct Term_Case {
+    const char* Name;
+    std::string Loading;
+    std::string Block;
+    int i_Solved;        // cases solved before the one named
+    const char* Detail;  // the block's detail line, after its ten blanks
+  };
+  const Term_Case kCases[] = {
+      {"method 2 with a largest rotation of 0: case N + 1 imposes none",
+       "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n", "FOUNDATION STIFFNESS\n2\n2\n1\n0.5\n0.0\n", 2,
+       "Pile-head stiffness matrix case 3, pile-head rotation 0 radians: the stiffness term "
+       "K[2,3] is NaN."},
+      {"method 1 on an unloaded load case 1: case 1 imposes no deflection",
+       "LOADING\n1\n1 1 0.0 0.0 0.0 1\n", "FOUNDATION STIFFNESS\n1\n2\n0\n", 0,
+       "Pile-head stiffness matrix case 1, pile-head deflection 0 in: the stiffness term K[2,2] "
+       "is NaN."},
+  };
+  for (const Term_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Supplementary_Pile p = Long_Pile(false);
+    p.Loading = c.Loading;
+    p.Blocks = c.Block;
+    const Supplementary_Run Run = Run_Supplementary(p);
+    EXPECT_EQ(Run.i_Result, 288) << Run.Report;
+    for (const std::string* Text : {&Run.Report, &Run.Messages}) {
+      EXPECT_TRUE(Contains(*Text, "**** Runtime Error No. 88 ****\n\nProblem:  A value that is not "
+                                  "a finite number reached the results of the analysis:\n          " +
+                                      std::string(c.Detail) + "\n"))
+          << *Text;
+      EXPECT_TRUE(Contains(*Text, "The analysis ended due to runtime error No. 88."));
+    }
+    EXPECT_EQ(Stiffness_Matrix_Results.i_Solved_Cases, c.i_Solved);
+    // The section is written for the cases solved, as after the other errors
+    // of the series; no value that is not finite stands outside the block.
+    EXPECT_TRUE(Contains(Run.Report, "Computed Pile-head Stiffness Matrix Values"));
+    std::string Report = Run.Report;
+    for (std::size_t i = Report.find(c.Detail); i != std::string::npos; i = Report.find(c.Detail))
+      Report.erase(i, std::string(c.Detail).size());
+    EXPECT_EQ(Non_Finite_Word(Report), "");
+    EXPECT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+    ASSERT_EQ(Run.Plot.Of_Kind("14").size(), 1u);
+    EXPECT_EQ(Run.Plot.Of_Kind("14")[0]->Values[0], 0.0);
+    EXPECT_TRUE(Run.Plot.Of_Kind("15").empty());
+    EXPECT_FALSE(Contains(Run.Report, "A computed pile-head stiffness term is not a finite number"));
+  }
+}
+
+// An error of the stiffness series ends the run: the pushover and buckling
+// analyses asked for after it are entered but return at their first error
+// test, before their first progress line, and write no section and no record.
+// A term that is not finite (288) leaves them as the iteration limit (245) does.
+TEST(StiffnessMatrix, AnErrorOfTheSeriesLeavesPushoverAndBucklingUnsolved) {
+  const std::string kLater = "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n2.0\n0.5\n0.0\n"
+                             "PILE BUCKLING ANALYSIS DATA\n1\n3\n10000.0\n0.0\n0.0\n0.0\n"
+                             "100000.0\n";
+  Supplementary_Pile Limit = Sand_Pile("20.0", "100.0");
+  Supplementary_Pile Zero_Rotation = Long_Pile(false);
+  Zero_Rotation.Blocks = "FOUNDATION STIFFNESS\n2\n2\n1\n0.5\n0.0\n";
+  const struct {
+    int i_Result;
+    Supplementary_Pile* p;
+  } kCases[] = {{245, &Limit}, {288, &Zero_Rotation}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.i_Result);
+    c.p->Options += "ComputePushover YES\nComputePileBuckling YES\n";
+    c.p->Blocks += kLater;
+    const Supplementary_Run Run = Run_Supplementary(*c.p);
+    EXPECT_EQ(Run.i_Result, c.i_Result) << Run.Report;
+    EXPECT_TRUE(Contains(Run.Report, "Computed Pile-head Stiffness Matrix Values"));
+    EXPECT_FALSE(Contains(Run.Messages, "pushover case"));
+    EXPECT_FALSE(Contains(Run.Messages, "buckling trial"));
+    EXPECT_FALSE(Contains(Run.Report, "Results of Push-over Analysis"));
+    EXPECT_FALSE(Contains(Run.Report, "Results of Pile Buckling Analysis"));
+    for (const char* Kind : {"16", "17", "17a", "18"}) {
+      SCOPED_TRACE(Kind);
+      EXPECT_TRUE(Run.Plot.Of_Kind(Kind).empty());
+    }
+  }
 }
 
 TEST(StiffnessMatrix, CodesOutsideTheirRangesAreInputErrorNinetyThree) {

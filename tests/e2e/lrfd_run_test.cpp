@@ -518,4 +518,79 @@ TEST(LrfdRun, NarrowPerformanceTableHasAShearPartOnlyWithAShearCapacityOfSection
   }
 }
 
+// The number values of a report or plot file that are not finite numbers,
+// outside the detail line of an error block.
+std::string Non_Finite_Outside(std::string Text, const std::string& Detail) {
+  if (!Detail.empty()) {
+    for (std::size_t i = Text.find(Detail); i != std::string::npos; i = Text.find(Detail))
+      Text.erase(i, Detail.size());
+  }
+  return Non_Finite_Word(Text);
+}
+
+// Section 2 of an elastic-plastic pile has no shear capacity while section 1
+// has one: every shear of section 2 fails as an unbounded fraction (a FAIL
+// and warning -400, and the run goes on), which is printed as "Unbounded" in
+// the table and the summary, never as a number.
+TEST(LrfdRun, AShearCapacityOfZeroFailsWithAnUnboundedFraction) {
+  Pile_Input In;
+  In.b_Elastic_Plastic = true;
+  In.Options = "UseLRFD YES\n";
+  In.Load_Blocks = "LRFD LOADS\n1\n1 1 20000.0 500000.0 100000.0 0\nLRFD FACTORS AND CASES\n1\n" +
+                   Combination(1, {1.0});
+  const std::string kSection = "SECTIONS\n1\n1\n12\n100.0\n398000.0\n398000.0\n";
+  std::string Input = In.Text();
+  const std::size_t i_Section = Input.find(kSection);
+  ASSERT_NE(i_Section, std::string::npos);
+  const std::size_t i_Soil = Input.find("SOIL LAYERS");
+  const std::string Rest = Input.substr(i_Section + kSection.size(), i_Soil - i_Section - kSection.size());
+  Input = Input.substr(0, i_Section) + "SECTIONS\n2\n1\n12\n50.0\n398000.0\n398000.0\n" + Rest +
+          "2\n12\n50.0\n0.0\n0.0\n" + Rest + Input.substr(i_Soil);
+  const Run_Files_Text Files = Run_Input(Input);
+  ASSERT_EQ(Files.i_Result, -400) << Files.Report;
+  EXPECT_EQ(Pile_Section.i_Number_of_Sections, 2);
+  const std::vector<std::string> L = Lines_Of(Files.Report);
+  const std::size_t i_Row = Find_Line(L, "        2        0.90   ", Find_Line(L, kPerformanceHeading));
+  ASSERT_LT(i_Row, L.size()) << Files.Report;
+  // The shear fraction (slot 11) and its check (slot 12) of section 2.
+  const std::size_t i_Fraction = 4 + 8 + 4 * 13 + 14 + 3 * 13 + 1;
+  EXPECT_EQ(L[i_Row].substr(i_Fraction, 12), "  Unbounded ");
+  EXPECT_EQ(L[i_Row].substr(i_Fraction + 13, 13), "   FAIL      ");
+  EXPECT_TRUE(Contains(Files.Report, "\n1 LRFD load combinations have failed.\n"));
+  EXPECT_TRUE(Contains(Files.Report, "Pile Section No.                      = 2\n"));
+  EXPECT_TRUE(Contains(Files.Report, "Fraction of Allowable Shear Capacity  = Unbounded\n"));
+  EXPECT_EQ(Non_Finite_Outside(Files.Report, ""), "");
+  EXPECT_TRUE(Files.Plot.Errors.empty()) << Files.Plot.Error_Text();
+}
+
+// A resistance factor has no upper bound: phi_V of 1e304 times a shear
+// capacity of 398 kips is beyond the arithmetic. The capacity is not written:
+// runtime error 88 names the combination, the section and the column, and
+// neither a table row nor the summary follows.
+TEST(LrfdRun, AFactoredCapacityThatIsNotFiniteIsRuntimeError88) {
+  Pile_Input In;
+  In.b_Elastic_Plastic = true;
+  In.Options = "UseLRFD YES\n";
+  In.Load_Blocks = "LRFD LOADS\n1\n1 1 20000.0 500000.0 100000.0 0\nLRFD FACTORS AND CASES\n1\n" +
+                   Combination(1, {1.0}, 0.9, 1.0e304);
+  const QGO_Run Run = Run_QGO(In.Text());
+  EXPECT_EQ(Run.i_Result, 288) << Run.Report;
+  const std::string Detail =
+      "LRFD load combination 1, pile section 1: the factored shear capacity is Infinity.";
+  Expect_In_Both_Files(Run, "**** Runtime Error No. 88 ****\n\nProblem:  A value that is not a "
+                            "finite number reached the results of the analysis:\n          " +
+                                Detail + "\n");
+  Expect_In_Both_Files(Run, "The analysis ended due to runtime error No. 88.");
+  const std::size_t i_Table = Run.Report.find(kPerformanceHeading);
+  ASSERT_NE(i_Table, std::string::npos);
+  const std::string After = Run.Report.substr(i_Table);
+  for (const char* Text : {"Resistance", "Pass", "FAIL", "LRFD load combinations have",
+                           "The load case and pile section with the greatest"}) {
+    SCOPED_TRACE(Text);
+    EXPECT_FALSE(Contains(After, Text));
+  }
+  EXPECT_EQ(Non_Finite_Outside(Run.Report, Detail), "");
+  EXPECT_EQ(Non_Finite_Word(Run.Plot), "");
+}
+
 }  // namespace

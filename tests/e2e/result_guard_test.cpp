@@ -62,6 +62,17 @@ TEST(ResultGuard, ValueThatIsNotFiniteEndsTheRunWithRuntimeError88NamingWhere) {
                    "1 1 10000.0 0.0 0.0 1\n"),
        "p-y curve of soil layer 1 at a depth of 2 ft, point 7: the deflection y is Infinity.",
        "The convergence criteria have been met for load case 1"},
+      // Sand of 1e307 pcf over sand: its resistance integral F1 leaves the
+      // range of the arithmetic, while the pile sees only its initial modulus
+      // k x; the layering table would print it before the load case.
+      {"layering correction table: the resistance integral of a layer",
+       "QUARNP9\nTITLE\nresult guard\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\n"
+       "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+       "END OPTIONS\nSECTIONS\n1\n" + std::string(kPipeSection) +
+           "SOIL LAYERS\n2\n6 0.0 20.0\n1.0E307 36.0 90.0\n1.0E307 36.0 90.0\n"
+           "6 20.0 70.0\n115.0 36.0 90.0\n115.0 36.0 90.0\nLOADING\n1\n1 1 20000.0 0.0 0.0 1\nEND\n",
+       "Layering correction table, soil layer 1: the F1 integral is Infinity.",
+       "Starting computations of layering depth corrections"},
   };
   for (const Guard_Case& c : kCases) {
     SCOPED_TRACE(c.Name);

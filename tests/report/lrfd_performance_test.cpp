@@ -243,7 +243,8 @@ TEST_F(LrfdPerformance, NarrowLayoutWithAShearCapacityWritesTwoTables) {
 
 TEST_F(LrfdPerformance, ACapacityOfZeroFailsWithAnUnboundedFraction) {
   // Section 2 has no shear capacity in a run whose section 1 has one: a shear
-  // fails as infinite, no shear at all as not a number.
+  // fails as infinite, no shear at all as not a number; neither is a number
+  // to print, and the cell says "Unbounded".
   Set_Up(UNITS_US, 2, {SECTION_DRILLED_SHAFT, SECTION_DRILLED_SHAFT});
   Pile_Section.Section(1).ShearCapacity = 1000.0;
   Pile_Section.Section(1).b_ShearCapacity = true;
@@ -258,14 +259,15 @@ TEST_F(LrfdPerformance, ACapacityOfZeroFailsWithAnUnboundedFraction) {
   ASSERT_EQ(Rows.size(), 4u);
   // Shear fraction (slot 11) and its Pass/Fail (slot 12).
   const std::size_t i_Fraction = 4 + 8 + 4 * 13 + 14 + 3 * 13 + 1;
-  EXPECT_EQ(Rows[1].substr(i_Fraction, 12), "    Infinity");
+  EXPECT_EQ(Rows[1].substr(i_Fraction, 12), "  Unbounded ");
   EXPECT_EQ(Rows[1].substr(i_Fraction + 13, 13), "   FAIL      ");
-  EXPECT_EQ(Rows[3].substr(i_Fraction, 12), "  Not-a-Numb");
+  EXPECT_EQ(Rows[3].substr(i_Fraction, 12), "  Unbounded ");
   EXPECT_EQ(Rows[3].substr(i_Fraction + 13, 13), "   FAIL      ");
   EXPECT_EQ(Rows[0].substr(i_Fraction + 13, 13), "   Pass      ");
   EXPECT_EQ(LRFD_Performance_Results.i_Fail_Count, 2);
   EXPECT_EQ(Fail_Warnings(), 2);
   EXPECT_TRUE(Contains(Text, "\n\n2 LRFD load combinations have failed.\n"));
+  EXPECT_EQ(Non_Finite_Word(Text), "");
 }
 
 TEST_F(LrfdPerformance, ASectionWithItsOwnThrustListTakesTheCapacityAtTheCombinationsThrust) {

@@ -172,6 +172,9 @@ const Chosen_Number kChosenNumbers[] = {
      "cases that were solved. Please check the pile-head loading or displacements\n"
      "used for the stiffness matrix, and the excess deflection limit.\n",
      ""},
+    // Reserved: no run records -505 (a pile-head stiffness term that is not
+    // a finite number ends the run with runtime error 88), but the number
+    // keeps its text so that it never comes back with another meaning.
     {"WARNING_STIFFNESS_TERM_NOT_FINITE", WARNING_STIFFNESS_TERM_NOT_FINITE, -505, "", "",
      "\n"
      "**** Warning ****\n"

@@ -242,4 +242,54 @@ TEST_F(PYFrame, ParameterLineThatIsNotFiniteIsRuntimeError88NamingTheCurve) {
             std::string::npos);
 }
 
+// The parameter lines of the blocks whose values take another form (E12.5 of
+// weak rock, Write_Real_Field of massive rock) go through the same check:
+// a finite value is written in its form, one that is not is runtime error 88
+// naming the curve and the label, and writes nothing.
+TEST_F(PYFrame, EveryFormOfParameterLineRefusesAValueThatIsNotFinite) {
+  using Line_Writer = void (*)(std::string_view, double);
+  struct Form {
+    const char* Name;
+    Line_Writer Write;
+    const char* Finite_Line;  // 1234.5 psi after the "="
+  };
+  const Form kForms[] = {
+      {"F12.3", [](std::string_view L, double v) { Write_PY_Value_Line(L, v, 12, 3, "psi"); },
+       "     1234.500 psi"},
+      {"E12.5", [](std::string_view L, double v) { Write_PY_Exponent_Line(L, v, 12, 5, "psi"); },
+       "  0.12345E+04 psi"},
+      {"real field of 12",
+       [](std::string_view L, double v) { Write_PY_Real_Field_Line(L, v, 12, "psi"); },
+       "        1234. psi"},
+  };
+  Set_Layers({{SOIL_WEAK_ROCK, 0.0, 600.0}});
+  Soil_Run_State.Mode = PY_Mode::Report;
+  PY_Point P;
+  Begin_PY_Point(1, 1, PY_Mode::Report, 0, false, P);
+  Soil_Run_State.rd_Report_Curve_Depth = 30.0;  // in: 2.5 ft
+  for (const Form& f : kForms) {
+    SCOPED_TRACE(f.Name);
+    i_Error_Number = 0;  // each form raises its own error
+    f.Write("Mir", 1234.5);
+    EXPECT_EQ(i_Error_Number, 0);
+    f.Write("Y_A", std::numeric_limits<double>::infinity());
+    EXPECT_EQ(i_Error_Number, 288);
+  }
+  const std::string Report = Report_Text();
+  for (const Form& f : kForms) {
+    SCOPED_TRACE(f.Name);
+    EXPECT_NE(Report.find("Mir                                                    =" +
+                          std::string(f.Finite_Line) + "\n"),
+              std::string::npos)
+        << Report;
+  }
+  const std::string Detail =
+      "\n          p-y curve of soil layer 1 at a depth of 2.5 ft: the Y_A is Infinity.\n";
+  std::size_t i_Count = 0;
+  for (std::size_t i = Report.find(Detail); i != std::string::npos; i = Report.find(Detail, i + 1))
+    ++i_Count;
+  EXPECT_EQ(i_Count, 3u) << Report;
+  EXPECT_EQ(Report.find("Y_A  "), std::string::npos);
+}
+
 }  // namespace

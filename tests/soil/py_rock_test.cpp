@@ -188,6 +188,28 @@ TEST_F(Weak_Rock, ReportBlockAndCurve) {
   Expect_Curve_Point(Points[1], 0.5 * pu * std::pow(Points[1].y / (kKrm * kB), 0.25));
 }
 
+// An initial rock modulus so large that Mir = kir Eir (500 x 1e307 psi) is
+// infinite: the block's Mir line (E12.5, not the shared F line) is not
+// written, and runtime error 88 names the curve and the label. (Through QGO
+// the same rock ends the load case first: its soil modulus is infinite.)
+TEST_F(Weak_Rock, AnMirThatIsNotFiniteIsRuntimeError88NamingTheCurve) {
+  Build_Weak_Rock();
+  Set_Points(Soil_Layer.Soil_k_Top, {kEir1Top, 1.0e307});
+  Set_Points(Soil_Layer.Soil_k_Bottom, {kEir1Bottom, 1.0e307});
+  Print_One_Depth(Compute_PY_Weak_Rock, 2, 300.0, 1);
+  EXPECT_EQ(i_Error_Number, 288);
+  const std::string Report = Report_Text();
+  const std::string Detail = "p-y curve of soil layer 2 at a depth of 25 ft: the Mir is Infinity.";
+  EXPECT_NE(Report.find("**** Runtime Error No. 88 ****\n\nProblem:  A value that is not a finite "
+                        "number reached the results of the analysis:\n          " + Detail + "\n"),
+            std::string::npos)
+      << Report;
+  EXPECT_NE(Report.find(Parameter("kir", F(500.0, 12, 0))), std::string::npos);
+  EXPECT_EQ(Report.find("Mir  "), std::string::npos);
+  EXPECT_EQ(Report.find("Infinity"), Report.find(Detail) + Detail.size() - 9);
+  EXPECT_EQ(Plot_Text().find("Line 8("), std::string::npos);
+}
+
 // ---- Vuggy limestone ----
 
 class Vuggy_Limestone : public PY_Criterion_Test {
