@@ -34,46 +34,25 @@ class PYDispatch : public Soil_Test {
   static double Es_At_Depth(double z) { return Node_Soil_Springs.Es(static_cast<int>(z / 12.0) + 1); }
 };
 
-// The routines of every code in use, written out by code.
-TEST(SoilCodeRoutines, EveryCodeHasItsCriterionF1AndSearch) {
-  struct Expected_Routines {
-    int i_Code;
-    PY_Criterion Criterion;
-    F1_Routine F1;
-    Equivalent_Depth_Search Search;
-  };
-  const Expected_Routines kCodes[] = {
-      {SOIL_SOFT_CLAY, Compute_PY_Soft_Clay, F1_Soft_Clay, Equivalent_Depth_Soft_Clay},
-      {SOIL_SOFT_CLAY_J, Compute_PY_Soft_Clay_With_J, F1_Soft_Clay_With_J,
-       Equivalent_Depth_Soft_Clay_With_J},
-      {SOIL_STIFF_CLAY_BW, Compute_PY_Stiff_Clay_With_Free_Water, F1_Stiff_Clay_Free_Water,
-       Equivalent_Depth_Stiff_Clay_Free_Water},
-      {SOIL_STIFF_CLAY_AW, Compute_PY_Stiff_Clay_Without_Free_Water,
-       F1_Stiff_Clay_Without_Free_Water, Equivalent_Depth_Stiff_Clay_Without_Free_Water},
-      {SOIL_STIFF_CLAY_AK, Compute_PY_Stiff_Clay_Without_Free_Water_k,
-       F1_Stiff_Clay_Without_Free_Water, Equivalent_Depth_Stiff_Clay_Without_Free_Water},
-      {SOIL_SAND, Compute_PY_Reese_Sand, F1_Reese_Sand, Equivalent_Depth_Sand},
-      {SOIL_API_SAND, Compute_PY_API_Sand, F1_API_Sand, Equivalent_Depth_API_Sand},
-      {SOIL_LIQUEFIED_SAND, Compute_PY_Liquefied_Sand, F1_Liquefied_Sand, nullptr},
-      {SOIL_HYBRID_LIQUEFIED, Compute_PY_Liquefied_Sand_Hybrid, F1_Hybrid_Liquefied_Sand, nullptr},
-      {SOIL_WEAK_ROCK, Compute_PY_Weak_Rock, nullptr, nullptr},
-      {SOIL_VUGGY_LIMESTONE, Compute_PY_Vuggy_Limestone, nullptr, nullptr},
-      {SOIL_PIEDMONT, Compute_PY_Piedmont, nullptr, nullptr},
-      {SOIL_MASSIVE_ROCK, Compute_PY_Massive_Rock, nullptr, nullptr},
-      {SOIL_LOESS, Compute_PY_Loess, F1_Loess, nullptr},
-      {SOIL_CEMENTED_SILT, Compute_PY_Cemented_Silt, F1_Cemented_Silt,
-       Equivalent_Depth_Cemented_Silt},
-      {SOIL_ELASTIC_SUBGRADE, Compute_PY_Elastic_Subgrade, nullptr, nullptr},
-      {SOIL_USER_PY, Compute_PY_User_Input, F1_User_Curves, nullptr},
-      {SOIL_FROZEN, nullptr, nullptr, nullptr},
-  };
-  static_assert(std::size(kCodes) == SOIL_CODES_IN_USE);
-  for (const Expected_Routines& e : kCodes) {
-    SCOPED_TRACE(e.i_Code);
-    const Soil_Code_Routines& Row = Soil_Code_Routines_Of(e.i_Code);
-    EXPECT_EQ(Row.Criterion, e.Criterion);
-    EXPECT_EQ(Row.F1, e.F1);
-    EXPECT_EQ(Row.Equivalent_Depth, e.Search);
+// Which routine each code runs is held by the end-to-end runs of every code
+// against its own closed forms; here, what the rows must hold whatever the
+// routines: an equivalent-depth search integrates the code's F1, so no code
+// has a search without an F1, and frozen soil and the spare codes name no
+// routine at all.
+TEST(SoilCodeRoutines, SearchesHaveTheirF1AndFrozenSoilHasNoRoutine) {
+  for (int i_Code = 1; i_Code <= SOIL_CODE_COUNT; ++i_Code) {
+    SCOPED_TRACE(i_Code);
+    const Soil_Code_Routines& Row = Soil_Code_Routines_Of(i_Code);
+    if (Row.Equivalent_Depth != nullptr) {
+      EXPECT_NE(Row.F1, nullptr);
+    }
+    if (i_Code >= SOIL_FROZEN) {
+      EXPECT_EQ(Row.Criterion, nullptr);
+      EXPECT_EQ(Row.F1, nullptr);
+      EXPECT_EQ(Row.Equivalent_Depth, nullptr);
+    } else {
+      EXPECT_NE(Row.Criterion, nullptr);
+    }
   }
 }
 
