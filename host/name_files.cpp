@@ -174,6 +174,16 @@ class Names_Reader {
   bool b_Error = false;
 };
 
+// A name file of a run folder opened for reading, a regular file only; -1
+// with `Error` set ("cannot read NAME: reason") otherwise.
+int Open_Name_File_To_Read(const std::string& Path, std::string& Error) {
+  std::string Reason;
+  int i_Open_Errno = 0;
+  const int Descriptor = Open_Regular_File(Path, O_RDONLY, 0, Reason, i_Open_Errno);
+  if (Descriptor < 0) Error = "cannot read " + Shown_Name(Path) + ": " + Reason;
+  return Descriptor;
+}
+
 // The first characters of a refused line, shown on one line.
 std::string Beginning_Of(const std::string& Line) {
   constexpr std::size_t kShown = 40;
@@ -220,13 +230,8 @@ bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error) {
 bool Read_Names_File(const std::string& Folder, Host_Run_Paths& Paths, std::string& Error) {
   Paths.Run_Folder = Folder;
   const std::string Names_Path = Path_In_Folder(Folder, NAMES_FILE);
-  std::string Reason;
-  int i_Open_Errno = 0;
-  const int Descriptor = Open_Regular_File(Names_Path, O_RDONLY, 0, Reason, i_Open_Errno);
-  if (Descriptor < 0) {
-    Error = "cannot read " + Shown_Name(Names_Path) + ": " + Reason;
-    return false;
-  }
+  const int Descriptor = Open_Name_File_To_Read(Names_Path, Error);
+  if (Descriptor < 0) return false;
   Names_Reader Names(Descriptor);
   std::string* Targets[] = {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages};
   std::string Line;
@@ -274,14 +279,8 @@ bool Read_Names_File(const std::string& Folder, Host_Run_Paths& Paths, std::stri
 }
 
 bool Check_Mphi_Names_File(const std::string& Folder, std::string& Error) {
-  const std::string Path = Path_In_Folder(Folder, MPHI_NAMES_FILE);
-  std::string Reason;
-  int i_Open_Errno = 0;
-  const int Descriptor = Open_Regular_File(Path, O_RDONLY, 0, Reason, i_Open_Errno);
-  if (Descriptor < 0) {
-    Error = "cannot read " + Shown_Name(Path) + ": " + Reason;
-    return false;
-  }
+  const int Descriptor = Open_Name_File_To_Read(Path_In_Folder(Folder, MPHI_NAMES_FILE), Error);
+  if (Descriptor < 0) return false;
   ::close(Descriptor);
   return true;
 }

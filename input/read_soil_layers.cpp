@@ -80,7 +80,8 @@ bool Check_Unit_Weight(int L, bool b_Top, std::string_view Record) {
 // of layer L, when its code reads one: at 90 degrees or more the tangents of
 // the sand wedge and of the active and passive coefficients change sign or
 // grow without bound, so the curves and the layering correction would give
-// numbers without meaning (input error 139). Degrees in both unit systems.
+// numbers without meaning (input error 39, stored as 139). Degrees in both
+// unit systems.
 constexpr double FRICTION_ANGLE_LIMIT = 90.0;  // degrees, refused from here up
 
 bool Check_Friction_Angle(int L, bool b_Top, std::span<const Soil_Property_Value> Values) {
