@@ -37,6 +37,11 @@ bool Blank_File_Start(int fd, off_t i_Length, char* Scratch, std::size_t i_Scrat
 // small pile. Its old bytes are overwritten with line feeds when it is opened,
 // so that no line of an earlier run can follow this run's lines, even when
 // the process dies before the close; the close cuts the file to what was written.
+// When the old bytes cannot all be overwritten (a file-size limit below the
+// old size, a full disk), the file is emptied instead, which needs neither
+// space nor file-size allowance, and written as a new file: a later write
+// that fails is then the write failure of a new file, and no line of the
+// earlier run is left behind.
 bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
   Close();
   File_Path.assign(Path);
@@ -48,7 +53,10 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
   b_In_Place = false;
   i_File_Size = 0;
   const int fd = Open_File_Without_Waiting(File_Path.c_str(), O_WRONLY | O_CREAT, 0666);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    i_Failure_Errno = errno;
+    return false;
+  }
   struct stat Status;
   if (::fstat(fd, &Status) == 0 && S_ISREG(Status.st_mode)) {
     b_In_Place = true;
@@ -57,12 +65,17 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
     char* Blank = Write_Buffer ? Write_Buffer.get() : Scratch;
     const std::size_t i_Blank = Write_Buffer ? WRITE_BUFFER_SIZE : sizeof Scratch;
     if (!Blank_File_Start(fd, Status.st_size, Blank, i_Blank)) {
-      ::close(fd);
-      return false;
+      if (::ftruncate(fd, 0) != 0) {
+        i_Failure_Errno = errno;
+        ::close(fd);
+        return false;
+      }
+      i_File_Size = 0;
     }
   }
   File = ::fdopen(fd, "wb");
   if (File == nullptr) {
+    i_Failure_Errno = errno;
     ::close(fd);
     return false;
   }
@@ -75,10 +88,12 @@ void Output_Unit::Close() {
   // A line left open at the close is written as a complete line.
   if (!Line.empty()) End_Line();
   // A file rewritten in place ends where this run's writing ended: what lies
-  // beyond (line feeds over old bytes) is cut.
+  // beyond (line feeds over old bytes) is cut, also when the system refused
+  // the last writes (the file then ends where the writes that it took ended).
   if (b_In_Place) {
     const int fd = ::fileno(File);
-    const off_t i_End = std::fflush(File) == 0 ? ::lseek(fd, 0, SEEK_CUR) : -1;
+    if (std::fflush(File) != 0) Mark_Failed();
+    const off_t i_End = ::lseek(fd, 0, SEEK_CUR);
     if (i_End < 0 || (i_End < i_File_Size && ::ftruncate(fd, i_End) != 0)) Mark_Failed();
   }
   if (std::fclose(File) != 0) Mark_Failed();
@@ -126,14 +141,21 @@ void Output_Unit::Rewind() {
   bool b_Cleared = i_Written == 0;
   if (i_Written > 0) {
     char Scratch[4096];
-    b_Cleared = b_In_Place ? Blank_File_Start(fd, i_Written, Scratch, sizeof Scratch)
-                           : ::ftruncate(fd, 0) == 0;
+    b_Cleared = b_In_Place && Blank_File_Start(fd, i_Written, Scratch, sizeof Scratch);
+    // Lines that cannot be overwritten (a full disk) are cut off with the
+    // rest of the file, which needs no space: the file goes on as a new one.
+    if (!b_Cleared && ::ftruncate(fd, 0) == 0) {
+      b_Cleared = true;
+      i_File_Size = 0;
+    }
   }
   if (!b_Cleared || std::fseek(File, 0, SEEK_SET) != 0) {
     // The old lines may still be there: the file is given up, as a failed
-    // reopening would.
+    // reopening would, with the reason of the step that failed.
+    const int i_Errno = errno;
     std::fclose(File);
     File = nullptr;
+    errno = i_Errno;
     Mark_Failed();
   }
 }

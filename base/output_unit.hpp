@@ -29,9 +29,12 @@ class Output_Unit {
   // Creates the file, or rewrites an existing one in place: its old bytes
   // become line feeds at once and the close cuts it to what was written, so
   // nothing of an earlier run shows after this run's lines, even when the
-  // process dies before the close. Returns false when it cannot be opened or
-  // is a named pipe or a socket, which the run would wait on for ever; a
-  // character device such as /dev/null is written as a stream.
+  // process dies before the close. An existing file whose old bytes cannot
+  // all be overwritten (a file-size limit below its size, a full disk) is
+  // emptied and written as a new file. Returns false when it cannot be
+  // opened (or emptied) or is a named pipe or a socket, which the run would
+  // wait on for ever, with the reason in Failure_Errno; a character device
+  // such as /dev/null is written as a stream.
   bool Open(std::string_view Path, Decimal_Symbol Symbol);
   // Writes any open line, then closes the file.
   void Close();
@@ -40,8 +43,9 @@ class Output_Unit {
   void Reset();
   bool Is_Open() const { return File != nullptr; }
   bool Has_Failed() const { return b_Failed; }
-  // The system's error number of the first failed write or close (0 when
-  // none was given), for the reason the run reports.
+  // The system's error number of a failed Open, or of the first failed
+  // write or close (0 when none was given), for the reason the run reports.
+  // A failed Open sets no Has_Failed: nothing was written.
   int Failure_Errno() const { return i_Failure_Errno; }
   // Hands what is buffered to the file, so that a write the system refuses
   // (a full disk, a file-size limit) shows in Has_Failed before the run ends.
@@ -50,8 +54,8 @@ class Output_Unit {
   Decimal_Symbol Decimal() const { return Symbol; }
 
   // Drops the open line and what was written before (the bytes that reached
-  // the file become line feeds, cut at the close): the file starts again at
-  // its first line.
+  // the file become line feeds, cut at the close, or are cut at once when
+  // they cannot be overwritten): the file starts again at its first line.
   void Rewind();
 
   // Fields of the open line.

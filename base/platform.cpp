@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -37,11 +38,20 @@ int Open_File_Without_Waiting(const char* Path, int i_Flags, unsigned i_Mode) {
 }
 
 bool Text_Input_File::Open(const std::string& Path) {
+  return Open_Descriptor(Open_File_Without_Waiting(Path.c_str(), O_RDONLY, 0));
+}
+
+bool Text_Input_File::Open_Descriptor(int fd) {
+  // The reason of a failed open (fd -1), taken before a close can change errno.
+  const int i_Open_Errno = errno;
   Close();
-  const int fd = Open_File_Without_Waiting(Path.c_str(), O_RDONLY, 0);
+  i_Failure_Errno = fd < 0 ? i_Open_Errno : 0;
   if (fd >= 0) {
     File = ::fdopen(fd, "rb");
-    if (File == nullptr) ::close(fd);
+    if (File == nullptr) {
+      i_Failure_Errno = errno;
+      ::close(fd);
+    }
   }
   i_Line_Number = 0;
   b_Last_Line_Cut = false;
@@ -93,10 +103,22 @@ bool Text_Input_File::Read_Line(std::string& Line) {
       b_Last_Line_Cut = true;
     }
   }
-  if (std::ferror(File)) b_Read_Error = true;
+  if (std::ferror(File)) {
+    if (!b_Read_Error) i_Failure_Errno = errno;
+    b_Read_Error = true;
+  }
   if (!b_Any) return false;
   ++i_Line_Number;
   return true;
+}
+
+std::string File_Failure_Reason(const std::string& Path, int i_Errno) {
+  struct stat Status;
+  if (i_Errno == ENXIO && stat(Path.c_str(), &Status) == 0) {
+    if (S_ISFIFO(Status.st_mode)) return "a named pipe, not a regular file";
+    if (S_ISSOCK(Status.st_mode)) return "a socket, not a regular file";
+  }
+  return std::strerror(i_Errno);
 }
 
 long long File_Size_Bytes(const std::string& Path) {
@@ -116,8 +138,26 @@ File_Identity Identify_File(const std::string& Path) {
   struct stat Status;
   if (stat(Path.c_str(), &Status) == 0) {
     Id.b_Exists = true;
+    Id.b_Character_Device = S_ISCHR(Status.st_mode);
     Id.i_Device = Status.st_dev;
     Id.i_File_Number = Status.st_ino;
+    return Id;
+  }
+  // A symbolic link to no file yet: an open that creates it creates the
+  // file the link leads to, so that is the name it stands for. The links
+  // are followed as the kernel follows them (at most 40, a relative target
+  // from the link's folder).
+  constexpr int MAX_LINKS = 40;
+  for (int i = 0; i < MAX_LINKS; ++i) {
+    if (lstat(Id.Path.c_str(), &Status) != 0 || !S_ISLNK(Status.st_mode)) break;
+    char Target[PATH_MAX];
+    const ssize_t n = readlink(Id.Path.c_str(), Target, sizeof Target);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof Target) break;
+    const std::string Name(Target, static_cast<std::size_t>(n));
+    const std::size_t Slash = Id.Path.rfind('/');
+    Id.Path = Name.front() == '/' || Slash == std::string::npos
+                  ? Name
+                  : Id.Path.substr(0, Slash + 1) + Name;
   }
   return Id;
 }
@@ -219,6 +259,10 @@ bool Same_File(const File_Identity& A, const File_Identity& B) {
   const std::string b = Resolved_Path(B.Path);
   if (b.empty()) return A.Path == B.Path;
   return a == b;
+}
+
+bool Same_Held_File(const File_Identity& A, const File_Identity& B) {
+  return Same_File(A, B) && !(A.b_Exists && A.b_Character_Device);
 }
 
 bool Same_Existing_File(const char* Path_A, const char* Path_B) {

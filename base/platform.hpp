@@ -31,6 +31,12 @@ class Text_Input_File {
   // Opens the file for reading; false when it cannot be opened or is a named
   // pipe or a socket (Open_File_Without_Waiting).
   bool Open(const std::string& Path);
+  // Reads the file open on `Descriptor` (for reading, in blocking mode) from
+  // its start, as Open does; the file takes the descriptor over and closes it,
+  // also when it returns false (no stream could be made of it). A Descriptor
+  // of -1 stands for an open that failed just before: Failure_Errno then
+  // gives the errno it left.
+  bool Open_Descriptor(int Descriptor);
   void Close();
   bool Is_Open() const { return File != nullptr; }
 
@@ -56,6 +62,10 @@ class Text_Input_File {
   // True when reading failed for a reason other than the end of the file.
   bool Has_Read_Error() const { return b_Read_Error; }
 
+  // The system's error number of a failed Open (or Open_Descriptor), or of
+  // the first read error since the open; 0 when none was given.
+  int Failure_Errno() const { return i_Failure_Errno; }
+
  private:
   std::FILE* File = nullptr;
   int i_Physical_Line_Bound = MAX_PHYSICAL_LINE;  // characters of a line read at most
@@ -64,6 +74,7 @@ class Text_Input_File {
   bool b_Last_Line_Overlong = false;
   bool b_Read_Error = false;
   bool b_Stopped = false;  // an overlong line ended the reading
+  int i_Failure_Errno = 0;  // see Failure_Errno
 };
 
 // Opens the file `Path` as open(2) does with `i_Flags` (close-on-exec added)
@@ -77,6 +88,12 @@ class Text_Input_File {
 // cannot be opened or is refused (errno then says why: ENXIO for a named pipe
 // or a socket).
 int Open_File_Without_Waiting(const char* Path, int i_Flags, unsigned i_Mode);
+
+// The system's reason why the file `Path` could not be opened, read or
+// written, from the error number `i_Errno`: its text ("Permission denied",
+// "Too many open files", "File too large"), except that a named pipe or a
+// socket, which Open_File_Without_Waiting refuses with ENXIO, is named as such.
+std::string File_Failure_Reason(const std::string& Path, int i_Errno);
 
 // Size of a file in bytes, or -1 when it cannot be found.
 long long File_Size_Bytes(const std::string& Path);
@@ -92,16 +109,24 @@ bool Same_File(const std::string& Path_A, const std::string& Path_B);
 std::string Absolute_Path_By_Name(const std::string& Path);
 
 // A name with the identity of the file it leads to, looked up once, so that a
-// name compared with several others costs one file-system lookup.
+// name compared with several others costs one file-system lookup. For a file
+// not yet created, `Path` is the name a creating open would make: a symbolic
+// link that leads to no file stands for the name it leads to.
 struct File_Identity {
   std::string Path;
   bool b_Exists = false;
+  bool b_Character_Device = false;  // such as /dev/null: takes writes, holds nothing
   unsigned long long i_Device = 0, i_File_Number = 0;
 };
 File_Identity Identify_File(const std::string& Path);
 
 // Same_File of two identified names.
 bool Same_File(const File_Identity& A, const File_Identity& B);
+
+// True when writing one of two run files would overwrite what the other
+// holds or is to hold: both names lead to one file (Same_File) that is not a
+// character device. Two names of /dev/null are two outputs that lose nothing.
+bool Same_Held_File(const File_Identity& A, const File_Identity& B);
 
 // True when both names lead to one existing file (same device and file
 // number). Allocates nothing; a name that does not exist answers false.

@@ -51,6 +51,42 @@ std::string Real_Path(const std::string& Path) {
 
 }  // namespace
 
+std::string Link_Target(const std::string& Link) {
+  char Target[PATH_MAX];
+  const ssize_t n = ::readlink(Link.c_str(), Target, sizeof Target - 1);
+  if (n <= 0) return {};
+  Target[n] = '\0';
+  if (Target[0] == '/') return Target;
+  return Folder_Of_Name(Link) + "/" + Target;
+}
+
+std::string Name_Opened(const std::string& Path, const std::string& Run_Folder) {
+  constexpr int kMaxLinks = 40;  // as the kernel follows at most
+  const std::string Name_Files[] = {Path_In_Folder(Run_Folder, NAMES_FILE),
+                                    Path_In_Folder(Run_Folder, MPHI_NAMES_FILE)};
+  std::string Name = Path;
+  for (int i = 0; i < kMaxLinks; ++i) {
+    const std::string Folder = Real_Path(Folder_Of_Name(Name));
+    if (Folder.empty()) return Name;
+    Name = Path_In_Folder(Folder, Name.substr(Name.rfind('/') + 1));
+    if (Name == Name_Files[0] || Name == Name_Files[1]) return Name;
+    struct stat Status;
+    if (::lstat(Name.c_str(), &Status) != 0 || !S_ISLNK(Status.st_mode)) return Name;
+    const std::string Target = Link_Target(Name);
+    if (Target.empty()) return Name;
+    Name = Target;
+  }
+  return Name;
+}
+
+std::string Path_Failure_Reason(int i_Errno) {
+  if (i_Errno == ERANGE || i_Errno == ENAMETOOLONG) {
+    return "its absolute name is longer than the " + std::to_string(PATH_MAX) +
+           " characters the system's calls take; run from a folder with a shorter name";
+  }
+  return std::strerror(i_Errno);
+}
+
 std::string Path_In_Folder(const std::string& Folder, const std::string& Name) {
   if (!Name.empty() && Name.front() == '/') return Name;
   if (!Folder.empty() && Folder.back() == '/') return Folder + Name;
@@ -92,7 +128,7 @@ std::string Resolve_Folder(const std::string& Folder, std::string& Error) {
   if (Whole.empty() || Whole.front() != '/') {
     const std::string Current = Current_Folder();
     if (Current.empty()) {
-      Error = "cannot read the current folder: " + std::string(std::strerror(errno));
+      Error = "cannot read the current folder: " + Path_Failure_Reason(errno);
       return {};
     }
     Whole = Path_In_Folder(Current, Folder);
@@ -130,7 +166,7 @@ bool Plan_Run_Paths(const std::string& Input, const std::string& Out_Dir, Host_R
   const std::string Resolved_Folder = Real_Path(Input_Folder);
   if (Resolved_Folder.empty()) {
     Error = "cannot resolve the folder of the input file " + Shown_Name(Input) + ": " +
-            std::strerror(errno);
+            Path_Failure_Reason(errno);
     return false;
   }
   Paths.Input = Path_In_Folder(Resolved_Folder, Input.substr(Slash + 1));
@@ -140,19 +176,18 @@ bool Plan_Run_Paths(const std::string& Input, const std::string& Out_Dir, Host_R
   Paths.Report = Path_In_Folder(Paths.Run_Folder, Stem + ".out");
   Paths.Plot = Path_In_Folder(Paths.Run_Folder, Stem + ".plot");
   Paths.Messages = Path_In_Folder(Paths.Run_Folder, Stem + ".msg");
-  const File_Identity Input_Id = Identify_File(Paths.Input);
-  for (const std::string* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
-    if (Same_File(Identify_File(*Output), Input_Id)) {
-      Error = "the output file " + Shown_Name(*Output) +
-              " would replace the input file; rename the input or use --out DIR";
-      return false;
-    }
-  }
+  // The host replaces the name files: an input that is one of them, or a
+  // link to one, would be gone when the engine reads it. A stale link or a
+  // second name of the input by a name file's name is replaced, and the
+  // input keeps its text.
+  const std::string Opened = Name_Opened(Paths.Input, Paths.Run_Folder);
   for (const char* Name : {NAMES_FILE, MPHI_NAMES_FILE}) {
-    if (Same_File(Identify_File(Path_In_Folder(Paths.Run_Folder, Name)), Input_Id)) {
-      Error = std::string("the input file must not be named ") + Name;
-      return false;
-    }
+    if (Opened != Path_In_Folder(Paths.Run_Folder, Name)) continue;
+    Error = Opened == Paths.Input
+                ? std::string("the input file must not be named ") + Name
+                : "the input file " + Shown_Name(Input) + " leads to " + Name +
+                      " of the run folder, which the host replaces; give it another name";
+    return false;
   }
   return true;
 }

@@ -44,12 +44,31 @@ std::string Mphi_File_Name(const std::string& Input, int i);
 // current folder cannot be read.
 std::string Resolve_Folder(const std::string& Folder, std::string& Error);
 
+// The name a symbolic link at `Link` holds, read as the kernel follows it (a
+// relative target from the link's folder); empty with errno set when it
+// cannot be read.
+std::string Link_Target(const std::string& Link);
+
+// The name at which an open of `Path` arrives: its folder resolved as the
+// kernel resolves it (realpath) and, while the name there is a symbolic link,
+// the link followed in the same way. The chase ends at a name file of
+// `Run_Folder` (NAMES.DAT, M_vs_EI_report_names.txt), which the host replaces
+// by a regular file before the engine opens anything, and at a name whose
+// folder does not exist (returned as it stands).
+std::string Name_Opened(const std::string& Path, const std::string& Run_Folder);
+
+// Why the host cannot work with a path whose call failed with `i_Errno`: the
+// system's text, or for a name too long for the system's calls (ERANGE,
+// ENAMETOOLONG) a sentence that says so.
+std::string Path_Failure_Reason(int i_Errno);
+
 // Paths of a run on `Input` (a file that exists), the outputs beside it or in
 // `Out_Dir` when not empty. The input's folder and the run folder are resolved
 // once as the kernel resolves them, and the names written for the engine are
 // relative to the resolved run folder, so the file the host checks is the file
 // the engine opens. Returns false with `Error` set when a folder cannot be
-// resolved or an output would replace the input file.
+// resolved or the input leads to a name file of the run folder, which the
+// host replaces.
 bool Plan_Run_Paths(const std::string& Input, const std::string& Out_Dir,
                     Host_Run_Paths& Paths, std::string& Error);
 

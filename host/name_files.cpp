@@ -2,7 +2,7 @@
 #include "host/name_files.hpp"
 
 #include <fcntl.h>
-#include <stdio.h>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include "base/platform.hpp"
 #include "host/run_checks.hpp"
 #include "host/run_names.hpp"
+#include "host/test_seams.hpp"
 
 namespace {
 
@@ -28,11 +29,13 @@ struct Name_File {
 
 // Sets `File.b_Exists` and `File.b_Change` from what the file holds now. A
 // symbolic link of the name is not followed: it is replaced by the new file,
-// and its target is neither read, written nor created. A file of another
-// kind than a regular file is refused. Returns false with `Error` set.
+// and its target is neither read, written nor created; so is a regular file
+// that may not be read. A file of another kind than a regular file is
+// refused. Returns false with `Error` set.
 bool Compare_Held_Text(Name_File& File, std::string& Error) {
   struct stat Link;
-  if (::lstat(File.Path.c_str(), &Link) == 0 && S_ISLNK(Link.st_mode)) {
+  const bool b_Seen = ::lstat(File.Path.c_str(), &Link) == 0;
+  if (b_Seen && S_ISLNK(Link.st_mode)) {
     File.b_Exists = true;
     File.b_Change = true;
     return true;
@@ -43,6 +46,9 @@ bool Compare_Held_Text(Name_File& File, std::string& Error) {
   File.b_Exists = i_Open_Errno != ENOENT;
   File.b_Change = true;
   if (!File.b_Exists) return true;
+  // Another user's name file that this one may not read (a shared folder) is
+  // replaced all the same: replacing takes only the folder's permission.
+  if (Descriptor < 0 && i_Open_Errno == EACCES && b_Seen && S_ISREG(Link.st_mode)) return true;
   if (Descriptor < 0) {
     Error = "cannot replace " + Shown_Name(File.Path) + ": " + Reason;
     return false;
@@ -105,74 +111,83 @@ void Remove_Temporaries(Name_File* Files, int n) {
   }
 }
 
-// What was done to the curve-name file when it was put in place, so that it
-// can be undone when NAMES.DAT cannot follow.
-enum class Put_In_Place { Nothing, Exchanged, Created, Replaced };
-
-// Puts the curve names in place. When NAMES.DAT is still to follow and a
-// previous curve-name file is there, the two are exchanged in one step
-// (renameat2 RENAME_EXCHANGE), so the previous text waits under the
-// temporary name until NAMES.DAT is in place too; a file system that cannot
-// exchange gets a plain rename. Returns what was done, or nothing with errno
-// set.
-bool Put_Curve_Names_In_Place(Name_File& File, bool b_Names_Follow, Put_In_Place& Done) {
-  Done = Put_In_Place::Nothing;
-  if (b_Names_Follow && File.b_Exists) {
-    if (::renameat2(AT_FDCWD, File.Temporary.c_str(), AT_FDCWD, File.Path.c_str(),
-                    RENAME_EXCHANGE) == 0) {
-      Done = Put_In_Place::Exchanged;
-      return true;
-    }
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
-  }
-  if (::rename(File.Temporary.c_str(), File.Path.c_str()) != 0) return false;
-  File.Temporary.clear();
-  Done = File.b_Exists ? Put_In_Place::Replaced : Put_In_Place::Created;
-  return true;
+// rename(2) of `From` to `To` as the step `Step` of replacing the name files;
+// 0, or -1 with errno set.
+int Rename_Step(const char* Step, const std::string& From, const std::string& To) {
+  if (Seam_Fails(Step)) return -1;
+  return ::rename(From.c_str(), To.c_str());
 }
 
-// Takes the curve-name file back to what it was before Put_Curve_Names_In_Place.
-// A plain rename over a previous file (a file system that cannot exchange)
-// cannot be taken back.
-void Undo_Curve_Names(Name_File& File, Put_In_Place Done) {
-  if (Done == Put_In_Place::Exchanged) {
-    ::renameat2(AT_FDCWD, File.Temporary.c_str(), AT_FDCWD, File.Path.c_str(), RENAME_EXCHANGE);
-  } else if (Done == Put_In_Place::Created) {
-    ::unlink(File.Path.c_str());
+// A name beside `Path` that no file has, for this process
+// ("NAMES.DAT.1234-0.old"), under which the previous file waits while the
+// pair is replaced; empty with errno set when none is free.
+std::string Free_Name_Beside(const std::string& Path) {
+  constexpr int kTries = 100;
+  for (int k = 0; k < kTries; ++k) {
+    std::string Name = Path + "." + std::to_string(::getpid()) + "-" + std::to_string(k) + ".old";
+    struct stat Status;
+    if (::lstat(Name.c_str(), &Status) != 0 && errno == ENOENT) return Name;
   }
+  errno = EEXIST;
+  return {};
 }
 
-// Reads NAMES.DAT a buffer at a time, as far as its lines are asked for.
-class Names_Reader {
- public:
-  explicit Names_Reader(int Descriptor) : Descriptor(Descriptor) {}
-  // The next byte, -1 at the end of the file, -2 on a read error.
-  int Next() {
-    if (i_At == i_Held && !Fill()) return b_Error ? -2 : -1;
-    return static_cast<unsigned char>(Buffer[i_At++]);
-  }
-  // The next byte without taking it, as Next answers.
-  int Peek() {
-    if (i_At == i_Held && !Fill()) return b_Error ? -2 : -1;
-    return static_cast<unsigned char>(Buffer[i_At]);
-  }
+// Moves the name file `File` (which exists) aside to a free name, kept in
+// `Aside`, as the step `Step`; false with errno set.
+bool Move_Aside(const char* Step, const Name_File& File, std::string& Aside) {
+  Aside = Free_Name_Beside(File.Path);
+  if (!Aside.empty() && Rename_Step(Step, File.Path, Aside) == 0) return true;
+  Aside.clear();
+  return false;
+}
 
- private:
-  bool Fill() {
-    for (;;) {
-      const ssize_t n = ::read(Descriptor, Buffer, sizeof Buffer);
-      if (n < 0 && errno == EINTR) continue;
-      b_Error = n < 0;
-      i_At = 0;
-      i_Held = n > 0 ? static_cast<std::size_t>(n) : 0;
-      return n > 0;
+// Replaces both name files, which both change. NAMES.DAT goes aside first, so
+// that until the new NAMES.DAT is in place the folder holds no NAMES.DAT,
+// which a run on the folder (quarn-run -C) refuses: at no moment, a kill
+// included, does the folder pair one run's NAMES.DAT with another run's
+// curve names. A step that fails puts back what the steps before it did, the
+// last first, and the previous pair stands again; when even that fails,
+// NAMES.DAT stays aside (the error says where) rather than pair with curve
+// names it does not belong to. Only plain renames are used, which every file
+// system has. Returns false with `Error` set.
+bool Replace_Pair(Name_File& Mphi, Name_File& Names, std::string& Error) {
+  std::string Names_Aside, Mphi_Aside;
+  bool b_Curves_In = false;  // the new curve names are in place
+  // The steps forward; the name file of the step that failed, or nullptr.
+  auto Forward = [&]() -> const std::string* {
+    if (Names.b_Exists && !Move_Aside("names-aside", Names, Names_Aside)) return &Names.Path;
+    if (Mphi.b_Exists && !Move_Aside("curves-aside", Mphi, Mphi_Aside)) return &Mphi.Path;
+    if (Rename_Step("curves", Mphi.Temporary, Mphi.Path) != 0) return &Mphi.Path;
+    Mphi.Temporary.clear();
+    b_Curves_In = true;
+    if (Rename_Step("names", Names.Temporary, Names.Path) != 0) return &Names.Path;
+    Names.Temporary.clear();
+    return nullptr;
+  };
+  const std::string* Failed = Forward();
+  if (Failed == nullptr) {
+    for (const std::string* Aside : {&Names_Aside, &Mphi_Aside}) {
+      if (!Aside->empty() && !Seam_Fails("clean")) ::unlink(Aside->c_str());
     }
+    return true;
   }
-  int Descriptor;
-  char Buffer[4096];
-  std::size_t i_At = 0, i_Held = 0;
-  bool b_Error = false;
-};
+  Error = "cannot replace " + Shown_Name(*Failed) + ": " + std::strerror(errno);
+  // Back, the last step first.
+  bool b_Back = true;
+  if (b_Curves_In) {
+    b_Back = Mphi_Aside.empty() ? !Seam_Fails("undo-curves") && ::unlink(Mphi.Path.c_str()) == 0
+                                : Rename_Step("undo-curves", Mphi_Aside, Mphi.Path) == 0;
+  } else if (!Mphi_Aside.empty()) {
+    b_Back = Rename_Step("undo-curves", Mphi_Aside, Mphi.Path) == 0;
+  }
+  if (b_Back && !Names_Aside.empty()) b_Back = Rename_Step("undo-names", Names_Aside, Names.Path) == 0;
+  if (!b_Back) {
+    Error += "; the previous name files could not be put back: the folder has no " +
+             std::string(NAMES_FILE) + " until a run writes one";
+    if (!Names_Aside.empty()) Error += " (the previous one is " + Shown_Name(Names_Aside) + ")";
+  }
+  return false;
+}
 
 // A name file of a run folder opened for reading, a regular file only; -1
 // with `Error` set ("cannot read NAME: reason") otherwise.
@@ -193,7 +208,7 @@ std::string Beginning_Of(const std::string& Line) {
 }  // namespace
 
 bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error) {
-  Name_File Files[2];  // the curve names first, NAMES.DAT last
+  Name_File Files[2];
   Name_File& Mphi = Files[0];
   Name_File& Names = Files[1];
   Mphi.Path = Path_In_Folder(Paths.Run_Folder, MPHI_NAMES_FILE);
@@ -209,22 +224,24 @@ bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error) {
     Remove_Temporaries(Files, 2);
     return false;
   }
-  Put_In_Place Done = Put_In_Place::Nothing;
-  if (Mphi.b_Change && !Put_Curve_Names_In_Place(Mphi, Names.b_Change, Done)) {
-    Error = "cannot replace " + Shown_Name(Mphi.Path) + ": " + std::strerror(errno);
-    Remove_Temporaries(Files, 2);
-    return false;
+  bool b_Replaced = true;
+  if (Mphi.b_Change && Names.b_Change) {
+    b_Replaced = Replace_Pair(Mphi, Names, Error);
+  } else {
+    // One file changes: its rename alone moves the folder from the previous
+    // pair to the new one.
+    for (Name_File& File : Files) {
+      if (!File.b_Change) continue;
+      if (Rename_Step(&File == &Mphi ? "curves" : "names", File.Temporary, File.Path) == 0) {
+        File.Temporary.clear();
+      } else {
+        Error = "cannot replace " + Shown_Name(File.Path) + ": " + std::strerror(errno);
+        b_Replaced = false;
+      }
+    }
   }
-  if (Names.b_Change && ::rename(Names.Temporary.c_str(), Names.Path.c_str()) != 0) {
-    Error = "cannot replace " + Shown_Name(Names.Path) + ": " + std::strerror(errno);
-    Undo_Curve_Names(Mphi, Done);
-    Remove_Temporaries(Files, 2);
-    return false;
-  }
-  Names.Temporary.clear();
-  // After an exchange the temporary name holds the previous curve names.
   Remove_Temporaries(Files, 2);
-  return true;
+  return b_Replaced;
 }
 
 bool Read_Names_File(const std::string& Folder, Host_Run_Paths& Paths, std::string& Error) {
@@ -232,49 +249,33 @@ bool Read_Names_File(const std::string& Folder, Host_Run_Paths& Paths, std::stri
   const std::string Names_Path = Path_In_Folder(Folder, NAMES_FILE);
   const int Descriptor = Open_Name_File_To_Read(Names_Path, Error);
   if (Descriptor < 0) return false;
-  Names_Reader Names(Descriptor);
+  // The engine's own reader with the engine's bound on a line, so that the
+  // host checks the very names the engine will use.
+  Text_Input_File Names(MAX_NAME_LINE);
+  if (!Names.Open_Descriptor(Descriptor)) {
+    Error = "cannot read " + Shown_Name(Names_Path) + ": " + std::strerror(errno);
+    return false;
+  }
   std::string* Targets[] = {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages};
   std::string Line;
   int i_Line = 0;
   for (std::string* Target : Targets) {
     ++i_Line;
-    Line.clear();
-    bool b_Any = false;
-    long i_Length = 0;  // characters of the line so far, its end excluded
-    int c = 0;
-    while ((c = Names.Next()) >= 0) {
-      b_Any = true;
-      if (c == '\n') break;
-      if (c == '\r') {
-        if (Names.Peek() == '\n') Names.Next();
-        break;
-      }
-      ++i_Length;
-      if (i_Length > static_cast<long>(MAX_RUN_NAME_LENGTH)) {
-        if (c == ' ' && i_Length <= MAX_NAME_LINE) continue;
-        ::close(Descriptor);
-        Error = "cannot use " + Shown_Name(Names_Path) + ": its line " + std::to_string(i_Line) +
-                " is longer than " + std::to_string(MAX_RUN_NAME_LENGTH) +
-                " characters, which the engine cannot read (it begins " + Beginning_Of(Line) + ")";
-        return false;
-      }
-      Line.push_back(static_cast<char>(c));
-      // A byte-order mark opening the file is not part of the first name.
-      if (i_Line == 1 && i_Length == 3 && Line == "\xEF\xBB\xBF") {
-        Line.clear();
-        i_Length = 0;
-      }
-    }
-    if (c == -2) {
+    if (!Names.Read_Line(Line)) {
+      if (!Names.Has_Read_Error()) break;  // a missing line leaves its name blank
       Error = "cannot read " + Shown_Name(Names_Path) + ": " + std::strerror(errno);
-      ::close(Descriptor);
       return false;
     }
-    if (!b_Any) break;
+    if (Names.Last_Line_Was_Cut()) {
+      Error = "cannot use " + Shown_Name(Names_Path) + ": its line " + std::to_string(i_Line) +
+              " is longer than " + std::to_string(MAX_RUN_NAME_LENGTH) +
+              " characters, which the engine cannot read (it begins " + Beginning_Of(Line) + ")";
+      return false;
+    }
+    // The blanks that end a line are no part of the name, as for the engine.
     while (!Line.empty() && Line.back() == ' ') Line.pop_back();
     *Target = Line;
   }
-  ::close(Descriptor);
   return true;
 }
 

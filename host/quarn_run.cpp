@@ -10,11 +10,13 @@
 #include <cstring>
 #include <string>
 
+#include "base/platform.hpp"
 #include "host/host_files.hpp"
 #include "host/name_files.hpp"
 #include "host/run_checks.hpp"
 #include "host/run_lock.hpp"
 #include "host/run_names.hpp"
+#include "host/test_seams.hpp"
 #include "quarn_version.h"
 
 namespace {
@@ -37,7 +39,7 @@ const char* const kHelp =
     "  quarn-run -C DIR [--comma]\n"
     "      Runs the engine in DIR on the NAMES.DAT and M_vs_EI_report_names.txt\n"
     "      already there, as the front end does.\n"
-    "Runs that share a run folder take turns (a lock on its quarn-run.lock).\n"
+    "Runs that share a run folder take turns (a lock on the folder).\n"
     "Options:\n"
     "  --comma    decimal comma in the report and the run-message file\n"
     "  --out DIR  write NAMES.DAT and the results into DIR\n"
@@ -112,26 +114,36 @@ bool Check_Run_Folder(const std::string& Folder, std::string& Error) {
   return Reason.empty();
 }
 
+// What a run was prepared with: the lock of its folder and the input checked.
+struct Prepared_Run {
+  int Folder_Lock = -1;         // descriptor of the locked run folder
+  File_Identity Input_Checked;  // the input file the checks passed
+};
+
 // Prepares a run of the input file `Input`: the paths, their checks, the
 // lock of the run folder and the name files. Every check of a name comes
 // before anything is written. Returns false with `Error` set.
 bool Prepare_Input_Run(const std::string& Input, const std::string& Out_Dir,
-                       Host_Run_Paths& Paths, std::string& Error) {
+                       Host_Run_Paths& Paths, Prepared_Run& Run, std::string& Error) {
   if (!Check_Input(Input, Error)) return false;
+  Run.Input_Checked = Identify_File(Input);
   if (!Plan_Run_Paths(Input, Out_Dir, Paths, Error)) return false;
   const Host_Run_Paths Written = Names_As_Written(Paths);
   if (!Check_Names_Read_Back(Written, Error)) return false;
   if (!Check_Run_Names(Written, true, Error)) return false;
+  if (!Check_Distinct_Run_Files(Written, Error)) return false;
   if (!Create_Run_Folder(Paths.Run_Folder, Error)) return false;
   if (!Check_Run_Folder(Paths.Run_Folder, Error)) return false;
-  if (!Lock_Run_Folder(Paths.Run_Folder, Error)) return false;
+  if ((Run.Folder_Lock = Lock_Run_Folder(Paths.Run_Folder, Error)) < 0) return false;
   if (!Check_Outputs(Paths, Error)) return false;
   return Write_Run_Name_Files(Written, Error);
 }
 
 // Prepares a run on the name files already in `Folder` (as given): its lock,
-// then the names and their checks. Returns false with `Error` set.
-bool Prepare_Folder_Run(const std::string& Given, Host_Run_Paths& Paths, std::string& Error) {
+// then the names and their checks, the same checks as a run of an input file
+// makes. Returns false with `Error` set.
+bool Prepare_Folder_Run(const std::string& Given, Host_Run_Paths& Paths, Prepared_Run& Run,
+                        std::string& Error) {
   // Resolved as the kernel resolves it: the folder the engine runs in.
   const std::string Folder = Resolve_Folder(Given, Error);
   if (Folder.empty()) return false;
@@ -142,12 +154,16 @@ bool Prepare_Folder_Run(const std::string& Given, Host_Run_Paths& Paths, std::st
     return false;
   }
   if (!Check_Run_Folder(Folder, Error)) return false;
-  if (!Lock_Run_Folder(Folder, Error)) return false;
+  if ((Run.Folder_Lock = Lock_Run_Folder(Folder, Error)) < 0) return false;
   if (!Read_Names_File(Folder, Paths, Error)) return false;
   if (!Check_Mphi_Names_File(Folder, Error)) return false;
   if (!Check_Run_Names(Paths, false, Error)) return false;
   const std::string Input = Path_In_Folder(Folder, Paths.Input);
-  if (!Paths.Input.empty() && !Check_Input(Input, Error)) return false;
+  if (!Paths.Input.empty()) {
+    if (!Check_Input(Input, Error)) return false;
+    Run.Input_Checked = Identify_File(Input);
+  }
+  if (!Check_Distinct_Run_Files(Paths, Error)) return false;
   return Check_Outputs(Paths, Error);
 }
 
@@ -176,7 +192,9 @@ int main(int argc, char** argv) {
       if (i + 1 == argc) return Fail_Usage(Arg + " needs a folder");
       const std::string Folder = argv[++i];
       if (Folder.empty()) return Fail_Usage("the folder given to " + Arg + " is empty");
-      (Arg == "--out" ? Out_Dir : Existing_Folder) = Folder;
+      std::string& Option = Arg == "--out" ? Out_Dir : Existing_Folder;
+      if (!Option.empty()) return Fail_Usage(Arg + " is given twice");
+      Option = Folder;
     } else if (Arg[0] != '-' && Input.empty()) {
       Input = Arg;
     } else {
@@ -201,23 +219,43 @@ int main(int argc, char** argv) {
   if (QGO == nullptr) return Fail("the engine exports no QGO");
 
   Host_Run_Paths Paths;
+  Prepared_Run Run;
   std::string Error;
   if (!Input.empty()) {
-    if (!Prepare_Input_Run(Input, Out_Dir, Paths, Error)) return Fail(Error);
+    if (!Prepare_Input_Run(Input, Out_Dir, Paths, Run, Error)) return Fail(Error);
   } else {
-    if (!Prepare_Folder_Run(Existing_Folder, Paths, Error)) return Fail(Error);
+    if (!Prepare_Folder_Run(Existing_Folder, Paths, Run, Error)) return Fail(Error);
   }
 
-  if (::chdir(Paths.Run_Folder.c_str()) != 0) {
+  // Through the locked folder's descriptor: the folder the engine runs in is
+  // the one locked, whatever its name has come to lead to.
+  if (::fchdir(Run.Folder_Lock) != 0) {
     return Fail("cannot enter the run folder " + Shown_Name(Paths.Run_Folder) + ": " +
                 std::strerror(errno));
   }
+  const std::string Input_Path = Path_In_Folder(Paths.Run_Folder, Paths.Input);
+  Seam_Fails("engine");
   const int i_Result = QGO(0, b_Comma ? 2 : 0);
 
+  // Absolute names in both forms (a -C run's name files may hold relative ones).
   std::printf("Input:        %s\nReport:       %s\nPlot file:    %s\nRun messages: %s\n"
               "QGO result: %d\n",
-              Shown_Name(Paths.Input).c_str(), Shown_Name(Paths.Report).c_str(),
-              Shown_Name(Paths.Plot).c_str(), Shown_Name(Paths.Messages).c_str(), i_Result);
+              Shown_Name(Input_Path).c_str(),
+              Shown_Name(Path_In_Folder(Paths.Run_Folder, Paths.Report)).c_str(),
+              Shown_Name(Path_In_Folder(Paths.Run_Folder, Paths.Plot)).c_str(),
+              Shown_Name(Path_In_Folder(Paths.Run_Folder, Paths.Messages)).c_str(), i_Result);
+  // Another process may swap the input between the host's check and the
+  // engine's open; the host cannot stop that, but a name that no longer
+  // leads to the file checked says the results may be of another file.
+  const File_Identity Input_After = Identify_File(Input_Path);
+  const File_Identity& Checked = Run.Input_Checked;
+  if (Checked.b_Exists && !(Input_After.b_Exists && Same_File(Input_After, Checked))) {
+    std::fprintf(stderr,
+                 "quarn-run: the input file %s was replaced or removed during the run: the "
+                 "results may be of another file; run again\n",
+                 Shown_Name(Input_Path).c_str());
+    return EXIT_RUN_ERROR;
+  }
   // The engine stays loaded and the run folder locked: the process ends here,
   // and its end releases both.
   return Exit_Status_Of(i_Result);

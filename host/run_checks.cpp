@@ -2,7 +2,6 @@
 #include "host/run_checks.hpp"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,17 +24,6 @@ std::string Reason_Not_Regular(mode_t Mode) {
   if (S_ISCHR(Mode)) return "a character device, not a regular file";
   if (S_ISBLK(Mode)) return "a block device, not a regular file";
   return "not a regular file";
-}
-
-// The name a symbolic link at `Link` leads to, read as the kernel follows it
-// (a relative target from the link's folder); empty when it cannot be read.
-std::string Link_Target(const std::string& Link) {
-  char Target[PATH_MAX];
-  const ssize_t n = ::readlink(Link.c_str(), Target, sizeof Target - 1);
-  if (n <= 0) return {};
-  Target[n] = '\0';
-  if (Target[0] == '/') return Target;
-  return Folder_Of_Name(Link) + "/" + Target;
 }
 
 // Why an output at `Path` that does not exist cannot be created: its folder

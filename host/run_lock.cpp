@@ -3,39 +3,42 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "host/host_files.hpp"
-#include "host/run_checks.hpp"
 #include "host/run_names.hpp"
 
-bool Lock_Run_Folder(const std::string& Folder, std::string& Error) {
-  const std::string Lock_Path = Path_In_Folder(Folder, RUN_LOCK_FILE);
-  std::string Reason;
-  int i_Open_Errno = 0;
-  int File = Open_Regular_File(Lock_Path, O_RDWR | O_CREAT, 0666, Reason, i_Open_Errno);
-  // A lock file that another user created may be read-only to this one; a
-  // lock on a file open for reading excludes the same.
-  if (File < 0 && i_Open_Errno == EACCES) {
-    File = Open_Regular_File(Lock_Path, O_RDONLY, 0, Reason, i_Open_Errno);
-  }
+int Lock_Run_Folder(const std::string& Folder, std::string& Error) {
+  const int Descriptor = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   int i_Status = -1;
-  if (File >= 0) {
+  std::string Reason;
+  if (Descriptor < 0) {
+    Reason = std::strerror(errno);
+  } else {
     // A wait cut short by a signal that the process survives starts again.
-    // (The descriptor's O_NONBLOCK does not touch flock, which waits.)
-    while ((i_Status = ::flock(File, LOCK_EX)) != 0 && errno == EINTR) {
+    while ((i_Status = ::flock(Descriptor, LOCK_EX)) != 0 && errno == EINTR) {
     }
     if (i_Status != 0) Reason = std::strerror(errno);
   }
-  if (i_Status != 0) {
-    Error = "cannot lock the run folder with " + Shown_Name(Lock_Path) + ": " + Reason;
-    if (File >= 0) ::close(File);
-    return false;
+  if (i_Status == 0) {
+    // The name must still lead to the folder locked: one moved away while the
+    // run waited would leave the lock on a folder the run no longer uses.
+    struct stat Locked, Named;
+    if (::fstat(Descriptor, &Locked) != 0 || ::stat(Folder.c_str(), &Named) != 0 ||
+        Locked.st_dev != Named.st_dev || Locked.st_ino != Named.st_ino) {
+      Error = "the run folder " + Shown_Name(Folder) +
+              " was moved or replaced while the run waited for it; run again";
+      ::close(Descriptor);
+      return -1;
+    }
+    // The descriptor stays open for the rest of the process: closing it
+    // would release the lock.
+    return Descriptor;
   }
-  // The descriptor stays open for the rest of the process: closing it would
-  // release the lock.
-  return true;
+  Error = "cannot lock the run folder " + Shown_Name(Folder) + ": " + Reason;
+  if (Descriptor >= 0) ::close(Descriptor);
+  return -1;
 }

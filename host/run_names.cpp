@@ -61,9 +61,14 @@ long Name_Limit_Of(std::string Folder) {
 std::string Shown_Name(const std::string& Name) {
   std::string Shown;
   Shown.reserve(Name.size());
-  for (const char c : Name) {
+  for (std::size_t i = 0; i < Name.size(); ++i) {
+    const char c = Name[i];
     const unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 0x20 && u != 0x7F) {
+    if (Name.compare(i, 3, kByteOrderMark) == 0) {
+      // Invisible on a terminal, yet part of the name.
+      Shown += "\\xEF\\xBB\\xBF";
+      i += 2;
+    } else if (u >= 0x20 && u != 0x7F) {
       Shown.push_back(c);
     } else if (c == '\n') {
       Shown += "\\n";
@@ -98,7 +103,8 @@ bool Check_Names_Read_Back(const Host_Run_Paths& Paths, std::string& Error) {
   return true;
 }
 
-bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Mphi_Names, std::string& Error) {
+bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
+                     std::string& Error) {
   auto Too_Long = [&Error, &Paths](const std::string& Name) {
     if (Name.size() > MAX_RUN_NAME_LENGTH) {
       Error = "the file name " + Shown_Name(Name) + " is longer than " +
@@ -120,18 +126,40 @@ bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Mphi_Names, std::string
   }
   // The moment-curvature names differ only in their number: the last one
   // stands for them all.
-  if (b_Mphi_Names && Too_Long(Mphi_File_Name(Paths.Input, 100))) return false;
-  // Each path is looked up once and compared with several others.
+  if (b_Host_Writes_Name_Files && Too_Long(Mphi_File_Name(Paths.Input, 100))) return false;
   const char* const kNameFiles[] = {NAMES_FILE, MPHI_NAMES_FILE};
-  const File_Identity Name_Files[] = {
-      Identify_File(Path_In_Folder(Paths.Run_Folder, kNameFiles[0])),
-      Identify_File(Path_In_Folder(Paths.Run_Folder, kNameFiles[1]))};
   for (const std::string* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
-    const File_Identity Output_Id = Identify_File(Path_In_Folder(Paths.Run_Folder, *Output));
-    for (int k = 0; k < 2; ++k) {
-      if (!Same_File(Output_Id, Name_Files[k])) continue;
-      Error = "the output file " + Shown_Name(*Output) + " would replace " + kNameFiles[k] +
+    const std::string Path = Path_In_Folder(Paths.Run_Folder, *Output);
+    for (const char* Name_File : kNameFiles) {
+      const std::string Name_Path = Path_In_Folder(Paths.Run_Folder, Name_File);
+      // A name file the host writes is replaced by a new file, so only an
+      // output whose name leads to that name matters, not one that shares
+      // the file it replaces; one the host reads (-C) is the file it is.
+      const bool b_Same = b_Host_Writes_Name_Files
+                              ? Name_Opened(Path, Paths.Run_Folder) == Name_Path
+                              : Same_Held_File(Identify_File(Path), Identify_File(Name_Path));
+      if (!b_Same) continue;
+      Error = "the output file " + Shown_Name(*Output) + " would replace " + Name_File +
               ", which the engine reads; give the outputs other names";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, std::string& Error) {
+  const std::string* const Files[] = {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages};
+  File_Identity Ids[4];
+  for (int i = 0; i < 4; ++i) {
+    // A blank name is left to the engine, which reports it.
+    if (!Files[i]->empty()) Ids[i] = Identify_File(Path_In_Folder(Paths.Run_Folder, *Files[i]));
+  }
+  for (int j = 1; j < 4; ++j) {
+    for (int i = 0; i < j; ++i) {
+      if (Files[i]->empty() || Files[j]->empty() || !Same_Held_File(Ids[i], Ids[j])) continue;
+      Error = "the output file " + Shown_Name(*Files[j]) + " would replace " +
+              (i == 0 ? "the input file" : "the output file " + Shown_Name(*Files[i])) +
+              (i == 0 ? "; rename the input or use --out DIR" : "; give the outputs other names");
       return false;
     }
   }

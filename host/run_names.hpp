@@ -11,7 +11,8 @@ constexpr std::size_t MAX_RUN_NAME_LENGTH = MAX_NAME_LENGTH;
 
 // `Name` as the host prints it on one line: a line feed, a carriage return, a
 // tab and the other control characters (below 0x20, and 0x7F) as the escapes
-// \n, \r, \t and \xHH, every other byte as it is.
+// \n, \r, \t and \xHH, a byte-order mark (which a terminal does not show) as
+// \xEF\xBB\xBF, every other byte as it is.
 std::string Shown_Name(const std::string& Name);
 
 // Refuses a name that the engine would not read back byte for byte from the
@@ -25,11 +26,23 @@ std::string Shown_Name(const std::string& Name);
 bool Check_Names_Read_Back(const Host_Run_Paths& Paths, std::string& Error);
 
 // Refuses the run names that the engine would refuse or cut, or that the file
-// system would refuse: a name of the four run files (or, when `b_Mphi_Names`,
-// of the moment-curvature files the host writes) longer than
+// system would refuse: a name of the four run files (or, when the host writes
+// the name files, of the moment-curvature files it names) longer than
 // MAX_RUN_NAME_LENGTH characters; one whose last name is longer than its
 // folder's file system takes (pathconf _PC_NAME_MAX, asked of the nearest
-// folder that exists); and an output named NAMES.DAT or
-// M_vs_EI_report_names.txt of the run folder. `Paths` holds the names as they
-// stand in the name files (Names_As_Written). Returns false with `Error` set.
-bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Mphi_Names, std::string& Error);
+// folder that exists); and an output that would replace NAMES.DAT or
+// M_vs_EI_report_names.txt of the run folder: when the host writes them
+// (`b_Host_Writes_Name_Files`), an output whose name leads there (Name_Opened),
+// since the host replaces the file a stale link or a second name shares;
+// otherwise an output that is the name file (Same_Held_File). `Paths` holds
+// the names as they stand in the name files (Names_As_Written). Returns false
+// with `Error` set.
+bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
+                     std::string& Error);
+
+// Refuses run files of which one would overwrite another, as the engine
+// would refuse them (runtime error 62): an output that is the input, or an
+// output that is another output (Same_Held_File: names of one file, links
+// followed; any number of outputs may be /dev/null). Blank names are left to
+// the engine. Returns false with `Error` set.
+bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, std::string& Error);

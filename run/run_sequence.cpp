@@ -1,7 +1,6 @@
 // The run sequence of one call: start-up, run files, input, echo, analyses, end step.
 #include "run/run_sequence.hpp"
 
-#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -38,6 +37,14 @@ std::string Name_Of(const Fixed_Text<MAX_NAME_LENGTH>& Name) {
   return std::string(Name.Trimmed());
 }
 
+// A file's name and the system's reason why it could not be opened, read or
+// written, as the detail line of its error: "pile.inp: Permission denied".
+// The name alone when the system gave no reason.
+std::string Reason_Text(const std::string& Name, int i_Errno) {
+  if (i_Errno == 0) return Name;
+  return Name + ": " + File_Failure_Reason(Name, i_Errno);
+}
+
 // Writes lines to standard error: the run-message file is the file whose name
 // could not be read, so it cannot hold these messages.
 void Write_Standard_Error_Block(std::initializer_list<std::string_view> Lines) {
@@ -58,8 +65,10 @@ void Start_Up(int b) {
 void Read_Names_File() {
   Text_Input_File Names(MAX_NAME_LINE);
   if (!Names.Open(NAMES_FILE)) {
-    Write_Standard_Error_Block(
-        {"", "", "**** Runtime Error No. 2 ****", "", "Contents of file NAMES.DAT is corrupted."});
+    // The fixed text of the error, then the name and the system's reason.
+    Write_Standard_Error_Block({"", "", "**** Runtime Error No. 2 ****", "",
+                                "Contents of file NAMES.DAT is corrupted.",
+                                Reason_Text(NAMES_FILE, Names.Failure_Errno())});
     Report_Error("RUN00002", 202);
     return;
   }
@@ -125,7 +134,8 @@ void Check_Blank_Names() {
 // the input (or one output would overwrite another) before anything is read.
 // The two name files count as files read by the run: an output named
 // NAMES.DAT or M_vs_EI_report_names.txt would wipe it before it is read (the
-// moment-curvature names) or for the next run.
+// moment-curvature names) or for the next run. A character device such as
+// /dev/null holds nothing to wipe: any number of outputs may be named so.
 void Check_Distinct_Names() {
   const std::string Names[6] = {Name_Of(Run_File_Names.Input_File),
                                 NAMES_FILE,
@@ -139,7 +149,7 @@ void Check_Distinct_Names() {
   constexpr int i_First_Output = 3;
   for (int j = i_First_Output; j < 6; ++j) {
     for (int i = 0; i < j; ++i) {
-      if (!Same_File(Ids[i], Ids[j])) continue;
+      if (!Same_Held_File(Ids[i], Ids[j])) continue;
       Raise_Registered_Error(ERROR_RUN_FILES_SAME_NAME, Names[j], nullptr, nullptr, true);
       return;
     }
@@ -165,13 +175,16 @@ void Open_Run_Files() {
   for (const Output_To_Open& Output : kOutputs) {
     const std::string Name = Name_Of(*Output.Name);
     if (Output.Unit->Open(Name, Output.Symbol)) continue;
-    Raise_Registered_Error(ERROR_RUN_FILE_NOT_OPENED, Name, &Run_Files.Messages, nullptr, true);
+    Raise_Registered_Error(ERROR_RUN_FILE_NOT_OPENED,
+                           Reason_Text(Name, Output.Unit->Failure_Errno()), &Run_Files.Messages,
+                           nullptr, true);
     return;
   }
   const std::string Input_Name = Name_Of(Run_File_Names.Input_File);
   if (!Run_Files.Input.Open(Input_Name)) {
-    Raise_Registered_Error(ERROR_RUN_FILE_NOT_OPENED, Input_Name, &Run_Files.Messages,
-                           &Run_Files.Report, true);
+    Raise_Registered_Error(ERROR_RUN_FILE_NOT_OPENED,
+                           Reason_Text(Input_Name, Run_Files.Input.Failure_Errno()),
+                           &Run_Files.Messages, &Run_Files.Report, true);
   }
 }
 
@@ -183,8 +196,9 @@ void Open_Run_Files() {
 void Read_Moment_Curvature_File_Names() {
   Text_Input_File Names(MAX_NAME_LINE);
   if (!Names.Open(MPHI_NAMES_FILE)) {
-    Raise_Registered_Error(ERROR_MPHI_NAMES_NOT_READ, MPHI_NAMES_FILE, &Run_Files.Messages,
-                           nullptr, true);
+    Raise_Registered_Error(ERROR_MPHI_NAMES_NOT_READ,
+                           Reason_Text(MPHI_NAMES_FILE, Names.Failure_Errno()),
+                           &Run_Files.Messages, nullptr, true);
     return;
   }
   std::string Line;
@@ -197,8 +211,9 @@ void Read_Moment_Curvature_File_Names() {
   }
   const bool b_More_Names = i_Names == MAX_MPHI_FILES && Names.Read_Line(Line);
   if (Names.Has_Read_Error()) {
-    Raise_Registered_Error(ERROR_MPHI_NAMES_NOT_READ, MPHI_NAMES_FILE, &Run_Files.Messages,
-                           nullptr, true);
+    Raise_Registered_Error(ERROR_MPHI_NAMES_NOT_READ,
+                           Reason_Text(MPHI_NAMES_FILE, Names.Failure_Errno()),
+                           &Run_Files.Messages, nullptr, true);
     return;
   }
   if (b_More_Names) {
@@ -433,9 +448,7 @@ std::string Run_Time_Text(double rd_Seconds) {
 
 // A failed run file's name and the system's reason: "pile.out: File too large".
 std::string Failed_File_Text(const Output_Unit& Unit) {
-  std::string Text = Unit.Path();
-  if (Unit.Failure_Errno() != 0) Text.append(": ").append(std::strerror(Unit.Failure_Errno()));
-  return Text;
+  return Reason_Text(Unit.Path(), Unit.Failure_Errno());
 }
 
 void Write_End_Line(Output_Unit& Unit, std::string_view Text, int N) {
@@ -452,11 +465,13 @@ int Run_End_Step() {
   // normally.
   Run_Files.Report.Flush();
   Run_Files.Plot.Flush();
+  const Output_Unit* Reported = nullptr;  // the file error 61 named already
   for (Output_Unit* Unit : {&Run_Files.Report, &Run_Files.Plot}) {
     if (!Unit->Has_Failed() || i_Error_Number > 0) continue;
     Raise_Registered_Error(ERROR_RUN_FILE_NOT_WRITTEN, Failed_File_Text(*Unit),
                            Run_Files.Messages.Has_Failed() ? nullptr : &Run_Files.Messages,
                            Run_Files.Report.Has_Failed() ? nullptr : &Run_Files.Report, true);
+    Reported = Unit;
   }
   const int e = i_Error_Number;
   if (e >= 100 && e <= 199) {
@@ -490,7 +505,7 @@ int Run_End_Step() {
   Run_Files.Close_All();
   // A run file that could not be written completely never ends as a success.
   for (const Output_Unit* Unit : {&Run_Files.Report, &Run_Files.Plot, &Run_Files.Messages}) {
-    if (!Unit->Has_Failed()) continue;
+    if (!Unit->Has_Failed() || Unit == Reported) continue;
     if (i_Error_Number <= 0) {
       Raise_Registered_Error(ERROR_RUN_FILE_NOT_WRITTEN, Failed_File_Text(*Unit), nullptr, nullptr,
                              true);

@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // A folder with a file, a subfolder, a symbolic link to the subfolder and one
-// to the file:  base/in.txt  base/sub/  base/link -> sub  base/in_link -> in.txt
+// to the file, and links to a file not yet made:  base/in.txt  base/sub/
+// base/link -> sub  base/in_link -> in.txt  base/dangling -> sub/made.txt
+// base/dangling_chain -> dangling
 class File_Identity_Test : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -25,6 +27,8 @@ class File_Identity_Test : public ::testing::Test {
     std::ofstream(Base / "in.txt") << "12345";
     fs::create_directory_symlink(Base / "sub", Base / "link");
     fs::create_symlink(Base / "in.txt", Base / "in_link");
+    fs::create_symlink("sub/made.txt", Base / "dangling");
+    fs::create_symlink("dangling", Base / "dangling_chain");
     Previous_Folder = fs::current_path();
   }
   void TearDown() override {
@@ -61,6 +65,10 @@ TEST_F(File_Identity_Test, NamesOfOneFileAreTheSameFile) {
       {"link/new/out.txt", "sub/new/out.txt", true},
       // One existing, one not.
       {"in.txt", "sub/in.txt", false},
+      // A link to no file yet stands for the file it would create.
+      {"dangling", "sub/made.txt", true},
+      {"dangling_chain", "link/made.txt", true},
+      {"dangling", "sub/other.txt", false},
   };
   for (const Case& C : kCases) {
     SCOPED_TRACE(std::string(C.A) + " vs " + C.B);

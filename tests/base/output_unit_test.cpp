@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "tests/support/child_process.hpp"
 #include "tests/support/temp_run_folder.hpp"
 
 namespace {
@@ -131,6 +135,99 @@ TEST(OutputUnit, FolderThatDoesNotExistCannotBeOpened) {
   Unit.Reset();
   EXPECT_FALSE(Unit.Open((Folder.Path() / "absent" / "x.out").string(), Decimal_Symbol::Point));
   EXPECT_FALSE(Unit.Is_Open());
+  // The reason is kept for the run's message; nothing was written, so nothing failed.
+  EXPECT_EQ(Unit.Failure_Errno(), ENOENT);
+  EXPECT_FALSE(Unit.Has_Failed());
+}
+
+// Bytes past which writes fail in the file-size tests below, and the size of
+// the earlier file they rewrite.
+constexpr long long kSizeLimit = 8192;
+constexpr std::size_t kOldBytes = 50000;
+
+// In a child process: writes past `i_Limit` bytes fail with EFBIG from here
+// on, instead of the signal ending the process (as the host has it).
+bool Limit_File_Size(long long i_Limit) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit Limit{static_cast<rlim_t>(i_Limit), static_cast<rlim_t>(i_Limit)};
+  return ::setrlimit(RLIMIT_FSIZE, &Limit) == 0;
+}
+
+// What a unit run in a child reports back: -1 when it could not be opened or
+// the limit not set, else the errno of its failure, 0 when none.
+int Unit_Outcome(const Output_Unit& Unit) {
+  if (!Unit.Has_Failed()) return 0;
+  return Unit.Failure_Errno() == 0 ? -2 : Unit.Failure_Errno();
+}
+
+// An earlier file whose old bytes cannot all be overwritten (a file-size
+// limit below its size) is emptied and written as a new file: the run's text
+// alone, no failure when it fits.
+TEST(OutputUnit, FileBeyondAFileSizeLimitIsEmptiedAndWrittenAsNew) {
+  Temp_Run_Folder Folder;
+  const std::string Path = (Folder.Path() / "report.out").string();
+  Write_Whole(Path, std::string(kOldBytes, 'X'));
+  const Child_Outcome Outcome = Run_In_Child([&Path] {
+    if (!Limit_File_Size(kSizeLimit)) return -1;
+    Output_Unit Unit;
+    Unit.Reset();
+    if (!Unit.Open(Path, Decimal_Symbol::Point)) return -1;
+    for (int k = 1; k <= 3; ++k) Unit.A("line ").I(k, 0).End_Line();
+    Unit.Close();
+    return Unit_Outcome(Unit);
+  });
+  ASSERT_TRUE(Outcome.b_Finished) << Outcome.Ending;
+  EXPECT_EQ(Outcome.i_Value, 0);
+  EXPECT_EQ(Read_Whole(Path), "line 1\nline 2\nline 3\n");
+}
+
+// Writes the system refuses end the file where the writes it took ended: the
+// close cuts the line feeds that stood over the earlier text, as after writes
+// that all succeeded, and the failure keeps its reason.
+TEST(OutputUnit, RefusedWritesLeaveOnlyTheLinesWrittenBeforeThem) {
+  Temp_Run_Folder Folder;
+  const std::string Path = (Folder.Path() / "report.out").string();
+  Write_Whole(Path, std::string(kOldBytes, 'X'));
+  const Child_Outcome Outcome = Run_In_Child([&Path] {
+    Output_Unit Unit;
+    Unit.Reset();
+    // Opened without a limit: the earlier bytes all become line feeds.
+    if (!Unit.Open(Path, Decimal_Symbol::Point)) return -1;
+    if (!Limit_File_Size(kSizeLimit)) return -1;
+    for (int k = 1; k <= 2000; ++k) Unit.A("new line ").I(k, 0).End_Line();
+    Unit.Close();
+    return Unit_Outcome(Unit);
+  });
+  ASSERT_TRUE(Outcome.b_Finished) << Outcome.Ending;
+  EXPECT_EQ(Outcome.i_Value, EFBIG);
+  const std::string Text = Read_Whole(Path);
+  EXPECT_EQ(Text.size(), static_cast<std::size_t>(kSizeLimit));
+  EXPECT_EQ(Text.rfind("new line 1\nnew line 2\n", 0), 0u);
+  EXPECT_EQ(Text.find('X'), std::string::npos);
+  EXPECT_EQ(Text.find("\n\n"), std::string::npos) << "line feeds of the earlier text are left";
+}
+
+// Lines already written that cannot be overwritten at a rewind are cut off:
+// the file goes on from its first byte, with nothing of what came before.
+TEST(OutputUnit, RewindThatCannotOverwriteEmptiesTheFile) {
+  Temp_Run_Folder Folder;
+  const std::string Path = (Folder.Path() / "report.out").string();
+  const Child_Outcome Outcome = Run_In_Child([&Path] {
+    Output_Unit Unit;
+    Unit.Reset();
+    if (!Unit.Open(Path, Decimal_Symbol::Point)) return -1;
+    for (int k = 1; k <= 2000; ++k) Unit.A("early line ").I(k, 0).End_Line();
+    Unit.Flush();
+    // Lowered after the early lines reached the file: overwriting them fails.
+    if (!Limit_File_Size(kSizeLimit)) return -1;
+    Unit.Rewind();
+    Unit.A("only line").End_Line();
+    Unit.Close();
+    return Unit_Outcome(Unit);
+  });
+  ASSERT_TRUE(Outcome.b_Finished) << Outcome.Ending;
+  EXPECT_EQ(Outcome.i_Value, 0);
+  EXPECT_EQ(Read_Whole(Path), "only line\n");
 }
 
 }  // namespace

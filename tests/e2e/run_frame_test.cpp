@@ -288,6 +288,30 @@ TEST(RunFrame, OutputsNamedRelativeAndAbsoluteAreOneFile) {
   }
 }
 
+// An output that is a symbolic link to a file not yet made stands for that
+// file: a link run.out -> run.plot and the plot file run.plot are one file,
+// refused before anything is written. Outputs that are one character device
+// (/dev/null) lose nothing to each other, and the run goes on.
+TEST(RunFrame, OutputsAreOneFileByWhatTheyWouldWriteNotByTheirNames) {
+  {
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(kMinimalInput);
+    std::filesystem::create_symlink("run.plot", Folder.Path() / "run.out");
+    std::string Stderr;
+    EXPECT_EQ(Run_With_Names(Folder, "run.inp\nrun.out\nrun.plot\nrun.msg\n", Stderr), 262);
+    EXPECT_TRUE(Contains(Stderr, "**** Runtime Error No. 62 ****"));
+    EXPECT_FALSE(Folder.Exists("run.plot"));
+  }
+  {
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(kMinimalInput);
+    std::string Stderr;
+    EXPECT_EQ(Run_With_Names(Folder, "run.inp\n/dev/null\n/dev/null\nrun.msg\n", Stderr), 0)
+        << Stderr;
+    EXPECT_TRUE(Contains(Folder.Read_File("run.msg"), "The analysis ended normally."));
+  }
+}
+
 // A name longer than the 256 characters of its field would be cut to the
 // name of another file (".////run.out" to ".////run.ou"): it is the runtime
 // error of its line, before any file is opened. A name of exactly 256

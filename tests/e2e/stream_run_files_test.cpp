@@ -36,7 +36,8 @@ std::string Names_With(int i_Line, const std::string& Name) {
 // as a file that cannot be opened, with or without a process at the pipe's
 // other end: the input, report, plot and message files with runtime error 60,
 // the list of moment-curvature names with runtime error 63 and NAMES.DAT with
-// runtime error 2. The block names the file where the message file is open.
+// runtime error 2. The block names the file and what it is where the message
+// file is open.
 TEST(StreamRunFiles, RunFileThatIsAPipeOrASocketIsRefusedAtOnce) {
   struct Run_File_Case {
     const char* Name;
@@ -84,7 +85,10 @@ TEST(StreamRunFiles, RunFileThatIsAPipeOrASocketIsRefusedAtOnce) {
       const std::string Heading =
           "**** Runtime Error No. " + std::to_string(c.i_Result - 200) + " ****\n";
       EXPECT_TRUE(Contains(Messages, Heading)) << Messages;
-      EXPECT_TRUE(Contains(Messages, Stream_Name + "\n")) << Messages;
+      // The detail line names the file and what it is.
+      const std::string What = c.Kind == Stream_Kind::Socket ? "a socket, not a regular file"
+                                                             : "a named pipe, not a regular file";
+      EXPECT_TRUE(Contains(Messages, "          " + Stream_Name + ": " + What + "\n")) << Messages;
     }
     EXPECT_FALSE(Contains(Folder.Read_File("run.out"), "The analysis ended normally"));
   }

@@ -73,7 +73,7 @@ std::map<std::string, std::string> Snapshot_Of(const fs::path& Folder) {
 
 // The host writes the one line, exits 4, and the engine never runs, nor does
 // the host write anything: every file of the folder stays as it was (the
-// name files and the outputs included) and none is added but the lock file.
+// name files and the outputs included) and none is added.
 void Expect_Refusal(const Refusal_Case& c, bool b_Unprivileged) {
   SCOPED_TRACE(c.Name);
   Temp_Run_Folder Folder;
@@ -91,13 +91,7 @@ void Expect_Refusal(const Refusal_Case& c, bool b_Unprivileged) {
   if (r.i_Exit == EXIT_NO_UNPRIVILEGED_USER) GTEST_SKIP() << "cannot run as user nobody";
   EXPECT_EQ(r.i_Exit, 4);
   EXPECT_EQ(r.Output, With_Folder(c.Line, Folder.Path()));
-  std::map<std::string, std::string> After = Snapshot_Of(Folder.Path());
-  for (const std::string Lock : {"quarn-run.lock", "run/quarn-run.lock", "out/quarn-run.lock"}) {
-    if (Before.count(Lock) == 0 && After.count(Lock) != 0 && After[Lock] == "file: ") {
-      After.erase(Lock);
-    }
-  }
-  EXPECT_EQ(After, Before);
+  EXPECT_EQ(Snapshot_Of(Folder.Path()), Before);
 }
 
 // A socket file named `Name` in the folder, left when its socket is closed.
@@ -158,6 +152,16 @@ TEST(HostRefusals, FilesThatAreMissingOrFolders) {
          fs::create_directory(f.Path() / "run" / "data");
        },
        "-C {}/run", "quarn-run: cannot read the input file {}/run/data: Is a directory\n"},
+      // The engine skips one byte-order mark opening NAMES.DAT, not a second:
+      // the input it would open begins with one, and is missing here.
+      {"-C whose NAMES.DAT opens with two byte-order marks",
+       [](const Temp_Run_Folder& f) {
+         Write_Names(f, "run", "\xEF\xBB\xBF\xEF\xBB\xBFrun.inp");
+         f.Write_File("run/run.inp", kMinimalInput);
+       },
+       "-C {}/run",
+       "quarn-run: cannot read the input file {}/run/\\xEF\\xBB\\xBFrun.inp: No such file or "
+       "directory\n"},
   };
   for (const Refusal_Case& c : kCases) Expect_Refusal(c, false);
 }
@@ -240,12 +244,12 @@ TEST(HostRefusals, RunFilesOfKindsTheEngineCannotUse) {
 }
 
 // The files the host opens itself, NAMES.DAT and M_vs_EI_report_names.txt
-// (compared before they are replaced, or read with -C) and quarn-run.lock,
-// must be regular files: a symbolic link is not followed (its target is
-// neither written nor created), a named pipe is not waited on. A symbolic
-// link by a name file's name is replaced when the host writes the pair
-// (NameFiles.LinksByTheNamesOfTheNameFilesAreReplacedNotFollowed).
-TEST(HostRefusals, NameFilesAndLockFileOfOtherKinds) {
+// (compared before they are replaced, or read with -C), must be regular
+// files: a symbolic link that -C would read is not followed (its target is
+// neither read, written nor created), a named pipe is not waited on. A
+// symbolic link by a name file's name is replaced when the host writes the
+// pair (NameFiles.LinksByTheNamesOfTheNameFilesAreReplacedNotFollowed).
+TEST(HostRefusals, NameFilesOfOtherKinds) {
   auto With_Input = [](const std::function<void(const Temp_Run_Folder&)>& Then) {
     return [Then](const Temp_Run_Folder& f) {
       f.Write_File("pile.inp", kMinimalInput);
@@ -271,23 +275,6 @@ TEST(HostRefusals, NameFilesAndLockFileOfOtherKinds) {
        "{}/pile.inp",
        "quarn-run: cannot replace {}/M_vs_EI_report_names.txt: a named pipe, not a regular "
        "file\n"},
-      {"a named pipe as the lock file",
-       With_Input([](const Temp_Run_Folder& f) { Make_Pipe(f, "quarn-run.lock"); }), "{}/pile.inp",
-       "quarn-run: cannot lock the run folder with {}/quarn-run.lock: a named pipe, not a "
-       "regular file\n"},
-      {"the lock file a link to no file",
-       With_Input([](const Temp_Run_Folder& f) {
-         fs::create_symlink("made.lock", f.Path() / "quarn-run.lock");
-       }),
-       "{}/pile.inp",
-       "quarn-run: cannot lock the run folder with {}/quarn-run.lock: a symbolic link, not a "
-       "regular file\n"},
-      {"a folder as the lock file",
-       With_Input([](const Temp_Run_Folder& f) {
-         fs::create_directory(f.Path() / "quarn-run.lock");
-       }),
-       "{}/pile.inp",
-       "quarn-run: cannot lock the run folder with {}/quarn-run.lock: Is a directory\n"},
       {"-C on a named pipe as NAMES.DAT",
        With_Names([](const Temp_Run_Folder& f) {
          fs::remove(f.Path() / "run" / "NAMES.DAT");
@@ -323,6 +310,57 @@ TEST(HostRefusals, NameFilesAndLockFileOfOtherKinds) {
        }),
        "-C {}/run",
        "quarn-run: cannot read {}/run/M_vs_EI_report_names.txt: No such file or directory\n"},
+  };
+  for (const Refusal_Case& c : kCases) Expect_Refusal(c, false);
+}
+
+// Run files that would overwrite one another are refused before the engine
+// runs, with -C as in the first form (the engine would end with runtime
+// error 62): an output that is the input, by its name or another, an output
+// that is another output, and an input that leads to a name file, which the
+// host replaces.
+TEST(HostRefusals, RunFilesThatWouldOverwriteOneAnother) {
+  auto With_Names = [](const std::string& Names) {
+    return [Names](const Temp_Run_Folder& f) {
+      Write_Names(f, "run", "run.inp");
+      f.Write_File("run/run.inp", kMinimalInput);
+      f.Write_File("run/NAMES.DAT", Names);
+    };
+  };
+  const Refusal_Case kCases[] = {
+      {"-C with the report the input", With_Names("run.inp\nrun.inp\nrun.plot\nrun.msg\n"),
+       "-C {}/run",
+       "quarn-run: the output file run.inp would replace the input file; rename the input or "
+       "use --out DIR\n"},
+      {"-C with the plot file the report", With_Names("run.inp\nrun.out\nrun.out\nrun.msg\n"),
+       "-C {}/run",
+       "quarn-run: the output file run.out would replace the output file run.out; give the "
+       "outputs other names\n"},
+      {"-C with the run messages the input by another name",
+       With_Names("run.inp\nrun.out\nrun.plot\n./run.inp\n"), "-C {}/run",
+       "quarn-run: the output file ./run.inp would replace the input file; rename the input or "
+       "use --out DIR\n"},
+      {"-C with the report a link to the plot file",
+       [](const Temp_Run_Folder& f) {
+         Write_Names(f, "run", "run.inp");
+         f.Write_File("run/run.inp", kMinimalInput);
+         fs::create_symlink("run.plot", f.Path() / "run" / "run.out");
+       },
+       "-C {}/run",
+       "quarn-run: the output file run.plot would replace the output file run.out; give the "
+       "outputs other names\n"},
+      {"an input that is a link to NAMES.DAT",
+       [](const Temp_Run_Folder& f) {
+         f.Write_File("NAMES.DAT", kMinimalInput);
+         fs::create_symlink("NAMES.DAT", f.Path() / "pile.inp");
+       },
+       "{}/pile.inp",
+       "quarn-run: the input file {}/pile.inp leads to NAMES.DAT of the run folder, which the "
+       "host replaces; give it another name\n"},
+      {"an input named M_vs_EI_report_names.txt",
+       [](const Temp_Run_Folder& f) { f.Write_File("M_vs_EI_report_names.txt", kMinimalInput); },
+       "{}/M_vs_EI_report_names.txt",
+       "quarn-run: the input file must not be named M_vs_EI_report_names.txt\n"},
   };
   for (const Refusal_Case& c : kCases) Expect_Refusal(c, false);
 }
@@ -402,15 +440,6 @@ TEST(HostRefusals, FilesThatMayNotBeReadOrWritten) {
          Set_Mode(f.Path() / "pile.out", fs::perms::owner_read | fs::perms::others_read);
        },
        "{}/pile.inp", "quarn-run: cannot write the output file {}/pile.out: Permission denied\n"},
-      {"a named pipe as the lock file that may not be written",
-       [](const Temp_Run_Folder& f) {
-         f.Write_File("pile.inp", kMinimalInput);
-         Make_Pipe(f, "quarn-run.lock",
-                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-       },
-       "{}/pile.inp",
-       "quarn-run: cannot lock the run folder with {}/quarn-run.lock: a named pipe, not a "
-       "regular file\n"},
       {"-C on an unreadable NAMES.DAT",
        [](const Temp_Run_Folder& f) {
          Write_Names(f, "run", "run.inp");

@@ -53,7 +53,8 @@ TEST(NameFiles, AFailedWriteLeavesThePreviousPair) {
 
   const Host_Result Again = Run_Host("-C " + Folder.Path().string());
   EXPECT_EQ(Again.i_Exit, 0) << Again.Output;
-  EXPECT_TRUE(Contains(Again.Output, "Input:        first.inp\n")) << Again.Output;
+  EXPECT_TRUE(Contains(Again.Output, "Input:        " + (Folder.Path() / "first.inp").string() +
+                                          "\n")) << Again.Output;
   EXPECT_FALSE(Folder.Exists("second.out"));
   EXPECT_FALSE(Folder.Exists("second_M_vs_EI_001.txt"));
 }
@@ -88,7 +89,7 @@ TEST(NameFiles, NameFilesAreReplacedNotWrittenThrough) {
   EXPECT_EQ(Names_In(Folder.Path()),
             (std::set<std::string>{"M_vs_EI_report_names.txt", "NAMES.DAT", "kept.txt",
                                    "kept_too.txt", "pile.inp", "pile.msg", "pile.out",
-                                   "pile.plot", "quarn-run.lock"}));
+                                   "pile.plot"}));
 }
 
 // A symbolic link named NAMES.DAT or M_vs_EI_report_names.txt is replaced by
@@ -111,40 +112,96 @@ TEST(NameFiles, LinksByTheNamesOfTheNameFilesAreReplacedNotFollowed) {
   }
   EXPECT_EQ(Folder.Read_File("NAMES.DAT"), "pile.inp\npile.out\npile.plot\npile.msg\n");
   EXPECT_EQ(Lines_Of(Folder.Read_File("M_vs_EI_report_names.txt"))[0], "pile_M_vs_EI_001.txt");
-  // No temporary file, nor the link it was exchanged with, stays behind.
+  // No temporary file, nor the link moved aside, stays behind.
   EXPECT_EQ(Names_In(Folder.Path()),
             (std::set<std::string>{"M_vs_EI_report_names.txt", "NAMES.DAT", "kept.txt",
-                                   "pile.inp", "pile.msg", "pile.out", "pile.plot",
-                                   "quarn-run.lock"}));
+                                   "pile.inp", "pile.msg", "pile.out", "pile.plot"}));
 }
 
-// With -C the host reads NAMES.DAT line by line as the engine does (a line
-// ends at a line feed, a carriage return and line feed, or a carriage
-// return alone; a byte-order mark opening the file and the blanks ending a
-// line are not part of a name), so the input it checks is the input the
-// engine reads.
-TEST(NameFiles, FolderRunReadsNamesAsTheEngineDoes) {
+// A name file left as a second name (a hard link) or a symbolic link of a
+// run file is replaced, not refused and not written through: the input or
+// output it shared keeps its text, and the run goes on.
+TEST(NameFiles, StaleLinksOfRunFilesByTheNamesOfTheNameFilesAreReplaced) {
   struct Case {
     const char* Name;
-    std::string Names;
+    const char* Target;  // in the folder
+    bool b_Symbolic;
   };
   const Case kCases[] = {
-      {"carriage returns alone", "run.inp\rrun.out\rrun.plot\rrun.msg\r"},
-      {"a byte-order mark and trailing blanks",
-       "\xEF\xBB\xBFrun.inp   \r\nrun.out \nrun.plot\nrun.msg"},
-      {"a name padded with blanks to the engine's 1024 characters of a line",
-       "run.inp\nrun.out" + std::string(1017, ' ') + "\nrun.plot\nrun.msg\n"},
+      {"NAMES.DAT a symbolic link to the input", "pile.inp", true},
+      {"NAMES.DAT a second name of the input", "pile.inp", false},
+      {"NAMES.DAT a symbolic link to the report", "pile.out", true},
+      {"NAMES.DAT a second name of the report", "pile.out", false},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Name);
     Temp_Run_Folder Folder;
-    Folder.Prepare_Run(kMinimalInput);
+    Folder.Write_File("pile.inp", kMinimalInput);
+    Folder.Write_File("pile.out", "an old report\n");
+    const fs::path Names = Folder.Path() / "NAMES.DAT";
+    if (c.b_Symbolic) {
+      fs::create_symlink(c.Target, Names);
+    } else {
+      fs::create_hard_link(Folder.Path() / c.Target, Names);
+    }
+    const Host_Result r = Run_Host_Arguments({(Folder.Path() / "pile.inp").string()});
+    EXPECT_EQ(r.i_Exit, 0) << r.Output;
+    EXPECT_EQ(Folder.Read_File("pile.inp"), kMinimalInput);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Names)));
+    EXPECT_EQ(Folder.Read_File("NAMES.DAT"), "pile.inp\npile.out\npile.plot\npile.msg\n");
+    EXPECT_TRUE(Contains(Folder.Read_File("pile.out"), "The analysis ended normally."));
+  }
+}
+
+// With -C the host reads NAMES.DAT line by line as the engine does (a line
+// ends at a line feed, a carriage return and line feed, or a carriage
+// return alone; one byte-order mark opening the file and the blanks ending a
+// line are not part of a name), so the input it checks is the input the
+// engine reads: after two byte-order marks, a file whose name begins with
+// one. The host prints each name as an absolute name, escaped.
+TEST(NameFiles, FolderRunReadsNamesAsTheEngineDoes) {
+  const std::string kMark = "\xEF\xBB\xBF";
+  struct Case {
+    const char* Name;
+    std::string Names;
+    std::string Input;  // the input file the engine is to read
+    std::string Shown;  // its name as the host prints it, in the folder
+  };
+  const Case kCases[] = {
+      {"carriage returns alone", "run.inp\rrun.out\rrun.plot\rrun.msg\r", "run.inp", "run.inp"},
+      {"a byte-order mark and trailing blanks",
+       kMark + "run.inp   \r\nrun.out \nrun.plot\nrun.msg", "run.inp", "run.inp"},
+      {"two byte-order marks", kMark + kMark + "run.inp\nrun.out\nrun.plot\nrun.msg\n",
+       kMark + "run.inp", "\\xEF\\xBB\\xBFrun.inp"},
+      {"a name padded with blanks to the engine's 1024 characters of a line",
+       "run.inp\nrun.out" + std::string(1017, ' ') + "\nrun.plot\nrun.msg\n", "run.inp",
+       "run.inp"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run("");  // an empty run.inp: input error 25 if the engine read it
+    Folder.Write_File(c.Input, kMinimalInput);
     Folder.Write_File("NAMES.DAT", c.Names);
     const Host_Result r = Run_Host_Arguments({"-C", Folder.Path().string()});
     EXPECT_EQ(r.i_Exit, 0) << r.Output;
-    EXPECT_TRUE(Contains(r.Output, "Input:        run.inp\nReport:       run.out\n")) << r.Output;
+    const std::string In = Folder.Path().string() + "/";
+    EXPECT_TRUE(Contains(r.Output, "Input:        " + In + c.Shown + "\nReport:       " + In +
+                                       "run.out\n")) << r.Output;
     EXPECT_TRUE(Contains(Folder.Read_File("run.msg"), "The analysis ended normally."));
   }
+}
+
+// Outputs that are one character device (/dev/null) lose nothing to each
+// other: the engine and the host take them as they take one.
+TEST(NameFiles, OutputsNamedDevNullAreWrittenAsOneIs) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(kMinimalInput);
+  Folder.Write_File("NAMES.DAT", "run.inp\n/dev/null\n/dev/null\nrun.msg\n");
+  const Host_Result r = Run_Host_Arguments({"-C", Folder.Path().string()});
+  EXPECT_EQ(r.i_Exit, 0) << r.Output;
+  EXPECT_TRUE(Contains(r.Output, "Report:       /dev/null\nPlot file:    /dev/null\n")) << r.Output;
+  EXPECT_TRUE(Contains(Folder.Read_File("run.msg"), "The analysis ended normally."));
 }
 
 }  // namespace

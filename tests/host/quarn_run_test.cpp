@@ -1,9 +1,13 @@
 // The command-line host: run folders, name files, printed paths, arguments and exit statuses.
+#include <limits.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -68,6 +72,9 @@ TEST(QuarnRun, BadArgumentsGetOneLineAndFailToStart) {
        "quarn-run: give either an input file or -C DIR; see quarn-run --help\n"},
       {{"-C", ".", "--out", "x"}, "quarn-run: -C DIR takes no --out; see quarn-run --help\n"},
       {{"--out", "x", "-C", "."}, "quarn-run: -C DIR takes no --out; see quarn-run --help\n"},
+      {{"x.inp", "--out", "a", "--out", "b"},
+       "quarn-run: --out is given twice; see quarn-run --help\n"},
+      {{"-C", ".", "-C", "."}, "quarn-run: -C is given twice; see quarn-run --help\n"},
       {{""}, "quarn-run: an argument is empty; see quarn-run --help\n"},
       {{"x.inp", ""}, "quarn-run: an argument is empty; see quarn-run --help\n"},
       {{"x.inp", "--out", ""},
@@ -167,7 +174,8 @@ TEST(QuarnRun, RunsOnAnExistingNamesFile) {
   Folder.Prepare_Run(kMinimalInput);
   const Host_Result r = Run_Host("-C " + Folder.Path().string());
   EXPECT_EQ(r.i_Exit, 0) << r.Output;
-  EXPECT_TRUE(Contains(r.Output, "Report:       run.out\n"));
+  EXPECT_TRUE(Contains(r.Output, "Report:       " + (Folder.Path() / "run.out").string() + "\n"))
+      << r.Output;
   EXPECT_TRUE(Folder.Exists("run.out"));
 }
 
@@ -274,6 +282,73 @@ TEST(QuarnRun, RefusesNamesTheEngineWouldCutOrOverwrite) {
   }
 }
 
+// A current folder whose absolute name is longer than the system's calls
+// take (PATH_MAX) cannot be resolved: the refusal says so, rather than give
+// the system's bare "Numerical result out of range".
+TEST(QuarnRun, CurrentFolderPastThePathLimitIsRefusedSayingSo) {
+  Temp_Run_Folder Folder;
+  const std::string Level(200, 'd');
+  const int i_Levels = PATH_MAX / 200 + 1;
+  int i_Made = 0;
+  for (; i_Made < i_Levels; ++i_Made) {
+    if (::mkdir(Level.c_str(), 0777) != 0 || ::chdir(Level.c_str()) != 0) break;
+  }
+  ASSERT_EQ(i_Made, i_Levels);
+  std::FILE* Input = std::fopen("pile.inp", "w");
+  ASSERT_NE(Input, nullptr);
+  std::fputs(kMinimalInput, Input);
+  std::fclose(Input);
+
+  const std::string kReason =
+      ": its absolute name is longer than the " + std::to_string(PATH_MAX) +
+      " characters the system's calls take; run from a folder with a shorter name\n";
+  const Host_Result In_File = Run_Host_Arguments({"pile.inp"});
+  const Host_Result In_Folder = Run_Host_Arguments({"-C", "."});
+  // Out of the deep folder again, level by level, removing it.
+  ::unlink("pile.inp");
+  for (int i = 0; i < i_Made; ++i) {
+    EXPECT_EQ(::chdir(".."), 0);
+    EXPECT_EQ(::rmdir(Level.c_str()), 0);
+  }
+  EXPECT_EQ(In_File.i_Exit, 4);
+  EXPECT_EQ(In_File.Output,
+            "quarn-run: cannot resolve the folder of the input file pile.inp" + kReason);
+  EXPECT_EQ(In_Folder.i_Exit, 4);
+  EXPECT_EQ(In_Folder.Output, "quarn-run: cannot read the current folder" + kReason);
+}
+
+// The host cannot stop another process from putting another file in the
+// input's place between its checks and the engine's open, but it notices
+// afterwards that the input's name no longer leads to the file it checked,
+// and ends with exit status 3 and that reason rather than 0. The input is
+// replaced while the run (the host with its test seams) stands just before
+// the engine call.
+TEST(QuarnRun, InputReplacedDuringTheRunIsNotASuccess) {
+  Temp_Run_Folder Folder;
+  Folder.Write_File("pile.inp", kMinimalInput);
+  Test_Process Run(Seams_Host_Options({(Folder.Path() / "pile.inp").string()},
+                                      {"QUARN_RUN_SEAM_PAUSE=engine"}));
+  ASSERT_TRUE(Wait_Until_Stopped(Run)) << Run.Finish().Output;
+  Folder.Write_File("other.inp", kMinimalInput);
+  std::filesystem::rename(Folder.Path() / "other.inp", Folder.Path() / "pile.inp");
+  Run.Signal(SIGCONT);
+  const Host_Result r = Run.Finish();
+  EXPECT_EQ(r.i_Exit, 3) << r.Output;
+  EXPECT_TRUE(Contains(r.Output, "QGO result: 0\n")) << r.Output;
+  EXPECT_TRUE(Contains(r.Output, "quarn-run: the input file " +
+                                     (Folder.Path() / "pile.inp").string() +
+                                     " was replaced or removed during the run: the results may "
+                                     "be of another file; run again\n")) << r.Output;
+
+  // Continued with the input untouched, the same run ends as usual.
+  Test_Process Again(Seams_Host_Options({(Folder.Path() / "pile.inp").string()},
+                                        {"QUARN_RUN_SEAM_PAUSE=engine"}));
+  ASSERT_TRUE(Wait_Until_Stopped(Again)) << Again.Finish().Output;
+  Again.Signal(SIGCONT);
+  const Host_Result Untouched = Again.Finish();
+  EXPECT_EQ(Untouched.i_Exit, 0) << Untouched.Output;
+}
+
 // Under a file-size limit (ulimit -f, here 4096 bytes) the host is not
 // ended by the file-size signal: the write past the limit fails, and the
 // engine reports the report it could not write completely with the system's
@@ -291,6 +366,8 @@ TEST(QuarnRun, FileSizeLimitEndsWithTheEnginesWriteError) {
                        "A run file could not be written completely (its name and the "
                        "system's reason follow):\n"
                        "          pile.out: File too large\n")) << r.Output;
+  // Named once: the file the error block names is not named again after the close.
+  EXPECT_FALSE(Contains(r.Output, "Run file not written completely: pile.out")) << r.Output;
   const std::string Messages = Folder.Read_File("pile.msg");
   EXPECT_TRUE(Contains(Messages, "pile.out: File too large\n")) << Messages;
   EXPECT_TRUE(Contains(Messages, "The analysis ended due to runtime error No. 61.")) << Messages;

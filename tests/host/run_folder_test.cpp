@@ -1,8 +1,8 @@
 // The command-line host on shared and copied run folders: concurrent runs, the lock, relative names.
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,77 +99,83 @@ TEST(RunFolder, ConcurrentRunsInOneFolderEachReportTheirOwnInput) {
   }
 }
 
-// A process that takes the run folder's lock as a run does and holds it until
-// it is killed; its alarm ends it should the test never do so.
-class Lock_Holder {
- public:
-  explicit Lock_Holder(const std::string& Lock) {
-    int Ends[2];
-    if (::pipe(Ends) != 0) return;
-    Process = ::fork();
-    if (Process == 0) {
-      ::close(Ends[0]);
-      ::alarm(kProcessTimeLimit);
-      const int File = ::open(Lock.c_str(), O_RDWR | O_CREAT, 0666);
-      if (File < 0 || ::flock(File, LOCK_EX) != 0) ::_exit(1);
-      const char Held = 'H';
-      if (::write(Ends[1], &Held, 1) != 1) ::_exit(1);
-      for (;;) ::pause();
-    }
-    ::close(Ends[1]);
-    // The lock is held once the child says so, within the time limit.
-    pollfd Wait{Ends[0], POLLIN, 0};
-    char Held = 0;
-    b_Holding = Process > 0 && ::poll(&Wait, 1, 1000 * static_cast<int>(kProcessTimeLimit)) == 1 &&
-                ::read(Ends[0], &Held, 1) == 1 && Held == 'H';
-    ::close(Ends[0]);
+// Polls `b_Done` every 50 ms for up to `i_Milliseconds`; its last answer.
+template <typename Test>
+bool Within(int i_Milliseconds, Test b_Done) {
+  for (int i_Waited = 0; i_Waited < i_Milliseconds; i_Waited += 50) {
+    if (b_Done()) return true;
+    ::usleep(50000);
   }
-  ~Lock_Holder() { Kill(); }
-  bool Holding() const { return b_Holding; }
-  // Ends the holder as a run killed mid-way ends; true when it ended by the kill.
-  bool Kill() {
-    if (Process <= 0) return false;
-    ::kill(Process, SIGKILL);
-    int i_Status = 0;
-    const bool b_Killed = ::waitpid(Process, &i_Status, 0) == Process && WIFSIGNALED(i_Status) &&
-                          WTERMSIG(i_Status) == SIGKILL;
-    Process = -1;
-    return b_Killed;
-  }
+  return b_Done();
+}
 
- private:
-  pid_t Process = -1;
-  bool b_Holding = false;
-};
-
-// The host waits for the run folder's lock: while another process holds it,
-// the run writes nothing and does not end. The lock is the kernel's: killing
-// the holder frees it, and the waiting run then goes ahead.
-TEST(RunFolder, LockOfAKilledRunIsFree) {
+// A run holds its folder until it ends, and nothing in the folder that a
+// user may delete lets another run of the folder in meanwhile. Run A (the
+// host with its test seams) stops just before its engine call, its name
+// files written; every file of the folder but the inputs and A's name files
+// is deleted (a lock file among them, were there one); run B of the same
+// folder then waits, writing nothing, until A is killed, and then goes
+// ahead with its own input. The lock is the kernel's: a killed run never
+// leaves the folder locked.
+TEST(RunFolder, ARunWaitsForTheFolderWhateverIsDeletedInIt) {
   Temp_Run_Folder Folder;
-  Folder.Write_File("pile.inp", Pile_Input(2000.0));
-  Lock_Holder Holder((Folder.Path() / "quarn-run.lock").string());
-  ASSERT_TRUE(Holder.Holding());
+  Folder.Write_File("a.inp", Pile_Input(2000.0));
+  Folder.Write_File("b.inp", Pile_Input(5000.0));
+  Test_Process A(Seams_Host_Options({(Folder.Path() / "a.inp").string()},
+                                    {"QUARN_RUN_SEAM_PAUSE=engine"}));
+  ASSERT_TRUE(Wait_Until_Stopped(A)) << A.Finish().Output;
+  ASSERT_EQ(Folder.Read_File("NAMES.DAT"), "a.inp\na.out\na.plot\na.msg\n");
+  for (const fs::directory_entry& Entry : fs::directory_iterator(Folder.Path())) {
+    const std::string Name = Entry.path().filename().string();
+    if (Name != "a.inp" && Name != "b.inp" && Name != "NAMES.DAT" &&
+        Name != "M_vs_EI_report_names.txt") {
+      fs::remove_all(Entry.path());
+    }
+  }
 
   Process_Options Options;
-  Options.Argv = {QUARN_HOST_PATH, (Folder.Path() / "pile.inp").string()};
-  Test_Process Run(Options);
-  // Long enough for an unlocked run to have written its name files.
+  Options.Argv = {QUARN_HOST_PATH, (Folder.Path() / "b.inp").string()};
+  Test_Process B(Options);
+  // Long enough for a run that did not wait to have written its name files.
   constexpr int kWait_Ms = 1500;
-  for (int i_Waited = 0; i_Waited < kWait_Ms && Run.Is_Running(); i_Waited += 50) ::usleep(50000);
-  EXPECT_TRUE(Run.Is_Running()) << "the run did not wait for the lock";
-  EXPECT_FALSE(Folder.Exists("NAMES.DAT"));
-  EXPECT_FALSE(Folder.Exists("pile.out"));
+  EXPECT_FALSE(Within(kWait_Ms, [&] { return !B.Is_Running(); })) << "B did not wait for A";
+  EXPECT_EQ(Folder.Read_File("NAMES.DAT"), "a.inp\na.out\na.plot\na.msg\n");
+  EXPECT_FALSE(Folder.Exists("b.out"));
 
-  ASSERT_TRUE(Holder.Kill());
-  const Host_Result r = Run.Finish();
+  A.Signal(SIGKILL);
+  EXPECT_EQ(A.Finish().i_Exit, -1);
+  const Host_Result r = B.Finish();
   EXPECT_EQ(r.i_Exit, 0) << r.Output;
-  EXPECT_EQ(Pile_Head_Shear(Folder.Read_File("pile.out")), 2000.0);
-  // The run's lock ended with it: the folder is free again.
-  const int Lock = ::open((Folder.Path() / "quarn-run.lock").c_str(), O_RDWR);
+  EXPECT_EQ(Pile_Head_Shear(Folder.Read_File("b.out")), 5000.0);
+  EXPECT_FALSE(Folder.Exists("a.out"));
+  // No file is made for the lock, and the folder is free again.
+  EXPECT_FALSE(Folder.Exists("quarn-run.lock"));
+  const int Lock = ::open(Folder.Path().c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(Lock, 0);
   EXPECT_EQ(::flock(Lock, LOCK_EX | LOCK_NB), 0);
   ::close(Lock);
+}
+
+// Users share a run folder whatever their file-creation mask: a run made
+// under umask 077 leaves nothing that shuts another user's run of the
+// folder out. (Run as root, the second run is the user nobody's; a test
+// user runs both, and the second shows only that the first left no bar.)
+TEST(RunFolder, RunsUnderAClosedUmaskLeaveTheFolderToOtherUsers) {
+  Temp_Run_Folder Folder;
+  fs::permissions(Folder.Path(), fs::perms::all, fs::perm_options::replace);
+  Folder.Write_File("a.inp", Pile_Input(2000.0));
+  Folder.Write_File("b.inp", Pile_Input(5000.0));
+  fs::permissions(Folder.Path() / "b.inp", fs::perms::all, fs::perm_options::replace);
+  const mode_t Mask = ::umask(077);
+  const Host_Result First = Run_Host((Folder.Path() / "a.inp").string());
+  ::umask(Mask);
+  EXPECT_EQ(First.i_Exit, 0) << First.Output;
+
+  const Host_Result Second = Run_Host_Unprivileged((Folder.Path() / "b.inp").string());
+  if (Second.i_Exit == EXIT_NO_UNPRIVILEGED_USER) GTEST_SKIP() << "cannot run as user nobody";
+  EXPECT_EQ(Second.i_Exit, 0) << Second.Output;
+  EXPECT_EQ(Pile_Head_Shear(Folder.Read_File("b.out")), 5000.0);
+  EXPECT_EQ(Folder.Read_File("NAMES.DAT"), "b.inp\nb.out\nb.plot\nb.msg\n");
 }
 
 // NAMES.DAT names the files of the run folder relative to it, so a copy of

@@ -52,7 +52,7 @@ TEST(RunNames, NamesTheEngineWouldNotReadBackAreRefused) {
       {"an escape character", "a\x1B[2Jb.inp", "", "a\\x1B[2Jb.inp",
        "holds a control character, which the name of a run file may not hold"},
       {"a byte-order mark opening the input name", "\xEF\xBB\xBFpile.inp", "",
-       "\xEF\xBB\xBFpile.inp", "begins with a byte-order mark, which the engine would skip"},
+       "\\xEF\\xBB\\xBFpile.inp", "begins with a byte-order mark, which the engine would skip"},
       {"a line feed in the folder of an input outside the run folder", "in\nx/pile.inp", "out",
        "{}/in\\nx/pile.inp", "holds a line feed, where the engine would end the name"},
   };

@@ -12,6 +12,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -24,8 +26,8 @@ double Monotonic_Seconds() {
 }
 
 // In the child, between fork and exec: only calls that are safe there.
-[[noreturn]] void Exec_Child(const Process_Options& Options, char* const* Argv, int Write_End,
-                             int Read_End) {
+[[noreturn]] void Exec_Child(const Process_Options& Options, char* const* Argv,
+                             char* const* Environment, int Write_End, int Read_End) {
   ::setpgid(0, 0);
   const int Null = ::open("/dev/null", O_RDONLY);
   if (Null >= 0) ::dup2(Null, 0);
@@ -42,7 +44,7 @@ double Monotonic_Seconds() {
       (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
     ::_exit(EXIT_NO_UNPRIVILEGED_USER);
   }
-  ::execv(Argv[0], Argv);
+  ::execve(Argv[0], Argv, Environment);
   ::_exit(127);
 }
 
@@ -56,10 +58,16 @@ Test_Process::Test_Process(const Process_Options& Options) : i_Time_Limit(Option
     Argv.push_back(const_cast<char*>(Argument.c_str()));
   }
   Argv.push_back(nullptr);
+  std::vector<char*> Environment;
+  for (char** Entry = environ; *Entry != nullptr; ++Entry) Environment.push_back(*Entry);
+  for (const std::string& Entry : Options.Extra_Environment) {
+    Environment.push_back(const_cast<char*>(Entry.c_str()));
+  }
+  Environment.push_back(nullptr);
   int Ends[2];
   if (Options.Argv.empty() || ::pipe2(Ends, O_CLOEXEC) != 0) return;
   Process = ::fork();
-  if (Process == 0) Exec_Child(Options, Argv.data(), Ends[1], Ends[0]);
+  if (Process == 0) Exec_Child(Options, Argv.data(), Environment.data(), Ends[1], Ends[0]);
   ::close(Ends[1]);
   if (Process < 0) {
     ::close(Ends[0]);
@@ -81,6 +89,22 @@ bool Test_Process::Is_Running() {
   if (Process <= 0 || b_Reaped) return false;
   if (::waitpid(Process, &i_Status, WNOHANG) == Process) b_Reaped = true;
   return !b_Reaped;
+}
+
+bool Test_Process::Is_Stopped() const {
+  if (Process <= 0 || b_Reaped) return false;
+  // /proc/PID/stat: "PID (NAME) STATE ...", the state after the last ')'.
+  std::FILE* Stat = std::fopen(("/proc/" + std::to_string(Process) + "/stat").c_str(), "r");
+  if (Stat == nullptr) return false;
+  char Line[512] = {};
+  const bool b_Read = std::fgets(Line, sizeof Line, Stat) != nullptr;
+  std::fclose(Stat);
+  const char* Close = b_Read ? std::strrchr(Line, ')') : nullptr;
+  return Close != nullptr && Close[1] == ' ' && Close[2] == 'T';
+}
+
+void Test_Process::Signal(int i_Signal) const {
+  if (Process > 0 && !b_Reaped) ::kill(Process, i_Signal);
 }
 
 Host_Result Test_Process::Finish() {
@@ -131,6 +155,24 @@ Host_Result Test_Process::Finish() {
 Host_Result Run_Process(const Process_Options& Options) {
   Test_Process Process(Options);
   return Process.Finish();
+}
+
+Process_Options Seams_Host_Options(const std::vector<std::string>& Arguments,
+                                   const std::vector<std::string>& Seams) {
+  Process_Options Options;
+  Options.Argv = {QUARN_HOST_SEAMS_PATH};
+  Options.Argv.insert(Options.Argv.end(), Arguments.begin(), Arguments.end());
+  Options.Extra_Environment = Seams;
+  return Options;
+}
+
+bool Wait_Until_Stopped(Test_Process& Process) {
+  while (Monotonic_Seconds() < Process.Deadline()) {
+    if (Process.Is_Stopped()) return true;
+    if (!Process.Is_Running()) return false;
+    ::usleep(10000);
+  }
+  return false;
 }
 
 Host_Result Run_Host(const std::string& Arguments, const std::string& Host,

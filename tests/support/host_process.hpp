@@ -23,6 +23,8 @@ struct Process_Options {
   unsigned i_Time_Limit = kProcessTimeLimit;  // seconds
   long long i_File_Size_Limit = -1;   // RLIMIT_FSIZE in bytes; -1 leaves it
   bool b_Unprivileged = false;        // as root, run as the user nobody
+  // "NAME=VALUE" entries added to the test's own environment for the process.
+  std::vector<std::string> Extra_Environment;
 };
 
 // A process started with its standard output and error into one pipe, in a
@@ -37,6 +39,12 @@ class Test_Process {
 
   // True while the process has not ended (it is not reaped).
   bool Is_Running();
+  // True once the process is stopped by a signal (SIGSTOP), as /proc shows it.
+  bool Is_Stopped() const;
+  // Sends `i_Signal` to the process (SIGCONT, SIGKILL).
+  void Signal(int i_Signal) const;
+  // The end of its time limit, in seconds on the monotonic clock.
+  double Deadline() const { return rd_Deadline; }
   // Waits, up to the time limit counted from the start, for the process to
   // end, and collects its output and exit status; past the limit the process
   // group is killed and the result has exit status -1.
@@ -54,6 +62,15 @@ class Test_Process {
 
 // Runs a process to its end under the options' time limit.
 Host_Result Run_Process(const Process_Options& Options);
+
+// Options that run the host built with its test seams (quarn-run-seams) with
+// `Arguments` and the seam settings `Seams` ("QUARN_RUN_SEAM_PAUSE=engine").
+Process_Options Seams_Host_Options(const std::vector<std::string>& Arguments,
+                                   const std::vector<std::string>& Seams);
+
+// Waits, up to the process's time limit, until `Process` is stopped (a
+// QUARN_RUN_SEAM_PAUSE step reached); false when it ended or the time passed.
+bool Wait_Until_Stopped(Test_Process& Process);
 
 // Runs `Host` (the built quarn-run by default) with `Arguments`, a shell
 // command line after the program's name; standard error joins the output.

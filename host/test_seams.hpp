@@ -1,0 +1,13 @@
+// Points where a test build of the host stops or fails on purpose, to show what each step leaves.
+#pragma once
+
+// Called before each step named `Step` whose failure or interruption the
+// tests must see ("names-aside", "curves", ...). In the host that is built
+// for the tests only (quarn-run-seams, compiled with QUARN_HOST_TEST_SEAMS),
+// the environment chooses: QUARN_RUN_SEAM_STOP=STEP ends the process there by
+// SIGKILL, as a killed run ends; QUARN_RUN_SEAM_PAUSE=STEP stops it there by
+// SIGSTOP until a SIGCONT (or a kill), as a slow run would wait; and
+// QUARN_RUN_SEAM_FAIL=STEP[,STEP...] makes each step listed fail. In
+// quarn-run it does nothing. Returns true when the step is to fail, with
+// errno set to EIO.
+bool Seam_Fails(const char* Step);

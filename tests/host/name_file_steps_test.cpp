@@ -1,0 +1,180 @@
+// Replacing the pair of name files, step by step: what a failure or a kill at each step leaves.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/host_process.hpp"
+#include "tests/support/minimal_input.hpp"
+#include "tests/support/temp_run_folder.hpp"
+#include "tests/support/text_lines.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The texts the host writes for a run of the input `Input` ("first.inp")
+// in its own folder.
+std::string Names_Text(const std::string& Input) {
+  const std::string Stem = fs::path(Input).stem().string();
+  return Input + "\n" + Stem + ".out\n" + Stem + ".plot\n" + Stem + ".msg\n";
+}
+std::string Curve_Names_Text(const std::string& Stem) {
+  std::string Text;
+  for (int i = 1; i <= 100; ++i) {
+    char Number[8];
+    std::snprintf(Number, sizeof Number, "%03d", i);
+    Text += Stem + "_M_vs_EI_" + Number + ".txt\n";
+  }
+  return Text;
+}
+
+std::set<std::string> Names_In(const fs::path& Folder) {
+  std::set<std::string> Names;
+  for (const fs::directory_entry& Entry : fs::directory_iterator(Folder)) {
+    Names.insert(Entry.path().filename().string());
+  }
+  return Names;
+}
+
+// What the folder holds after the step: the previous pair, the new pair, or
+// no NAMES.DAT, which a run on the folder refuses. Never one run's NAMES.DAT
+// beside another's curve names.
+enum class Left { Previous, New, Refused };
+
+struct Step_Case {
+  const char* Name;
+  std::string Seams;      // "QUARN_RUN_SEAM_STOP=..." or "QUARN_RUN_SEAM_FAIL=..."
+  Left What;
+  const char* Failed;     // the name file a failed step names; nullptr for a stop
+};
+
+// Runs `Second` (the host with its test seams) over the pair that a run of
+// `First` wrote (changed by `Change` when given), and checks what each step
+// of `Cases` leaves: the name files, what quarn-run -C then does, and that a
+// later run of `Second` writes its pair whatever was left.
+void Check_Steps(const std::string& First, const std::string& Second,
+                 const std::function<void(const Temp_Run_Folder&)>& Change,
+                 const std::vector<Step_Case>& Cases) {
+  for (const Step_Case& c : Cases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    for (const std::string& Input : {First, Second}) Folder.Write_File(Input, kMinimalInput);
+    ASSERT_EQ(Run_Host_Arguments({(Folder.Path() / First).string()}).i_Exit, 0);
+    if (Change) Change(Folder);
+    const std::string Previous_Names = Folder.Read_File("NAMES.DAT");
+    const std::string Previous_Curves = Folder.Read_File("M_vs_EI_report_names.txt");
+    const std::set<std::string> Before = Names_In(Folder.Path());
+
+    const Host_Result r =
+        Run_Process(Seams_Host_Options({(Folder.Path() / Second).string()}, {c.Seams}));
+    if (c.Failed == nullptr) {
+      EXPECT_EQ(r.i_Exit, -1) << r.Output;  // ended by its kill
+    } else {
+      EXPECT_EQ(r.i_Exit, 4) << r.Output;
+      EXPECT_TRUE(Contains(r.Output, "quarn-run: cannot replace " +
+                                         (Folder.Path() / c.Failed).string() +
+                                         ": Input/output error")) << r.Output;
+      const bool b_Put_Back = c.What == Left::Previous;
+      EXPECT_EQ(Contains(r.Output, "could not be put back"), !b_Put_Back) << r.Output;
+      // A failure the host saw leaves no file of its own behind when the
+      // previous pair is back.
+      if (b_Put_Back) {
+        EXPECT_EQ(Names_In(Folder.Path()), Before);
+      }
+    }
+    const std::string Second_Stem = fs::path(Second).stem().string();
+    if (Second_Stem != fs::path(First).stem().string()) {
+      EXPECT_FALSE(Folder.Exists(Second_Stem + ".out"));  // the engine never ran
+    }
+
+    const Host_Result Folder_Run = Run_Host_Arguments({"-C", Folder.Path().string()});
+    switch (c.What) {
+      case Left::Previous:
+      case Left::New: {
+        const bool b_New = c.What == Left::New;
+        EXPECT_EQ(Folder.Read_File("NAMES.DAT"), b_New ? Names_Text(Second) : Previous_Names);
+        EXPECT_EQ(Folder.Read_File("M_vs_EI_report_names.txt"),
+                  b_New ? Curve_Names_Text(Second_Stem) : Previous_Curves);
+        EXPECT_EQ(Folder_Run.i_Exit, 0) << Folder_Run.Output;
+        const std::string Input = (Folder.Path() / (b_New ? Second : First)).string();
+        EXPECT_TRUE(Contains(Folder_Run.Output, "Input:        " + Input + "\n"))
+            << Folder_Run.Output;
+        break;
+      }
+      case Left::Refused:
+        EXPECT_FALSE(Folder.Exists("NAMES.DAT"));
+        EXPECT_EQ(Folder_Run.i_Exit, 4) << Folder_Run.Output;
+        EXPECT_EQ(Folder_Run.Output, "quarn-run: cannot read " +
+                                         (Folder.Path() / "NAMES.DAT").string() +
+                                         ": No such file or directory\n");
+        break;
+    }
+
+    // Whatever was left, the next run writes its own pair and analyses its input.
+    const Host_Result Next = Run_Host_Arguments({(Folder.Path() / Second).string()});
+    EXPECT_EQ(Next.i_Exit, 0) << Next.Output;
+    EXPECT_EQ(Folder.Read_File("NAMES.DAT"), Names_Text(Second));
+    EXPECT_EQ(Folder.Read_File("M_vs_EI_report_names.txt"), Curve_Names_Text(Second_Stem));
+    EXPECT_TRUE(Folder.Exists(Second_Stem + ".out"));
+  }
+}
+
+// Both name files change (another input): NAMES.DAT goes aside, then the
+// previous curve names, the new curve names come in and NAMES.DAT last. A
+// kill between the first and the last step leaves no NAMES.DAT; a failure
+// puts the previous pair back, and where even that fails, leaves no
+// NAMES.DAT rather than a mixed pair.
+TEST(NameFileSteps, BothFilesChangeAndEveryStepLeavesAPairOrNone) {
+  const char* const Names = "NAMES.DAT";
+  const char* const Curves = "M_vs_EI_report_names.txt";
+  const std::vector<Step_Case> kCases = {
+      {"killed before NAMES.DAT goes aside", "QUARN_RUN_SEAM_STOP=names-aside", Left::Previous,
+       nullptr},
+      {"killed with NAMES.DAT aside", "QUARN_RUN_SEAM_STOP=curves-aside", Left::Refused, nullptr},
+      {"killed with both previous files aside", "QUARN_RUN_SEAM_STOP=curves", Left::Refused,
+       nullptr},
+      {"killed with the new curve names in place", "QUARN_RUN_SEAM_STOP=names", Left::Refused,
+       nullptr},
+      {"killed before the previous files are removed", "QUARN_RUN_SEAM_STOP=clean", Left::New,
+       nullptr},
+      {"NAMES.DAT cannot go aside", "QUARN_RUN_SEAM_FAIL=names-aside", Left::Previous, Names},
+      {"the curve names cannot go aside", "QUARN_RUN_SEAM_FAIL=curves-aside", Left::Previous,
+       Curves},
+      {"the new curve names cannot come in", "QUARN_RUN_SEAM_FAIL=curves", Left::Previous, Curves},
+      {"the new NAMES.DAT cannot come in", "QUARN_RUN_SEAM_FAIL=names", Left::Previous, Names},
+      {"the new NAMES.DAT cannot come in nor the curve names go back",
+       "QUARN_RUN_SEAM_FAIL=names,undo-curves", Left::Refused, Names},
+      {"the new NAMES.DAT cannot come in nor the previous one go back",
+       "QUARN_RUN_SEAM_FAIL=names,undo-names", Left::Refused, Names},
+      {"the new curve names cannot come in nor the previous ones go back",
+       "QUARN_RUN_SEAM_FAIL=curves,undo-curves", Left::Refused, Curves},
+  };
+  Check_Steps("first.inp", "second.inp", nullptr, kCases);
+}
+
+// One name file changes: its one rename takes the folder from the previous
+// pair to the new one, and a kill or a failure before it leaves the previous
+// pair. NAMES.DAT alone changes for another input of the same stem; the
+// curve names alone when they were changed by hand.
+TEST(NameFileSteps, OneFileChangesInOneStep) {
+  Check_Steps("first.inp", "first.dat", nullptr,
+              {{"NAMES.DAT killed before it comes in", "QUARN_RUN_SEAM_STOP=names",
+                Left::Previous, nullptr},
+               {"NAMES.DAT cannot come in", "QUARN_RUN_SEAM_FAIL=names", Left::Previous,
+                "NAMES.DAT"}});
+  auto Edit_Curves = [](const Temp_Run_Folder& Folder) {
+    Folder.Write_File("M_vs_EI_report_names.txt", "edited_001.txt\n");
+  };
+  Check_Steps("first.inp", "first.inp", Edit_Curves,
+              {{"curve names killed before they come in", "QUARN_RUN_SEAM_STOP=curves",
+                Left::Previous, nullptr},
+               {"curve names that cannot come in", "QUARN_RUN_SEAM_FAIL=curves", Left::Previous,
+                "M_vs_EI_report_names.txt"}});
+}
+
+}  // namespace
