@@ -16,7 +16,7 @@
 
 namespace {
 
-[[maybe_unused]] constexpr int FIXITY_FREE = 0;
+// Pile-head fixity codes beside 0, the free head.
 constexpr int FIXITY_FIXED = 1;
 constexpr int FIXITY_BOTH = 2;
 constexpr int DISTRIBUTION_LOGARITHMIC = 0;

@@ -1,4 +1,5 @@
 // Pile-head stiffness matrix: 2N pile-head cases solved, their secant stiffness terms reported and plotted.
+#include <algorithm>
 #include <cmath>
 
 #include "analyses/supplementary_analyses.hpp"
@@ -61,8 +62,15 @@ double Or_Unit_Load(double rd_Value, double rd_US, double rd_SI) {
   return Unit_System.b_SI ? rd_SI : rd_US;
 }
 
+// The largest values the two series run towards: deflection or shear
+// (cases 1..N), rotation or moment (cases N+1..2N).
+struct Series_Maxima {
+  double rd_First;
+  double rd_Second;
+};
+
 // Cases 1..N load the head in deflection, cases N+1..2N in rotation.
-void Build_Cases(int N, Case_List& Cases) {
+Series_Maxima Build_Cases(int N, Case_List& Cases) {
   const Stiffness_Matrix_Control_Record& R = Stiffness_Matrix_Control;
   // The loads of load case 1 (in LRFD runs combination 1) as it was solved;
   // its first two values are taken as shear and moment.
@@ -87,6 +95,13 @@ void Build_Cases(int N, Case_List& Cases) {
   for (int j = 1; j <= N; ++j) {
     Cases(N + j) = {i_Type_2, 0.0, v(j), Loads.rd_Axial_Thrust, N + j, 0, 0.0};
   }
+  return {rd_Max_1, rd_Max_2};
+}
+
+// Case i (1..2N) belongs to a series that is not computed.
+bool Is_In_Series_Not_Computed(int i, int N) {
+  const Stiffness_Matrix_Results_Record& R = Stiffness_Matrix_Results;
+  return i <= N ? R.b_First_Series_Not_Computed : R.b_Second_Series_Not_Computed;
 }
 
 void Report_Not_A_Number(int k) {
@@ -134,10 +149,12 @@ void Store_Head_Results(int i) {
 
 // The two secant terms of case i from its head results: K[2,2] = |V/y| and
 // K[3,2] = |M/y| for a case 1..N of the first series, K[2,3] = |V/theta| and
-// K[3,3] = |M/theta| for a case of the second. A head deflection or rotation
-// of exactly 0 (or one so small that the quotient leaves the range of the
-// arithmetic) gives a term that is not a finite number: runtime error 88
-// names the case, its divisor and the term, which is not stored; false then.
+// K[3,3] = |M/theta| for a case of the second. A series whose largest value
+// is 0 is not solved, so a divisor of exactly 0 here comes from a step lost in
+// the rounding (or a quotient that leaves the range of the arithmetic): the
+// term is not a finite number, and runtime error 88 names the case, its
+// divisor and the term, with the remedy of the stiffness block; the term is
+// not stored; false then.
 bool Store_Stiffness_Terms(int i, int N) {
   Stiffness_Matrix_Results_Record& R = Stiffness_Matrix_Results;
   const Pile_Head_Results_Record& H = Pile_Head_Results;
@@ -156,7 +173,8 @@ bool Store_Stiffness_Terms(int i, int N) {
     Place += Format_Shortest(rd_Divisor == 0.0 ? 0.0 : rd_Divisor, Run_Decimal_Symbol());
     Place += b_First ? Unit_System.Pick(" in", " m") : std::string_view(" radians");
     Raise_Result_Not_Finite("Pile-head stiffness matrix case " + std::to_string(i),
-                            std::string("stiffness term ") + Term.Name, Place, Term.rd_Value);
+                            std::string("stiffness term ") + Term.Name, Place, Term.rd_Value,
+                            Error_Remedy::Stiffness_Series);
     return false;
   }
   if (b_First) {
@@ -202,6 +220,24 @@ void Write_Row(int i, double K_1, double K_2) {
   Report().End_Line();
 }
 
+// In place of the rows of a series that is not computed.
+void Write_Not_Computed(bool b_First) {
+  Report().Line_Of(b_First
+                       ? "  K[2,2] and K[3,2] are not computed: the largest pile-head deflection is 0."
+                       : "  K[2,3] and K[3,3] are not computed: the largest pile-head rotation is 0.");
+}
+
+// Line 15 records pair case i with case N + i. A pair is complete when each
+// of its two cases was solved or belongs to a series not computed (whose
+// fields of the record are then 0); none when both series are not computed.
+int Complete_Pairs() {
+  const Stiffness_Matrix_Results_Record& R = Stiffness_Matrix_Results;
+  const int N = R.i_Points;
+  if (R.b_First_Series_Not_Computed && R.b_Second_Series_Not_Computed) return 0;
+  if (R.b_Second_Series_Not_Computed) return std::min(R.i_Solved_Cases, N);
+  return std::max(R.i_Solved_Cases - N, 0);
+}
+
 void Write_Basis_Of_First_Set(int i_Method) {
   Output_Unit& Out = Report();
   if (i_Method == METHOD_LOADS) {
@@ -242,10 +278,21 @@ void Compute_Pile_Head_Stiffness_Matrix() {
   // Entries of cases that are not solved must not show the load cases' values.
   Clear_Head_Results(2 * N);
   Case_List Cases;
-  Build_Cases(N, Cases);
+  const Series_Maxima Maxima = Build_Cases(N, Cases);
+  // A series towards exactly 0 imposes no displacement at all: its terms
+  // would be 0/0. It is left out, and the other series still has a meaning.
+  // Method 0 has none: a load below TINY_HEAD_LOAD becomes a unit load.
+  R.b_First_Series_Not_Computed = N > 0 && Maxima.rd_First == 0.0;
+  R.b_Second_Series_Not_Computed = N > 0 && Maxima.rd_Second == 0.0;
+  if (R.b_First_Series_Not_Computed) Record_Warning(WARNING_STIFFNESS_SERIES_NOT_COMPUTED);
+  if (R.b_Second_Series_Not_Computed) Record_Warning(WARNING_STIFFNESS_SERIES_NOT_COMPUTED);
   const int i_Saved_Count = Load_Case.i_Number_of_Load_Cases;
   Load_Case.i_Number_of_Load_Cases = 2 * N;
   for (int i = 1; i <= 2 * N; ++i) {
+    if (Is_In_Series_Not_Computed(i, N)) {
+      R.i_Solved_Cases = i;
+      continue;
+    }
     Pile_Solution_State.i_Load_Case = i;
     const Case_Result Result = Solve_Supplementary_Case(Supplementary_Driver::Stiffness_Matrix,
                                                         Cases(i));
@@ -286,8 +333,9 @@ void Print_Pile_Head_Stiffness_Matrix() {
   Out.Line_Of(kDashes80).Blank_Line();
   Write_Basis_Of_First_Set(i_Method);
 
-  // A Line 15 record pairs case i with case N + i: only pairs solved in full.
-  const int i_Pairs = std::max(i_Solved - N, 0);
+  // The head results and terms of a series not computed are 0 (cleared when
+  // the series was set up), and so are its fields of the records.
+  const int i_Pairs = Complete_Pairs();
   Plot_Record().I5(i_Pairs).Tag("Line 14: Number of stiffness matrix K-values computed").End();
   for (int i = 1; i <= i_Pairs; ++i) {
     const int j = N + i;
@@ -304,7 +352,11 @@ void Print_Pile_Head_Stiffness_Matrix() {
       "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. ",
       "     meters       radians       kN          kN-m          kN/m        kN-m/m  ",
       "    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,2]       K[3,2]  ");
-  for (int i = 1; i <= std::min(i_Solved, N); ++i) Write_Row(i, R.K22(i), R.K32(i));
+  if (R.b_First_Series_Not_Computed) {
+    Write_Not_Computed(true);
+  } else {
+    for (int i = 1; i <= std::min(i_Solved, N); ++i) Write_Row(i, R.K22(i), R.K32(i));
+  }
   Write_Basis_Of_Second_Set(i_Method);
   Write_Table_Head(
       "  K[2,3] = abs(Shear Force/Top Rotation)     K[3,3] = abs(Moment/Top Rotation)",
@@ -313,6 +365,10 @@ void Print_Pile_Head_Stiffness_Matrix() {
       "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad ",
       "     meters       radians       kN           kN-m        kN/rad      kN-m/rad ",
       "    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,3]       K[3,3]  ");
-  for (int i = N + 1; i <= i_Solved; ++i) Write_Row(i, R.K23(i), R.K33(i));
+  if (R.b_Second_Series_Not_Computed) {
+    Write_Not_Computed(false);
+  } else {
+    for (int i = N + 1; i <= i_Solved; ++i) Write_Row(i, R.K23(i), R.K33(i));
+  }
   Out.Blank_Line();
 }

@@ -16,19 +16,23 @@ void Analyze_Deflection_vs_Pile_Length(int& i_Case);
 // deflection with zero rotation, then moment or imposed rotation with zero
 // deflection) and stores each case's head deflection, rotation, moment and
 // shear in Pile_Head_Results 1..2N (cleared first) and its two stiffness
-// terms in Stiffness_Matrix_Results. A case that is not a number ends the run
-// with runtime error 28 (228); a case that gives up ends the series, at the
-// iteration limit with runtime error 45 (245), before it with warning -504. A
-// stiffness term that is not a finite number (its case has a head deflection
-// or rotation of exactly 0) ends the run with runtime error 88 (288) naming
-// the case and the term; the case is not counted as solved. Control codes
-// out of range: input error 93 (193).
+// terms in Stiffness_Matrix_Results. A series whose largest deflection or
+// rotation is exactly 0 is not solved: warning -511 once per such series, and
+// its cases count neither as solved nor as failed. A case that is not a number
+// ends the run with runtime error 28 (228); a case that gives up ends the
+// series, at the iteration limit with runtime error 45 (245), before it with
+// warning -504. A stiffness term that is not a finite number (its case, in a
+// series whose largest value is not 0, has a head deflection or rotation of
+// exactly 0) ends the run with runtime error 88 (288) naming the case and the
+// term; the case is not counted as solved. Control codes out of range: input
+// error 93 (193).
 void Compute_Pile_Head_Stiffness_Matrix();
 
 // The report section of the stiffness matrix and the Line 14 and Line 15
-// records (pairs of cases solved in full) from the stored terms of the solved
-// cases; also after an error of the series. Writes nothing when the series
-// was not set up.
+// records (pairs of cases solved in full; the fields of a series not computed
+// are 0) from the stored terms of the solved cases; a series not computed has
+// a line that says so in place of its rows. Also after an error of the
+// series. Writes nothing when the series was not set up.
 void Print_Pile_Head_Stiffness_Matrix();
 
 // Solves the pushover steps (free head, fixed head or both, at logarithmic,

@@ -9,6 +9,8 @@ Buckling_Results_Record Buckling_Results;
 void Stiffness_Matrix_Results_Record::Reset() {
   b_Computed = false;
   i_Points = 0;
+  b_First_Series_Not_Computed = false;
+  b_Second_Series_Not_Computed = false;
   i_Solved_Cases = 0;
   K22.Fill(0.0);
   K32.Fill(0.0);

@@ -18,7 +18,14 @@ constexpr int BUCKLING_STORAGE = 104;          // stored buckling trials
 struct Stiffness_Matrix_Results_Record {
   bool b_Computed;      // the series was set up (requested, usable controls)
   int i_Points;         // N of the series; 0 when no case was built
-  int i_Solved_Cases;   // cases 1 .. i_Solved_Cases converged with finite terms, in order
+  // A series whose largest deflection (cases 1 .. N) or rotation (cases N + 1
+  // .. 2N) is exactly 0 is not computed: none of its cases is solved, and its
+  // head results and terms stay 0.
+  bool b_First_Series_Not_Computed;
+  bool b_Second_Series_Not_Computed;
+  // The series got through cases 1 .. i_Solved_Cases in order: each converged
+  // with finite terms or belongs to a series not computed.
+  int i_Solved_Cases;
   // K[2,2](i) = |V/y| and K[3,2](i) = |M/y| for i = 1 .. N, lb/in and in-lb/in.
   Fixed_Array<double, 1, SUPPLEMENTARY_CASE_STORAGE> K22;
   Fixed_Array<double, 1, SUPPLEMENTARY_CASE_STORAGE> K32;

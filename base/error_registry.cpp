@@ -67,10 +67,12 @@ constexpr Registered_Error kRegistry[] = {
      "Correct the value named above in the analysis-control block.",
      "The input echo; no load case is analysed."},
     {ERROR_RUN_FILE_NOT_OPENED,
-     "A run file named in NAMES.DAT cannot be opened or created:",
-     "Check that the file exists (input) or that its folder exists and\n"
-     "can be written (report, plot and run-message files); a named pipe or\n"
-     "a socket is not taken as a run file.",
+     "A run file named in NAMES.DAT cannot be opened or created (its name\n"
+     "and the system's reason follow):",
+     "Remove the cause that the reason names: an input that is missing or\n"
+     "may not be read, an output folder that is missing or may not be\n"
+     "written, too many open files for the process; a named pipe or a\n"
+     "socket is not taken as a run file.",
      "The run files that could be opened hold the start of the run and this block."},
     {ERROR_RUN_FILE_NOT_WRITTEN,
      "A run file could not be written completely (its name and the system's reason follow):",
@@ -84,8 +86,10 @@ constexpr Registered_Error kRegistry[] = {
      "none of them NAMES.DAT or M_vs_EI_report_names.txt.",
      "No output file is created or changed."},
     {ERROR_MPHI_NAMES_NOT_READ,
-     "The file of moment-curvature file names cannot be opened or read:",
-     "Provide M_vs_EI_report_names.txt in the working folder, one file name per line.",
+     "The file of moment-curvature file names cannot be opened or read (its\n"
+     "name and the system's reason follow):",
+     "Provide M_vs_EI_report_names.txt in the working folder, one file name\n"
+     "per line, readable by the run; remove the cause that the reason names.",
      "The report and plot files are empty; the run-message file holds this block."},
     {ERROR_SOLVER_NODE_COUNT,
      "The pile model has a node count or an increment length that the\n"
@@ -152,6 +156,24 @@ constexpr Registered_Error kRegistry[] = {
      "The run files hold what was written before the error and a dump line."},
 };
 
+// Solution paragraphs of a registered error for a cause with a remedy of its
+// own, given in place of the entry's Solution.
+struct Alternative_Solution {
+  int i_Error_Number;
+  Error_Remedy Remedy;
+  std::string_view Solution;
+};
+
+constexpr Alternative_Solution kAlternativeSolutions[] = {
+    // A stiffness case of a series whose largest value is not 0 left the pile
+    // head where it was: its steps are lost in the rounding.
+    {ERROR_RESULT_NOT_FINITE, Error_Remedy::Stiffness_Series,
+     "Check the FOUNDATION STIFFNESS block: every case of a stiffness\n"
+     "series must move the pile head (first series) or turn it (second\n"
+     "series). Raise the largest pile-head displacement or rotation\n"
+     "(method 2) or the loads of load case 1 (method 1), or use method 0."},
+};
+
 void Write_Paragraph(Output_Unit* Unit, bool b_Stderr, std::string_view Lead,
                      std::string_view Text) {
   std::string Line;
@@ -172,8 +194,8 @@ void Write_Paragraph(Output_Unit* Unit, bool b_Stderr, std::string_view Lead,
   }
 }
 
-void Write_Block(const Registered_Error& Entry, std::string_view Detail, Output_Unit* Unit,
-                 bool b_Stderr) {
+void Write_Block(const Registered_Error& Entry, std::string_view Detail,
+                 std::string_view Solution, Output_Unit* Unit, bool b_Stderr) {
   if (Unit != nullptr && !Unit->Is_Open()) Unit = nullptr;
   if (Unit == nullptr && !b_Stderr) return;
   const int n = Entry.i_Error_Number;
@@ -199,7 +221,7 @@ void Write_Block(const Registered_Error& Entry, std::string_view Detail, Output_
     Put(Line);
   }
   Put("");
-  Write_Paragraph(Unit, b_Stderr, "Solution: ", Entry.Solution);
+  Write_Paragraph(Unit, b_Stderr, "Solution: ", Solution);
   Put("");
 }
 
@@ -214,12 +236,21 @@ const Registered_Error* Find_Registered_Error(int n) {
 const Registered_Error* Registered_Errors_Begin() { return std::begin(kRegistry); }
 const Registered_Error* Registered_Errors_End() { return std::end(kRegistry); }
 
+std::string_view Find_Error_Solution(int n, Error_Remedy Remedy) {
+  const Registered_Error* Entry = Find_Registered_Error(n);
+  if (Entry == nullptr) return {};
+  for (const Alternative_Solution& Each : kAlternativeSolutions)
+    if (Each.i_Error_Number == n && Each.Remedy == Remedy) return Each.Solution;
+  return Entry->Solution;
+}
+
 void Raise_Registered_Error(int n, std::string_view Detail, Output_Unit* Unit_1,
-                            Output_Unit* Unit_2, bool b_To_Standard_Error) {
+                            Output_Unit* Unit_2, bool b_To_Standard_Error, Error_Remedy Remedy) {
   const Registered_Error* Entry = Find_Registered_Error(n);
   if (Entry != nullptr) {
-    Write_Block(*Entry, Detail, Unit_1, b_To_Standard_Error);
-    Write_Block(*Entry, Detail, Unit_2, false);
+    const std::string_view Solution = Find_Error_Solution(n, Remedy);
+    Write_Block(*Entry, Detail, Solution, Unit_1, b_To_Standard_Error);
+    Write_Block(*Entry, Detail, Solution, Unit_2, false);
   }
   char Code[9];
   Make_Error_Code(n, Code);
@@ -227,7 +258,7 @@ void Raise_Registered_Error(int n, std::string_view Detail, Output_Unit* Unit_1,
 }
 
 void Raise_Result_Not_Finite(std::string_view Where, std::string_view Quantity,
-                             std::string_view Place, double rd_Value) {
+                             std::string_view Place, double rd_Value, Error_Remedy Remedy) {
   if (i_Error_Number > 0) return;
   std::string Detail(Where);
   if (!Place.empty()) {
@@ -240,5 +271,5 @@ void Raise_Result_Not_Finite(std::string_view Where, std::string_view Quantity,
   Detail += Format_Shortest(rd_Value, Run_Decimal_Symbol());
   Detail += '.';
   Raise_Registered_Error(ERROR_RESULT_NOT_FINITE, Detail, &Run_Files.Messages, &Run_Files.Report,
-                         false);
+                         false, Remedy);
 }

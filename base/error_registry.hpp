@@ -62,10 +62,11 @@ constexpr int WARNING_DEFLECTION_BEYOND_LIMIT = -501;
 // The pile-head stiffness series ended before its last case was solved: the
 // report lists only the solved cases.
 constexpr int WARNING_STIFFNESS_SERIES_INCOMPLETE = -504;
-// Reserved, never recorded: a pile-head stiffness term that is not a finite
-// number (its case has a head deflection or rotation of exactly 0) ends the
-// run with runtime error 88. The number keeps its summary text so that it is
-// never given another meaning.
+// Reserved, never recorded: a stiffness series whose largest deflection or
+// rotation is 0 is not solved (warning -511), and a case of another series
+// with a head deflection or rotation of exactly 0 ends the run with runtime
+// error 88. The number keeps its summary text so that it is never given
+// another meaning.
 constexpr int WARNING_STIFFNESS_TERM_NOT_FINITE = -505;
 // A cemented c-phi soil curve gave a negative secant modulus at a node: the
 // modulus is taken as 0 there.
@@ -76,14 +77,21 @@ constexpr int WARNING_CEMENTED_SILT_NEGATIVE_MODULUS = -507;
 // be written); a block names section, thrust, entry and reason, and the run
 // goes on: the report and the plot file hold the curve.
 constexpr int WARNING_MPHI_FILE_NOT_WRITTEN = -508;
-// The LRFD moment check of a pile section was not made: the run did not
-// compute its moment capacity (no ComputeEIOnly line). Recorded once per
-// section not checked; the line after the performance table names them.
+// An LRFD check of a pile section was not made: the run did not compute its
+// moment capacity (no ComputeEIOnly line), or the section has a shear
+// capacity that no table checks (pile section 1 has none, so the tables have
+// no shear columns). Recorded once per check of a section not made; the lines
+// after the performance table name the sections.
 constexpr int WARNING_LRFD_CHECK_INCOMPLETE = -509;
 // An option line of the OPTIONS block matches none of the engine's option
 // lines and was passed over; recorded once per line, with the line number and
 // the line as a detail of the warning summary.
 constexpr int WARNING_OPTION_LINE_IGNORED = -510;
+// A series of the pile-head stiffness matrix has a largest deflection or
+// rotation of exactly 0: none of its cases is solved, its table says so, its
+// fields of the Line 15 records are 0, and the other series and the analyses
+// after it go on. Recorded once per series not computed.
+constexpr int WARNING_STIFFNESS_SERIES_NOT_COMPUTED = -511;
 
 // Lines chosen by this engine that report no error and no warning.
 // An input file whose first record is not the tag is not read, and the run
@@ -91,6 +99,13 @@ constexpr int WARNING_OPTION_LINE_IGNORED = -510;
 // line comes first in the run-message file and in the report.
 constexpr std::string_view NOTICE_INPUT_TAG_MISSING =
     "The input file does not begin with the tag \"QUARNP9\" and was not read.";
+
+// Which Solution paragraph a registered error's block gives: its own, or one
+// for a cause that has a remedy of its own.
+enum class Error_Remedy {
+  Registered,        // the Solution of the registered entry
+  Stiffness_Series,  // runtime error 88 of a pile-head stiffness term
+};
 
 struct Registered_Error {
   int i_Error_Number;                  // as stored in i_Error_Number
@@ -106,20 +121,28 @@ const Registered_Error* Find_Registered_Error(int n);
 const Registered_Error* Registered_Errors_Begin();
 const Registered_Error* Registered_Errors_End();
 
+// The Solution paragraph that `Remedy` gives registered error n: the entry's
+// own for Error_Remedy::Registered or a remedy n has no text of its own for;
+// "" when n is not registered.
+std::string_view Find_Error_Solution(int n, Error_Remedy Remedy);
+
 // Writes the message block of registered error n to `Unit` (skipped when the
 // unit is not open) and, when `b_To_Standard_Error`, to standard error: the
 // heading, "Problem:" with the registered text and `Detail` (for example the
-// file name) on its own continuation line, and "Solution:". Then calls
-// Report_Error with the usual code of n.
+// file name) on its own continuation line, and "Solution:" with the paragraph
+// of `Remedy`. Then calls Report_Error with the usual code of n.
 void Raise_Registered_Error(int n, std::string_view Detail, Output_Unit* Unit_1,
-                            Output_Unit* Unit_2, bool b_To_Standard_Error);
+                            Output_Unit* Unit_2, bool b_To_Standard_Error,
+                            Error_Remedy Remedy = Error_Remedy::Registered);
 
 // Runtime error 88 (ERROR_RESULT_NOT_FINITE) for a value that is not a finite
 // number reaching a result. `Where` names the case, curve or analysis,
 // `Quantity` the value ("bending moment"), `Place` where along the pile or the
 // curve (may be empty), rd_Value the value. The block's detail line reads
 // "<Where>, <Place>: the <Quantity> is <value>." It goes to the run-message
-// file and the report, then Report_Error. Raises nothing when an error is
-// already set: the first error stays the one the run ends with.
+// file and the report, then Report_Error; its Solution is that of `Remedy`.
+// Raises nothing when an error is already set: the first error stays the one
+// the run ends with.
 void Raise_Result_Not_Finite(std::string_view Where, std::string_view Quantity,
-                             std::string_view Place, double rd_Value);
+                             std::string_view Place, double rd_Value,
+                             Error_Remedy Remedy = Error_Remedy::Registered);

@@ -460,8 +460,10 @@ constexpr std::string_view kWarning504[] = {
     "used for the stiffness matrix, and the excess deflection limit.",
     "",
 };
-// Reserved: nothing records -505 (a stiffness term that is not finite is
-// runtime error 88); the text stays so that the number keeps its meaning.
+// Reserved: nothing records -505 (a series whose largest deflection or
+// rotation is 0 is not solved, -511; a case with a head deflection or rotation
+// of exactly 0 in another series is runtime error 88); the text stays so that
+// the number keeps its meaning.
 constexpr std::string_view kWarning505[] = {
     "",
     "**** Warning ****",
@@ -495,11 +497,13 @@ constexpr std::string_view kWarning509[] = {
     "",
     "**** Warning ****",
     "",
-    "The LRFD moment check is incomplete: the moment capacity of one or more",
-    "pile sections was not computed, so their moments were not checked. The",
-    "LRFD performance table shows such a capacity as Not Computed, and the lines",
-    "after the table name the sections. Add ComputeEIOnly NO to the OPTIONS",
-    "block to compute their capacities and check them.",
+    "The LRFD check is incomplete: the moment capacity of one or more pile",
+    "sections was not computed, or a section has a shear capacity while pile",
+    "section 1 has none (the table then has no shear columns), so those moments",
+    "or shears were not checked. The LRFD performance table shows such a moment",
+    "capacity as Not Computed, and the lines after the table name the sections.",
+    "Add ComputeEIOnly NO to the OPTIONS block to compute the moment capacities,",
+    "and give pile section 1 a shear capacity to check shears.",
     "",
 };
 constexpr std::string_view kWarning510[] = {
@@ -511,6 +515,18 @@ constexpr std::string_view kWarning510[] = {
     "or earlier value. An option line must match exactly (letter case, single",
     "blanks), and an option's value goes on the next line. The ignored lines",
     "follow, with their line numbers in the input file:",
+    "",
+};
+constexpr std::string_view kWarning511[] = {
+    "",
+    "**** Warning ****",
+    "",
+    "A series of the pile-head stiffness matrix was not computed because its",
+    "largest pile-head deflection or rotation is zero (method 1 on a load case 1",
+    "that does not move or turn the pile head, or method 2 with a largest",
+    "displacement or rotation of 0). Its table in the report lists no case, and",
+    "its terms in the Line 15 plot records are 0. The other series and the",
+    "analyses after the stiffness matrix are computed.",
     "",
 };
 
@@ -543,8 +559,9 @@ constexpr Warning_Text kWarningTexts[] = {
     {-505, kWarning505, 7},
     {-507, kWarning507, 7},
     {-508, kWarning508, 9},
-    {-509, kWarning509, 9},
+    {-509, kWarning509, 11},
     {-510, kWarning510, 9},
+    {-511, kWarning511, 10},
     {-3041, kWarning3041, 7},
     {-3042, kWarning3042, 7},
     {-3051, kWarning3051, 7},

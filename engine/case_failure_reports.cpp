@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/edit_descriptors.hpp"
 #include "base/errors.hpp"
 #include "base/run_files.hpp"
 #include "input/input_model.hpp"
@@ -44,13 +45,18 @@ void Write_Block_B() {
                "the pile is loaded above its structural and/or geotechnical capacity."});
 }
 
-// "The largest computed deflection is", aligned with the limit line, the
-// deflection of node i_Node and its depth.
+// The deflection the limit was tested against: that of node i_Node, the
+// largest |Y| of the pile, aligned with the head and limit lines, then its
+// node and its depth below the pile head as the report gives depths (ft or m):
+//   The largest computed deflection is           0.1234E+03 in at node 12, depth 6.600 ft
 void Write_Largest_Deflection_Line(Output_Unit& Out, int i_Node) {
-  const std::string_view Label = Unit_Labels.Unit_Length.View();
+  const double rd_Depth = Pile_Nodes.X(i_Node) / Unit_System.rd_Length_Per_Input_Length;
+  // F form with its leading zero ("0.600"), which the minimal width drops.
+  const std::string Depth = Format_F(rd_Depth, 40, 3, Out.Decimal());
   Out.A("          The largest computed deflection is          ").E(Node_Results.Y(i_Node), 12, 4)
-      .X(1).A(Label).A("at a depth of").E(Pile_Nodes.X(i_Node), 12, 4).X(1)
-      .A(Length_Label()).End_Line();
+      .X(1).A(Length_Label()).A(" at node ").I(i_Node, 0).A(", depth ")
+      .A(std::string_view(Depth).substr(Depth.find_first_not_of(' ')))
+      .A(Unit_System.Input_Length_Word).End_Line();
 }
 
 void Write_Limit_Line(Output_Unit& Out, double rd_Limit) {
@@ -137,7 +143,7 @@ void Report_Excess_Deflection(int i_Node, double rd_Limit) {
     if (b_Report) Out.Blank_Line();
     Out.A("          The computed deflection of the pile head is ").E(Node_Results.Y(1), 12, 4)
         .X(1).A(Label).End_Line();
-    if (i_Node != 1) Write_Largest_Deflection_Line(Out, i_Node);
+    Write_Largest_Deflection_Line(Out, i_Node);
     Write_Limit_Line(Out, rd_Limit);
     if (!b_Report) Out.Blank_Line();
     Out.Line_Of("          This error may be due to overloading the pile or bad input data.");

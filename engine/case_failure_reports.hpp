@@ -9,9 +9,10 @@ void Report_Non_Finite_Solution(int k);
 
 // Runtime error 9: the deflection of node i_Node, the largest |Y| of the
 // pile, stays at or beyond the limit rd_Limit (in or m), or the case
-// converged there. Writes the block
-// with the head deflection (and, when i_Node is not the head, the largest
-// deflection and its depth) to the report and to the run-message file, then
+// converged there. Writes the block with the head deflection, the largest
+// deflection with its node and depth (the head's own when i_Node is 1: with
+// an imposed head deflection the head cannot show how far the pile went) and
+// the limit to the report and to the run-message file, then
 // Report_Error("RUN00009", 209).
 void Report_Excess_Deflection(int i_Node, double rd_Limit);
 

@@ -173,8 +173,10 @@ Case_Result Solved(Case_Outcome Outcome, int k, int i_Node) {
 }
 
 // The converged solution of the case holds only finite numbers where its
-// results come from; otherwise runtime error 88 names the case.
+// results come from; otherwise runtime error 88 names the case. The node
+// results are computed here once, for every node, and the check reads them.
 bool Check_Case_Results(const Case_Record& Case) {
+  Compute_All_Node_Results();
   Non_Finite_Node_Result Found;
   if (!Find_Non_Finite_Node_Result(Found)) return true;
   // Written out only for the error: a converged case allocates nothing here.

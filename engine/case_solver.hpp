@@ -117,10 +117,12 @@ struct Case_Result {
 // Node_Soil_Springs, Node_Bending_Stiffness, Pile_Head_Condition, the
 // iteration state of Pile_Solution_State and Node_Results.
 //
-// A converged solution is handed on only when every value its results are
-// made of is a finite number (Find_Non_Finite_Node_Result, whichever the
-// caller): otherwise runtime error 88 (288) names the case (Case_Name,
-// i_Case_Number), the quantity and the node, and the outcome is Error.
+// A converged solution is handed on with the results of every node computed
+// (Compute_All_Node_Results: Node_Results, the head condition completed) and
+// only when every value its results are made of is a finite number
+// (Find_Non_Finite_Node_Result, whichever the caller): otherwise runtime error
+// 88 (288) names the case (Case_Name, i_Case_Number), the quantity and the
+// node, and the outcome is Error.
 //
 // Errors: a type outside 1..5 is runtime error 65 (265) before the head is
 // closed; errors of the criteria, the solution and the bending-stiffness

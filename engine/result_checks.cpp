@@ -9,7 +9,6 @@
 #include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
-#include "model/node_results.hpp"
 #include "model/pile_solution.hpp"
 #include "model/pile_state.hpp"
 
@@ -18,7 +17,6 @@ bool Find_Non_Finite_Node_Result(Non_Finite_Node_Result& Found) {
   const bool b_Movement =
       Analysis_Options.UseSoilMovement_ONE || Analysis_Options.UseSoilMovement_ALL;
   for (int i = 1; i <= n; ++i) {
-    Compute_Node_Results(i);
     const double rd_Relative = Node_Results.Y(i) - (b_Movement ? Pile_Nodes.sm(i) : 0.0);
     const double rd_Es = Node_Soil_Springs.Es(i);
     // The results report takes no reaction where the pile does not move
@@ -29,7 +27,7 @@ bool Find_Non_Finite_Node_Result(Non_Finite_Node_Result& Found) {
         {i, "slope", Node_Results.Slope(i)},
         {i, "bending moment", Node_Results.Moment(i)},
         {i, "shear force", Node_Results.Shear(i)},
-        {i, "combined stress", Node_Results.rd_Stress},
+        {i, "combined stress", Node_Results.Stress(i)},
         {i, "bending stiffness EI", Node_Bending_Stiffness.EI(i)},
         {i, "soil modulus Es", rd_Es},
         {i, "soil reaction", rd_Reaction},

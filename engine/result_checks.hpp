@@ -10,16 +10,16 @@ struct Non_Finite_Node_Result {
   double rd_Value;
 };
 
-// Walks the nodes 1 .. n of the last solution with Compute_Node_Results (in
-// order, as every reader of results does) and looks at what the results of a
-// case are made of at each node, in this order: deflection, slope, bending
-// moment, shear force, combined stress, bending stiffness EI, soil modulus Es,
-// soil reaction -Es (y - soil movement) (0 where that relative deflection is
-// 0) and the lateral load term. False when all are finite; otherwise true with
-// the first such value of the shallowest such node in Found.
+// Reads what the results of a case are made of at the nodes 1 .. n of the
+// last solution, as stored (the node results as Compute_All_Node_Results left
+// them), in this order at each node: deflection, slope, bending moment, shear
+// force, combined stress, bending stiffness EI, soil modulus Es, soil
+// reaction -Es (y - soil movement) (0 where that relative deflection is 0) and
+// the lateral load term. False when all are finite; otherwise true with the
+// first such value of the shallowest such node in Found.
 //
-// Leaves Node_Results as Compute_Node_Results leaves it after the last node
-// it reached (its stress maximum raised); sets no error and writes nothing.
+// Computes no node result and changes no record; sets no error and writes
+// nothing.
 bool Find_Non_Finite_Node_Result(Non_Finite_Node_Result& Found);
 
 // Runtime error 88 for Found, with `Where` (for example "Load case 2") and the

@@ -108,7 +108,13 @@ void Compute_Node_Results(int i) {
   Node_Results.rd_Slope = S;
 
   const double rd_Stress = Combined_Stress(i, P, M);
+  Node_Results.Stress(i) = rd_Stress;
   Node_Results.rd_Stress = rd_Stress;
   if (std::fabs(rd_Stress) > std::fabs(Node_Results.rd_Max_Stress))
     Node_Results.rd_Max_Stress = rd_Stress;
+}
+
+void Compute_All_Node_Results() {
+  const int n = Pile_Nodes.i_Number_of_Nodes;
+  for (int i = 1; i <= n; ++i) Compute_Node_Results(i);
 }

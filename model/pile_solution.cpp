@@ -38,6 +38,7 @@ void Node_Results_Record::Reset() {
   Moment_Copy.Fill(0.0);
   Shear.Fill(0.0);
   Slope.Fill(0.0);
+  Stress.Fill(0.0);
   rd_Moment = 0.0;
   rd_Shear = 0.0;
   rd_Slope = 0.0;

@@ -69,6 +69,8 @@ struct Node_Results_Record {
   Fixed_Array<double, 1, MAX_NODES> Moment_Copy;  // second copy of M(i), same units
   Fixed_Array<double, 1, MAX_NODES> Shear;        // V(i), lb or kN, from 1
   Fixed_Array<double, 1, MAX_NODES> Slope;        // S(i), in/in or m/m, from 1
+  // Combined axial and bending stress of node i, psi or kPa, from 1.
+  Fixed_Array<double, 1, MAX_NODES> Stress;
   // Values of the node last given to Compute_Node_Results.
   double rd_Moment;                // in-lb or kN-m
   double rd_Shear;                 // lb or kN

@@ -122,6 +122,34 @@ bool Is_Moment_Capacity_Not_Computed(int s) {
 // A section whose moment fraction is no check: no limit, or no capacity.
 bool Has_No_Moment_Check(int s) { return Is_Elastic(s) || Is_Moment_Capacity_Not_Computed(s); }
 
+// The tables have shear columns only when section 1 has a shear capacity.
+bool Has_Shear_Columns() { return Section_Count() >= 1 && Section(1).b_ShearCapacity; }
+
+// A section whose given shear capacity no table checks, as the tables have
+// no shear columns (an elastic section has no limit to check).
+bool Is_Shear_Check_Not_Made(int s) {
+  return !Has_Shear_Columns() && !Is_Elastic(s) && Section(s).b_ShearCapacity;
+}
+
+// Whether some section s of 1..n holds Is_Listed(s), in a run of N >= 1
+// combinations (checks not made, one per combination).
+bool Is_Any_Section(int N, int n, bool (*Is_Listed)(int)) {
+  if (N < 1) return false;
+  for (int s = 1; s <= n; ++s)
+    if (Is_Listed(s)) return true;
+  return false;
+}
+
+// Whether the run leaves a check unmade: a section whose moment capacity was
+// not computed or whose shear capacity no table checks. Every table of the
+// run asks this, also the narrow layout's shear table, which has no moment
+// column of its own: no table may say that all passed while a check was not
+// made.
+bool Is_Any_Check_Not_Made(int N, int n) {
+  return Is_Any_Section(N, n, Is_Moment_Capacity_Not_Computed) ||
+         Is_Any_Section(N, n, Is_Shear_Check_Not_Made);
+}
+
 // Nominal moment capacity of section s for combination c from the section's
 // table at the combination's thrust.
 double Table_Moment_Capacity(int s, int c) {
@@ -470,27 +498,49 @@ std::string Capacity_Text(int s, double rd_Capacity, int i_Digits) {
   return Left_Adjusted_F(Report(), rd_Capacity, i_Digits);
 }
 
+// After `Text`, "section" and the sections s of 1..n for which Is_Listed(s)
+// holds (" 1", "s 1 and 3", "s 2, 3 and 5"), then ";" and the end of the
+// line; On_Listed(s) is called for each. Returns how many were listed.
+template <typename Listed, typename Each>
+int Write_Section_List_Line(std::string_view Text, int n, Listed Is_Listed, Each On_Listed) {
+  int i_Sections = 0;
+  for (int s = 1; s <= n; ++s)
+    if (Is_Listed(s)) ++i_Sections;
+  Output_Unit& Out = Report();
+  Out.A(Text).A(" section");
+  if (i_Sections > 1) Out.A("s");
+  int i_Written = 0;
+  for (int s = 1; s <= n; ++s) {
+    if (!Is_Listed(s)) continue;
+    ++i_Written;
+    Out.A(i_Written == 1 ? " " : i_Written == i_Sections ? " and " : ", ").I(s, 0);
+    On_Listed(s);
+  }
+  Out.A(";").End_Line();
+  return i_Sections;
+}
+
 // The lines after the count line of a table with moment checks not made,
 // and warning -509 once for each section not checked:
 //   Not Computed: no LRFD moment check was made for pile sections 1 and 3;
 //   ComputeEIOnly NO computes their moment capacities.
 void Write_Sections_Not_Checked(int n) {
-  int i_Sections = 0;
-  for (int s = 1; s <= n; ++s)
-    if (Is_Moment_Capacity_Not_Computed(s)) ++i_Sections;
-  Output_Unit& Out = Report();
-  Out.A("Not Computed: no LRFD moment check was made for pile section");
-  if (i_Sections > 1) Out.A("s");
-  int i_Written = 0;
-  for (int s = 1; s <= n; ++s) {
-    if (!Is_Moment_Capacity_Not_Computed(s)) continue;
-    ++i_Written;
-    Out.A(i_Written == 1 ? " " : i_Written == i_Sections ? " and " : ", ").I(s, 0);
-    Record_Warning(WARNING_LRFD_CHECK_INCOMPLETE);
-  }
-  Out.A(";").End_Line();
-  Out.Line_Of(i_Sections > 1 ? "ComputeEIOnly NO computes their moment capacities."
-                             : "ComputeEIOnly NO computes its moment capacity.");
+  const int i_Sections = Write_Section_List_Line(
+      "Not Computed: no LRFD moment check was made for pile", n, Is_Moment_Capacity_Not_Computed,
+      [](int) { Record_Warning(WARNING_LRFD_CHECK_INCOMPLETE); });
+  Report().Line_Of(i_Sections > 1 ? "ComputeEIOnly NO computes their moment capacities."
+                                  : "ComputeEIOnly NO computes its moment capacity.");
+}
+
+// The lines after the count line of a table without shear columns when other
+// sections have a shear capacity, and warning -509 once for each section not
+// checked:
+//   No LRFD shear check was made for pile section 2;
+//   the table checks shear only when pile section 1 has a shear capacity.
+void Write_Shear_Sections_Not_Checked(int n) {
+  Write_Section_List_Line("No LRFD shear check was made for pile", n, Is_Shear_Check_Not_Made,
+                          [](int) { Record_Warning(WARNING_LRFD_CHECK_INCOMPLETE); });
+  Report().Line_Of("the table checks shear only when pile section 1 has a shear capacity.");
 }
 
 }  // namespace
@@ -528,18 +578,21 @@ void Print_LRFD_Performance_Table() {
   }
   Output_Unit& Out = Report();
   Out.Blank_Line();
-  // A moment check not made is no pass: the count line then speaks only of
-  // the checks made (and is left out when there were none), and the lines
-  // after it name the sections not checked.
+  // A check not made is no pass: while the run leaves one unmade, in this
+  // table or in the moment table before it, the count line speaks only of the
+  // checks made (and is left out when this table made none); the table with
+  // the moment column names the sections whose moment was not checked, and a
+  // table without shear columns those whose shear capacity it leaves aside.
   const LRFD_Performance_Results_Record& R = LRFD_Performance_Results;
   if (R.i_Fail_Count > 0) {
     Out.I(R.i_Fail_Count, 0).A(" LRFD load combinations have failed.").End_Line();
-  } else if (R.i_Not_Computed_Count == 0) {
+  } else if (!Is_Any_Check_Not_Made(N, n)) {
     Out.Line_Of("All LRFD load combinations have passed for all pile sections.");
   } else if (R.i_Pass_Count > 0) {
     Out.Line_Of("All LRFD load combinations have passed the checks made.");
   }
   if (R.i_Not_Computed_Count > 0) Write_Sections_Not_Checked(n);
+  if (Is_Any_Section(N, n, Is_Shear_Check_Not_Made)) Write_Shear_Sections_Not_Checked(n);
 }
 
 void Write_LRFD_Max_Response_Summary() {
@@ -569,7 +622,7 @@ void Write_LRFD_Max_Response_Summary() {
     Out.A("Fraction of Allowable Moment Capacity = ")
         .A(Fraction_Text(Has_No_Moment_Check(s), R.rd_Moment_Fraction(s, c))).End_Line();
   }
-  if (Section_Count() < 1 || !Section(1).b_ShearCapacity) return;
+  if (!Has_Shear_Columns()) return;
   const int cv = R.i_Max_Shear_Case, sv = R.i_Max_Shear_Section;
   const int i_Shear_Node = R.i_Shear_Node(sv, cv);
   const std::string_view Force = Unit_System.Pick(" lbs", " kN ");
@@ -591,7 +644,7 @@ void Write_LRFD_Max_Response_Summary() {
 
 void Write_LRFD_Performance_Section() {
   Print_Section_Heading("LRFD Performance by Load Case Combination");
-  const bool b_Shear = Section_Count() >= 1 && Section(1).b_ShearCapacity;
+  const bool b_Shear = Has_Shear_Columns();
   if (!Analysis_Options.PrintNarrowReport) {
     Set_Layout(b_Shear ? WIDE_SHEAR_CODES : WIDE_CODES, WIDE_GAP);
     Print_LRFD_Performance_Table();

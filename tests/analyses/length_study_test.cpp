@@ -1,4 +1,4 @@
-// Deflection versus pile length through QGO: a free-head elastic pile against the finite-beam closed form.
+// Deflection versus pile length through QGO: a free-head elastic pile against the finite-beam closed form, and the end of a series.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -88,6 +88,56 @@ TEST(LengthStudy, PileMostlyAboveGroundStoresNoTrial) {
                                    "successful for this load case.\n\nResults of last two "
                                    "iterations:\n\n"));
   EXPECT_FALSE(Contains(Run.Messages, "trial length"));
+}
+
+// A soft clay (c 200 psf) that holds the pile's 20000 lb shear on 20 ft of
+// pile but not on 15 ft.
+Supplementary_Pile Soft_Clay_Pile(double rd_Length, const char* Study) {
+  Supplementary_Pile p = Study_Pile();
+  p.rd_Length = rd_Length;
+  p.Soil = "SOIL LAYERS\n1\n1 0.0 110.0\n110 200 0.02\n110 200 0.02\n";
+  p.Loading = std::string("LOADING\n1\n1 1 20000.0 0.0 0.0 ") + Study + "\n";
+  return p;
+}
+
+// The series ends at the first trial that gives up, without a note: the
+// shorter lengths are not solved and the table holds the trials before it.
+// Which trial gives up is shown by the same case on piles of those lengths:
+// 15 ft ends with runtime error 9, 20 ft converges to the study's last row.
+TEST(LengthStudy, ATrialThatGivesUpEndsTheSeriesWithoutANote) {
+  const Supplementary_Run Run = Run_Supplementary(Soft_Clay_Pile(100.0, "0"));
+  ASSERT_EQ(Run.i_Result, 0) << Run.Messages;
+  ASSERT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+  const std::string kProgress =
+      "Computing lateral response of pile for load case number 1, trial length ";
+  // Trials 1 to 18 (100 % down to 15 %) are solved, 19 and 20 are not.
+  EXPECT_TRUE(Contains(Run.Messages, kProgress + "18\n"));
+  EXPECT_FALSE(Contains(Run.Messages, kProgress + "19\n"));
+  const auto Trials = Run.Plot.Of_Kind("12");
+  ASSERT_EQ(Trials.size(), 17u);
+  ASSERT_EQ(Run.Plot.Of_Kind("11a").size(), 1u);
+  EXPECT_EQ(Run.Plot.Of_Kind("11a")[0]->Values[0], 17.0);
+  const double L0 = 1200.0;  // in
+  for (int t = 1; t <= 17; ++t) {
+    SCOPED_TRACE(t);
+    EXPECT_NEAR(Trials[t - 1]->Values[0], L0 * (21 - t) / 20.0, 1e-9 * L0);
+  }
+  // No note, in either file: the table's last row is followed by the next
+  // section, the last progress line by the end of the case.
+  const std::vector<std::string> Report = Lines_Of(Run.Report);
+  const std::size_t i_Last_Row = Find_Line(Report, "   20.00000");
+  ASSERT_LT(i_Last_Row + 3, Report.size());
+  EXPECT_EQ(Report[i_Last_Row + 1], "");
+  EXPECT_EQ(Report[i_Last_Row + 2], std::string(80, '-'));
+  EXPECT_TRUE(Contains(Run.Messages, kProgress + "18\n\nCompleted Analysis for Load Case 1\n"));
+
+  const Supplementary_Run Short = Run_Supplementary(Soft_Clay_Pile(15.0, "1"));
+  EXPECT_EQ(Short.i_Result, 209) << Short.Messages;
+  const Supplementary_Run Held = Run_Supplementary(Soft_Clay_Pile(20.0, "1"));
+  ASSERT_EQ(Held.i_Result, 0) << Held.Messages;
+  ASSERT_EQ(Held.Plot.Of_Kind("13").size(), 1u);
+  const double y_Held = Held.Plot.Of_Kind("13")[0]->Values[1];
+  EXPECT_NEAR(Trials[16]->Values[1], y_Held, 1e-6 * y_Held);
 }
 
 // A study switches the summary-only option off: the next case prints in full.

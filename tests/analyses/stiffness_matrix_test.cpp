@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analyses/supplementary_results.hpp"
 #include "input/input_model.hpp"
@@ -197,40 +198,174 @@ TEST(StiffnessMatrix, GiveUpAtTheIterationLimitIsRuntimeErrorFortyFive) {
   EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 4);
 }
 
-// A case whose pile-head deflection (first series) or rotation (second
-// series) is exactly 0 gives a stiffness term that is not a finite number
-// (0/0 here: the case has no load at all). The term is not written: runtime
-// error 88 names the case, its divisor and the term; the cases solved before
+// The analyses that a stiffness series may not keep from running: three
+// free-head pushover steps of 0.5 to 2 in (0.0125 to 0.05 m) and three
+// buckling trials of a fixed head under 10000 lb (45 kN), far below the
+// buckling load of the long pile.
+std::string Later_Analyses(bool b_SI) {
+  return b_SI ? "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n0.05\n0.0125\n0.0\n"
+                "PILE BUCKLING ANALYSIS DATA\n1\n3\n45.0\n0.0\n0.0\n0.0\n450.0\n"
+              : "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n2.0\n0.5\n0.0\n"
+                "PILE BUCKLING ANALYSIS DATA\n1\n3\n10000.0\n0.0\n0.0\n0.0\n100000.0\n";
+}
+const char* const kFirstNotComputed =
+    "  -----------\n  K[2,2] and K[3,2] are not computed: the largest pile-head deflection is "
+    "0.\n\nThe K[2,3] and K[3,3] stiffnesses";
+const char* const kSecondNotComputed =
+    "  -----------\n  K[2,3] and K[3,3] are not computed: the largest pile-head rotation is 0.\n";
+
+// A series towards a largest deflection or rotation of exactly 0 imposes no
+// displacement at all (its terms would be 0/0). It is not solved: its table
+// says so and lists no case, its fields of the Line 15 records are 0, and
+// warning -511 tells. The other series keeps the closed-form terms of the
+// long pile, and the pushover and buckling analyses after it run.
+TEST(StiffnessMatrix, ASeriesTowardsZeroIsNotComputedAndTheRestGoesOn) {
+  struct Zero_Case {
+    const char* Name;
+    bool b_SI;
+    std::string Loading;  // "" keeps the pile's own
+    std::string Block;
+    bool b_First_Zero, b_Second_Zero;
+  };
+  const Zero_Case kCases[] = {
+      {"method 2 with a largest rotation of 0", false, "", "FOUNDATION STIFFNESS\n2\n2\n1\n0.5\n0.0\n",
+       false, true},
+      {"method 2 with a largest displacement of 0", false, "",
+       "FOUNDATION STIFFNESS\n2\n2\n1\n0.0\n0.002\n", true, false},
+      {"SI, method 2 with a largest rotation of 0", true, "",
+       "FOUNDATION STIFFNESS\n2\n2\n0\n0.01\n0.0\n", false, true},
+      // Type 5 gives the head its slope of 0 exactly.
+      {"method 1 on a load case 1 of deflection and no slope", false,
+       "LOADING\n1\n1 5 0.5 0.0 0.0 1\n", "FOUNDATION STIFFNESS\n1\n2\n0\n", false, true},
+      {"method 1 on an unloaded load case 1", false, "LOADING\n1\n1 1 0.0 0.0 0.0 1\n",
+       "FOUNDATION STIFFNESS\n1\n2\n0\n", true, true},
+  };
+  constexpr int N = 2;
+  for (const Zero_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Supplementary_Pile p = Long_Pile(c.b_SI);
+    if (!c.Loading.empty()) p.Loading = c.Loading;
+    p.Options += "ComputePushover YES\nComputePileBuckling YES\n";
+    p.Blocks = c.Block + Later_Analyses(c.b_SI);
+    const Supplementary_Run Run = Run_Supplementary(p);
+    EXPECT_EQ(Run.i_Result, -511) << Run.Report;
+    const int i_Not_Computed = (c.b_First_Zero ? 1 : 0) + (c.b_Second_Zero ? 1 : 0);
+    EXPECT_TRUE(Contains(Run.Report, "The following warning was reported " +
+                                         std::to_string(i_Not_Computed) +
+                                         " times\n\n\n**** Warning ****\n\nA series of the "
+                                         "pile-head stiffness matrix was not computed"));
+    EXPECT_EQ(Contains(Run.Report, kFirstNotComputed), c.b_First_Zero);
+    EXPECT_EQ(Contains(Run.Report, kSecondNotComputed), c.b_Second_Zero);
+    EXPECT_EQ(Stiffness_Matrix_Results.b_First_Series_Not_Computed, c.b_First_Zero);
+    EXPECT_EQ(Stiffness_Matrix_Results.b_Second_Series_Not_Computed, c.b_Second_Zero);
+    // The cases of a series not computed are not solved.
+    for (int i = 1; i <= 2 * N; ++i) {
+      SCOPED_TRACE(i);
+      const bool b_Zero = i <= N ? c.b_First_Zero : c.b_Second_Zero;
+      EXPECT_EQ(Contains(Run.Messages, "pile-head stiffness matrix case " + std::to_string(i) +
+                                           "\n"),
+                !b_Zero);
+    }
+    // No number that is not finite anywhere; a point per computed pair, with
+    // the closed forms in the fields of a computed series and 0 in the others.
+    EXPECT_EQ(Non_Finite_Word(Run.Report), "");
+    EXPECT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+    const int i_Points = c.b_First_Zero && c.b_Second_Zero ? 0 : N;
+    ASSERT_EQ(Run.Plot.Of_Kind("14").size(), 1u);
+    EXPECT_EQ(Run.Plot.Of_Kind("14")[0]->Values[0], i_Points);
+    const auto Rows = Run.Plot.Of_Kind("15");
+    ASSERT_EQ(static_cast<int>(Rows.size()), i_Points);
+    const double EI = p.rd_EI;
+    const double b = Beta(p);
+    for (const Plot_File_Record* Row : Rows) {
+      for (double v : Row->Values) EXPECT_TRUE(std::isfinite(v));
+      // V, K22, K32, y of the deflection series; M, K23, K33, theta of the rotation series.
+      const int kFirst[] = {0, 2, 4, 6};
+      const int kSecond[] = {1, 3, 5, 7};
+      for (int k : kFirst) EXPECT_EQ(Row->Values[k] == 0.0, c.b_First_Zero) << k;
+      for (int k : kSecond) EXPECT_EQ(Row->Values[k] == 0.0, c.b_Second_Zero) << k;
+      if (!c.b_First_Zero) {
+        EXPECT_NEAR(Row->Values[2], 4.0 * EI * b * b * b, kClosedFormTol * 4.0 * EI * b * b * b);
+        EXPECT_NEAR(Row->Values[4], 2.0 * EI * b * b, kClosedFormTol * 2.0 * EI * b * b);
+      }
+      if (!c.b_Second_Zero) {
+        EXPECT_NEAR(Row->Values[3], 2.0 * EI * b * b, kClosedFormTol * 2.0 * EI * b * b);
+        EXPECT_NEAR(Row->Values[5], 2.0 * EI * b, kClosedFormTol * 2.0 * EI * b);
+      }
+    }
+    // The pushover and the buckling analysis run after it.
+    EXPECT_TRUE(Contains(Run.Report, "Results of Push-over Analysis"));
+    EXPECT_TRUE(Contains(Run.Report, "Results of Pile Buckling Analysis"));
+    ASSERT_EQ(Run.Plot.Of_Kind("16").size(), 1u);
+    EXPECT_EQ(Run.Plot.Of_Kind("16")[0]->Values, (std::vector<double>{3, 0, 0}));
+    EXPECT_EQ(Run.Plot.Of_Kind("18").size(), 3u);
+    EXPECT_TRUE(Contains(Run.Report, "The analysis ended normally."));
+  }
+}
+
+// Method 1 on a fixed-head load case 1 (type 2, slope 0) runs the rotation
+// series towards the head rotation the solution computed, a rounding of
+// about 1e-17 rad: small, but not 0. Its cases are solved, and their secant
+// terms are the initial (here the only) stiffness of the pile head.
+TEST(StiffnessMatrix, ATinyButNonZeroLargestRotationGivesTheInitialStiffness) {
+  Supplementary_Pile p = Long_Pile(false);
+  p.Loading = "LOADING\n1\n1 2 10000.0 0.0 0.0 1\n";
+  p.Blocks = "FOUNDATION STIFFNESS\n1\n2\n0\n";
+  const Supplementary_Run Run = Run_Supplementary(p);
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  const double rd_Rotation = Load_Case_Summary.rd_Head_Rotation(1);
+  EXPECT_NE(rd_Rotation, 0.0);
+  EXPECT_LT(std::fabs(rd_Rotation), 1e-12);
+  EXPECT_FALSE(Stiffness_Matrix_Results.b_Second_Series_Not_Computed);
+  EXPECT_FALSE(Contains(Run.Report, "are not computed"));
+  const double EI = p.rd_EI;
+  const double b = Beta(p);
+  const auto Rows = Run.Plot.Of_Kind("15");
+  ASSERT_EQ(Rows.size(), 2u);
+  for (const Plot_File_Record* Row : Rows) {
+    EXPECT_NEAR(Row->Values[3], 2.0 * EI * b * b, kClosedFormTol * 2.0 * EI * b * b);
+    EXPECT_NEAR(Row->Values[5], 2.0 * EI * b, kClosedFormTol * 2.0 * EI * b);
+    EXPECT_GT(Row->Values[7], 0.0);  // theta
+  }
+}
+
+// A case of a series whose largest value is not 0 can still leave the head
+// where it was: the first step of a series towards the smallest number there
+// is, 4.9E-324 (logarithmic, N = 2: v(1) = max/2), rounds to 0. Its stiffness
+// term is then not a finite number (0/0: the case has no load at all). The
+// term is not written: runtime error 88 names the case, its divisor and the
+// term, and its Solution names the stiffness block; the cases solved before
 // it stand in the report, and no Line 15 pairs a term that is not finite.
 TEST(StiffnessMatrix, ATermThatIsNotFiniteIsRuntimeError88NamingTheCaseAndTheTerm) {
   struct Term_Case {
     const char* Name;
-    std::string Loading;
     std::string Block;
     int i_Solved;        // cases solved before the one named
     const char* Detail;  // the block's detail line, after its ten blanks
   };
   const Term_Case kCases[] = {
-      {"method 2 with a largest rotation of 0: case N + 1 imposes none",
-       "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n", "FOUNDATION STIFFNESS\n2\n2\n1\n0.5\n0.0\n", 2,
+      {"method 2: the first rotation of the series rounds to 0",
+       "FOUNDATION STIFFNESS\n2\n2\n0\n0.5\n4.9E-324\n", 2,
        "Pile-head stiffness matrix case 3, pile-head rotation 0 radians: the stiffness term "
        "K[2,3] is NaN."},
-      {"method 1 on an unloaded load case 1: case 1 imposes no deflection",
-       "LOADING\n1\n1 1 0.0 0.0 0.0 1\n", "FOUNDATION STIFFNESS\n1\n2\n0\n", 0,
+      {"method 2: the first deflection of the series rounds to 0",
+       "FOUNDATION STIFFNESS\n2\n2\n0\n4.9E-324\n0.002\n", 0,
        "Pile-head stiffness matrix case 1, pile-head deflection 0 in: the stiffness term K[2,2] "
        "is NaN."},
   };
   for (const Term_Case& c : kCases) {
     SCOPED_TRACE(c.Name);
     Supplementary_Pile p = Long_Pile(false);
-    p.Loading = c.Loading;
     p.Blocks = c.Block;
     const Supplementary_Run Run = Run_Supplementary(p);
     EXPECT_EQ(Run.i_Result, 288) << Run.Report;
     for (const std::string* Text : {&Run.Report, &Run.Messages}) {
       EXPECT_TRUE(Contains(*Text, "**** Runtime Error No. 88 ****\n\nProblem:  A value that is not "
                                   "a finite number reached the results of the analysis:\n          " +
-                                      std::string(c.Detail) + "\n"))
+                                      std::string(c.Detail) +
+                                      "\n\nSolution: Check the FOUNDATION STIFFNESS block: every "
+                                      "case of a stiffness\n          series must move the pile "
+                                      "head (first series) or turn it (second\n"))
           << *Text;
       EXPECT_TRUE(Contains(*Text, "The analysis ended due to runtime error No. 88."));
     }
@@ -247,6 +382,7 @@ TEST(StiffnessMatrix, ATermThatIsNotFiniteIsRuntimeError88NamingTheCaseAndTheTer
     EXPECT_EQ(Run.Plot.Of_Kind("14")[0]->Values[0], 0.0);
     EXPECT_TRUE(Run.Plot.Of_Kind("15").empty());
     EXPECT_FALSE(Contains(Run.Report, "A computed pile-head stiffness term is not a finite number"));
+    EXPECT_FALSE(Contains(Run.Report, "are not computed"));
   }
 }
 
@@ -255,20 +391,17 @@ TEST(StiffnessMatrix, ATermThatIsNotFiniteIsRuntimeError88NamingTheCaseAndTheTer
 // test, before their first progress line, and write no section and no record.
 // A term that is not finite (288) leaves them as the iteration limit (245) does.
 TEST(StiffnessMatrix, AnErrorOfTheSeriesLeavesPushoverAndBucklingUnsolved) {
-  const std::string kLater = "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n2.0\n0.5\n0.0\n"
-                             "PILE BUCKLING ANALYSIS DATA\n1\n3\n10000.0\n0.0\n0.0\n0.0\n"
-                             "100000.0\n";
   Supplementary_Pile Limit = Sand_Pile("20.0", "100.0");
-  Supplementary_Pile Zero_Rotation = Long_Pile(false);
-  Zero_Rotation.Blocks = "FOUNDATION STIFFNESS\n2\n2\n1\n0.5\n0.0\n";
+  Supplementary_Pile Lost_Rotation = Long_Pile(false);
+  Lost_Rotation.Blocks = "FOUNDATION STIFFNESS\n2\n2\n0\n0.5\n4.9E-324\n";
   const struct {
     int i_Result;
     Supplementary_Pile* p;
-  } kCases[] = {{245, &Limit}, {288, &Zero_Rotation}};
+  } kCases[] = {{245, &Limit}, {288, &Lost_Rotation}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.i_Result);
     c.p->Options += "ComputePushover YES\nComputePileBuckling YES\n";
-    c.p->Blocks += kLater;
+    c.p->Blocks += Later_Analyses(false);
     const Supplementary_Run Run = Run_Supplementary(*c.p);
     EXPECT_EQ(Run.i_Result, c.i_Result) << Run.Report;
     EXPECT_TRUE(Contains(Run.Report, "Computed Pile-head Stiffness Matrix Values"));

@@ -115,7 +115,7 @@ const std::string kNames = "run.inp\nrun.out\nrun.plot\nrun.msg\n";
 struct Claim_Row {
   const char* Claim;  // the guide's claim, shortly
   std::string Input;  // the input file that makes the mistake
-  int i_Expected;     // 100 + N for input error N, 200 + N for runtime error N
+  int i_Expected;     // 100 + N for input error N, 200 + N for runtime error N, or a warning
   std::string Names = kNames;  // NAMES.DAT
   bool b_Mphi_Names = true;    // M_vs_EI_report_names.txt is written
 };
@@ -350,8 +350,10 @@ std::vector<Claim_Row> Claim_Rows() {
        Edit(Edit(kPipe, kPipeSection,
                  "1\n11\n60.0\n2\n29000000.0\n24.0\n24.0\n1.0E-306\n1.0E-306\n2500.0\n2500.0\n"),
             kLoading, "LOADING\n1\n1 1 20000.0 0.0 1000.0 1\n"), 288},
-      {"a stiffness series of no rotation: runtime 88",
-       Block("FOUNDATION STIFFNESS\n2\n2\n1\n0.5\n0.0\n", Option("ComputeKmatrix YES\n")), 288},
+      {"a stiffness series of no rotation: warning -511",
+       Block("FOUNDATION STIFFNESS\n2\n2\n1\n0.5\n0.0\n", Option("ComputeKmatrix YES\n")), -511},
+      {"a stiffness case whose rotation rounds to 0: runtime 88",
+       Block("FOUNDATION STIFFNESS\n2\n2\n0\n0.5\n4.9E-324\n", Option("ComputeKmatrix YES\n")), 288},
       {"a resistance factor for shear of 1E304: runtime 88",
        Edit(Edit(kLRFD, kPipeSection, "1\n4\n60.0\n398000.0\n24.0\n0.5\n36000.0\n29000000.0\n"),
             "0.9 1.0\n", "0.9 1.0E304\n"), 288},
@@ -485,8 +487,9 @@ TEST(GuideErrorClaims, EveryClaimedMistakeEndsWithItsNumber) {
     SCOPED_TRACE(Row.Claim);
     const Claim_Run Run = Run_Row(Row);
     EXPECT_EQ(Run.i_Result, Row.i_Expected) << Report_End(Run.Report);
-    // Errors found before the report is open write the line to standard error.
-    if (Run.Report.empty() || Row.i_Expected == 0) continue;
+    // Errors found before the report is open write the line to standard error;
+    // a warning has no such line.
+    if (Run.Report.empty() || Row.i_Expected <= 0) continue;
     const std::string kLead = Row.i_Expected < 200
                                   ? "Quarn ended prematurely due to input error number INP"
                                   : "Quarn ended prematurely due to runtime error number RUN";

@@ -399,7 +399,7 @@ TEST(LrfdRun, AMomentCapacityTheRunDidNotComputeIsNotCheckedAgainst) {
     // checked records -509 once.
     EXPECT_EQ(Warning_Log.i_Warning_Count(400), k.i_Result == -509 ? 0 : 2);
     EXPECT_EQ(Warning_Log.i_Warning_Count(509), 1);
-    EXPECT_TRUE(Contains(Files.Report, "\n**** Warning ****\n\nThe LRFD moment check is incomplete:"));
+    EXPECT_TRUE(Contains(Files.Report, "\n**** Warning ****\n\nThe LRFD check is incomplete:"));
     const std::vector<std::string> L = Lines_Of(Files.Report);
     const std::size_t i_Table = Find_Line(L, kPerformanceHeading);
     ASSERT_LT(i_Table, L.size());
@@ -431,6 +431,93 @@ TEST(LrfdRun, AMomentCapacityTheRunDidNotComputeIsNotCheckedAgainst) {
     for (const char* Kind : {"3a", "3c", "4acd", "5acd"})
       EXPECT_TRUE(Files.Plot.Of_Kind(Kind).empty()) << Kind;
     EXPECT_EQ(Files.Plot.Of_Kind("13").size(), 2u);
+  }
+}
+
+// The count lines of the performance tables, in their order (the narrow
+// layout writes a moment table, then a shear table): every line after a
+// table that says how its checks came out.
+std::vector<std::string> Count_Lines(const std::string& Report) {
+  std::vector<std::string> Found;
+  const std::vector<std::string> L = Lines_Of(Report);
+  for (std::size_t i = Find_Line(L, kPerformanceHeading); i < L.size(); ++i) {
+    const std::string& Line = L[i];
+    if (Line.rfind("All LRFD load combinations", 0) == 0 ||
+        Contains(Line, " LRFD load combinations have failed.")) {
+      Found.push_back(Line);
+    }
+  }
+  return Found;
+}
+
+// The lines after a table without shear columns that name the sections
+// whose shear capacity it leaves aside.
+const char* const kShearNotCheckedLines =
+    "No LRFD shear check was made for pile section 2;\n"
+    "the table checks shear only when pile section 1 has a shear capacity.\n";
+
+TEST(LrfdRun, NoCountLineSaysAllPassedWhileACheckWasNotMade) {
+  // The steel pipe with a shear capacity under two combinations whose shears
+  // and moments it carries, in both layouts. Without a ComputeEIOnly line
+  // its moment is not checked: no table may then say that all passed for all
+  // pile sections, not even the narrow layout's shear table, which has no
+  // moment column; the shear checks it made did pass. The pipe in two
+  // sections of 50 ft, only the lower with a shear capacity: the tables have
+  // no shear columns, and that section's shear is not checked either. With
+  // the section analysis and one section every check is made and passes,
+  // and each table says so.
+  struct Layout_Case {
+    const char* Name;
+    const char* Layout_Option;
+    bool b_Section_Analysis;
+    bool b_Shear_Below_Only;  // two sections, the shear capacity in section 2
+    int i_Result;
+    int i_Passes;             // Pass cells of all tables
+    std::vector<std::string> Count_Lines;
+  };
+  const std::string kChecksMade = "All LRFD load combinations have passed the checks made.";
+  const std::string kAllPassed = "All LRFD load combinations have passed for all pile sections.";
+  const std::string kNarrow = "PrintNarrowReport YES\n";
+  const Layout_Case kCases[] = {
+      {"wide, moment not checked", "", false, false, -509, 2, {kChecksMade}},
+      // The moment table made no check: no count line, only the section named.
+      {"narrow, moment not checked", kNarrow.c_str(), false, false, -509, 2, {kChecksMade}},
+      {"wide, shear of section 2 not checked", "", true, true, -509, 4, {kChecksMade}},
+      {"narrow, shear of section 2 not checked", kNarrow.c_str(), true, true, -509, 4,
+       {kChecksMade}},
+      {"wide, every check made", "", true, false, 0, 4, {kAllPassed}},
+      {"narrow, every check made", kNarrow.c_str(), true, false, 0, 4, {kAllPassed, kAllPassed}},
+  };
+  const std::string kOneSection = "SECTIONS\n1\n1\n4\n100.0\n398000.0\n";
+  const std::string kPipeRest = "\n24.0\n0.5\n36000.0\n29000000.0\n";
+  for (const Layout_Case& k : kCases) {
+    SCOPED_TRACE(k.Name);
+    Pile_Input In;
+    In.b_Steel_Pipe = true;
+    In.b_Section_Analysis = k.b_Section_Analysis;
+    In.Options = std::string("UseLRFD YES\n") + k.Layout_Option;
+    In.Load_Blocks = "LRFD LOADS\n2\n1 1 20000.0 0.0 100000.0 0\n2 2 30000.0 0.0 40000.0 0\n" +
+                     Two_Combinations();
+    std::string Input = In.Text();
+    if (k.b_Shear_Below_Only) {
+      const std::size_t i_Sections = Input.find(kOneSection + kPipeRest.substr(1));
+      ASSERT_NE(i_Sections, std::string::npos);
+      Input.replace(i_Sections, kOneSection.size() + kPipeRest.size() - 1,
+                    "SECTIONS\n2\n1\n4\n50.0\n0.0" + kPipeRest + "2\n4\n50.0\n398000.0" +
+                        kPipeRest);
+    }
+    const Run_Files_Text Files = Run_Input(Input);
+    ASSERT_EQ(Files.i_Result, k.i_Result) << Files.Messages;
+    const std::string Section = Files.Report.substr(Files.Report.find(kPerformanceHeading));
+    EXPECT_EQ(Count_Of(Section, "   Pass      "), k.i_Passes);
+    EXPECT_EQ(Contains(Section, "for Shear"), !k.b_Shear_Below_Only);
+    EXPECT_EQ(Count_Lines(Files.Report), k.Count_Lines);
+    EXPECT_EQ(Count_Of(Section, kNotCheckedLines), k.b_Section_Analysis ? 0 : 1);
+    EXPECT_EQ(Count_Of(Section, kShearNotCheckedLines), k.b_Shear_Below_Only ? 1 : 0);
+    EXPECT_EQ(Warning_Log.i_Warning_Count(400), 0);
+    // One -509 for the one section of a check not made.
+    EXPECT_EQ(Warning_Log.i_Warning_Count(509),
+              k.b_Shear_Below_Only || !k.b_Section_Analysis ? 1 : 0);
   }
 }
 

@@ -62,6 +62,18 @@ TEST(ResultGuard, ValueThatIsNotFiniteEndsTheRunWithRuntimeError88NamingWhere) {
                    "1 1 10000.0 0.0 0.0 1\n"),
        "p-y curve of soil layer 1 at a depth of 2 ft, point 7: the deflection y is Infinity.",
        "The convergence criteria have been met for load case 1"},
+      // A p-multiplier of 1e308 in a band from 1.85 to 2.15 ft that holds no
+      // node (h = 0.6 ft): the solution sees the soil as it is, but the
+      // printed curve at 2 ft multiplies its resistances (Es = k b = 2400
+      // lb/in^2 times y = 0.3 in at point 2) past the largest number.
+      {"printed p-y curve: resistances times the p-multiplier",
+       Guard_Input(kPipeSection, "UsePYModifiers YES\nPrintPYCurves YES\n",
+                   "GROUPEFF\n5\n1 0.0 1.0 1.0\n2 1.85 1.0 1.0\n3 2.0 1.0E308 1.0\n"
+                   "4 2.15 1.0 1.0\n5 70.0 1.0 1.0\nDEPTHS OF PRINTED P-Y CURVES\n2\n1 2.0\n"
+                   "2 20.0\n",
+                   "1 1 10000.0 0.0 0.0 1\n"),
+       "p-y curve of soil layer 1 at a depth of 2 ft, point 2: the soil resistance p is Infinity.",
+       "The convergence criteria have been met for load case 1"},
       // Sand of 1e307 pcf over sand: its resistance integral F1 leaves the
       // range of the arithmetic, while the pile sees only its initial modulus
       // k x; the layering table would print it before the load case.

@@ -487,10 +487,11 @@ TEST_F(LrfdPerformance, NoCapacityComputedPassesNothingAndSaysWhy) {
   // The moment table made no check: no count line, only the section not checked.
   EXPECT_EQ(Count_Of(Text, Not_Checked_Lines(1)), 1);
   EXPECT_TRUE(Contains(Text, "    N/A      \n\n" + Not_Checked_Lines(1) + "\n"));
-  EXPECT_FALSE(Contains(Text, "the checks made"));
   EXPECT_EQ(Warning_Log.i_Warning_Count(509), 1);
-  // The shear table checked every section.
-  EXPECT_TRUE(Contains(Text, "\nAll LRFD load combinations have passed for all pile sections.\n"));
+  // The shear table made every shear check, and they passed; the moment
+  // checks it has no column for were not made, so it says no more than that.
+  EXPECT_EQ(Count_Of(Text, "\nAll LRFD load combinations have passed the checks made.\n"), 1);
+  EXPECT_FALSE(Contains(Text, "passed for all pile sections"));
   EXPECT_TRUE(Contains(Text, "LRFD Load Case No.                    = 1\n"
                              "Pile Section No.                      = 1\n"
                              "Node Number of Max. Developed Moment  = 12\n"));

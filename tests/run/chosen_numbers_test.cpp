@@ -83,10 +83,13 @@ const Chosen_Number kChosenNumbers[] = {
      "Correct the value named above in the analysis-control block."},
     // Runtime errors.
     {"ERROR_RUN_FILE_NOT_OPENED", ERROR_RUN_FILE_NOT_OPENED, 260, "Runtime Error No. 60",
-     "RUN00060", "A run file named in NAMES.DAT cannot be opened or created:",
-     "Check that the file exists (input) or that its folder exists and\n"
-     "can be written (report, plot and run-message files); a named pipe or\n"
-     "a socket is not taken as a run file."},
+     "RUN00060",
+     "A run file named in NAMES.DAT cannot be opened or created (its name\n"
+     "and the system's reason follow):",
+     "Remove the cause that the reason names: an input that is missing or\n"
+     "may not be read, an output folder that is missing or may not be\n"
+     "written, too many open files for the process; a named pipe or a\n"
+     "socket is not taken as a run file."},
     {"ERROR_RUN_FILE_NOT_WRITTEN", ERROR_RUN_FILE_NOT_WRITTEN, 261, "Runtime Error No. 61",
      "RUN00061", "A run file could not be written completely (its name and the system's reason follow):",
      "Free disk space, raise the file-size limit or check the output folder, then run the analysis again."},
@@ -98,8 +101,11 @@ const Chosen_Number kChosenNumbers[] = {
      "Give the input, report, plot and run-message files four different names,\n"
      "none of them NAMES.DAT or M_vs_EI_report_names.txt."},
     {"ERROR_MPHI_NAMES_NOT_READ", ERROR_MPHI_NAMES_NOT_READ, 263, "Runtime Error No. 63",
-     "RUN00063", "The file of moment-curvature file names cannot be opened or read:",
-     "Provide M_vs_EI_report_names.txt in the working folder, one file name per line."},
+     "RUN00063",
+     "The file of moment-curvature file names cannot be opened or read (its\n"
+     "name and the system's reason follow):",
+     "Provide M_vs_EI_report_names.txt in the working folder, one file name\n"
+     "per line, readable by the run; remove the cause that the reason names."},
     {"ERROR_SOLVER_NODE_COUNT", ERROR_SOLVER_NODE_COUNT, 264, "Runtime Error No. 64", "RUN00064",
      "The pile model has a node count or an increment length that the\n"
      "finite-difference solution cannot use (41 to 501 nodes, increment above 0):",
@@ -172,9 +178,10 @@ const Chosen_Number kChosenNumbers[] = {
      "cases that were solved. Please check the pile-head loading or displacements\n"
      "used for the stiffness matrix, and the excess deflection limit.\n",
      ""},
-    // Reserved: no run records -505 (a pile-head stiffness term that is not
-    // a finite number ends the run with runtime error 88), but the number
-    // keeps its text so that it never comes back with another meaning.
+    // Reserved: no run records -505 (a stiffness series whose largest value
+    // is 0 is not computed, -511; a term of another series that is not a
+    // finite number ends the run with runtime error 88), but the number keeps
+    // its text so that it never comes back with another meaning.
     {"WARNING_STIFFNESS_TERM_NOT_FINITE", WARNING_STIFFNESS_TERM_NOT_FINITE, -505, "", "",
      "\n"
      "**** Warning ****\n"
@@ -206,11 +213,13 @@ const Chosen_Number kChosenNumbers[] = {
      "\n"
      "**** Warning ****\n"
      "\n"
-     "The LRFD moment check is incomplete: the moment capacity of one or more\n"
-     "pile sections was not computed, so their moments were not checked. The\n"
-     "LRFD performance table shows such a capacity as Not Computed, and the lines\n"
-     "after the table name the sections. Add ComputeEIOnly NO to the OPTIONS\n"
-     "block to compute their capacities and check them.\n",
+     "The LRFD check is incomplete: the moment capacity of one or more pile\n"
+     "sections was not computed, or a section has a shear capacity while pile\n"
+     "section 1 has none (the table then has no shear columns), so those moments\n"
+     "or shears were not checked. The LRFD performance table shows such a moment\n"
+     "capacity as Not Computed, and the lines after the table name the sections.\n"
+     "Add ComputeEIOnly NO to the OPTIONS block to compute the moment capacities,\n"
+     "and give pile section 1 a shear capacity to check shears.\n",
      ""},
     {"WARNING_OPTION_LINE_IGNORED", WARNING_OPTION_LINE_IGNORED, -510, "", "",
      "\n"
@@ -222,6 +231,34 @@ const Chosen_Number kChosenNumbers[] = {
      "blanks), and an option's value goes on the next line. The ignored lines\n"
      "follow, with their line numbers in the input file:\n",
      ""},
+    {"WARNING_STIFFNESS_SERIES_NOT_COMPUTED", WARNING_STIFFNESS_SERIES_NOT_COMPUTED, -511, "", "",
+     "\n"
+     "**** Warning ****\n"
+     "\n"
+     "A series of the pile-head stiffness matrix was not computed because its\n"
+     "largest pile-head deflection or rotation is zero (method 1 on a load case 1\n"
+     "that does not move or turn the pile head, or method 2 with a largest\n"
+     "displacement or rotation of 0). Its table in the report lists no case, and\n"
+     "its terms in the Line 15 plot records are 0. The other series and the\n"
+     "analyses after the stiffness matrix are computed.\n",
+     ""},
+};
+
+// Solution paragraphs that a registered error gives in place of its own for
+// a cause with a remedy of its own.
+struct Chosen_Remedy {
+  const char* Name;    // the remedy
+  int i_Number;        // as stored in i_Error_Number
+  Error_Remedy Remedy;
+  const char* Solution;
+};
+
+const Chosen_Remedy kChosenRemedies[] = {
+    {"Error_Remedy::Stiffness_Series", 288, Error_Remedy::Stiffness_Series,
+     "Check the FOUNDATION STIFFNESS block: every case of a stiffness\n"
+     "series must move the pile head (first series) or turn it (second\n"
+     "series). Raise the largest pile-head displacement or rotation\n"
+     "(method 2) or the loads of load case 1 (method 1), or use method 0."},
 };
 
 const Chosen_Number* Find_Row(int i_Number) {
@@ -311,6 +348,30 @@ TEST(ChosenNumbers, KeepTheirLiteralNumbersAndTexts) {
   const auto i_Errors = std::count_if(std::begin(kChosenNumbers), std::end(kChosenNumbers),
                                       [](const Chosen_Number& Row) { return Row.i_Number > 0; });
   EXPECT_EQ(i_Errors, Registered_Errors_End() - Registered_Errors_Begin());
+}
+
+TEST(ChosenNumbers, RemediesKeepTheirTextsAndReachTheBlock) {
+  for (const Chosen_Remedy& Row : kChosenRemedies) {
+    SCOPED_TRACE(Row.Name);
+    EXPECT_EQ(Find_Error_Solution(Row.i_Number, Row.Remedy), Row.Solution);
+    // The registered Solution stays the one of every other cause.
+    const Registered_Error* Entry = Find_Registered_Error(Row.i_Number);
+    ASSERT_NE(Entry, nullptr);
+    EXPECT_EQ(Find_Error_Solution(Row.i_Number, Error_Remedy::Registered), Entry->Solution);
+    EXPECT_NE(Entry->Solution, Row.Solution);
+    Temp_Run_Folder Folder;
+    Reset_Run_State();
+    ASSERT_TRUE(Run_Files.Report.Open("run.out", Decimal_Symbol::Point));
+    Raise_Registered_Error(Row.i_Number, "", &Run_Files.Report, nullptr, false, Row.Remedy);
+    Run_Files.Report.Close();
+    std::string Block = "Solution: " + std::string(Row.Solution);
+    for (std::size_t i = Block.find('\n'); i != std::string::npos; i = Block.find('\n', i + 1))
+      Block.insert(i + 1, "          ");
+    EXPECT_NE(Folder.Read_File("run.out").find(Block + "\n"), std::string::npos)
+        << Folder.Read_File("run.out");
+    EXPECT_EQ(Run_Result_Code(), Row.i_Number);
+  }
+  Reset_Run_State();
 }
 
 // Input and runtime errors that the run's own numbered errors use. A number
