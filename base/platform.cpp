@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -150,16 +151,21 @@ File_Identity Identify_File(const std::string& Path) {
   constexpr int MAX_LINKS = 40;
   for (int i = 0; i < MAX_LINKS; ++i) {
     if (lstat(Id.Path.c_str(), &Status) != 0 || !S_ISLNK(Status.st_mode)) break;
-    char Target[PATH_MAX];
-    const ssize_t n = readlink(Id.Path.c_str(), Target, sizeof Target);
-    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof Target) break;
-    const std::string Name(Target, static_cast<std::size_t>(n));
-    const std::size_t Slash = Id.Path.rfind('/');
-    Id.Path = Name.front() == '/' || Slash == std::string::npos
-                  ? Name
-                  : Id.Path.substr(0, Slash + 1) + Name;
+    std::string Target = Link_Target(Id.Path);
+    if (Target.empty()) break;
+    Id.Path = std::move(Target);
   }
   return Id;
+}
+
+std::string Link_Target(const std::string& Link) {
+  char Target[PATH_MAX];
+  const ssize_t n = readlink(Link.c_str(), Target, sizeof Target);
+  if (n <= 0 || static_cast<std::size_t>(n) >= sizeof Target) return {};
+  const std::string Name(Target, static_cast<std::size_t>(n));
+  const std::size_t Slash = Link.rfind('/');
+  if (Name.front() == '/' || Slash == std::string::npos) return Name;
+  return Link.substr(0, Slash + 1) + Name;
 }
 
 namespace {

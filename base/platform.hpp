@@ -120,6 +120,10 @@ struct File_Identity {
 };
 File_Identity Identify_File(const std::string& Path);
 
+// The name a symbolic link at `Link` holds, read as the kernel follows it (a
+// relative target from the link's folder); empty when it cannot be read.
+std::string Link_Target(const std::string& Link);
+
 // Same_File of two identified names.
 bool Same_File(const File_Identity& A, const File_Identity& B);
 

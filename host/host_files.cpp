@@ -51,15 +51,6 @@ std::string Real_Path(const std::string& Path) {
 
 }  // namespace
 
-std::string Link_Target(const std::string& Link) {
-  char Target[PATH_MAX];
-  const ssize_t n = ::readlink(Link.c_str(), Target, sizeof Target - 1);
-  if (n <= 0) return {};
-  Target[n] = '\0';
-  if (Target[0] == '/') return Target;
-  return Folder_Of_Name(Link) + "/" + Target;
-}
-
 std::string Name_Opened(const std::string& Path, const std::string& Run_Folder) {
   constexpr int kMaxLinks = 40;  // as the kernel follows at most
   const std::string Name_Files[] = {Path_In_Folder(Run_Folder, NAMES_FILE),

@@ -44,11 +44,6 @@ std::string Mphi_File_Name(const std::string& Input, int i);
 // current folder cannot be read.
 std::string Resolve_Folder(const std::string& Folder, std::string& Error);
 
-// The name a symbolic link at `Link` holds, read as the kernel follows it (a
-// relative target from the link's folder); empty with errno set when it
-// cannot be read.
-std::string Link_Target(const std::string& Link);
-
 // The name at which an open of `Path` arrives: its folder resolved as the
 // kernel resolves it (realpath) and, while the name there is a symbolic link,
 // the link followed in the same way. The chase ends at a name file of

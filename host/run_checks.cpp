@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/platform.hpp"
 #include "host/host_files.hpp"
 
 namespace {
