@@ -51,23 +51,31 @@ std::string Real_Path(const std::string& Path) {
 
 }  // namespace
 
-std::string Name_Opened(const std::string& Path, const std::string& Run_Folder) {
+const char* Name_File_Reached(const std::string& Path, const std::string& Run_Folder,
+                              bool& b_Link) {
   constexpr int kMaxLinks = 40;  // as the kernel follows at most
-  const std::string Name_Files[] = {Path_In_Folder(Run_Folder, NAMES_FILE),
-                                    Path_In_Folder(Run_Folder, MPHI_NAMES_FILE)};
+  b_Link = false;
+  struct stat Folder_Status;
+  if (::stat(Run_Folder.c_str(), &Folder_Status) != 0) return nullptr;
   std::string Name = Path;
   for (int i = 0; i < kMaxLinks; ++i) {
     const std::string Folder = Real_Path(Folder_Of_Name(Name));
-    if (Folder.empty()) return Name;
-    Name = Path_In_Folder(Folder, Name.substr(Name.rfind('/') + 1));
-    if (Name == Name_Files[0] || Name == Name_Files[1]) return Name;
+    if (Folder.empty()) return nullptr;
+    const std::string Last = Name.substr(Name.rfind('/') + 1);
     struct stat Status;
-    if (::lstat(Name.c_str(), &Status) != 0 || !S_ISLNK(Status.st_mode)) return Name;
-    const std::string Target = Link_Target(Name);
-    if (Target.empty()) return Name;
-    Name = Target;
+    for (const char* Name_File : {NAMES_FILE, MPHI_NAMES_FILE}) {
+      if (Last == Name_File && ::stat(Folder.c_str(), &Status) == 0 &&
+          Status.st_dev == Folder_Status.st_dev && Status.st_ino == Folder_Status.st_ino) {
+        return Name_File;
+      }
+    }
+    Name = Path_In_Folder(Folder, Last);
+    if (::lstat(Name.c_str(), &Status) != 0 || !S_ISLNK(Status.st_mode)) return nullptr;
+    Name = Link_Target(Name);
+    if (Name.empty()) return nullptr;
+    b_Link = true;
   }
-  return Name;
+  return nullptr;
 }
 
 std::string Path_Failure_Reason(int i_Errno) {
@@ -82,6 +90,17 @@ std::string Path_In_Folder(const std::string& Folder, const std::string& Name) {
   if (!Name.empty() && Name.front() == '/') return Name;
   if (!Folder.empty() && Folder.back() == '/') return Folder + Name;
   return Folder + "/" + Name;
+}
+
+std::string Reached_Path(const Host_Run_Paths& Paths, const std::string& Name) {
+  if (Paths.Locked_Folder < 0) return Path_In_Folder(Paths.Run_Folder, Name);
+  // The working folder is the folder locked; "." keeps a name that begins
+  // with a blank or a dash from reading as anything but a file.
+  return Path_In_Folder(".", Name);
+}
+
+std::string Shown_Path(const Host_Run_Paths& Paths, const std::string& Name) {
+  return Path_In_Folder(Paths.Run_Folder, Name);
 }
 
 std::string Folder_Of_Name(const std::string& Path) {
@@ -167,20 +186,23 @@ bool Plan_Run_Paths(const std::string& Input, const std::string& Out_Dir, Host_R
   Paths.Report = Path_In_Folder(Paths.Run_Folder, Stem + ".out");
   Paths.Plot = Path_In_Folder(Paths.Run_Folder, Stem + ".plot");
   Paths.Messages = Path_In_Folder(Paths.Run_Folder, Stem + ".msg");
+  return Check_Input_Not_Name_File(Paths, Error);
+}
+
+bool Check_Input_Not_Name_File(const Host_Run_Paths& Paths, std::string& Error) {
   // The host replaces the name files: an input that is one of them, or a
   // link to one, would be gone when the engine reads it. A stale link or a
   // second name of the input by a name file's name is replaced, and the
   // input keeps its text.
-  const std::string Opened = Name_Opened(Paths.Input, Paths.Run_Folder);
-  for (const char* Name : {NAMES_FILE, MPHI_NAMES_FILE}) {
-    if (Opened != Path_In_Folder(Paths.Run_Folder, Name)) continue;
-    Error = Opened == Paths.Input
-                ? std::string("the input file must not be named ") + Name
-                : "the input file " + Shown_Name(Input) + " leads to " + Name +
-                      " of the run folder, which the host replaces; give it another name";
-    return false;
-  }
-  return true;
+  bool b_Link = false;
+  const char* Name_File =
+      Name_File_Reached(Reached_Path(Paths, Paths.Input), Reached_Path(Paths, "."), b_Link);
+  if (Name_File == nullptr) return true;
+  Error = !b_Link ? std::string("the input file must not be named ") + Name_File
+                  : "the input file " + Shown_Name(Shown_Path(Paths, Paths.Input)) +
+                        " leads to " + Name_File +
+                        " of the run folder, which the host replaces; give it another name";
+  return false;
 }
 
 bool Create_Run_Folder(const std::string& Folder, std::string& Error) {

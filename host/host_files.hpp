@@ -7,11 +7,16 @@
 
 // The four run files; a name is absolute, or relative to the run folder.
 struct Host_Run_Paths {
-  std::string Run_Folder;   // working directory of the run, absolute, links resolved
+  std::string Run_Folder;   // the run folder's name, absolute, links resolved
   std::string Input;        // input data file
   std::string Report;       // FILE.out
   std::string Plot;         // FILE.plot
   std::string Messages;     // FILE.msg
+  // Descriptor of the locked run folder, which the host has entered (its
+  // working folder); -1 until then. From then on the files named relative to
+  // the run folder are reached through it, not through Run_Folder, whose
+  // name may have come to lead to another folder.
+  int Locked_Folder = -1;
 };
 
 // The two name files of a run folder, which the engine reads: NAMES_FILE and
@@ -20,6 +25,16 @@ constexpr const char* NAMES_FILE = RUN_NAMES_FILE;
 
 // `Name` in `Folder`; a name that is absolute already stands as it is.
 std::string Path_In_Folder(const std::string& Folder, const std::string& Name);
+
+// The path by which the host reaches the run file `Name` (absolute, or
+// relative to the run folder): before the run folder is locked, in
+// Run_Folder by its name; once it is locked and entered, relative to the
+// working folder, which is the folder locked, so the file is reached through
+// the lock's descriptor whatever Run_Folder's name now leads to.
+std::string Reached_Path(const Host_Run_Paths& Paths, const std::string& Name);
+
+// The run file `Name` as the host names it to the user: in Run_Folder.
+std::string Shown_Path(const Host_Run_Paths& Paths, const std::string& Name);
 
 // The folder part of a name: "." for a bare name, "/" for one in the root folder.
 std::string Folder_Of_Name(const std::string& Path);
@@ -44,13 +59,17 @@ std::string Mphi_File_Name(const std::string& Input, int i);
 // current folder cannot be read.
 std::string Resolve_Folder(const std::string& Folder, std::string& Error);
 
-// The name at which an open of `Path` arrives: its folder resolved as the
-// kernel resolves it (realpath) and, while the name there is a symbolic link,
-// the link followed in the same way. The chase ends at a name file of
-// `Run_Folder` (NAMES.DAT, M_vs_EI_report_names.txt), which the host replaces
-// by a regular file before the engine opens anything, and at a name whose
-// folder does not exist (returned as it stands).
-std::string Name_Opened(const std::string& Path, const std::string& Run_Folder);
+// The name file of the run folder (NAMES_FILE or MPHI_NAMES_FILE) at which
+// an open of `Path` arrives, nullptr when it arrives elsewhere: the name's
+// folder is resolved as the kernel resolves it (realpath) and, while the name
+// there is a symbolic link, the link is followed in the same way. The chase
+// ends at a name file, which the host replaces by a regular file before the
+// engine opens anything; the run folder is known by its identity (device and
+// file number) as `Run_Folder` leads to it, so that the answer holds however
+// the folder is named (Reached_Path(Paths, ".")). `b_Link` tells whether the
+// chase followed a symbolic link to get there.
+const char* Name_File_Reached(const std::string& Path, const std::string& Run_Folder,
+                              bool& b_Link);
 
 // Why the host cannot work with a path whose call failed with `i_Errno`: the
 // system's text, or for a name too long for the system's calls (ERANGE,
@@ -62,10 +81,15 @@ std::string Path_Failure_Reason(int i_Errno);
 // once as the kernel resolves them, and the names written for the engine are
 // relative to the resolved run folder, so the file the host checks is the file
 // the engine opens. Returns false with `Error` set when a folder cannot be
-// resolved or the input leads to a name file of the run folder, which the
-// host replaces.
+// resolved or the input leads to a name file of the run folder
+// (Check_Input_Not_Name_File).
 bool Plan_Run_Paths(const std::string& Input, const std::string& Out_Dir,
                     Host_Run_Paths& Paths, std::string& Error);
+
+// Refuses an input that is, or leads to, a name file of the run folder, which
+// the host replaces: the input would be gone when the engine reads it. The
+// files are reached as Reached_Path gives them. Returns false with `Error` set.
+bool Check_Input_Not_Name_File(const Host_Run_Paths& Paths, std::string& Error);
 
 // Creates the run folder and the folders above it that are missing. Returns
 // false with `Error` set, naming the folder and the system's reason.

@@ -6,25 +6,31 @@
 #include "host/host_files.hpp"
 
 // Writes NAMES.DAT and M_vs_EI_report_names.txt (100 numbered names, beside
-// the input's name in the run folder) into the run folder, the names as
-// `Paths` holds them. A name file that holds the same text already is left as
-// it is. A name file that is there must be a regular file or a symbolic link
-// (a named pipe or a folder of that name is refused, never opened in a way
-// that waits). The files are replaced, never written through: each new text
-// goes to a temporary file of the run folder ("NAMES.DAT.1234-0.tmp"), which
-// is then renamed over the name file; a symbolic link by a name file's name
-// is replaced, its target neither written nor created. When both files
-// change, the previous NAMES.DAT is first moved aside
-// ("NAMES.DAT.1234-0.old"), then the curve names are put in place and
-// NAMES.DAT last, so that at every moment, a kill included, the folder holds
-// the previous pair, the new pair, or no NAMES.DAT (which a run on the
-// folder refuses), never one run's NAMES.DAT beside another's curve names. A
-// failure puts the previous pair back and leaves no temporary file; should
-// even that fail, the folder is left without NAMES.DAT. Returns false with
-// `Error` set, naming the file and the reason.
+// the input's name in the run folder) into the run folder, which is locked
+// and entered (Paths.Locked_Folder), the names as `Paths` holds them; every
+// file is reached through the folder locked (Reached_Path). A name file that
+// holds the same text already is left as it is. A name file that is there
+// must be a regular file or a symbolic link (a named pipe or a folder of that
+// name is refused, never opened in a way that waits). The files are replaced,
+// never written through: each new text goes to a temporary file of the run
+// folder ("NAMES.DAT.1234-0.tmp"), flushed to the disk, which is then renamed
+// over the name file; a symbolic link by a name file's name is replaced, its
+// target neither written nor created. When both files change, the previous
+// NAMES.DAT is first moved aside ("NAMES.DAT.1234-0.old"), then the curve
+// names are put in place and NAMES.DAT last, the folder flushed between, so
+// that at every moment, a kill or a power cut included, the folder holds the
+// previous pair, the new pair, or no NAMES.DAT (which a run on the folder
+// refuses), never one run's NAMES.DAT beside another's curve names. A failure
+// puts the previous pair back and leaves no temporary file; should even that
+// fail, the folder is left without NAMES.DAT and the error names every file
+// left aside. Once the new pair stands, the files that killed runs left on
+// the way ("NAMES.DAT.1234-0.tmp", ".old", and their like beside the curve
+// names) are removed, and no other file. Returns false with `Error` set,
+// naming the file and the reason.
 bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error);
 
-// Reads the first four names of NAMES.DAT in `Folder` (for -C) with the
+// Reads the first four names of NAMES.DAT in the run folder of `Paths`
+// (for -C, reached as Reached_Path gives it) into `Paths`, with the
 // engine's own reader and bound on a line, so exactly as the engine reads
 // them: a line ends at a line feed, a carriage return and line feed, or a
 // carriage return; one byte-order mark opening the file is skipped; the
@@ -33,9 +39,9 @@ bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error);
 // MAX_RUN_NAME_LENGTH characters is refused as the engine refuses it, only
 // its beginning shown. NAMES.DAT must be a regular file (opened as
 // Open_Regular_File does). Returns false with `Error` set.
-bool Read_Names_File(const std::string& Folder, Host_Run_Paths& Paths, std::string& Error);
+bool Read_Names_File(Host_Run_Paths& Paths, std::string& Error);
 
-// Checks, for -C, that the folder's M_vs_EI_report_names.txt is a regular
+// Checks, for -C, that the run folder's M_vs_EI_report_names.txt is a regular
 // file that can be read (opened as Open_Regular_File does). Returns false
 // with `Error` set.
-bool Check_Mphi_Names_File(const std::string& Folder, std::string& Error);
+bool Check_Mphi_Names_File(const Host_Run_Paths& Paths, std::string& Error);

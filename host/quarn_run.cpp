@@ -83,10 +83,10 @@ int Fail(const std::string& Text) {
 
 int Fail_Usage(const std::string& Text) { return Fail(Text + "; see quarn-run --help"); }
 
-// Refuses an input file that cannot be read.
-bool Check_Input(const std::string& Path, std::string& Error) {
+// Refuses an input file, reached at `Path` and shown as `Shown`, that cannot be read.
+bool Check_Input(const std::string& Path, const std::string& Shown, std::string& Error) {
   const std::string Reason = Reason_Not_Readable(Path);
-  if (!Reason.empty()) Error = "cannot read the input file " + Shown_Name(Path) + ": " + Reason;
+  if (!Reason.empty()) Error = "cannot read the input file " + Shown_Name(Shown) + ": " + Reason;
   return Reason.empty();
 }
 
@@ -95,17 +95,18 @@ bool Check_Input(const std::string& Path, std::string& Error) {
 bool Check_Outputs(const Host_Run_Paths& Paths, std::string& Error) {
   for (const std::string* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
     if (Output->empty()) continue;
-    const std::string Path = Path_In_Folder(Paths.Run_Folder, *Output);
-    const std::string Reason = Reason_Output_Not_Writable(Path);
+    const std::string Reason =
+        Reason_Output_Not_Writable(Reached_Path(Paths, *Output), Paths.Run_Folder);
     if (Reason.empty()) continue;
-    Error = "cannot write the output file " + Shown_Name(Path) + ": " + Reason;
+    Error = "cannot write the output file " + Shown_Name(Shown_Path(Paths, *Output)) + ": " +
+            Reason;
     return false;
   }
   return true;
 }
 
-// The run folder must take new files: the lock file, the name files and the
-// outputs are written there.
+// The run folder must take new files: the name files and the outputs are
+// written there.
 bool Check_Run_Folder(const std::string& Folder, std::string& Error) {
   const std::string Reason = Reason_Folder_Not_Writable(Folder);
   if (!Reason.empty()) {
@@ -114,39 +115,61 @@ bool Check_Run_Folder(const std::string& Folder, std::string& Error) {
   return Reason.empty();
 }
 
-// What a run was prepared with: the lock of its folder and the input checked.
-struct Prepared_Run {
-  int Folder_Lock = -1;         // descriptor of the locked run folder
-  File_Identity Input_Checked;  // the input file the checks passed
-};
+// Locks the run folder of `Paths` and enters it; from then on its files are
+// reached through the folder locked. Returns false with `Error` set.
+bool Lock_Run_Folder(Host_Run_Paths& Paths, std::string& Error) {
+  Paths.Locked_Folder = Lock_And_Enter_Run_Folder(Paths.Run_Folder, Error);
+  if (Paths.Locked_Folder < 0) return false;
+  Seam_Fails("locked");
+  return true;
+}
+
+// The checks of the run files that look at the files themselves, made in the
+// folder locked (the input-file form makes them by name before the lock too,
+// to refuse a run before it writes anything): the input, which must not be a
+// name file, the outputs, and that no run file overwrites another or the
+// host's own streams. `Input_Checked` is set to the input file checked.
+bool Check_Run_Files(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
+                     File_Identity& Input_Checked, std::string& Error) {
+  if (!Check_Run_Names(Paths, b_Host_Writes_Name_Files, Error)) return false;
+  if (!Paths.Input.empty()) {
+    const std::string Input = Reached_Path(Paths, Paths.Input);
+    if (!Check_Input(Input, Shown_Path(Paths, Paths.Input), Error)) return false;
+    Input_Checked = Identify_File(Input);
+    if (b_Host_Writes_Name_Files && !Check_Input_Not_Name_File(Paths, Error)) return false;
+  }
+  if (!Check_Distinct_Run_Files(Paths, Error)) return false;
+  return Check_Outputs(Paths, Error);
+}
 
 // Prepares a run of the input file `Input`: the paths, their checks, the
 // lock of the run folder and the name files. Every check of a name comes
 // before anything is written. Returns false with `Error` set.
 bool Prepare_Input_Run(const std::string& Input, const std::string& Out_Dir,
-                       Host_Run_Paths& Paths, Prepared_Run& Run, std::string& Error) {
-  if (!Check_Input(Input, Error)) return false;
-  Run.Input_Checked = Identify_File(Input);
-  if (!Plan_Run_Paths(Input, Out_Dir, Paths, Error)) return false;
-  const Host_Run_Paths Written = Names_As_Written(Paths);
-  if (!Check_Names_Read_Back(Written, Error)) return false;
-  if (!Check_Run_Names(Written, true, Error)) return false;
-  if (!Check_Distinct_Run_Files(Written, Error)) return false;
+                       Host_Run_Paths& Paths, File_Identity& Input_Checked, std::string& Error) {
+  if (!Check_Input(Input, Input, Error)) return false;
+  Host_Run_Paths Planned;
+  if (!Plan_Run_Paths(Input, Out_Dir, Planned, Error)) return false;
+  Paths = Names_As_Written(Planned);
+  if (!Check_Names_Read_Back(Paths, Error)) return false;
+  if (!Check_Run_Names(Paths, true, Error)) return false;
+  if (!Check_Distinct_Run_Files(Paths, Error)) return false;
   if (!Create_Run_Folder(Paths.Run_Folder, Error)) return false;
   if (!Check_Run_Folder(Paths.Run_Folder, Error)) return false;
-  if ((Run.Folder_Lock = Lock_Run_Folder(Paths.Run_Folder, Error)) < 0) return false;
-  if (!Check_Outputs(Paths, Error)) return false;
-  return Write_Run_Name_Files(Written, Error);
+  if (!Lock_Run_Folder(Paths, Error)) return false;
+  if (!Check_Run_Files(Paths, true, Input_Checked, Error)) return false;
+  return Write_Run_Name_Files(Paths, Error);
 }
 
 // Prepares a run on the name files already in `Folder` (as given): its lock,
 // then the names and their checks, the same checks as a run of an input file
-// makes. Returns false with `Error` set.
-bool Prepare_Folder_Run(const std::string& Given, Host_Run_Paths& Paths, Prepared_Run& Run,
-                        std::string& Error) {
+// makes, all in the folder locked. Returns false with `Error` set.
+bool Prepare_Folder_Run(const std::string& Given, Host_Run_Paths& Paths,
+                        File_Identity& Input_Checked, std::string& Error) {
   // Resolved as the kernel resolves it: the folder the engine runs in.
-  const std::string Folder = Resolve_Folder(Given, Error);
-  if (Folder.empty()) return false;
+  Paths.Run_Folder = Resolve_Folder(Given, Error);
+  if (Paths.Run_Folder.empty()) return false;
+  const std::string& Folder = Paths.Run_Folder;
   struct stat Status;
   if (::stat(Folder.c_str(), &Status) != 0 || !S_ISDIR(Status.st_mode)) {
     Error = "cannot enter the run folder " + Shown_Name(Folder) + ": " +
@@ -154,17 +177,34 @@ bool Prepare_Folder_Run(const std::string& Given, Host_Run_Paths& Paths, Prepare
     return false;
   }
   if (!Check_Run_Folder(Folder, Error)) return false;
-  if ((Run.Folder_Lock = Lock_Run_Folder(Folder, Error)) < 0) return false;
-  if (!Read_Names_File(Folder, Paths, Error)) return false;
-  if (!Check_Mphi_Names_File(Folder, Error)) return false;
-  if (!Check_Run_Names(Paths, false, Error)) return false;
-  const std::string Input = Path_In_Folder(Folder, Paths.Input);
-  if (!Paths.Input.empty()) {
-    if (!Check_Input(Input, Error)) return false;
-    Run.Input_Checked = Identify_File(Input);
+  if (!Lock_Run_Folder(Paths, Error)) return false;
+  if (!Read_Names_File(Paths, Error)) return false;
+  if (!Check_Mphi_Names_File(Paths, Error)) return false;
+  return Check_Run_Files(Paths, false, Input_Checked, Error);
+}
+
+// Says on standard error, after the run, where its files are when the run
+// folder's name no longer leads to the folder locked, in which the engine
+// ran, and points `Shown` at them when the kernel can tell where they are.
+// Returns false when the folder moved.
+bool Check_Run_Folder_After_Run(const Host_Run_Paths& Paths, Host_Run_Paths& Shown) {
+  std::string Where, Reason;
+  if (Run_Folder_Still_Named(Paths.Run_Folder, Paths.Locked_Folder, Where, Reason)) return true;
+  const std::string Name = Shown_Name(Paths.Run_Folder);
+  const std::string Now = Reason.empty() ? "leads to another folder" : "leads nowhere (" + Reason + ")";
+  if (Where.empty()) {
+    std::fprintf(stderr,
+                 "quarn-run: the run folder %s was moved or removed during the run and its "
+                 "name now %s; where the run's files are cannot be told\n",
+                 Name.c_str(), Now.c_str());
+  } else {
+    std::fprintf(stderr,
+                 "quarn-run: the run folder %s was moved during the run and its name now %s; "
+                 "the run's files are in %s\n",
+                 Name.c_str(), Now.c_str(), Shown_Name(Where).c_str());
+    Shown.Run_Folder = Where;
   }
-  if (!Check_Distinct_Run_Files(Paths, Error)) return false;
-  return Check_Outputs(Paths, Error);
+  return false;
 }
 
 }  // namespace
@@ -219,44 +259,42 @@ int main(int argc, char** argv) {
   if (QGO == nullptr) return Fail("the engine exports no QGO");
 
   Host_Run_Paths Paths;
-  Prepared_Run Run;
+  File_Identity Input_Checked;  // the input file the checks passed
   std::string Error;
   if (!Input.empty()) {
-    if (!Prepare_Input_Run(Input, Out_Dir, Paths, Run, Error)) return Fail(Error);
+    if (!Prepare_Input_Run(Input, Out_Dir, Paths, Input_Checked, Error)) return Fail(Error);
   } else {
-    if (!Prepare_Folder_Run(Existing_Folder, Paths, Run, Error)) return Fail(Error);
+    if (!Prepare_Folder_Run(Existing_Folder, Paths, Input_Checked, Error)) return Fail(Error);
   }
 
-  // Through the locked folder's descriptor: the folder the engine runs in is
-  // the one locked, whatever its name has come to lead to.
-  if (::fchdir(Run.Folder_Lock) != 0) {
-    return Fail("cannot enter the run folder " + Shown_Name(Paths.Run_Folder) + ": " +
-                std::strerror(errno));
-  }
-  const std::string Input_Path = Path_In_Folder(Paths.Run_Folder, Paths.Input);
+  // The engine runs in the working folder, which is the folder locked,
+  // whatever the folder's name has come to lead to.
   Seam_Fails("engine");
   const int i_Result = QGO(0, b_Comma ? 2 : 0);
+  int i_Exit = Exit_Status_Of(i_Result);
 
+  // The run's files are where the folder locked is now.
+  Host_Run_Paths Shown = Paths;
+  if (!Check_Run_Folder_After_Run(Paths, Shown)) i_Exit = EXIT_RUN_ERROR;
   // Absolute names in both forms (a -C run's name files may hold relative ones).
   std::printf("Input:        %s\nReport:       %s\nPlot file:    %s\nRun messages: %s\n"
               "QGO result: %d\n",
-              Shown_Name(Input_Path).c_str(),
-              Shown_Name(Path_In_Folder(Paths.Run_Folder, Paths.Report)).c_str(),
-              Shown_Name(Path_In_Folder(Paths.Run_Folder, Paths.Plot)).c_str(),
-              Shown_Name(Path_In_Folder(Paths.Run_Folder, Paths.Messages)).c_str(), i_Result);
+              Shown_Name(Shown_Path(Shown, Paths.Input)).c_str(),
+              Shown_Name(Shown_Path(Shown, Paths.Report)).c_str(),
+              Shown_Name(Shown_Path(Shown, Paths.Plot)).c_str(),
+              Shown_Name(Shown_Path(Shown, Paths.Messages)).c_str(), i_Result);
   // Another process may swap the input between the host's check and the
   // engine's open; the host cannot stop that, but a name that no longer
   // leads to the file checked says the results may be of another file.
-  const File_Identity Input_After = Identify_File(Input_Path);
-  const File_Identity& Checked = Run.Input_Checked;
-  if (Checked.b_Exists && !(Input_After.b_Exists && Same_File(Input_After, Checked))) {
+  const File_Identity Input_After = Identify_File(Reached_Path(Paths, Paths.Input));
+  if (Input_Checked.b_Exists && !(Input_After.b_Exists && Same_File(Input_After, Input_Checked))) {
     std::fprintf(stderr,
                  "quarn-run: the input file %s was replaced or removed during the run: the "
                  "results may be of another file; run again\n",
-                 Shown_Name(Input_Path).c_str());
-    return EXIT_RUN_ERROR;
+                 Shown_Name(Shown_Path(Shown, Paths.Input)).c_str());
+    i_Exit = EXIT_RUN_ERROR;
   }
   // The engine stays loaded and the run folder locked: the process ends here,
   // and its end releases both.
-  return Exit_Status_Of(i_Result);
+  return i_Exit;
 }

@@ -30,8 +30,9 @@ std::string Reason_Not_Regular(mode_t Mode) {
 // Why an output at `Path` that does not exist cannot be created: its folder
 // takes no new file, or, when `Path` is a symbolic link that leads to no file,
 // the folder of the file it leads to is missing or takes no new file (the
-// engine's open follows the link and creates that file).
-std::string Reason_Not_Creatable(const std::string& Path) {
+// engine's open follows the link and creates that file). A name relative to
+// the working folder is shown in `Shown_Folder`.
+std::string Reason_Not_Creatable(const std::string& Path, const std::string& Shown_Folder) {
   constexpr int kMaxLinks = 40;  // as the kernel follows at most
   std::string Name = Path;
   for (int i = 0; i < kMaxLinks; ++i) {
@@ -39,7 +40,9 @@ std::string Reason_Not_Creatable(const std::string& Path) {
     if (::lstat(Name.c_str(), &Status) != 0 || !S_ISLNK(Status.st_mode)) {
       const std::string Reason = Reason_Folder_Not_Writable(Folder_Of_Name(Name));
       if (Reason.empty() || Name == Path) return Reason;
-      return "a symbolic link to " + Name + ", whose folder cannot take it (" + Reason + ")";
+      const std::string Shown = Name.front() == '/' ? Name
+                                : Shown_Folder + "/" + (Name.compare(0, 2, "./") == 0 ? Name.substr(2) : Name);
+      return "a symbolic link to " + Shown + ", whose folder cannot take it (" + Reason + ")";
     }
     Name = Link_Target(Name);
     if (Name.empty()) return System_Reason(errno);
@@ -69,11 +72,11 @@ std::string Reason_Folder_Not_Writable(const std::string& Folder) {
   return {};
 }
 
-std::string Reason_Output_Not_Writable(const std::string& Path) {
+std::string Reason_Output_Not_Writable(const std::string& Path, const std::string& Shown_Folder) {
   struct stat Status;
   if (::stat(Path.c_str(), &Status) != 0) {
     if (errno != ENOENT) return System_Reason(errno);
-    return Reason_Not_Creatable(Path);
+    return Reason_Not_Creatable(Path, Shown_Folder);
   }
   if (S_ISDIR(Status.st_mode)) return System_Reason(EISDIR);
   // The engine refuses these rather than wait on them.

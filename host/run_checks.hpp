@@ -21,11 +21,12 @@ std::string Reason_Folder_Not_Writable(const std::string& Folder);
 // named pipe or a socket (which the engine refuses to open, as a run would
 // wait on it) or may not be written; or it does not exist and its folder
 // takes no new file, or it is a symbolic link to a file in a folder that is
-// missing or takes no new file. A character device such as /dev/null will do.
-std::string Reason_Output_Not_Writable(const std::string& Path);
+// missing or takes no new file (the file it leads to named in the reason, in
+// `Shown_Folder` when the link's name is relative to the working folder). A
+// character device such as /dev/null will do.
+std::string Reason_Output_Not_Writable(const std::string& Path, const std::string& Shown_Folder);
 
-// Opens a file that the host itself reads or writes (the name files, the
-// lock file) with `i_Flags` and `i_Mode` as open(2) does, adding O_NOFOLLOW,
+// Opens a file that the host itself reads or writes (the name files) with `i_Flags` and `i_Mode` as open(2) does, adding O_NOFOLLOW,
 // O_NONBLOCK and O_CLOEXEC: a symbolic link in the last name is refused, not
 // followed, and no open waits (a named pipe opens at once and is then
 // refused). Only a regular file is kept. Returns the descriptor, or -1 with

@@ -56,6 +56,18 @@ long Name_Limit_Of(std::string Folder) {
   return i_Limit > 0 ? i_Limit : 0;
 }
 
+// The identity of the file open on `Descriptor`; not existing when none is.
+File_Identity Identify_Stream(int Descriptor) {
+  File_Identity Id;
+  struct stat Status;
+  if (::fstat(Descriptor, &Status) != 0) return Id;
+  Id.b_Exists = true;
+  Id.b_Character_Device = S_ISCHR(Status.st_mode);
+  Id.i_Device = Status.st_dev;
+  Id.i_File_Number = Status.st_ino;
+  return Id;
+}
+
 }  // namespace
 
 std::string Shown_Name(const std::string& Name) {
@@ -112,7 +124,7 @@ bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
               " characters, which the engine cannot read; use a shorter folder or name";
       return true;
     }
-    const std::string Path = Path_In_Folder(Paths.Run_Folder, Name);
+    const std::string Path = Reached_Path(Paths, Name);
     const std::size_t i_Last = Path.size() - Path.rfind('/') - 1;
     const long i_Limit = Name_Limit_Of(Folder_Of_Name(Path));
     if (i_Limit == 0 || i_Last <= static_cast<std::size_t>(i_Limit)) return false;
@@ -129,15 +141,20 @@ bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
   if (b_Host_Writes_Name_Files && Too_Long(Mphi_File_Name(Paths.Input, 100))) return false;
   const char* const kNameFiles[] = {NAMES_FILE, MPHI_NAMES_FILE};
   for (const std::string* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
-    const std::string Path = Path_In_Folder(Paths.Run_Folder, *Output);
+    const std::string Path = Reached_Path(Paths, *Output);
+    bool b_Link = false;
+    // A name file the host writes is replaced by a new file, so only an
+    // output whose name leads to that name matters, not one that shares
+    // the file it replaces; one the host reads (-C) is the file it is.
+    const char* Reached =
+        b_Host_Writes_Name_Files ? Name_File_Reached(Path, Reached_Path(Paths, "."), b_Link)
+                                 : nullptr;
     for (const char* Name_File : kNameFiles) {
-      const std::string Name_Path = Path_In_Folder(Paths.Run_Folder, Name_File);
-      // A name file the host writes is replaced by a new file, so only an
-      // output whose name leads to that name matters, not one that shares
-      // the file it replaces; one the host reads (-C) is the file it is.
-      const bool b_Same = b_Host_Writes_Name_Files
-                              ? Name_Opened(Path, Paths.Run_Folder) == Name_Path
-                              : Same_Held_File(Identify_File(Path), Identify_File(Name_Path));
+      const bool b_Same =
+          b_Host_Writes_Name_Files
+              ? Reached == Name_File
+              : Same_Held_File(Identify_File(Path),
+                               Identify_File(Reached_Path(Paths, Name_File)));
       if (!b_Same) continue;
       Error = "the output file " + Shown_Name(*Output) + " would replace " + Name_File +
               ", which the engine reads; give the outputs other names";
@@ -152,7 +169,7 @@ bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, std::string& Error) {
   File_Identity Ids[4];
   for (int i = 0; i < 4; ++i) {
     // A blank name is left to the engine, which reports it.
-    if (!Files[i]->empty()) Ids[i] = Identify_File(Path_In_Folder(Paths.Run_Folder, *Files[i]));
+    if (!Files[i]->empty()) Ids[i] = Identify_File(Reached_Path(Paths, *Files[i]));
   }
   for (int j = 1; j < 4; ++j) {
     for (int i = 0; i < j; ++i) {
@@ -160,6 +177,23 @@ bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, std::string& Error) {
       Error = "the output file " + Shown_Name(*Files[j]) + " would replace " +
               (i == 0 ? "the input file" : "the output file " + Shown_Name(*Files[i])) +
               (i == 0 ? "; rename the input or use --out DIR" : "; give the outputs other names");
+      return false;
+    }
+  }
+  // The host's own lines go to its standard output and error after the
+  // engine has written the outputs: an output that is one of those files
+  // would have its beginning overwritten by them.
+  const struct {
+    int Descriptor;
+    const char* Text;
+  } kStreams[] = {{STDOUT_FILENO, "standard output, where quarn-run prints the run's files and result"},
+                  {STDERR_FILENO, "standard error, where quarn-run writes its messages"}};
+  for (const auto& Stream : kStreams) {
+    const File_Identity Id = Identify_Stream(Stream.Descriptor);
+    for (int j = 1; j < 4; ++j) {
+      if (Files[j]->empty() || !Same_Held_File(Ids[j], Id)) continue;
+      Error = "the output file " + Shown_Name(*Files[j]) + " is the host's " + Stream.Text +
+              "; give the outputs other names or send that stream elsewhere";
       return false;
     }
   }

@@ -32,17 +32,19 @@ bool Check_Names_Read_Back(const Host_Run_Paths& Paths, std::string& Error);
 // folder's file system takes (pathconf _PC_NAME_MAX, asked of the nearest
 // folder that exists); and an output that would replace NAMES.DAT or
 // M_vs_EI_report_names.txt of the run folder: when the host writes them
-// (`b_Host_Writes_Name_Files`), an output whose name leads there (Name_Opened),
+// (`b_Host_Writes_Name_Files`), an output whose name leads there (Name_File_Reached),
 // since the host replaces the file a stale link or a second name shares;
 // otherwise an output that is the name file (Same_Held_File). `Paths` holds
-// the names as they stand in the name files (Names_As_Written). Returns false
-// with `Error` set.
+// the names as they stand in the name files (Names_As_Written), reached as
+// Reached_Path gives them. Returns false with `Error` set.
 bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
                      std::string& Error);
 
 // Refuses run files of which one would overwrite another, as the engine
 // would refuse them (runtime error 62): an output that is the input, or an
 // output that is another output (Same_Held_File: names of one file, links
-// followed; any number of outputs may be /dev/null). Blank names are left to
-// the engine. Returns false with `Error` set.
+// followed; any number of outputs may be /dev/null); and an output that is
+// the file of the host's standard output or standard error, which the host's
+// own lines would overwrite. Blank names are left to the engine. Returns
+// false with `Error` set.
 bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, std::string& Error);

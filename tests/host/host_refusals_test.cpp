@@ -365,6 +365,59 @@ TEST(HostRefusals, RunFilesThatWouldOverwriteOneAnother) {
   for (const Refusal_Case& c : kCases) Expect_Refusal(c, false);
 }
 
+// The host prints its lines on its standard output and error after the
+// engine has written the outputs: an output that is the file one of those
+// streams goes to would have its beginning overwritten, so it is refused in
+// both forms, the engine never run and the file left as it was. A stream
+// that goes to /dev/null holds nothing, and outputs named /dev/null run.
+TEST(HostRefusals, OutputsThatAreTheHostsOwnStreams) {
+  const std::string kStdout =
+      "quarn-run: the output file {} is the host's standard output, where quarn-run prints the "
+      "run's files and result; give the outputs other names or send that stream elsewhere\n";
+  const std::string kStderr =
+      "quarn-run: the output file {} is the host's standard error, where quarn-run writes its "
+      "messages; give the outputs other names or send that stream elsewhere\n";
+  struct Case {
+    const char* Name;
+    const char* Names;      // NAMES.DAT of run/ for -C; nullptr for the first form
+    const char* Arguments;  // the shell's redirections included
+    const char* Output;     // the output named in the line
+    const std::string& Line;
+    const char* Line_File;  // the file the line goes to; nullptr for the test's pipe
+  };
+  const Case kCases[] = {
+      {"-C with the report /dev/stdout, standard output a file",
+       "run.inp\n/dev/stdout\nrun.plot\nrun.msg\n", "-C {}/run >{}/host.txt 2>&1",
+       "/dev/stdout", kStdout, "host.txt"},
+      {"-C with the run messages /dev/stderr, standard error a file",
+       "run.inp\nrun.out\nrun.plot\n/dev/stderr\n", "-C {}/run 2>{}/host.txt", "/dev/stderr",
+       kStderr, "host.txt"},
+      {"the report the file standard output goes to", nullptr, "{}/run/run.inp >{}/run/run.out",
+       "run.out", kStdout, nullptr},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    Write_Names(Folder, "run", "run.inp");
+    Folder.Write_File("run/run.inp", kMinimalInput);
+    if (c.Names != nullptr) Folder.Write_File("run/NAMES.DAT", c.Names);
+    const Host_Result r = Run_Host(With_Folder(c.Arguments, Folder.Path()));
+    EXPECT_EQ(r.i_Exit, 4) << r.Output;
+    const std::string Line = With_Folder(c.Line, c.Output);
+    EXPECT_EQ(c.Line_File == nullptr ? r.Output : Folder.Read_File(c.Line_File), Line);
+    // The engine never ran: nothing of it in the file the stream goes to.
+    EXPECT_FALSE(Folder.Exists("run/run.msg"));
+    EXPECT_EQ(Folder.Read_File("run/run.out"), "");
+  }
+  Temp_Run_Folder Folder;
+  Write_Names(Folder, "run", "run.inp");
+  Folder.Write_File("run/run.inp", kMinimalInput);
+  Folder.Write_File("run/NAMES.DAT", "run.inp\n/dev/stdout\n/dev/null\nrun.msg\n");
+  const Host_Result r = Run_Host(With_Folder("-C {}/run >/dev/null", Folder.Path()));
+  EXPECT_EQ(r.i_Exit, 0) << r.Output;
+  EXPECT_TRUE(Contains(Folder.Read_File("run/run.msg"), "The analysis ended normally."));
+}
+
 // With -C the host reads no more of NAMES.DAT than the engine uses: a line
 // whose name runs past 256 characters is refused as soon as that shows,
 // naming its number and showing its first 40 characters only, however long

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +40,23 @@ std::set<std::string> Names_In(const fs::path& Folder) {
     Names.insert(Entry.path().filename().string());
   }
   return Names;
+}
+
+// The files of `Folder` named as the host names the files it keeps beside
+// a name file while it replaces it ("NAMES.DAT.1234-0.tmp", ".old"), in order.
+std::vector<std::string> Step_Files_In(const fs::path& Folder) {
+  static const std::regex kStep_File(
+      R"((NAMES\.DAT|M_vs_EI_report_names\.txt)\.[0-9]+-[0-9]+\.(tmp|old))");
+  std::vector<std::string> Names;
+  for (const std::string& Name : Names_In(Folder)) {
+    if (std::regex_match(Name, kStep_File)) Names.push_back(Name);
+  }
+  return Names;
+}
+
+// The name file beside which the step file `Name` stands.
+std::string Name_File_Of(const std::string& Name) {
+  return Name.rfind("NAMES.DAT", 0) == 0 ? "NAMES.DAT" : "M_vs_EI_report_names.txt";
 }
 
 // What the folder holds after the step: the previous pair, the new pair, or
@@ -115,12 +133,32 @@ void Check_Steps(const std::string& First, const std::string& Second,
         break;
     }
 
-    // Whatever was left, the next run writes its own pair and analyses its input.
+    // A failure that could not put the previous pair back names every file
+    // it left aside, and they go back together: put back as the message
+    // says, they are the previous pair again.
+    if (c.Failed != nullptr && c.What == Left::Refused) {
+      const std::vector<std::string> Aside = Step_Files_In(Folder.Path());
+      for (const std::string& Name : Aside) {
+        EXPECT_TRUE(Contains(r.Output, (Folder.Path() / Name).string())) << Name << r.Output;
+        fs::rename(Folder.Path() / Name, Folder.Path() / Name_File_Of(Name));
+      }
+      EXPECT_EQ(Contains(r.Output, "which go back together"), Aside.size() == 2) << r.Output;
+      const Host_Result Put_Back = Run_Host_Arguments({"-C", Folder.Path().string()});
+      EXPECT_EQ(Put_Back.i_Exit, 0) << Put_Back.Output;
+      EXPECT_TRUE(Contains(Put_Back.Output,
+                           "Input:        " + (Folder.Path() / First).string() + "\n"))
+          << Put_Back.Output;
+      EXPECT_EQ(Folder.Read_File("M_vs_EI_report_names.txt"), Previous_Curves);
+    }
+
+    // Whatever was left, the next run writes its own pair and analyses its
+    // input, and removes what killed runs left on the way.
     const Host_Result Next = Run_Host_Arguments({(Folder.Path() / Second).string()});
     EXPECT_EQ(Next.i_Exit, 0) << Next.Output;
     EXPECT_EQ(Folder.Read_File("NAMES.DAT"), Names_Text(Second));
     EXPECT_EQ(Folder.Read_File("M_vs_EI_report_names.txt"), Curve_Names_Text(Second_Stem));
     EXPECT_TRUE(Folder.Exists(Second_Stem + ".out"));
+    EXPECT_EQ(Step_Files_In(Folder.Path()), std::vector<std::string>{});
   }
 }
 
@@ -175,6 +213,88 @@ TEST(NameFileSteps, OneFileChangesInOneStep) {
                 Left::Previous, nullptr},
                {"curve names that cannot come in", "QUARN_RUN_SEAM_FAIL=curves", Left::Previous,
                 "M_vs_EI_report_names.txt"}});
+}
+
+// A folder whose previous NAMES.DAT had no curve names beside it: the new
+// curve names come in where there was no file, so a failure after that
+// removes them again, and the folder holds its previous NAMES.DAT alone. When
+// even that removal fails, the message says that the NAMES.DAT left aside
+// had no curve names, so that the new ones go when it goes back.
+TEST(NameFileSteps, NewCurveNamesWhereThereWereNoneGoWhenThePairIsPutBack) {
+  struct Case {
+    const char* Name;
+    const char* Seams;
+    bool b_Put_Back;  // the previous NAMES.DAT is back, alone
+  };
+  const Case kCases[] = {
+      {"the new NAMES.DAT cannot come in", "QUARN_RUN_SEAM_FAIL=names", true},
+      {"nor the new curve names go", "QUARN_RUN_SEAM_FAIL=names,undo-curves", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    for (const char* Input : {"first.inp", "second.inp"}) Folder.Write_File(Input, kMinimalInput);
+    ASSERT_EQ(Run_Host_Arguments({(Folder.Path() / "first.inp").string()}).i_Exit, 0);
+    fs::remove(Folder.Path() / "M_vs_EI_report_names.txt");
+    const std::set<std::string> Before = Names_In(Folder.Path());
+
+    const Host_Result r =
+        Run_Process(Seams_Host_Options({(Folder.Path() / "second.inp").string()}, {c.Seams}));
+    EXPECT_EQ(r.i_Exit, 4) << r.Output;
+    if (c.b_Put_Back) {
+      EXPECT_EQ(Names_In(Folder.Path()), Before);
+      EXPECT_EQ(Folder.Read_File("NAMES.DAT"), Names_Text("first.inp"));
+      continue;
+    }
+    const std::vector<std::string> Aside = Step_Files_In(Folder.Path());
+    ASSERT_EQ(Aside.size(), 1u);
+    EXPECT_TRUE(Contains(r.Output, "; the previous NAMES.DAT is " +
+                                       (Folder.Path() / Aside[0]).string() +
+                                       ", which had no M_vs_EI_report_names.txt beside it: "
+                                       "remove the new one when it goes back\n"))
+        << r.Output;
+    EXPECT_FALSE(Folder.Exists("NAMES.DAT"));
+    EXPECT_EQ(Folder.Read_File("M_vs_EI_report_names.txt"), Curve_Names_Text("second"));
+  }
+}
+
+// What killed runs leave beside the name files ("NAMES.DAT.1234-0.tmp",
+// ".old", and the same beside the curve names) goes with the next run that
+// writes a pair, under the folder's lock; every other file stays, however
+// like those names it looks. A run that fails keeps them (the previous pair
+// may be among them).
+TEST(NameFileSteps, LeftoversOfKilledRunsGoAndNoOtherFile) {
+  const std::vector<std::string> kLeftovers = {
+      "NAMES.DAT.1234-0.tmp", "NAMES.DAT.99999-12.old", "M_vs_EI_report_names.txt.7-0.tmp",
+      "M_vs_EI_report_names.txt.4194304-99.old"};
+  const std::vector<std::string> kKept = {
+      "NAMES.DAT.old",          "NAMES.DAT.1234-0.tmp~",    "NAMES.DAT.x1-0.tmp",
+      "NAMES.DAT.12-0.tmpx",    "NAMES.DAT.1234-.old",      "NAMES.DAT.-0.old",
+      "NAMES.DAT1234-0.old",    "names.dat.1234-0.tmp",     "pile.inp.1234-0.old",
+      "NAMES.DAT.1234-0.tmp.old", "M_vs_EI_report_names.txt.1234-0.bak", "first.inp"};
+  for (const bool b_Fails : {true, false}) {
+    SCOPED_TRACE(b_Fails ? "a run that fails" : "a run that writes its pair");
+    Temp_Run_Folder Folder;
+    Folder.Write_File("first.inp", kMinimalInput);
+    Folder.Write_File("second.inp", kMinimalInput);
+    ASSERT_EQ(Run_Host_Arguments({(Folder.Path() / "first.inp").string()}).i_Exit, 0);
+    for (const std::string& Name : kLeftovers) Folder.Write_File(Name, "left\n");
+    for (const std::string& Name : kKept) {
+      if (!Folder.Exists(Name)) Folder.Write_File(Name, "kept\n");
+    }
+    const std::set<std::string> Before = Names_In(Folder.Path());
+
+    const Host_Result r = Run_Process(Seams_Host_Options(
+        {(Folder.Path() / "second.inp").string()},
+        {b_Fails ? "QUARN_RUN_SEAM_FAIL=names" : "QUARN_RUN_SEAM_FAIL=none"}));
+    EXPECT_EQ(r.i_Exit, b_Fails ? 4 : 0) << r.Output;
+    const std::set<std::string> After = Names_In(Folder.Path());
+    for (const std::string& Name : kKept) EXPECT_TRUE(After.count(Name)) << Name;
+    for (const std::string& Name : kLeftovers) EXPECT_EQ(After.count(Name), b_Fails) << Name;
+    if (b_Fails) {
+      EXPECT_EQ(After, Before);
+    }
+  }
 }
 
 }  // namespace

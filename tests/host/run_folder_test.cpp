@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -99,6 +100,14 @@ TEST(RunFolder, ConcurrentRunsInOneFolderEachReportTheirOwnInput) {
   }
 }
 
+std::set<std::string> Names_In(const fs::path& Folder) {
+  std::set<std::string> Names;
+  for (const fs::directory_entry& Entry : fs::directory_iterator(Folder)) {
+    Names.insert(Entry.path().filename().string());
+  }
+  return Names;
+}
+
 // Polls `b_Done` every 50 ms for up to `i_Milliseconds`; its last answer.
 template <typename Test>
 bool Within(int i_Milliseconds, Test b_Done) {
@@ -154,6 +163,124 @@ TEST(RunFolder, ARunWaitsForTheFolderWhateverIsDeletedInIt) {
   ASSERT_GE(Lock, 0);
   EXPECT_EQ(::flock(Lock, LOCK_EX | LOCK_NB), 0);
   ::close(Lock);
+}
+
+// The folder `Folder` renamed to `Moved`, and, when `b_Replace`, a new empty
+// folder made under its name.
+void Move_Folder(const fs::path& Folder, const fs::path& Moved, bool b_Replace) {
+  fs::rename(Folder, Moved);
+  if (b_Replace) fs::create_directory(Folder);
+}
+
+// A run folder moved while a run waits to lock it (the run held between its
+// opening the folder and locking it) is refused once the lock is taken: the
+// folder locked is compared with the folder that the name leads to now,
+// which is another folder or none. The run writes nothing in either.
+TEST(RunFolder, AFolderMovedWhileARunWaitsForItIsRefused) {
+  struct Case {
+    const char* Name;
+    bool b_Replace;      // a new folder is made under the old name
+    const char* Reason;  // after "quarn-run: " and the folder's name
+  };
+  const Case kCases[] = {
+      {"another folder made under its name", true,
+       " was moved or replaced while the run waited for it; run again\n"},
+      {"nothing left under its name", false,
+       " after waiting for it: No such file or directory\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    const fs::path Run = Folder.Path() / "run";
+    const fs::path Moved = Folder.Path() / "moved";
+    fs::create_directory(Run);
+    Folder.Write_File("run/pile.inp", Pile_Input(2000.0));
+    Test_Process Host(Seams_Host_Options({(Run / "pile.inp").string()},
+                                         {"QUARN_RUN_SEAM_PAUSE=lock"}));
+    ASSERT_TRUE(Wait_Until_Stopped(Host)) << Host.Finish().Output;
+    Move_Folder(Run, Moved, c.b_Replace);
+    Host.Signal(SIGCONT);
+    const Host_Result r = Host.Finish();
+    EXPECT_EQ(r.i_Exit, 4) << r.Output;
+    const std::string Start = c.b_Replace ? "quarn-run: the run folder " + Run.string()
+                                          : "quarn-run: cannot find the run folder " + Run.string();
+    EXPECT_EQ(r.Output, Start + c.Reason);
+    EXPECT_EQ(Names_In(Moved), std::set<std::string>{"pile.inp"});
+    if (c.b_Replace) {
+      EXPECT_EQ(Names_In(Run), std::set<std::string>{});
+    }
+  }
+}
+
+// A run folder moved once the run has locked it: the run goes on in the
+// folder locked, which it reaches through the lock's descriptor, never by
+// the folder's name. Its checks, its name files (the previous ones moved
+// aside and removed), the engine and its outputs are all in the folder
+// moved, nothing of the run is under the old name, and the host says where
+// the files are and ends with exit status 3, its printed names leading to
+// them. Held at each step after the lock: just after it, while the previous
+// name files are removed, and just before the engine; the input in another
+// folder or in the run folder itself (named relative to it).
+TEST(RunFolder, AFolderMovedAfterItIsLockedKeepsTheRunInTheFolderLocked) {
+  struct Case {
+    const char* Name;
+    const char* Step;   // where the run is held while the folder moves
+    bool b_Input_Beside;  // the input in the run folder, not in data/
+    bool b_Replace;     // a new folder is made under the old name
+  };
+  const Case kCases[] = {
+      {"moved just after the lock", "locked", false, true},
+      {"moved while the previous name files are removed", "clean", false, true},
+      {"moved just before the engine", "engine", false, true},
+      {"moved just before the engine, the input in the run folder", "engine", true, true},
+      {"moved away just after the lock, nothing left under its name", "locked", true, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    const fs::path Run = Folder.Path() / "run";
+    const fs::path Moved = Folder.Path() / "moved";
+    const fs::path Inputs = c.b_Input_Beside ? Run : Folder.Path() / "data";
+    fs::create_directories(Run);
+    fs::create_directories(Inputs);
+    const std::string Sub = c.b_Input_Beside ? "run/" : "data/";
+    Folder.Write_File(Sub + "a.inp", Pile_Input(2000.0));
+    Folder.Write_File(Sub + "b.inp", Pile_Input(5000.0));
+    // A previous run of another input, so that both name files change.
+    const Host_Result First = Run_Host_Arguments({(Inputs / "b.inp").string(), "--out", Run.string()});
+    ASSERT_EQ(First.i_Exit, 0) << First.Output;
+
+    Test_Process Host(Seams_Host_Options({(Inputs / "a.inp").string(), "--out", Run.string()},
+                                         {std::string("QUARN_RUN_SEAM_PAUSE=") + c.Step}));
+    ASSERT_TRUE(Wait_Until_Stopped(Host)) << Host.Finish().Output;
+    Move_Folder(Run, Moved, c.b_Replace);
+    // A step met more than once (a removal for each file) holds the run each time.
+    do {
+      Host.Signal(SIGCONT);
+    } while (Wait_Until_Stopped(Host));
+    const Host_Result r = Host.Finish();
+
+    EXPECT_EQ(r.i_Exit, 3) << r.Output;
+    EXPECT_TRUE(Contains(r.Output, "quarn-run: the run folder " + Run.string() +
+                                       " was moved during the run and its name now leads " +
+                                       (c.b_Replace ? std::string("to another folder")
+                                                    : "nowhere (No such file or directory)") +
+                                       "; the run's files are in " + Moved.string() + "\n"))
+        << r.Output;
+    EXPECT_TRUE(Contains(r.Output, "Report:       " + (Moved / "a.out").string() + "\n")) << r.Output;
+    EXPECT_TRUE(Contains(r.Output, "QGO result: 0\n")) << r.Output;
+    EXPECT_FALSE(Contains(r.Output, "was replaced or removed")) << r.Output;
+    EXPECT_EQ(Pile_Head_Shear(Read_Whole_File(Moved / "a.out")), 2000.0);
+    const std::string Input_Name = c.b_Input_Beside ? "a.inp" : (Inputs / "a.inp").string();
+    EXPECT_EQ(Read_Whole_File(Moved / "NAMES.DAT"), Input_Name + "\na.out\na.plot\na.msg\n");
+    std::set<std::string> Expected = {"NAMES.DAT", "M_vs_EI_report_names.txt", "b.out", "b.plot",
+                                      "b.msg", "a.out", "a.plot", "a.msg"};
+    if (c.b_Input_Beside) Expected.insert({"a.inp", "b.inp"});
+    EXPECT_EQ(Names_In(Moved), Expected);
+    if (c.b_Replace) {
+      EXPECT_EQ(Names_In(Run), std::set<std::string>{});
+    }
+  }
 }
 
 // Users share a run folder whatever their file-creation mask: a run made
