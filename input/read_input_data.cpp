@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/edit_descriptors.hpp"
 #include "base/error_registry.hpp"
 #include "base/errors.hpp"
 #include "base/run_files.hpp"
@@ -112,13 +113,22 @@ void Check_Input_After_End() {
 
 std::span<const Keyword_Entry> Input_Keywords() { return kKeywords; }
 
-void Raise_Unrecognized_Line(std::string_view Line) {
+std::string Input_Line_Place(int i_Line, bool b_Blank) {
+  std::string Place = "Line ";
+  Append_Iw(Place, i_Line, 0);
+  Place += b_Blank ? " of the input file; the line is blank." : " of the input file.";
+  return Place;
+}
+
+void Raise_Unrecognized_Line(std::string_view Line, int i_Line) {
   Fixed_Text<Text_Input_File::MAX_LINE> Field;
   Field.Assign(Line);
+  const bool b_Blank = Line.find_first_not_of(" \t") == std::string_view::npos;
+  const std::string Place = Input_Line_Place(i_Line, b_Blank);
   for (Output_Unit* Unit : {&Report(), &Messages()}) {
     Write_Lines(*Unit, {"", "", "***** Input Error No. 99 *****", "",
                         "The following line is unrecognized or is out-of-order", "",
-                        Field.View(), "", ""});
+                        Field.View(), Place, "", ""});
   }
   Report_Error("INP00099", 199);
 }
@@ -143,7 +153,7 @@ void Read_Input_Data() {
       }
     }
     if (Match == nullptr) {
-      Raise_Unrecognized_Line(Line);
+      Raise_Unrecognized_Line(Line, Run_Files.Input.Line_Number());
       return;
     }
     Match->Read_Block();

@@ -113,8 +113,10 @@ void Read_Print_Increment() {
 }
 
 // The code is one text value; a slash or a blank record leaves it blank, which
-// matches no code. Line: the option line, for the message of a bad code.
+// matches no code. Line: the option line, for the message of a bad code, which
+// also gives its number (the code's record may lie lines below it).
 void Read_Interaction_Code(std::string_view Line) {
+  const int i_Option_Line = Run_Files.Input.Line_Number();
   Analysis_Options.ComputeInteraction = true;
   Fixed_Text<INTERACTION_CODE_LENGTH> Code;
   Code.Reset();
@@ -129,7 +131,7 @@ void Read_Interaction_Code(std::string_view Line) {
     }
   }
   Report().Line_Of("INPUT ERROR - Unrecognized command for interaction code option");
-  Raise_Unrecognized_Line(Line);
+  Raise_Unrecognized_Line(Line, i_Option_Line);
 }
 
 // Stored files may carry option lines this engine does not know, so a line

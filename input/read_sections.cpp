@@ -13,6 +13,7 @@
 #include "base/run_files.hpp"
 #include "input/block_reading.hpp"
 #include "input/input_model.hpp"
+#include "input/input_reader.hpp"
 #include "input/section_records.hpp"
 #include "input/section_sub_blocks.hpp"
 #include "input/section_type_table.hpp"
@@ -219,14 +220,17 @@ void Store_Section_Type(Pile_Section_Data& S, int i_Code) {
   S.i_Section_Type = i_Code;
 }
 
-// Input error 99: the section number read is not the running number k.
+// Input error 99: the section number read is not the running number k. The
+// number is a record of its own, so the line last read is the line it stands
+// on, which the block names.
 void Report_Section_Out_Of_Order(int k, int i_Number) {
   Report().Line_Of("SECTION DATA OUT-OF-ORDER").Blank_Line();
   Report().A("Expecting section number ").I(k, 0).A(", but section number ").I(i_Number, 0)
       .A(" was found").End_Line();
+  const std::string Place = Input_Line_Place(Run_Files.Input.Line_Number(), false);
   for (Output_Unit* Unit : {&Report(), &Messages()}) {
     Write_Lines(*Unit, {"", "", "***** Input Error No. 99 *****", "",
-                        "The input line was unrecognized or is out-of-order", "", ""});
+                        "The input line was unrecognized or is out-of-order", Place, "", ""});
   }
   Report_Error("INP00099", 199);
 }

@@ -78,7 +78,10 @@ void Write_Both(std::initializer_list<std::string_view> Lines) {
 }
 
 // The input concrete curve: its point count and points (number, two values).
-bool Read_Concrete_Curve(Pile_Section_Data& S, int k, const std::string& Option_Line) {
+// A point out of order shows the option line, which stands on line
+// i_Option_Line of the input file.
+bool Read_Concrete_Curve(Pile_Section_Data& S, int k, const std::string& Option_Line,
+                         int i_Option_Line) {
   S.b_Input_Concrete_Curve = true;
   if (!Read_Count(S.i_Concrete_Curve_Points, k, "i_Concrete_Curve_Points",
                   MAX_CONCRETE_CURVE_POINTS, "number of concrete curve points"))
@@ -97,7 +100,7 @@ bool Read_Concrete_Curve(Pile_Section_Data& S, int k, const std::string& Option_
                   "INPUT ERROR - Sequence error encountered when reading concrete stress-strain "
                   "curve",
                   "", Expecting, "", ""});
-      Raise_Unrecognized_Line(Option_Line);
+      Raise_Unrecognized_Line(Option_Line, i_Option_Line);
       return false;
     }
     S.ConcreteCurveValue1(i) = rd_1;
@@ -288,18 +291,18 @@ void Read_Concrete_Properties(int k) {
   } else {
     Report().Blank_Line().Line_Of(
         "INPUT ERROR - Unrecognized command for concrete tensile strength option");
-    Raise_Unrecognized_Line(Line);
+    Raise_Unrecognized_Line(Line, Run_Files.Input.Line_Number());
     return;
   }
 
   if (!Read_Option(Line, k, "concrete stress-strain option")) return;
   if (Line == "Input stress-strain curve for concrete") {
-    Read_Concrete_Curve(S, k, Line);
+    Read_Concrete_Curve(S, k, Line, Run_Files.Input.Line_Number());
   } else if (Line == "Use internal stress-strain curve for concrete") {
     S.b_Input_Concrete_Curve = false;
   } else {
     Write_Both({"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"});
-    Raise_Unrecognized_Line(Line);
+    Raise_Unrecognized_Line(Line, Run_Files.Input.Line_Number());
   }
 }
 

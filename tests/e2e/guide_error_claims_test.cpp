@@ -449,6 +449,7 @@ bool Ends_Without_Premature_Line(int i_Number) {
 struct Claim_Run {
   int i_Result;
   std::string Report;
+  std::string Messages;
 };
 
 Claim_Run Run_Row(const Claim_Row& Row) {
@@ -463,6 +464,7 @@ Claim_Run Run_Row(const Claim_Row& Row) {
   Claim_Run Run;
   Run.i_Result = QGO(0, 0);
   Run.Report = Folder.Read_File("run.out");
+  Run.Messages = Folder.Read_File("run.msg");
   return Run;
 }
 
@@ -496,6 +498,61 @@ TEST(GuideErrorClaims, EveryClaimedMistakeEndsWithItsNumber) {
     EXPECT_EQ(Contains(Run.Report, kLead), !Ends_Without_Premature_Line(Row.i_Expected))
         << Report_End(Run.Report);
   }
+}
+
+std::string Without_Trailing_Blanks(std::string Line) {
+  while (!Line.empty() && Line.back() == ' ') Line.pop_back();
+  return Line;
+}
+
+// The guide says that an input error 99 block gives the number of its line in
+// the input file and says when that line is blank. For every row that ends
+// with error 99 the number is checked against the row's own input: the line
+// it names is the line the block shows (or, for a section number out of
+// order, the number the report says was found), and "the line is blank"
+// stands exactly when that line holds only blanks and tabs. The block stands
+// the same in the run-message file.
+TEST(GuideErrorClaims, EveryError99BlockNamesTheLineItIsAbout) {
+  const std::regex Place(R"(Line (\d+) of the input file(; the line is blank)?\.)");
+  int i_Rows = 0;
+  int i_Blank_Rows = 0;
+  for (const Claim_Row& Row : Claim_Rows()) {
+    if (Row.i_Expected != 199) continue;
+    SCOPED_TRACE(Row.Claim);
+    ++i_Rows;
+    const Claim_Run Run = Run_Row(Row);
+    const std::vector<std::string> Lines = Lines_Of(Run.Report);
+    const std::size_t h = Find_Line(Lines, "***** Input Error No. 99 *****");
+    ASSERT_LT(h + 3, Lines.size()) << Report_End(Run.Report);
+    const bool b_Shows_Line =
+        Lines[h + 2] == "The following line is unrecognized or is out-of-order";
+    if (!b_Shows_Line) {
+      ASSERT_EQ(Lines[h + 2], "The input line was unrecognized or is out-of-order");
+    }
+    const std::size_t i_Place = h + (b_Shows_Line ? 5 : 3);
+    ASSERT_LT(i_Place, Lines.size());
+    std::smatch Match;
+    ASSERT_TRUE(std::regex_match(Lines[i_Place], Match, Place)) << Lines[i_Place];
+    const std::vector<std::string> Input_Lines = Lines_Of(Row.Input);
+    const int i_Line = std::stoi(Match[1]);
+    ASSERT_GE(i_Line, 1);
+    ASSERT_LE(i_Line, static_cast<int>(Input_Lines.size()));
+    const std::string Source = Without_Trailing_Blanks(Input_Lines[i_Line - 1]);
+    if (b_Shows_Line) {
+      EXPECT_EQ(Lines[h + 4].size(), 256u);
+      EXPECT_EQ(Without_Trailing_Blanks(Lines[h + 4]), Source);
+    } else {
+      EXPECT_TRUE(Contains(Run.Report, "but section number " + Source + " was found"));
+    }
+    const bool b_Blank = Source.find_first_not_of(" \t") == std::string::npos;
+    EXPECT_EQ(Match[2].matched, b_Blank);
+    if (b_Blank) ++i_Blank_Rows;
+    std::string Block;
+    for (std::size_t i = h; i <= i_Place; ++i) Block += Lines[i] + "\n";
+    EXPECT_TRUE(Contains(Run.Messages, Block)) << Run.Messages;
+  }
+  EXPECT_GT(i_Rows, 0);
+  EXPECT_GT(i_Blank_Rows, 0) << "no row shows a blank line";
 }
 
 // Every error number in the text: after "input error(s)" or "runtime

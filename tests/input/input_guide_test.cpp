@@ -79,6 +79,41 @@ std::vector<std::string> Complete_Inputs(const std::string& Guide) {
   return Inputs;
 }
 
+// The lines of the first fenced code block of the guide that holds `Text`;
+// none when no block does.
+std::vector<std::string> Fenced_Block_With(const std::string& Guide, const std::string& Text) {
+  const std::string Fence = "```\n";
+  std::size_t i = 0;
+  for (;;) {
+    const std::size_t i_Open = Guide.find(Fence, i);
+    if (i_Open == std::string::npos) return {};
+    const std::size_t i_Body = i_Open + Fence.size();
+    const std::size_t i_Close = Guide.find(Fence, i_Body);
+    if (i_Close == std::string::npos) return {};
+    const std::string Body = Guide.substr(i_Body, i_Close - i_Body);
+    if (Contains(Body, Text)) return Lines_Of(Body);
+    i = i_Close + Fence.size();
+  }
+}
+
+std::string Without_Trailing_Blanks(std::string Line) {
+  while (!Line.empty() && Line.back() == ' ') Line.pop_back();
+  return Line;
+}
+
+// True when `Part` stands as consecutive lines of `Whole`; a guide cannot show
+// the blanks that pad a field, so trailing blanks do not count.
+bool Holds_Lines(const std::vector<std::string>& Whole, const std::vector<std::string>& Part) {
+  for (std::size_t i = 0; i + Part.size() <= Whole.size(); ++i) {
+    std::size_t j = 0;
+    while (j < Part.size() &&
+           Without_Trailing_Blanks(Whole[i + j]) == Without_Trailing_Blanks(Part[j]))
+      ++j;
+    if (j == Part.size()) return true;
+  }
+  return false;
+}
+
 TEST(InputGuide, NamesEveryKeywordLineOfTheReader) {
   const std::string Guide = Guide_Text();
   ASSERT_FALSE(Guide.empty()) << "docs/input-file.md cannot be read";
@@ -158,6 +193,29 @@ TEST(InputGuide, CompleteInputsOfTheGuideRunWithoutError) {
     Temp_Run_Folder Folder;
     Folder.Prepare_Run(Inputs[k]);
     EXPECT_EQ(QGO(0, 0), 0) << Folder.Read_File("run.msg");
+  }
+}
+
+// The guide's input error 99 block is what the reader writes, to both files,
+// for the mistake the guide names: one empty line more after the title of its
+// complete small file (the first complete input).
+TEST(InputGuide, Error99ExampleIsWhatTheReaderWrites) {
+  const std::string Guide = Guide_Text();
+  const std::vector<std::string> Block = Fenced_Block_With(Guide, "***** Input Error No. 99 *****");
+  ASSERT_FALSE(Block.empty()) << "docs/input-file.md shows no input error 99 block";
+  const std::vector<std::string> Inputs = Complete_Inputs(Guide);
+  ASSERT_FALSE(Inputs.empty());
+  std::string Input = Inputs.front();
+  const std::size_t i_Title_End = Input.find("\n\n\nOPTIONS\n");
+  ASSERT_NE(i_Title_End, std::string::npos) << "the title no longer ends in two empty lines";
+  Input.insert(i_Title_End, "\n");
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(Input);
+  EXPECT_EQ(QGO(0, 0), 199);
+  for (const char* Name : {"run.out", "run.msg"}) {
+    SCOPED_TRACE(Name);
+    const std::string Text = Folder.Read_File(Name);
+    EXPECT_TRUE(Holds_Lines(Lines_Of(Text), Block)) << Text;
   }
 }
 

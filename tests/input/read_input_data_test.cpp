@@ -26,11 +26,19 @@ const std::string kElasticSection =
 
 std::string Padded_256(const std::string& Line) { return Line + std::string(256 - Line.size(), ' '); }
 
-// The unrecognised-line block as the report and the message file show it.
-std::string Unrecognized_Block(const std::string& Line) {
+// The line under the shown line that says where it stands in the input file.
+std::string Place_Line(int i_Line, bool b_Blank) {
+  return "Line " + std::to_string(i_Line) + " of the input file" +
+         (b_Blank ? "; the line is blank." : ".");
+}
+
+// The unrecognised-line block as the report and the message file show it, for
+// `Line` standing on line i_Line of the input file.
+std::string Unrecognized_Block(const std::string& Line, int i_Line) {
+  const bool b_Blank = Line.find_first_not_of(" \t") == std::string::npos;
   return "\n\n***** Input Error No. 99 *****\n\n"
          "The following line is unrecognized or is out-of-order\n\n" +
-         Padded_256(Line) + "\n\n\n";
+         Padded_256(Line) + "\n" + Place_Line(i_Line, b_Blank) + "\n\n\n";
 }
 
 struct Keyword_Case {
@@ -46,6 +54,7 @@ TEST(ReadInputData, KeywordMatchesTheWholeLineUpToTrailingBlanks) {
       {"lower case", "title", 199},
       {"tab after", "TITLE\t", 199},
       {"empty line", "", 199},
+      {"blanks and a tab", " \t ", 199},
       {"keyword with text after", "TITLE 2", 199},
   };
   for (const Keyword_Case& c : kCases) {
@@ -53,7 +62,7 @@ TEST(ReadInputData, KeywordMatchesTheWholeLineUpToTrailingBlanks) {
     Reader_Fixture Run(c.Line + "\na\nb\nc\nd\ne\n" + kOptionsUS + "END\n");
     EXPECT_EQ(Run.Read_All(), c.i_Expected_Error);
     if (c.i_Expected_Error == 0) continue;
-    const std::string Block = Unrecognized_Block(c.Line);
+    const std::string Block = Unrecognized_Block(c.Line, 1);
     EXPECT_TRUE(Contains(Run.Report_Text(),
                          Block + "\n\nQuarn ended prematurely due to input error number INP00099\n"));
     EXPECT_TRUE(Contains(Run.Message_Text(), "Input of data begun\n\n" + Block));
@@ -61,13 +70,14 @@ TEST(ReadInputData, KeywordMatchesTheWholeLineUpToTrailingBlanks) {
 }
 
 TEST(ReadInputData, UnrecognizedLineEndsTheRunWithInputError99) {
+  // The tag, then the ten lines of kOptionsUS: the line is line 12.
   const QGO_Run Run = Run_QGO("QUARNP9\n" + std::string(kOptionsUS) + "LOADING CASES\nEND\n");
   EXPECT_EQ(Run.i_Result, 199);
   EXPECT_TRUE(Contains(Run.Messages, "Reading analysis options\n" +
-                                         Unrecognized_Block("LOADING CASES") +
+                                         Unrecognized_Block("LOADING CASES", 12) +
                                          "\nThe analysis ended due to input error No. 99.\n"));
   EXPECT_FALSE(Contains(Run.Messages, "Reading of input data completed"));
-  EXPECT_TRUE(Contains(Run.Report, Unrecognized_Block("LOADING CASES")));
+  EXPECT_TRUE(Contains(Run.Report, Unrecognized_Block("LOADING CASES", 12)));
   EXPECT_TRUE(Contains(Run.Report, "Quarn ended prematurely due to input error number INP00099\n"));
 }
 

@@ -228,12 +228,15 @@ TEST(ReadOptions, RangeErrorsWriteTheirBlocks) {
 }
 
 TEST(ReadOptions, UnknownInteractionCodeIsError99ShowingTheOptionLine) {
-  Reader_Fixture Run("ComputeInteraction YES\naci318\nEND OPTIONS\n");
+  // The code stands two lines below its option line; the block names the
+  // option line it shows.
+  Reader_Fixture Run("Units USCS\nComputeInteraction YES\n\naci318\nEND OPTIONS\n");
   EXPECT_EQ(Read_Options(), 199);
   const std::string Block =
       "\n\n***** Input Error No. 99 *****\n\n"
       "The following line is unrecognized or is out-of-order\n\n"
-      "ComputeInteraction YES" + std::string(256 - 22, ' ') + "\n\n\n";
+      "ComputeInteraction YES" + std::string(256 - 22, ' ') + "\n"
+      "Line 2 of the input file.\n\n\n";
   EXPECT_TRUE(Contains(Run.Report_Text(),
                        "INPUT ERROR - Unrecognized command for interaction code option\n" + Block));
   const std::string Messages = Run.Message_Text();

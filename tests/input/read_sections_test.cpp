@@ -486,9 +486,12 @@ TEST(ReadSections, SectionOutOfOrderIsInputError99) {
                       c.Second_Number + "\n4\n");
     Read_Section_Data();
     EXPECT_EQ(i_Error_Number, 199);
+    // The second section number stands on line 11, after the keyword line and
+    // nine records.
     const std::string Block =
         "\n\n***** Input Error No. 99 *****\n\n"
-        "The input line was unrecognized or is out-of-order\n\n\n";
+        "The input line was unrecognized or is out-of-order\n"
+        "Line 11 of the input file.\n\n\n";
     const std::string Report = Input.Report_Text();
     EXPECT_TRUE(Contains(Report, std::string("SECTION DATA OUT-OF-ORDER\n\n"
                                              "Expecting section number 2, but section number ") +

@@ -192,9 +192,13 @@ struct Run_Case {
 const std::string kBlock99 = "\n\n***** Input Error No. 99 *****\n\n"
                              "The following line is unrecognized or is out-of-order\n\n";
 
-// The option line as the error-99 block shows it: 256 characters.
-std::string Field_256(const std::string& Line) {
-  return Line + std::string(256 - Line.size(), ' ') + "\n\n\n";
+// The option line as the error-99 block shows it: 256 characters, then the
+// number of its line in the input file. Below, the tag, the four lines of
+// OPTIONS, SECTIONS and the six section records take lines 1 to 12, so the
+// concrete strength is line 13.
+std::string Field_256(const std::string& Line, int i_Line) {
+  return Line + std::string(256 - Line.size(), ' ') + "\nLine " + std::to_string(i_Line) +
+         " of the input file.\n\n\n";
 }
 
 std::string Detail(const std::string& Text) { return "\n          " + Text + "\n"; }
@@ -215,21 +219,21 @@ const std::vector<Run_Case> kRunCases = {
     // Input error 99 of the concrete sub-block.
     {"tensile option", kShaft + "4000\n0.75\nUse a tensile strength\n", 199,
      {"\nINPUT ERROR - Unrecognized command for concrete tensile strength option\n" + kBlock99 +
-      Field_256("Use a tensile strength")},
-     {kBlock99 + Field_256("Use a tensile strength")},
+      Field_256("Use a tensile strength", 15)},
+     {kBlock99 + Field_256("Use a tensile strength", 15)},
      {"INPUT ERROR"}},
     {"stress-strain option", kShaft + "4000\n0.75\nUse default concrete tensile strength\n"
      "Internal curve\n", 199,
      {"\nINPUT ERROR - Unrecognized input for concrete stress-strain option\n" + kBlock99},
      {"\nINPUT ERROR - Unrecognized input for concrete stress-strain option\n" + kBlock99 +
-      Field_256("Internal curve")},
+      Field_256("Internal curve", 16)},
      {}},
     {"curve sequence", kShaft + "4000\n0.75\nUse default concrete tensile strength\n"
      "Input stress-strain curve for concrete\n3\n1 0 0\n3 0.002 4000\n", 199,
      {"\nINPUT ERROR - Sequence error encountered when reading concrete stress-strain curve\n\n"
       "Expecting line no. 2 but line no. 3 was read\n\n\n" + kBlock99},
      {"Expecting line no. 2 but line no. 3 was read\n\n\n" + kBlock99 +
-      Field_256("Input stress-strain curve for concrete")},
+      Field_256("Input stress-strain curve for concrete", 16)},
      {}},
     // Input error 95 of the rebar and strand sub-blocks.
     {"rebar continuation", kShaft + Concrete("4000") + "Rebar as above\n", 195,
