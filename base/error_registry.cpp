@@ -76,8 +76,11 @@ constexpr Registered_Error kRegistry[] = {
      "The run files that could be opened hold the start of the run and this block."},
     {ERROR_RUN_FILE_NOT_WRITTEN,
      "A run file could not be written completely (its name and the system's reason follow):",
-     "Free disk space, raise the file-size limit or check the output folder, then run the analysis again.",
-     "The named file is incomplete; the result code is never a success."},
+     "Free disk space, raise the file-size limit or check the output folder, and\n"
+     "leave the run files in place while the run writes them; then run the\n"
+     "analysis again.",
+     "The named file is incomplete, or gone when it was removed; the result code\n"
+     "is never a success."},
     {ERROR_RUN_FILES_SAME_NAME,
      "NAMES.DAT names the same file for two run files, or names NAMES.DAT or\n"
      "M_vs_EI_report_names.txt as an output; a file would be overwritten\n"

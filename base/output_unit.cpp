@@ -50,6 +50,7 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
   i_Position = 0;
   b_Failed = false;
   i_Failure_Errno = 0;
+  b_Removed = false;
   b_In_Place = false;
   i_File_Size = 0;
   const int fd = Open_File_Without_Waiting(File_Path.c_str(), O_WRONLY | O_CREAT, 0666);
@@ -96,6 +97,7 @@ void Output_Unit::Close() {
     const off_t i_End = ::lseek(fd, 0, SEEK_CUR);
     if (i_End < 0 || (i_End < i_File_Size && ::ftruncate(fd, i_End) != 0)) Mark_Failed();
   }
+  Check_Still_Named();
   if (std::fclose(File) != 0) Mark_Failed();
   File = nullptr;
 }
@@ -113,14 +115,31 @@ void Output_Unit::Reset() {
   i_Position = 0;
   b_Failed = false;
   i_Failure_Errno = 0;
+  b_Removed = false;
 }
 
 void Output_Unit::Flush() {
-  if (File != nullptr && std::fflush(File) != 0) Mark_Failed();
+  if (File == nullptr) return;
+  if (std::fflush(File) != 0) Mark_Failed();
+  Check_Still_Named();
 }
 
 void Output_Unit::Mark_Failed() {
   if (!b_Failed) i_Failure_Errno = errno;
+  b_Failed = true;
+}
+
+// A file removed while open (rm of its last name) takes every write and is
+// freed at the close: the run's text is gone as surely as on a full disk,
+// and no write reports it. Its link count is then 0; a file that was only
+// renamed, or has another link, keeps a name and its text.
+void Output_Unit::Check_Still_Named() {
+  struct stat Status;
+  if (::fstat(::fileno(File), &Status) != 0 || Status.st_nlink != 0) return;
+  if (!b_Failed) {
+    b_Removed = true;
+    i_Failure_Errno = 0;
+  }
   b_Failed = true;
 }
 

@@ -14,7 +14,9 @@
 // so routines can build one line together. Lines are written with LF only.
 //
 // Writes to a unit that is not open are dropped. A failed write or close is
-// remembered (Has_Failed) so the run can never end as a success after it.
+// remembered (Has_Failed) so the run can never end as a success after it; so
+// is a file whose last name was removed while it was open (Was_Removed): the
+// system takes its writes and drops them at the close.
 class Output_Unit {
  public:
   // Allocates nothing and runs no code at load time: a global unit is
@@ -36,7 +38,8 @@ class Output_Unit {
   // wait on for ever, with the reason in Failure_Errno; a character device
   // such as /dev/null is written as a stream.
   bool Open(std::string_view Path, Decimal_Symbol Symbol);
-  // Writes any open line, then closes the file.
+  // Writes any open line, then closes the file. A file found without a name
+  // just before (removed while open) counts as failed.
   void Close();
   // Closes the file and forgets its name and any failure, as at load time, and
   // makes the room above (once; later calls allocate nothing).
@@ -47,8 +50,14 @@ class Output_Unit {
   // write or close (0 when none was given), for the reason the run reports.
   // A failed Open sets no Has_Failed: nothing was written.
   int Failure_Errno() const { return i_Failure_Errno; }
+  // The first failure found was that the file had no name left (its link
+  // count was 0 at a Flush or the Close): it was removed while open, and all
+  // it was given is lost. Failure_Errno is then 0. A file renamed or linked
+  // under another name, and a character device, keep a name.
+  bool Was_Removed() const { return b_Removed; }
   // Hands what is buffered to the file, so that a write the system refuses
-  // (a full disk, a file-size limit) shows in Has_Failed before the run ends.
+  // (a full disk, a file-size limit) or a file removed while open shows in
+  // Has_Failed before the run ends.
   void Flush();
   const std::string& Path() const { return File_Path; }
   Decimal_Symbol Decimal() const { return Symbol; }
@@ -79,6 +88,8 @@ class Output_Unit {
   void Place(std::string_view Field);
   // Remembers a failure and, for the first, the errno that explains it.
   void Mark_Failed();
+  // Marks the unit failed when its open file has no name left.
+  void Check_Still_Named();
   // An open file whose next field continues the open line at its end.
   bool Is_At_Line_End() const { return File != nullptr && i_Position == Line.size(); }
 
@@ -96,6 +107,7 @@ class Output_Unit {
   std::string Field;     // scratch for one formatted field
   bool b_Failed = false;
   int i_Failure_Errno = 0;
+  bool b_Removed = false;   // the first failure: the file lost its last name
   bool b_In_Place = false;  // a regular file, rewritten in place and cut at the close
   long long i_File_Size = 0;  // of a file rewritten in place: bytes it holds, ours or line feeds
 };

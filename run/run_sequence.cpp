@@ -446,8 +446,11 @@ std::string Run_Time_Text(double rd_Seconds) {
   return i_First == std::string::npos ? std::string() : Text.substr(i_First);
 }
 
-// A failed run file's name and the system's reason: "pile.out: File too large".
+// A failed run file's name and the system's reason: "pile.out: File too
+// large", or "pile.out: removed during the run" for a file that lost its last
+// name while open.
 std::string Failed_File_Text(const Output_Unit& Unit) {
+  if (Unit.Was_Removed()) return Unit.Path() + ": removed during the run";
   return Reason_Text(Unit.Path(), Unit.Failure_Errno());
 }
 
@@ -456,43 +459,97 @@ void Write_End_Line(Output_Unit& Unit, std::string_view Text, int N) {
   Unit.Blank_Line().A(Text).I(N, 0).A(".").End_Line().Blank_Line();
 }
 
+// The end line of error number e (an input or runtime error) to `Unit`;
+// nothing for 0, 999 or a warning.
+void Write_Error_End_Line(Output_Unit& Unit, int e) {
+  if (e >= 100 && e <= 199) {
+    Write_End_Line(Unit, "The analysis ended due to input error No. ", e - 100);
+  } else if (e >= 200 && e <= 299) {
+    Write_End_Line(Unit, "The analysis ended due to runtime error No. ", e - 200);
+  }
+}
+
+// The run files whose failure the end step has named, so that none is named twice.
+class Failures_Named {
+ public:
+  bool Has(const Output_Unit& Unit) const {
+    for (int i = 0; i < i_Count; ++i)
+      if (Units[i] == &Unit) return true;
+    return false;
+  }
+  void Add(const Output_Unit& Unit) {
+    if (i_Count < MAX_NAMED && !Has(Unit)) Units[i_Count++] = &Unit;
+  }
+
+ private:
+  static constexpr int MAX_NAMED = 3;  // the report, plot and run-message files
+  const Output_Unit* Units[MAX_NAMED] = {};
+  int i_Count = 0;
+};
+
+// Names an output that failed and is not named yet, while the run-message
+// file is still being written: runtime error 61 when no error is set (its
+// block to the run-message file unless that is the failed one, to
+// `Second_Unit` and to standard error), otherwise a line after the first
+// error's, to the run-message file (when it has not failed) and standard error.
+void Name_Failed_Output(const Output_Unit& Unit, Output_Unit* Second_Unit, Failures_Named& Named) {
+  if (!Unit.Has_Failed() || Named.Has(Unit)) return;
+  Named.Add(Unit);
+  Output_Unit* Message_Unit = Run_Files.Messages.Has_Failed() ? nullptr : &Run_Files.Messages;
+  if (i_Error_Number <= 0) {
+    Raise_Registered_Error(ERROR_RUN_FILE_NOT_WRITTEN, Failed_File_Text(Unit), Message_Unit,
+                           Second_Unit, true);
+    return;
+  }
+  const std::string Line = "Run file not written completely: " + Failed_File_Text(Unit);
+  if (Message_Unit != nullptr) Message_Unit->Line_Of(Line);
+  Write_Standard_Error_Line(Line);
+}
+
 }  // namespace
 
+// Every failure of a run file known before the run-message file is complete
+// is written in it, and its end lines then name the error. The order:
+//  1. the three outputs are flushed: one the system stopped taking (a full
+//     disk, a file-size limit, a file removed) ends the run with runtime
+//     error 61, whose block goes to the run-message file and the report
+//     when they are not the failing file, so that their end lines name it;
+//  2. the report's end lines and the warning summary are written, and the
+//     report and the plot file closed: a failure of these last writes, of
+//     the cut at the close or a removal found there is named in the
+//     run-message file (the report's own end lines cannot say it);
+//  3. the run-message file's end lines, which name the error of 1 or 2;
+//  4. the run-message file is closed: a failure found only there can go to
+//     standard error alone.
 int Run_End_Step() {
-  // A report or plot file the system stopped taking (a full disk, a file-size
-  // limit) ends the run with runtime error 61 before the end lines are
-  // written, so the run-message file does not say that the analysis ended
-  // normally.
-  Run_Files.Report.Flush();
-  Run_Files.Plot.Flush();
-  const Output_Unit* Reported = nullptr;  // the file error 61 named already
-  for (Output_Unit* Unit : {&Run_Files.Report, &Run_Files.Plot}) {
-    if (!Unit->Has_Failed() || i_Error_Number > 0) continue;
-    Raise_Registered_Error(ERROR_RUN_FILE_NOT_WRITTEN, Failed_File_Text(*Unit),
-                           Run_Files.Messages.Has_Failed() ? nullptr : &Run_Files.Messages,
-                           Run_Files.Report.Has_Failed() ? nullptr : &Run_Files.Report, true);
-    Reported = Unit;
+  // The summary sets the indicator to the count of numbers; read it first.
+  const bool b_Warnings = Warning_Log.i_Warning_Indicator > 0;
+  Failures_Named Named;
+  for (Output_Unit* Unit : {&Run_Files.Report, &Run_Files.Plot, &Run_Files.Messages}) {
+    Unit->Flush();
+    if (i_Error_Number > 0) continue;
+    Name_Failed_Output(*Unit, Run_Files.Report.Has_Failed() ? nullptr : &Run_Files.Report, Named);
   }
+
   const int e = i_Error_Number;
-  if (e >= 100 && e <= 199) {
-    Write_End_Line(Messages(), "The analysis ended due to input error No. ", e - 100);
-    Write_End_Line(Report(), "The analysis ended due to input error No. ", e - 100);
-  } else if (e >= 200 && e <= 299) {
-    Write_End_Line(Messages(), "The analysis ended due to runtime error No. ", e - 200);
-    Write_End_Line(Report(), "The analysis ended due to runtime error No. ", e - 200);
-  }
-  if (Warning_Log.i_Warning_Indicator > 0) {
+  Write_Error_End_Line(Report(), e);
+  if (b_Warnings) Write_Warning_Summary();
+  if (e == 0) Report().Blank_Line().Line_Of("The analysis ended normally. ").Blank_Line();
+  Run_Files.Report.Close();
+  Run_Files.Plot.Close();
+  for (const Output_Unit* Unit : {&Run_Files.Report, &Run_Files.Plot})
+    Name_Failed_Output(*Unit, nullptr, Named);
+
+  const int e_End = i_Error_Number;
+  Write_Error_End_Line(Messages(), e_End);
+  if (b_Warnings) {
     Messages().Blank_Line().Blank_Line();
     Messages().Line_Of(
         "The analysis ended with one or more warning messages. See the output report file for "
         "more details.");
     Messages().Blank_Line().Blank_Line();
-    Write_Warning_Summary();
   }
-  if (e == 0) {
-    Messages().Blank_Line().Line_Of("The analysis ended normally. ").Blank_Line();
-    Report().Blank_Line().Line_Of("The analysis ended normally. ").Blank_Line();
-  }
+  if (e_End == 0) Messages().Blank_Line().Line_Of("The analysis ended normally. ").Blank_Line();
   const double rd_Now = Wall_Clock_Seconds();
   const double rd_MPhi_Time = Run_State.rd_MPhi_End_Time == 0.0
                                   ? 0.0
@@ -503,14 +560,15 @@ int Run_End_Step() {
       .A(Run_Time_Text(rd_Now - Run_State.rd_Start_Time)).A(" seconds").End_Line();
 
   Run_Files.Close_All();
-  // A run file that could not be written completely never ends as a success.
-  for (const Output_Unit* Unit : {&Run_Files.Report, &Run_Files.Plot, &Run_Files.Messages}) {
-    if (!Unit->Has_Failed() || Unit == Reported) continue;
+  // A run file that could not be written completely never ends as a success;
+  // one found only now is named on standard error alone.
+  if (Run_Files.Messages.Has_Failed() && !Named.Has(Run_Files.Messages)) {
     if (i_Error_Number <= 0) {
-      Raise_Registered_Error(ERROR_RUN_FILE_NOT_WRITTEN, Failed_File_Text(*Unit), nullptr, nullptr,
-                             true);
+      Raise_Registered_Error(ERROR_RUN_FILE_NOT_WRITTEN, Failed_File_Text(Run_Files.Messages),
+                             nullptr, nullptr, true);
     } else {
-      Write_Standard_Error_Line("Run file not written completely: " + Failed_File_Text(*Unit));
+      Write_Standard_Error_Line("Run file not written completely: " +
+                                Failed_File_Text(Run_Files.Messages));
     }
   }
   return Run_Result_Code();

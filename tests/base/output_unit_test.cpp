@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -138,6 +139,61 @@ TEST(OutputUnit, FolderThatDoesNotExistCannotBeOpened) {
   // The reason is kept for the run's message; nothing was written, so nothing failed.
   EXPECT_EQ(Unit.Failure_Errno(), ENOENT);
   EXPECT_FALSE(Unit.Has_Failed());
+}
+
+// A file whose last name is removed while the unit writes it takes every
+// write and is gone at the close: the unit counts it as failed, as removed
+// (no system error explains it), found by a flush as well as at the close. A
+// file renamed, or with another link left, keeps its name and its text.
+TEST(OutputUnit, FileRemovedWhileOpenIsAFailure) {
+  struct Removal_Case {
+    const char* Name;
+    const char* Link;        // a second name made before the removal; nullptr: none
+    const char* Moved_To;    // the file is renamed to this instead; nullptr: removed
+    bool b_Flush_First;      // a flush after the removal must find it already
+    bool b_Removed;
+  };
+  const Removal_Case kCases[] = {
+      {"removed, found at the close", nullptr, nullptr, false, true},
+      {"removed, found by a flush", nullptr, nullptr, true, true},
+      {"renamed", nullptr, "moved.out", false, false},
+      {"removed with another link left", "link.out", nullptr, true, false},
+  };
+  for (const Removal_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    const std::string Path = (Folder.Path() / "report.out").string();
+    Output_Unit Unit;
+    Unit.Reset();
+    ASSERT_TRUE(Unit.Open(Path, Decimal_Symbol::Point));
+    Unit.A("first line").End_Line();
+    if (c.Link != nullptr) {
+      ASSERT_EQ(::link(Path.c_str(), c.Link), 0);
+    }
+    if (c.Moved_To != nullptr) {
+      ASSERT_EQ(std::rename(Path.c_str(), c.Moved_To), 0);
+    } else {
+      ASSERT_EQ(::unlink(Path.c_str()), 0);
+    }
+    Unit.A("second line").End_Line();
+    if (c.b_Flush_First) {
+      Unit.Flush();
+      EXPECT_EQ(Unit.Has_Failed(), c.b_Removed);
+    }
+    Unit.Close();
+    EXPECT_EQ(Unit.Has_Failed(), c.b_Removed);
+    EXPECT_EQ(Unit.Was_Removed(), c.b_Removed);
+    EXPECT_EQ(Unit.Failure_Errno(), 0);
+    const char* Kept = c.Moved_To != nullptr ? c.Moved_To : c.Link;
+    if (Kept != nullptr) {
+      EXPECT_EQ(Folder.Read_File(Kept), "first line\nsecond line\n");
+    }
+    // Opened again under its name, the unit starts without the failure.
+    ASSERT_TRUE(Unit.Open(Path, Decimal_Symbol::Point));
+    Unit.Close();
+    EXPECT_FALSE(Unit.Has_Failed());
+    EXPECT_FALSE(Unit.Was_Removed());
+  }
 }
 
 // Bytes past which writes fail in the file-size tests below, and the size of

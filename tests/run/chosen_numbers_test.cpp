@@ -92,7 +92,9 @@ const Chosen_Number kChosenNumbers[] = {
      "socket is not taken as a run file."},
     {"ERROR_RUN_FILE_NOT_WRITTEN", ERROR_RUN_FILE_NOT_WRITTEN, 261, "Runtime Error No. 61",
      "RUN00061", "A run file could not be written completely (its name and the system's reason follow):",
-     "Free disk space, raise the file-size limit or check the output folder, then run the analysis again."},
+     "Free disk space, raise the file-size limit or check the output folder, and\n"
+     "leave the run files in place while the run writes them; then run the\n"
+     "analysis again."},
     {"ERROR_RUN_FILES_SAME_NAME", ERROR_RUN_FILES_SAME_NAME, 262, "Runtime Error No. 62",
      "RUN00062",
      "NAMES.DAT names the same file for two run files, or names NAMES.DAT or\n"
