@@ -159,23 +159,14 @@ constexpr Registered_Error kRegistry[] = {
      "The run files hold what was written before the error and a dump line."},
 };
 
-// Solution paragraphs of a registered error for a cause with a remedy of its
-// own, given in place of the entry's Solution.
-struct Alternative_Solution {
-  int i_Error_Number;
-  Error_Remedy Remedy;
-  std::string_view Solution;
-};
-
-constexpr Alternative_Solution kAlternativeSolutions[] = {
-    // A stiffness case of a series whose largest value is not 0 left the pile
-    // head where it was: its steps are lost in the rounding.
-    {ERROR_RESULT_NOT_FINITE, Error_Remedy::Stiffness_Series,
-     "Check the FOUNDATION STIFFNESS block: every case of a stiffness\n"
-     "series must move the pile head (first series) or turn it (second\n"
-     "series). Raise the largest pile-head displacement or rotation\n"
-     "(method 2) or the loads of load case 1 (method 1), or use method 0."},
-};
+// The Solution of runtime error 88 for a pile-head stiffness term
+// (Error_Remedy::Stiffness_Series), in place of the registered one: the steps
+// of its series are lost in the rounding.
+constexpr std::string_view STIFFNESS_SERIES_SOLUTION =
+    "Check the FOUNDATION STIFFNESS block: every case of a stiffness\n"
+    "series must move the pile head (first series) or turn it (second\n"
+    "series). Raise the largest pile-head displacement or rotation\n"
+    "(method 2) or the loads of load case 1 (method 1), or use method 0.";
 
 void Write_Paragraph(Output_Unit* Unit, bool b_Stderr, std::string_view Lead,
                      std::string_view Text) {
@@ -228,6 +219,22 @@ void Write_Block(const Registered_Error& Entry, std::string_view Detail,
   Put("");
 }
 
+// Raise_Registered_Error with `Solution` in place of the registered paragraph
+// when it is not empty.
+void Raise_With_Solution(int n, std::string_view Detail, Output_Unit* Unit_1,
+                         Output_Unit* Unit_2, bool b_To_Standard_Error,
+                         std::string_view Solution) {
+  const Registered_Error* Entry = Find_Registered_Error(n);
+  if (Entry != nullptr) {
+    if (Solution.empty()) Solution = Entry->Solution;
+    Write_Block(*Entry, Detail, Solution, Unit_1, b_To_Standard_Error);
+    Write_Block(*Entry, Detail, Solution, Unit_2, false);
+  }
+  char Code[9];
+  Make_Error_Code(n, Code);
+  Report_Error(Code, n);
+}
+
 }  // namespace
 
 const Registered_Error* Find_Registered_Error(int n) {
@@ -239,25 +246,9 @@ const Registered_Error* Find_Registered_Error(int n) {
 const Registered_Error* Registered_Errors_Begin() { return std::begin(kRegistry); }
 const Registered_Error* Registered_Errors_End() { return std::end(kRegistry); }
 
-std::string_view Find_Error_Solution(int n, Error_Remedy Remedy) {
-  const Registered_Error* Entry = Find_Registered_Error(n);
-  if (Entry == nullptr) return {};
-  for (const Alternative_Solution& Each : kAlternativeSolutions)
-    if (Each.i_Error_Number == n && Each.Remedy == Remedy) return Each.Solution;
-  return Entry->Solution;
-}
-
 void Raise_Registered_Error(int n, std::string_view Detail, Output_Unit* Unit_1,
-                            Output_Unit* Unit_2, bool b_To_Standard_Error, Error_Remedy Remedy) {
-  const Registered_Error* Entry = Find_Registered_Error(n);
-  if (Entry != nullptr) {
-    const std::string_view Solution = Find_Error_Solution(n, Remedy);
-    Write_Block(*Entry, Detail, Solution, Unit_1, b_To_Standard_Error);
-    Write_Block(*Entry, Detail, Solution, Unit_2, false);
-  }
-  char Code[9];
-  Make_Error_Code(n, Code);
-  Report_Error(Code, n);
+                            Output_Unit* Unit_2, bool b_To_Standard_Error) {
+  Raise_With_Solution(n, Detail, Unit_1, Unit_2, b_To_Standard_Error, {});
 }
 
 void Raise_Result_Not_Finite(std::string_view Where, std::string_view Quantity,
@@ -273,6 +264,8 @@ void Raise_Result_Not_Finite(std::string_view Where, std::string_view Quantity,
   Detail += " is ";
   Detail += Format_Shortest(rd_Value, Run_Decimal_Symbol());
   Detail += '.';
-  Raise_Registered_Error(ERROR_RESULT_NOT_FINITE, Detail, &Run_Files.Messages, &Run_Files.Report,
-                         false, Remedy);
+  Raise_With_Solution(ERROR_RESULT_NOT_FINITE, Detail, &Run_Files.Messages, &Run_Files.Report,
+                      false,
+                      Remedy == Error_Remedy::Stiffness_Series ? STIFFNESS_SERIES_SOLUTION
+                                                               : std::string_view());
 }

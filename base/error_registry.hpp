@@ -100,11 +100,13 @@ constexpr int WARNING_STIFFNESS_SERIES_NOT_COMPUTED = -511;
 constexpr std::string_view NOTICE_INPUT_TAG_MISSING =
     "The input file does not begin with the tag \"QUARNP9\" and was not read.";
 
-// Which Solution paragraph a registered error's block gives: its own, or one
-// for a cause that has a remedy of its own.
+// Which Solution paragraph the block of runtime error 88 gives.
 enum class Error_Remedy {
-  Registered,        // the Solution of the registered entry
-  Stiffness_Series,  // runtime error 88 of a pile-head stiffness term
+  Registered,        // the Solution of its registry entry
+  // A pile-head stiffness term: a case of a series whose largest value is
+  // not 0 left the pile head where it was, and the FOUNDATION STIFFNESS block
+  // is what to change.
+  Stiffness_Series,
 };
 
 struct Registered_Error {
@@ -121,19 +123,13 @@ const Registered_Error* Find_Registered_Error(int n);
 const Registered_Error* Registered_Errors_Begin();
 const Registered_Error* Registered_Errors_End();
 
-// The Solution paragraph that `Remedy` gives registered error n: the entry's
-// own for Error_Remedy::Registered or a remedy n has no text of its own for;
-// "" when n is not registered.
-std::string_view Find_Error_Solution(int n, Error_Remedy Remedy);
-
 // Writes the message block of registered error n to `Unit` (skipped when the
 // unit is not open) and, when `b_To_Standard_Error`, to standard error: the
 // heading, "Problem:" with the registered text and `Detail` (for example the
-// file name) on its own continuation line, and "Solution:" with the paragraph
-// of `Remedy`. Then calls Report_Error with the usual code of n.
+// file name) on its own continuation line, and "Solution:" with the
+// registered paragraph. Then calls Report_Error with the usual code of n.
 void Raise_Registered_Error(int n, std::string_view Detail, Output_Unit* Unit_1,
-                            Output_Unit* Unit_2, bool b_To_Standard_Error,
-                            Error_Remedy Remedy = Error_Remedy::Registered);
+                            Output_Unit* Unit_2, bool b_To_Standard_Error);
 
 // Runtime error 88 (ERROR_RESULT_NOT_FINITE) for a value that is not a finite
 // number reaching a result. `Where` names the case, curve or analysis,

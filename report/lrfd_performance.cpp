@@ -126,7 +126,8 @@ bool Has_No_Moment_Check(int s) { return Is_Elastic(s) || Is_Moment_Capacity_Not
 bool Has_Shear_Columns() { return Section_Count() >= 1 && Section(1).b_ShearCapacity; }
 
 // A section whose given shear capacity no table checks, as the tables have
-// no shear columns (an elastic section has no limit to check).
+// no shear columns. An elastic section has no limit to check, with shear
+// columns or without; the reader gives it no shear capacity either.
 bool Is_Shear_Check_Not_Made(int s) {
   return !Has_Shear_Columns() && !Is_Elastic(s) && Section(s).b_ShearCapacity;
 }

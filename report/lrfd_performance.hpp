@@ -102,11 +102,13 @@ int Capacity_Thrust_Position(int s, int c);
 // -509 once for each of them. The shear capacities of the sections are
 // checked only when section 1 has one (the layout then has shear columns);
 // otherwise a table names the other sections with a shear capacity as not
-// checked (no warning). While the run leaves any check unmade, no table says
-// that all passed for all pile sections, not even one without the moment
-// column (the narrow layout's shear table): its count line, too, speaks of
-// the checks made. The elastic-plastic sections' plastic moments, which the
-// input gives, are checked in every run.
+// checked and records warning -509 once for each of them. An elastic section
+// (type 11) is never named: it reads no shear capacity, and its shear is no
+// check even in a table with shear columns. While the run leaves any check
+// unmade, no table says that all passed for all pile sections, not even one
+// without the moment column (the narrow layout's shear table): its count
+// line, too, speaks of the checks made. The elastic-plastic sections' plastic
+// moments, which the input gives, are checked in every run.
 void Print_LRFD_Performance_Table();
 
 // The combination and section of the greatest moment fraction with their

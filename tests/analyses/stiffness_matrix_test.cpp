@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analyses/supplementary_results.hpp"
+#include "base/errors.hpp"
 #include "input/input_model.hpp"
 #include "report/results_records.hpp"
 #include "tests/analyses/supplementary_fixture.hpp"
@@ -300,6 +301,65 @@ TEST(StiffnessMatrix, ASeriesTowardsZeroIsNotComputedAndTheRestGoesOn) {
     EXPECT_EQ(Run.Plot.Of_Kind("16")[0]->Values, (std::vector<double>{3, 0, 0}));
     EXPECT_EQ(Run.Plot.Of_Kind("18").size(), 3u);
     EXPECT_TRUE(Contains(Run.Report, "The analysis ended normally."));
+  }
+}
+
+// A deflection series that gives up before its end (-504) beside a rotation
+// series towards 0 (-511): the Line 14 count and the Line 15 records are those
+// of the deflection cases solved before the give-up, each paired with the
+// zeros of the series not computed. Arithmetic steps of X / N in the sand
+// pile: the step of 1 in (the deflection limit) gives up at iteration 6.
+TEST(StiffnessMatrix, AGiveUpBesideASeriesNotComputedKeepsTheCasesSolved) {
+  struct Give_Up_Case {
+    const char* Name;
+    int N;
+    const char* Max_Deflection;  // in
+    int i_Solved;                // deflection cases solved before the give-up
+  };
+  const Give_Up_Case kCases[] = {
+      {"0.4 and 0.8 in solved, 1.2 in gives up", 3, "1.2", 2},
+      {"the first case, 1 in, gives up", 2, "2.0", 0},
+  };
+  for (const Give_Up_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Supplementary_Pile p = Sand_Pile(c.Max_Deflection, "1.0");
+    p.Blocks = "FOUNDATION STIFFNESS\n2\n" + std::to_string(c.N) + "\n1\n" + c.Max_Deflection +
+               "\n0.0\n";
+    const Supplementary_Run Run = Run_Supplementary(p);
+    // Two warnings of different numbers: -300.
+    EXPECT_EQ(Run.i_Result, -300) << Run.Report;
+    EXPECT_EQ(Warning_Log.i_Warning_Count(504), 1);
+    EXPECT_EQ(Warning_Log.i_Warning_Count(511), 1);
+    EXPECT_TRUE(Contains(Run.Report, "Loading step = " + std::to_string(c.i_Solved + 1) +
+                                         "\nIteration Count = 6\n"));
+    EXPECT_TRUE(Contains(Run.Report, kSecondNotComputed));
+    EXPECT_EQ(Stiffness_Matrix_Results.i_Solved_Cases, c.i_Solved);
+    EXPECT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+    ASSERT_EQ(Run.Plot.Of_Kind("14").size(), 1u);
+    EXPECT_EQ(Run.Plot.Of_Kind("14")[0]->Values[0], c.i_Solved);
+    const auto Rows = Run.Plot.Of_Kind("15");
+    ASSERT_EQ(static_cast<int>(Rows.size()), c.i_Solved);
+    const double X = std::stod(c.Max_Deflection);
+    for (int i = 1; i <= c.i_Solved; ++i) {
+      SCOPED_TRACE(i);
+      const std::vector<double>& v = Rows[i - 1]->Values;
+      // V, K22, K32, y of deflection case i: its step, and K22 = V / y to the
+      // seven digits of the record.
+      EXPECT_NEAR(v[6], i * X / c.N, 1e-6);
+      EXPECT_GT(v[0], 0.0);
+      EXPECT_NEAR(v[2], v[0] / v[6], 1e-6 * v[2]);
+      EXPECT_GT(v[4], 0.0);
+      // M, K23, K33, theta of the rotation series not computed.
+      for (int k : {1, 3, 5, 7}) EXPECT_EQ(v[k], 0.0) << k;
+    }
+    // The deflection table lists the cases solved, one row each.
+    const std::vector<std::string> L = Lines_Of(Run.Report);
+    const std::size_t i_Table = Find_Line(L, "    Pile-Top     Pile-Top     Pile-Top");
+    ASSERT_LT(i_Table + 4 + c.i_Solved, L.size());
+    for (int i = 1; i <= c.i_Solved; ++i) {
+      EXPECT_NEAR(std::stod(L[i_Table + 4 + i - 1]), i * X / c.N, 1e-7);
+    }
+    EXPECT_EQ(L[i_Table + 4 + c.i_Solved], "");
   }
 }
 

@@ -1,11 +1,13 @@
-// What the guides say a run measures and leaves out, held to runs through QGO: the concrete curve's first stiffness, the equilibrium line.
+// What the guides say a run measures and leaves out, held to runs through QGO: the section tables, the stiffness block, options that compute nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/plot_file_reader.hpp"
 #include "tests/support/qgo_run.hpp"
 #include "tests/support/text_lines.hpp"
 
@@ -36,16 +38,23 @@ int Count_Of(const std::string& Text, const std::string& Part) {
 }
 
 // The 36 in drilled shaft of the LRFD example (f'c 4000 psi, 12 bars of 1 sq. in
-// on a circle of 14.436 in, Es 29000 ksi), bending properties only, at no thrust.
-TEST(GuideResultClaims, TheConcreteCurveStartsSteeperThanThePrintedEc) {
+// on a circle of 14.436 in, Fy 60 ksi, Es 29000 ksi), bending properties only,
+// at no thrust; "" when the example no longer holds the lines edited.
+std::string Shaft_At_No_Thrust() {
   const std::string Shaft = Example("lrfd_drilled_shaft_layered_soil_kmatrix_us.inp");
   const std::size_t i_Soil = Shaft.find("SOIL LAYERS\n");
-  ASSERT_NE(i_Soil, std::string::npos);
+  if (i_Soil == std::string::npos) return "";
   std::string Input = Edited(Shaft.substr(0, i_Soil), "ComputeEIOnly NO\n", "ComputeEIOnly YES\n");
   Input = Edited(Input, "UseLRFD YES\n", "");
   Input = Edited(Input, "ComputeKmatrix YES\n", "");
+  if (Input.empty()) return "";
+  return Input + "AXIAL THRUST LOADS\n1\n1 0.0\nEND\n";
+}
+
+TEST(GuideResultClaims, TheConcreteCurveStartsSteeperThanThePrintedEc) {
+  const std::string Input = Shaft_At_No_Thrust();
   ASSERT_FALSE(Input.empty());
-  const QGO_Run Run = Run_QGO(Input + "AXIAL THRUST LOADS\n1\n1 0.0\nEND\n");
+  const QGO_Run Run = Run_QGO(Input);
   ASSERT_EQ(Run.i_Result, 0) << Run.Messages;
   const std::vector<std::string> L = Lines_Of(Run.Report);
   const double Ec = Value_Of(L, "Modulus of Elasticity of Concrete") / 1000.0;  // ksi
@@ -72,6 +81,177 @@ TEST(GuideResultClaims, TheConcreteCurveStartsSteeperThanThePrintedEc) {
   EXPECT_LT(rd_EI, E0 * Ig + 29000.0 * Bars);
   // What the guide says in short: above Ec times the moment of inertia.
   EXPECT_GT(rd_EI, 1.15 * Ec * Ig);
+}
+
+// One row of a moment-curvature table of a section with bars: curvature
+// (rad/in), N axis depth (in), extreme strains, "Max Steel Stress" (ksi) and
+// the run codes.
+struct Curvature_Row {
+  double rd_Curvature, rd_NA_Depth, rd_Comp_Strain, rd_Tens_Strain, rd_Steel_Stress;
+  std::string Codes;
+};
+
+// The rows of the first table from the line of its thrust to the blank line after it.
+std::vector<Curvature_Row> Table_Rows(const std::vector<std::string>& L) {
+  std::vector<Curvature_Row> Rows;
+  for (std::size_t i = Find_Line(L, "Axial Thrust Force =") + 6; i < L.size() && !L[i].empty();
+       ++i) {
+    std::istringstream Row(L[i]);
+    Curvature_Row r{};
+    double rd_Moment = 0.0, rd_EI = 0.0, rd_Concrete_Stress = 0.0;
+    if (!(Row >> r.rd_Curvature >> rd_Moment >> rd_EI >> r.rd_NA_Depth >> r.rd_Comp_Strain >>
+          r.rd_Tens_Strain >> rd_Concrete_Stress >> r.rd_Steel_Stress)) {
+      ADD_FAILURE() << "not a row: " << L[i];
+      break;
+    }
+    Row >> r.Codes;
+    Rows.push_back(r);
+  }
+  return Rows;
+}
+
+// The shaft's bars take their stress-strain curve at every slice depth: the
+// "Max Steel Stress" column is that of the slice next to the extreme fibre,
+// and `Y` comes when that slice yields, while the bars (centres 14.436 in from
+// the axis of the 36 in section) may all be elastic.
+TEST(GuideResultClaims, TheSteelStressAndYieldCodeFollowTheExtremeFibre) {
+  const std::string Input = Shaft_At_No_Thrust();
+  ASSERT_FALSE(Input.empty());
+  const QGO_Run Run = Run_QGO(Input);
+  ASSERT_EQ(Run.i_Result, 0) << Run.Messages;
+  const std::vector<Curvature_Row> Rows = Table_Rows(Lines_Of(Run.Report));
+  ASSERT_GT(Rows.size(), 10u);
+  constexpr double Es = 29000.0, Fy = 60.0;   // ksi
+  constexpr double kHalf = 18.0, kBars = 14.436;  // in: half the diameter, bar circle
+  // The largest strain of any bar: the linear profile at the depth of the bar
+  // circle's top or bottom.
+  auto Bar_Strain = [&](const Curvature_Row& r) {
+    return r.rd_Curvature * std::max(std::fabs(r.rd_NA_Depth - (kHalf - kBars)),
+                                     std::fabs(kHalf + kBars - r.rd_NA_Depth));
+  };
+  // The first row, uncracked: Es times the extreme fibre's strain, to within
+  // the half slice between the fibre and the outermost slice's centre (1 %),
+  // and well above what any bar carries.
+  const Curvature_Row& First = Rows.front();
+  constexpr double kHalfSliceTol = 0.02;
+  EXPECT_NEAR(std::fabs(First.rd_Steel_Stress), Es * First.rd_Comp_Strain,
+              kHalfSliceTol * Es * First.rd_Comp_Strain);
+  EXPECT_GT(std::fabs(First.rd_Steel_Stress), 1.2 * Es * Bar_Strain(First));
+  // The first Y: the column at the yield stress and the tensile edge beyond
+  // the yield strain, every bar below it.
+  std::size_t k = 0;
+  while (k < Rows.size() && Rows[k].Codes.find('Y') == std::string::npos) ++k;
+  ASSERT_LT(k, Rows.size());
+  EXPECT_EQ(std::fabs(Rows[k].rd_Steel_Stress), Fy);
+  EXPECT_GT(std::fabs(Rows[k].rd_Tens_Strain), Fy / Es);
+  EXPECT_LT(Bar_Strain(Rows[k]), 0.9 * Fy / Es);
+}
+
+// ComputeInteraction YES is input error 36 only beside a ComputeEIOnly line;
+// without one it is accepted, and the run writes what it writes without it:
+// the same report (but its date), plot file and messages (but their times).
+TEST(GuideResultClaims, ComputeInteractionWithoutComputeEIOnlyComputesNothing) {
+  const std::string Pile = Edited(Example("free_head_pile.inp"), "ComputeEIOnly NO\n", "");
+  ASSERT_FALSE(Pile.empty());
+  const std::string kOption = "UseLRFD NO\nComputeInteraction YES\nACI318\n";
+  const std::string With = Edited(Pile, "UseLRFD NO\n", kOption);
+  ASSERT_FALSE(With.empty());
+  // The date and the times of the run differ from run to run.
+  auto Masked = [](const std::string& Text) {
+    std::string Kept;
+    for (const std::string& Line : Lines_Of(Text)) {
+      if (Contains(Line, "Date:") || Contains(Line, "runtime") || Contains(Line, "Runtime")) continue;
+      Kept += Line + "\n";
+    }
+    return Kept;
+  };
+  const QGO_Run Without_Run = Run_QGO(Pile);
+  const QGO_Run With_Run = Run_QGO(With);
+  ASSERT_EQ(Without_Run.i_Result, 0) << Without_Run.Messages;
+  ASSERT_EQ(With_Run.i_Result, 0) << With_Run.Messages;
+  EXPECT_EQ(Masked(With_Run.Report), Masked(Without_Run.Report));
+  EXPECT_EQ(With_Run.Plot, Without_Run.Plot);
+  EXPECT_EQ(Masked(With_Run.Messages), Masked(Without_Run.Messages));
+  for (const char* Line : {"ComputeEIOnly NO\n", "ComputeEIOnly YES\n"}) {
+    SCOPED_TRACE(Line);
+    const QGO_Run Run = Run_QGO(Edited(With, kOption, kOption + Line));
+    EXPECT_EQ(Run.i_Result, 136);
+    EXPECT_TRUE(Contains(Run.Report, "**** Input Data Error No. 36 ****"));
+  }
+}
+
+// The free-head pile of the examples in its two sands with the stiffness
+// matrix of a FOUNDATION STIFFNESS block, its load case replaced by `Loading`.
+std::string Stiffness_Run(const std::string& Block,
+                          const std::string& Loading = "1 1 20000.0 0.0 50000.0 1\n") {
+  std::string Pile = Edited(Example("free_head_pile.inp"), "ComputeEIOnly NO\n",
+                            "ComputeKmatrix YES\n");
+  Pile = Edited(Pile, "1 1 20000.0 0.0 50000.0 1\n", Loading);
+  return Edited(Pile, "\nEND\n", "\nFOUNDATION STIFFNESS\n" + Block + "END\n");
+}
+
+// Records 4 and 5 of the block belong to method 2. With another method the
+// first is the next keyword line: input error 99 names it, also for a method
+// out of range, which is input error 93 only without them.
+TEST(GuideResultClaims, StiffnessRecordsFourAndFiveAreReadOnlyWithMethodTwo) {
+  const struct {
+    const char* Block;
+    int i_Result;
+  } kCases[] = {
+      {"2\n3\n0\n0.5\n0.002\n", 0},   {"0\n3\n0\n0.5\n0.002\n", 199},
+      {"1\n3\n0\n0.5\n0.002\n", 199}, {"3\n3\n0\n0.5\n0.002\n", 199},
+      {"3\n3\n0\n", 193},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Block);
+    const std::string Input = Stiffness_Run(c.Block);
+    ASSERT_FALSE(Input.empty());
+    const QGO_Run Run = Run_QGO(Input);
+    EXPECT_EQ(Run.i_Result, c.i_Result) << Run.Messages;
+    EXPECT_EQ(Contains(Run.Report, "The following line is unrecognized or is out-of-order\n\n0.5 "),
+              c.i_Result == 199);
+  }
+}
+
+// Warning -511 only for a largest value of exactly 0. Method 1 on a fixed-head
+// load case 1 (type 2, a slope of 0) finds a head rotation of rounding size,
+// not 0: its rotation series is computed, and its terms K[2,3] and K[3,3] are
+// the initial tangent stiffnesses, those of a series of method 2 towards
+// 1E-9 rad. A series towards 0.01 rad, which bends the sands' curves, is
+// softer.
+TEST(GuideResultClaims, MethodOneOnAFixedHeadCaseGivesTheInitialRotationStiffness) {
+  const std::string kFixedHead = "1 2 20000.0 0.0 50000.0 1\n";
+  struct Series_Run {
+    const char* Block;
+    std::vector<const Plot_File_Record*> Rows;
+    Plot_File_Contents Plot;
+  };
+  Series_Run Runs[] = {{"1\n3\n0\n", {}, {}},
+                        {"2\n3\n0\n0.5\n1E-9\n", {}, {}},
+                        {"2\n3\n0\n0.5\n0.01\n", {}, {}}};
+  for (Series_Run& r : Runs) {
+    SCOPED_TRACE(r.Block);
+    const std::string Input = Stiffness_Run(r.Block, kFixedHead);
+    ASSERT_FALSE(Input.empty());
+    const QGO_Run Run = Run_QGO(Input);
+    ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+    EXPECT_FALSE(Contains(Run.Report, "are not computed"));
+    r.Plot = Read_Plot_File_Text(Run.Plot);
+    ASSERT_TRUE(r.Plot.Errors.empty()) << r.Plot.Error_Text();
+    r.Rows = r.Plot.Of_Kind("15");
+    ASSERT_EQ(r.Rows.size(), 3u);
+  }
+  // Line 15: V, M, K22, K23, K32, K33, ytop, theta.
+  constexpr double kSameTol = 1e-6;  // the seven digits of the records
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i + 1);
+    const std::vector<double>& Rounding = Runs[0].Rows[i]->Values;
+    const std::vector<double>& Tiny = Runs[1].Rows[i]->Values;
+    EXPECT_GT(Rounding[7], 0.0);
+    EXPECT_LT(Rounding[7], 1e-15);
+    for (int k : {3, 5}) EXPECT_NEAR(Rounding[k], Tiny[k], kSameTol * Tiny[k]) << k;
+  }
+  EXPECT_LT(Runs[2].Rows[2]->Values[5], 0.9 * Runs[0].Rows[2]->Values[5]);
 }
 
 // The round prestressed section of the example (24 in, void 14 in): the

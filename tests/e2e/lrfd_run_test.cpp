@@ -521,6 +521,82 @@ TEST(LrfdRun, NoCountLineSaysAllPassedWhileACheckWasNotMade) {
   }
 }
 
+// The sections whose shear the tables leave aside are those given a shear
+// capacity while section 1 has none. An elastic section (type 11) reads no
+// shear capacity and has no limit: it is never named, and it never gives the
+// tables shear columns. An elastic-plastic section (type 12) with a shear
+// capacity is named like any other. The steel pipe with the section analysis
+// in sections of 50 ft, or of 30, 30 and 40 ft; every moment check is made.
+TEST(LrfdRun, OnlySectionsGivenAShearCapacityAreNamedAsShearChecksNotMade) {
+  // The records of one section after its number, the length first.
+  auto Pipe = [](const char* Length, const char* Shear) {
+    return "4\n" + std::string(Length) + "\n" + Shear + "\n24.0\n0.5\n36000.0\n29000000.0\n";
+  };
+  // Shape 3 (pipe) and the modulus, then the pipe's records.
+  const std::string kShape = "3\n29000000.0\n";
+  const std::string kPipeRecords = "24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2549.3\n2549.3\n";
+  auto Elastic = [&](const char* Length) {
+    return "11\n" + std::string(Length) + "\n" + kShape + kPipeRecords;
+  };
+  // Shear capacities at the top and bottom, then the plastic moments after the modulus.
+  auto Elastic_Plastic = [&](const char* Length) {
+    return "12\n" + std::string(Length) + "\n398000.0\n398000.0\n" + kShape +
+           "9940000.0\n9940000.0\n" + kPipeRecords;
+  };
+  auto Sections = [](const std::vector<std::string>& Records) {
+    std::string s = "SECTIONS\n" + std::to_string(Records.size()) + "\n";
+    for (std::size_t k = 0; k < Records.size(); ++k) s += std::to_string(k + 1) + "\n" + Records[k];
+    return s;
+  };
+  struct Listing_Case {
+    const char* Name;
+    std::string Sections;
+    const char* Named;  // the line that names the sections not checked; "" for none
+    int i_Not_Checked;  // warnings -509
+  };
+  const Listing_Case kCases[] = {
+      {"an elastic section under a section 1 without a shear capacity",
+       Sections({Pipe("50.0", "0.0"), Elastic("50.0")}), "", 0},
+      {"an elastic and an elastic-plastic section under it: only the latter",
+       Sections({Pipe("30.0", "0.0"), Elastic("30.0"), Elastic_Plastic("40.0")}),
+       "No LRFD shear check was made for pile section 3;\n", 1},
+      {"an elastic section 1: both sections below with a shear capacity",
+       Sections({Elastic("30.0"), Pipe("30.0", "398000.0"), Elastic_Plastic("40.0")}),
+       "No LRFD shear check was made for pile sections 2 and 3;\n", 2},
+  };
+  const std::string kOneSection = "SECTIONS\n1\n1\n" + Pipe("100.0", "398000.0");
+  for (const Listing_Case& k : kCases) {
+    SCOPED_TRACE(k.Name);
+    Pile_Input In;
+    In.b_Steel_Pipe = true;
+    In.Options = "UseLRFD YES\n";
+    In.Load_Blocks = "LRFD LOADS\n2\n1 1 20000.0 0.0 100000.0 0\n2 2 30000.0 0.0 40000.0 0\n" +
+                     Two_Combinations();
+    std::string Input = In.Text();
+    const std::size_t i_Sections = Input.find(kOneSection);
+    ASSERT_NE(i_Sections, std::string::npos);
+    Input.replace(i_Sections, kOneSection.size(), k.Sections);
+    const Run_Files_Text Files = Run_Input(Input);
+    ASSERT_EQ(Files.i_Result, k.i_Not_Checked == 0 ? 0 : -509) << Files.Messages;
+    const std::string Section = Files.Report.substr(Files.Report.find(kPerformanceHeading));
+    EXPECT_FALSE(Contains(Section, "for Shear"));
+    EXPECT_EQ(Warning_Log.i_Warning_Count(509), k.i_Not_Checked);
+    EXPECT_EQ(Warning_Log.i_Warning_Count(400), 0);
+    if (k.i_Not_Checked == 0) {
+      EXPECT_FALSE(Contains(Section, "No LRFD shear check")) << Section;
+      EXPECT_EQ(Count_Lines(Files.Report),
+                std::vector<std::string>{
+                    "All LRFD load combinations have passed for all pile sections."});
+    } else {
+      EXPECT_TRUE(Contains(Section, "All LRFD load combinations have passed the checks made.\n" +
+                                        std::string(k.Named) +
+                                        "the table checks shear only when pile section 1 has a "
+                                        "shear capacity.\n"))
+          << Section;
+    }
+  }
+}
+
 // The SI example: an elastic-plastic section (type 12, Mp 5251.5 kN-m) over an
 // elastic one, checked in two combinations with phi_M 0.9 and 1.0.
 TEST(LrfdRun, AGivenPlasticMomentIsCheckedWithOrWithoutTheSectionAnalysis) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -246,8 +247,8 @@ const Chosen_Number kChosenNumbers[] = {
      ""},
 };
 
-// Solution paragraphs that a registered error gives in place of its own for
-// a cause with a remedy of its own.
+// Solution paragraphs that runtime error 88 gives in place of its own for a
+// cause with a remedy of its own.
 struct Chosen_Remedy {
   const char* Name;    // the remedy
   int i_Number;        // as stored in i_Error_Number
@@ -352,26 +353,37 @@ TEST(ChosenNumbers, KeepTheirLiteralNumbersAndTexts) {
   EXPECT_EQ(i_Errors, Registered_Errors_End() - Registered_Errors_Begin());
 }
 
+// The report after Raise_Result_Not_Finite with `Remedy`.
+std::string Report_Of_Result_Not_Finite(Error_Remedy Remedy) {
+  Temp_Run_Folder Folder;
+  Reset_Run_State();
+  EXPECT_TRUE(Run_Files.Report.Open("run.out", Decimal_Symbol::Point));
+  Raise_Result_Not_Finite("Case 1", "value", "", std::nan(""), Remedy);
+  Run_Files.Report.Close();
+  return Folder.Read_File("run.out");
+}
+
+// "Solution: " and the paragraph as a block writes it, continuation lines indented.
+std::string Solution_Lines(std::string_view Solution) {
+  std::string Block = "Solution: " + std::string(Solution);
+  for (std::size_t i = Block.find('\n'); i != std::string::npos; i = Block.find('\n', i + 1))
+    Block.insert(i + 1, "          ");
+  return Block + "\n";
+}
+
 TEST(ChosenNumbers, RemediesKeepTheirTextsAndReachTheBlock) {
   for (const Chosen_Remedy& Row : kChosenRemedies) {
     SCOPED_TRACE(Row.Name);
-    EXPECT_EQ(Find_Error_Solution(Row.i_Number, Row.Remedy), Row.Solution);
-    // The registered Solution stays the one of every other cause.
     const Registered_Error* Entry = Find_Registered_Error(Row.i_Number);
     ASSERT_NE(Entry, nullptr);
-    EXPECT_EQ(Find_Error_Solution(Row.i_Number, Error_Remedy::Registered), Entry->Solution);
     EXPECT_NE(Entry->Solution, Row.Solution);
-    Temp_Run_Folder Folder;
-    Reset_Run_State();
-    ASSERT_TRUE(Run_Files.Report.Open("run.out", Decimal_Symbol::Point));
-    Raise_Registered_Error(Row.i_Number, "", &Run_Files.Report, nullptr, false, Row.Remedy);
-    Run_Files.Report.Close();
-    std::string Block = "Solution: " + std::string(Row.Solution);
-    for (std::size_t i = Block.find('\n'); i != std::string::npos; i = Block.find('\n', i + 1))
-      Block.insert(i + 1, "          ");
-    EXPECT_NE(Folder.Read_File("run.out").find(Block + "\n"), std::string::npos)
-        << Folder.Read_File("run.out");
+    const std::string Report = Report_Of_Result_Not_Finite(Row.Remedy);
+    EXPECT_NE(Report.find(Solution_Lines(Row.Solution)), std::string::npos) << Report;
     EXPECT_EQ(Run_Result_Code(), Row.i_Number);
+    // The registered Solution stays the one of every other cause.
+    const std::string Registered = Report_Of_Result_Not_Finite(Error_Remedy::Registered);
+    EXPECT_NE(Registered.find(Solution_Lines(Entry->Solution)), std::string::npos) << Registered;
+    EXPECT_EQ(Registered.find(Row.Solution), std::string::npos);
   }
   Reset_Run_State();
 }
