@@ -109,6 +109,17 @@ bool Is_Step_File_Name(const std::string& Name) {
   return false;
 }
 
+// fsync(2) of `Descriptor`: false with errno set when the file system could
+// not write what it holds (EIO, ENOSPC, ...). A file system that keeps no
+// data to flush (EINVAL, ENOTSUP) has nothing to lose and is no failure.
+bool Flushed(int Descriptor) {
+  while (::fsync(Descriptor) != 0) {
+    if (errno == EINVAL || errno == ENOTSUP) return true;
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
 // Writes `File.Text` to a new temporary file beside `File.Path`, named after
 // it and this process ("NAMES.DAT.1234-0.tmp"); the name is taken only when
 // no file has it, so no other file is written through. The text is flushed
@@ -133,7 +144,7 @@ bool Write_Temporary(Name_File& File) {
     }
     n += static_cast<std::size_t>(i_Written);
   }
-  if (i_Errno == 0 && ::fsync(Descriptor) != 0) i_Errno = errno;
+  if (i_Errno == 0 && !Flushed(Descriptor)) i_Errno = errno;
   if (::close(Descriptor) != 0 && i_Errno == 0) i_Errno = errno;
   if (i_Errno == 0) return true;
   ::unlink((File.Path + File.Temporary).c_str());
@@ -159,7 +170,7 @@ int Rename_Step(const char* Step, const std::string& From, const std::string& To
 // Flushes the run folder's names to the disk, so that the renames before it
 // are there, after a power cut too, before any rename after it; false with
 // errno set.
-bool Flush_Folder(const Host_Run_Paths& Paths) { return ::fsync(Paths.Locked_Folder) == 0; }
+bool Flush_Folder(const Host_Run_Paths& Paths) { return Flushed(Paths.Locked_Folder); }
 
 // Moves the name file `File` (which exists) aside to a free name beside it
 // ("NAMES.DAT.1234-0.old"), its suffix kept in `Aside`, as the step `Step`;
