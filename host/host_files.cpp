@@ -62,12 +62,13 @@ const char* Name_File_Reached(const std::string& Path, const std::string& Run_Fo
     const std::string Folder = Real_Path(Folder_Of_Name(Name));
     if (Folder.empty()) return nullptr;
     const std::string Last = Name.substr(Name.rfind('/') + 1);
+    const char* Name_File = Last == NAMES_FILE        ? NAMES_FILE
+                            : Last == MPHI_NAMES_FILE ? MPHI_NAMES_FILE
+                                                      : nullptr;
     struct stat Status;
-    for (const char* Name_File : {NAMES_FILE, MPHI_NAMES_FILE}) {
-      if (Last == Name_File && ::stat(Folder.c_str(), &Status) == 0 &&
-          Status.st_dev == Folder_Status.st_dev && Status.st_ino == Folder_Status.st_ino) {
-        return Name_File;
-      }
+    if (Name_File != nullptr && ::stat(Folder.c_str(), &Status) == 0 &&
+        Status.st_dev == Folder_Status.st_dev && Status.st_ino == Folder_Status.st_ino) {
+      return Name_File;
     }
     Name = Path_In_Folder(Folder, Last);
     if (::lstat(Name.c_str(), &Status) != 0 || !S_ISLNK(Status.st_mode)) return nullptr;

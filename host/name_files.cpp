@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "base/platform.hpp"
 #include "host/run_checks.hpp"
@@ -26,7 +27,7 @@ struct Name_File {
   bool b_Change = false;  // the file does not hold the text yet
   bool b_Exists = false;  // a file of this name is there
   std::string Temporary;  // suffix of the new text's file beside Path, until
-                          // renamed over it (Step_File_Suffix); "" when none
+                          // renamed over it (Take_Step_File_Suffix); "" when none
 };
 
 // Sets `File.b_Exists` and `File.b_Change` from what the file holds now. A
@@ -92,7 +93,7 @@ std::string Take_Step_File_Suffix(const std::string& Path, const char* Kind, Tak
 // file while it replaces it: "NAMES.DAT.1234-0.tmp", ".old", and the same
 // beside M_vs_EI_report_names.txt; no other name.
 bool Is_Step_File_Name(const std::string& Name) {
-  for (const std::string Name_File : {NAMES_FILE, MPHI_NAMES_FILE}) {
+  for (const std::string_view Name_File : {NAMES_FILE, MPHI_NAMES_FILE}) {
     if (Name.compare(0, Name_File.size(), Name_File) != 0) continue;
     std::size_t i = Name_File.size();
     auto Digits = [&Name, &i]() {
@@ -102,7 +103,7 @@ bool Is_Step_File_Name(const std::string& Name) {
     };
     if (i < Name.size() && Name[i++] == '.' && Digits() && i < Name.size() && Name[i++] == '-' &&
         Digits()) {
-      const std::string Kind = Name.substr(i);
+      const std::string_view Kind = std::string_view(Name).substr(i);
       return Kind == ".tmp" || Kind == ".old";
     }
   }

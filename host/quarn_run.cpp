@@ -191,7 +191,8 @@ bool Check_Run_Folder_After_Run(const Host_Run_Paths& Paths, Host_Run_Paths& Sho
   std::string Where, Reason;
   if (Run_Folder_Still_Named(Paths.Run_Folder, Paths.Locked_Folder, Where, Reason)) return true;
   const std::string Name = Shown_Name(Paths.Run_Folder);
-  const std::string Now = Reason.empty() ? "leads to another folder" : "leads nowhere (" + Reason + ")";
+  const std::string Now =
+      Reason.empty() ? "leads to another folder" : "leads nowhere (" + Reason + ")";
   if (Where.empty()) {
     std::fprintf(stderr,
                  "quarn-run: the run folder %s was moved or removed during the run and its "

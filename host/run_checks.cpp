@@ -40,8 +40,10 @@ std::string Reason_Not_Creatable(const std::string& Path, const std::string& Sho
     if (::lstat(Name.c_str(), &Status) != 0 || !S_ISLNK(Status.st_mode)) {
       const std::string Reason = Reason_Folder_Not_Writable(Folder_Of_Name(Name));
       if (Reason.empty() || Name == Path) return Reason;
-      const std::string Shown = Name.front() == '/' ? Name
-                                : Shown_Folder + "/" + (Name.compare(0, 2, "./") == 0 ? Name.substr(2) : Name);
+      const std::string Shown =
+          Name.front() == '/'
+              ? Name
+              : Shown_Folder + "/" + (Name.compare(0, 2, "./") == 0 ? Name.substr(2) : Name);
       return "a symbolic link to " + Shown + ", whose folder cannot take it (" + Reason + ")";
     }
     Name = Link_Target(Name);

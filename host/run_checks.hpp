@@ -26,8 +26,9 @@ std::string Reason_Folder_Not_Writable(const std::string& Folder);
 // character device such as /dev/null will do.
 std::string Reason_Output_Not_Writable(const std::string& Path, const std::string& Shown_Folder);
 
-// Opens a file that the host itself reads or writes (the name files) with `i_Flags` and `i_Mode` as open(2) does, adding O_NOFOLLOW,
-// O_NONBLOCK and O_CLOEXEC: a symbolic link in the last name is refused, not
+// Opens a file that the host itself reads or writes (the name files) with
+// `i_Flags` and `i_Mode` as open(2) does, adding O_NOFOLLOW, O_NONBLOCK and
+// O_CLOEXEC: a symbolic link in the last name is refused, not
 // followed, and no open waits (a named pipe opens at once and is then
 // refused). Only a regular file is kept. Returns the descriptor, or -1 with
 // `Reason` set and `i_Open_Errno` the open's errno (ENOENT for a file that

@@ -186,8 +186,9 @@ bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, std::string& Error) {
   const struct {
     int Descriptor;
     const char* Text;
-  } kStreams[] = {{STDOUT_FILENO, "standard output, where quarn-run prints the run's files and result"},
-                  {STDERR_FILENO, "standard error, where quarn-run writes its messages"}};
+  } kStreams[] = {
+      {STDOUT_FILENO, "standard output, where quarn-run prints the run's files and result"},
+      {STDERR_FILENO, "standard error, where quarn-run writes its messages"}};
   for (const auto& Stream : kStreams) {
     const File_Identity Id = Identify_Stream(Stream.Descriptor);
     for (int j = 1; j < 4; ++j) {
