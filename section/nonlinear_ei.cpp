@@ -211,26 +211,20 @@ void Update_Nonlinear_EI(int& t, double& P) {
   for (int s = 1; s <= MAX_SECTIONS; ++s)
     i_Type(s) = s <= n_Reached ? Sections.Section(s).i_Section_Type : 0;
   auto Type_Of = [&i_Type](int s) { return i_Type.Contains(s) ? i_Type(s) : 0; };
-  // The section whose curves serve node i: the first whose bottom is at or
-  // below the node. A node a rounding below the last bottom takes the last.
-  const int S = Section_Count();
-  Fixed_Array<double, 1, MAX_SECTIONS> Bottom;
-  for (int s = 1; s <= S; ++s) Bottom(s) = Pile_Property_Profile.Profile_Depth(2 * s);
-  const double* Bottoms = Bottom.Data();  // section s at index s - 1
-  auto Section_Of = [S, Bottoms](int i) {
-    const double X = Pile_Nodes.X(i);
-    for (int s = 1; s <= S; ++s)
-      if (Bottoms[s - 1] >= X) return s;
-    return S;
-  };
+  // The section whose curves serve node i is the section the node is
+  // assigned to, the one its type and its elastic properties come from: a
+  // node within a rounding of a boundary belongs to the section above it.
+  // Comparing depths here instead would give a node that lands a rounding
+  // below a boundary the curves of the section beneath it.
+  auto Section_Of = [](int i) { return Pile_Nodes.i_Node_Section(i); };
 
   const double f = Unit_System.rd_Force_Per_Table_Force;
   auto& EI = Node_Bending_Stiffness.EI;
   // Node i at curvature c.
   auto Update_Node = [&](int i, auto Curvature_Of) {
-    const int i_Node_Type = Type_Of(Pile_Nodes.i_Node_Section(i));
-    if (i_Node_Type == SECTION_ELASTIC) return;
     const int s = Section_Of(i);
+    const int i_Node_Type = Type_Of(s);
+    if (i_Node_Type == SECTION_ELASTIC) return;
     // Only the moment is needed; node 1 also completes the head condition.
     if (i == 1) {
       Compute_Node_Results(i);

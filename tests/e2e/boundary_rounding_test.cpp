@@ -6,6 +6,7 @@
 #include <string>
 
 #include "input/section_records.hpp"
+#include "model/pile_properties.hpp"
 #include "model/pile_state.hpp"
 #include "tests/support/pile_input.hpp"
 #include "tests/support/plot_file_reader.hpp"
@@ -100,6 +101,82 @@ TEST(BoundaryRounding, SoilProfileEndingAtTheTipReachesItInBothUnitSystems) {
     const Pile_Run Run = Run_Pile(Pile, b_SI);
     EXPECT_EQ(Run.i_Result, 0) << Run.Messages;
   }
+}
+
+// Two pipes of one diameter and different walls on a linear subgrade, with
+// the nonlinear bending stiffness of their moment-curvature curves.
+Pile_Spec Two_Pipes_On_A_Subgrade(double rd_Upper_Length, double rd_Lower_Length,
+                                  int i_Increments) {
+  Pile_Spec Pile;
+  Pile.b_Nonlinear_EI = true;
+  Pile.i_Increments = i_Increments;
+  Pile.rd_Convergence_Tolerance = 1.0e-7;
+  Pile.Sections = {{rd_Upper_Length, 49.9, 1.38, 29.0e6, 60000.0},
+                   {rd_Lower_Length, 49.9, 1.14, 29.0e6, 60000.0}};
+  Soil_Layer_Spec Layer = Make_Layer(16, 0.0, rd_Upper_Length + rd_Lower_Length + 10.0, 120.0);
+  Layer.rd_k[0] = Layer.rd_k[1] = 50.0;
+  Pile.Layers = {Layer};
+  Pile.Cases = {{1, 100000.0, 0.0, 0.0}};
+  return Pile;
+}
+
+// Whether some node lies a rounding below the boundary of sections 1 and 2
+// of the last run (below it, but within the tolerance that gives the node to
+// the upper section): the rows below test nothing without one.
+bool A_Node_Lies_A_Rounding_Below_The_Boundary() {
+  const double rd_Boundary = Pile_Property_Profile.Profile_Depth(2);
+  for (int i = 1; i <= Pile_Nodes.i_Number_of_Nodes; ++i) {
+    const double d = Pile_Nodes.X(i) - rd_Boundary;
+    if (d > 0.0 && d <= SECTION_DEPTH_TOLERANCE) return Pile_Nodes.i_Node_Section(i) == 1;
+  }
+  return false;
+}
+
+// A node that lies a rounding below a section boundary belongs to the upper
+// section, and so do its moment-curvature curves: the pile answers as it
+// does with the upper section 1e-7 ft longer, where the node lies above the
+// boundary (the curves of the lower section, with its thinner wall, gave
+// the node 16 % less stiffness beside the largest moment).
+TEST(BoundaryRounding, NodeOnASectionBoundaryTakesTheCurvesOfItsSection) {
+  struct Row {
+    double rd_Upper;  // ft
+    double rd_Lower;  // ft
+    int i_Increments;
+  };
+  const Row Rows[] = {{29.7, 52.8, 100}, {12.2, 18.3, 100}, {16.9, 16.9, 100}, {5.3, 47.7, 100}};
+  for (const Row& R : Rows) {
+    SCOPED_TRACE(std::to_string(R.rd_Upper) + " ft over " + std::to_string(R.rd_Lower) + " ft");
+    const Pile_Run On = Run_Pile(Two_Pipes_On_A_Subgrade(R.rd_Upper, R.rd_Lower, R.i_Increments), false);
+    ASSERT_EQ(On.i_Result, 0) << On.Messages;
+    ASSERT_TRUE(A_Node_Lies_A_Rounding_Below_The_Boundary());
+    const Pile_Run Above =
+        Run_Pile(Two_Pipes_On_A_Subgrade(R.rd_Upper + 1.0e-7, R.rd_Lower, R.i_Increments), false);
+    ASSERT_EQ(Above.i_Result, 0) << Above.Messages;
+    const auto Y_On = On.Plot.Nodes_Of_Case(1);
+    const auto Y_Above = Above.Plot.Nodes_Of_Case(1);
+    ASSERT_FALSE(Y_On.empty());
+    ASSERT_FALSE(Y_Above.empty());
+    const double y = Y_Above[0]->Values[1];
+    ASSERT_GT(y, 0.0);
+    EXPECT_NEAR(Y_On[0]->Values[1], y, 1.0e-5 * y);
+  }
+}
+
+// The same pile in US and SI units: the boundary node lies a rounding off
+// the boundary in each, on either side, and the head deflections agree.
+TEST(BoundaryRounding, PileWithANodeOnASectionBoundaryAnswersAlikeInBothUnitSystems) {
+  const Pile_Spec Pile = Two_Pipes_On_A_Subgrade(29.7, 52.8, 100);
+  const Pile_Run US = Run_Pile(Pile, false);
+  ASSERT_EQ(US.i_Result, 0) << US.Messages;
+  const Pile_Run SI = Run_Pile(Pile, true);
+  ASSERT_EQ(SI.i_Result, 0) << SI.Messages;
+  const auto Y_US = US.Plot.Nodes_Of_Case(1);
+  const auto Y_SI = SI.Plot.Nodes_Of_Case(1);
+  ASSERT_FALSE(Y_US.empty());
+  ASSERT_FALSE(Y_SI.empty());
+  const double y = Y_US[0]->Values[1];
+  ASSERT_GT(y, 0.0);
+  EXPECT_NEAR(Y_SI[0]->Values[1] / kInchToMetre, y, 1.0e-5 * y);
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ std::string Pile_Input_Text(const Pile_Spec& Pile, bool b_SI) {
   s += Pile.b_Layering ? "UseLayeringCorrection YES\n" : "UseLayeringCorrection NO\n";
   s += Pile.b_Cyclic ? "Loading CYCLIC\n" + std::to_string(Pile.i_Cycles) + "\n" : "Loading STATIC\n";
   if (Pile.b_Print_Nodes) s += "PrintSummaryOnly NO\n1\n";
+  if (Pile.b_Nonlinear_EI) s += "ComputeEIOnly NO\n";
   if (!Pile.Tip_Shear.empty()) s += "UseTipShear YES\n";
   if (!Pile.Distributed_Load.empty()) s += "UseDistributedLoading ONE\n";
   s += "NumberPileIncrements\n" + std::to_string(Pile.i_Increments) +
@@ -139,7 +140,7 @@ std::string Pile_Input_Text(const Pile_Spec& Pile, bool b_SI) {
   for (std::size_t k = 0; k < Pile.Sections.size(); ++k) {
     const Pipe_Section_Spec& S = Pile.Sections[k];
     s += std::to_string(k + 1) + "\n4\n" + U.Feet(S.rd_Length) + "\n0.0\n" +
-         U.Millimetres(S.rd_Diameter) + "\n" + U.Millimetres(S.rd_Wall) + "\n" + U.Psi(36000.0) +
+         U.Millimetres(S.rd_Diameter) + "\n" + U.Millimetres(S.rd_Wall) + "\n" + U.Psi(S.rd_Yield) +
          "\n" + U.Psi(S.rd_Modulus) + "\n";
   }
   if (!Pile.Tip_Shear.empty()) {

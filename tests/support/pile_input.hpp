@@ -18,6 +18,7 @@ struct Pipe_Section_Spec {
   double rd_Diameter;  // in
   double rd_Wall;      // in
   double rd_Modulus = 29.0e6;  // psi
+  double rd_Yield = 36000.0;   // psi
 };
 
 // One soil layer; US values, top and bottom points of the layer. Each code
@@ -84,6 +85,9 @@ struct Pile_Spec {
   double rd_Convergence_Tolerance = 1.0e-9;
   bool b_Layering = false;
   bool b_Print_Nodes = false;  // the full node table in the report
+  // ComputeEIOnly NO: the bending stiffness of the nodes follows the
+  // sections' moment-curvature curves.
+  bool b_Nonlinear_EI = false;
   std::vector<Pipe_Section_Spec> Sections;
   std::vector<Soil_Layer_Spec> Layers;
   std::vector<Load_Case_Spec> Cases;
