@@ -51,6 +51,7 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
   b_Failed = false;
   i_Failure_Errno = 0;
   b_Removed = false;
+  i_Open_Links = 0;
   b_In_Place = false;
   i_File_Size = 0;
   const int fd = Open_File_Without_Waiting(File_Path.c_str(), O_WRONLY | O_CREAT, 0666);
@@ -59,7 +60,9 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
     return false;
   }
   struct stat Status;
-  if (::fstat(fd, &Status) == 0 && S_ISREG(Status.st_mode)) {
+  const bool b_Status = ::fstat(fd, &Status) == 0;
+  if (b_Status) i_Open_Links = Status.st_nlink;
+  if (b_Status && S_ISREG(Status.st_mode)) {
     b_In_Place = true;
     i_File_Size = Status.st_size;
     char Scratch[4096];
@@ -116,6 +119,7 @@ void Output_Unit::Reset() {
   b_Failed = false;
   i_Failure_Errno = 0;
   b_Removed = false;
+  i_Open_Links = 0;
 }
 
 void Output_Unit::Flush() {
@@ -131,9 +135,12 @@ void Output_Unit::Mark_Failed() {
 
 // A file removed while open (rm of its last name) takes every write and is
 // freed at the close: the run's text is gone as surely as on a full disk,
-// and no write reports it. Its link count is then 0; a file that was only
-// renamed, or has another link, keeps a name and its text.
+// and no write reports it. Its link count has then fallen to 0; a file that
+// was only renamed, or has another link, keeps a name and its text. Only a
+// fall counts: some file systems report 0 links for every open file, and a
+// file opened with none has lost nothing since.
 void Output_Unit::Check_Still_Named() {
+  if (i_Open_Links == 0) return;
   struct stat Status;
   if (::fstat(::fileno(File), &Status) != 0 || Status.st_nlink != 0) return;
   if (!b_Failed) {
@@ -156,6 +163,10 @@ void Output_Unit::Rewind() {
   std::clearerr(File);
   const int fd = ::fileno(File);
   const off_t i_Written = ::lseek(fd, 0, SEEK_CUR);
+  // A file that has no position (a terminal) cannot start again: what
+  // reached it stays, what was still buffered is dropped as above, and the
+  // writing goes on after it.
+  if (i_Written < 0 && errno == ESPIPE) return;
   if (i_Written > i_File_Size) i_File_Size = i_Written;
   bool b_Cleared = i_Written == 0;
   if (i_Written > 0) {

@@ -51,9 +51,13 @@ class Output_Unit {
   // A failed Open sets no Has_Failed: nothing was written.
   int Failure_Errno() const { return i_Failure_Errno; }
   // The first failure found was that the file had no name left (its link
-  // count was 0 at a Flush or the Close): it was removed while open, and all
-  // it was given is lost. Failure_Errno is then 0. A file renamed or linked
-  // under another name, and a character device, keep a name.
+  // count, 1 or more when it was opened, was 0 at a Flush or the Close): it
+  // was removed while open, and all it was given is lost. Failure_Errno is
+  // then 0. A file renamed or linked under another name, and a character
+  // device, keep a name. A file whose count was already 0 when it was opened
+  // (a file system that counts no links of open files, or a file opened
+  // through a name of a removed one) is never taken as removed: there is no
+  // fall to see.
   bool Was_Removed() const { return b_Removed; }
   // Hands what is buffered to the file, so that a write the system refuses
   // (a full disk, a file-size limit) or a file removed while open shows in
@@ -64,7 +68,10 @@ class Output_Unit {
 
   // Drops the open line and what was written before (the bytes that reached
   // the file become line feeds, cut at the close, or are cut at once when
-  // they cannot be overwritten): the file starts again at its first line.
+  // they cannot be overwritten): the file starts again at its first line. A
+  // file that cannot seek (a terminal) is not rewound: the open line and what
+  // is still buffered are dropped, what already reached it stays, and the
+  // writing goes on after it; that is no failure.
   void Rewind();
 
   // Fields of the open line.
@@ -88,7 +95,8 @@ class Output_Unit {
   void Place(std::string_view Field);
   // Remembers a failure and, for the first, the errno that explains it.
   void Mark_Failed();
-  // Marks the unit failed when its open file has no name left.
+  // Marks the unit failed when its open file has no name left, having had
+  // one when it was opened.
   void Check_Still_Named();
   // An open file whose next field continues the open line at its end.
   bool Is_At_Line_End() const { return File != nullptr && i_Position == Line.size(); }
@@ -108,6 +116,7 @@ class Output_Unit {
   bool b_Failed = false;
   int i_Failure_Errno = 0;
   bool b_Removed = false;   // the first failure: the file lost its last name
+  unsigned long long i_Open_Links = 0;  // the file's link count when it was opened
   bool b_In_Place = false;  // a regular file, rewritten in place and cut at the close
   long long i_File_Size = 0;  // of a file rewritten in place: bytes it holds, ours or line feeds
 };

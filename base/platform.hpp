@@ -48,8 +48,14 @@ class Text_Input_File {
   // read, and every later read returns false.
   bool Read_Line(std::string& Line);
 
-  // Number of the line last read, from 1; 0 before the first read.
-  int Line_Number() const { return i_Line_Number; }
+  // Number of the line last read, from 1; 0 before the first read. Counted
+  // in 64 bits: no file that can be read runs past it.
+  long long Line_Number() const { return i_Line_Number; }
+
+  // Counts the lines of the open file from here on as if `i_Lines_Read` lines
+  // had been read before the next one. For tests of what a reader writes
+  // about a line far into a file, without reading that far.
+  void Start_Line_Count_At(long long i_Lines_Read) { i_Line_Number = i_Lines_Read; }
 
   // True when the line last read held characters other than blanks beyond
   // column MAX_LINE.
@@ -69,7 +75,7 @@ class Text_Input_File {
  private:
   std::FILE* File = nullptr;
   int i_Physical_Line_Bound = MAX_PHYSICAL_LINE;  // characters of a line read at most
-  int i_Line_Number = 0;
+  long long i_Line_Number = 0;
   bool b_Last_Line_Cut = false;
   bool b_Last_Line_Overlong = false;
   bool b_Read_Error = false;

@@ -57,20 +57,20 @@ const char* Name_File_Reached(const std::string& Path, const std::string& Run_Fo
   b_Link = false;
   struct stat Folder_Status;
   if (::stat(Run_Folder.c_str(), &Folder_Status) != 0) return nullptr;
+  // Each name is looked up as it stands, its folder part and a link's
+  // relative target from the link's folder left for the kernel to resolve,
+  // so that a relative name goes by the working folder, not by its name.
   std::string Name = Path;
   for (int i = 0; i < kMaxLinks; ++i) {
-    const std::string Folder = Real_Path(Folder_Of_Name(Name));
-    if (Folder.empty()) return nullptr;
     const std::string Last = Name.substr(Name.rfind('/') + 1);
     const char* Name_File = Last == NAMES_FILE        ? NAMES_FILE
                             : Last == MPHI_NAMES_FILE ? MPHI_NAMES_FILE
                                                       : nullptr;
     struct stat Status;
-    if (Name_File != nullptr && ::stat(Folder.c_str(), &Status) == 0 &&
+    if (Name_File != nullptr && ::stat(Folder_Of_Name(Name).c_str(), &Status) == 0 &&
         Status.st_dev == Folder_Status.st_dev && Status.st_ino == Folder_Status.st_ino) {
       return Name_File;
     }
-    Name = Path_In_Folder(Folder, Last);
     if (::lstat(Name.c_str(), &Status) != 0 || !S_ISLNK(Status.st_mode)) return nullptr;
     Name = Link_Target(Name);
     if (Name.empty()) return nullptr;
@@ -187,6 +187,8 @@ bool Plan_Run_Paths(const std::string& Input, const std::string& Out_Dir, Host_R
   Paths.Report = Path_In_Folder(Paths.Run_Folder, Stem + ".out");
   Paths.Plot = Path_In_Folder(Paths.Run_Folder, Stem + ".plot");
   Paths.Messages = Path_In_Folder(Paths.Run_Folder, Stem + ".msg");
+  Paths.Curves.clear();
+  for (int i = 1; i <= 100; ++i) Paths.Curves.push_back(Mphi_File_Name(Paths.Input, i));
   return Check_Input_Not_Name_File(Paths, Error);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/run_files.hpp"
 
@@ -12,6 +13,9 @@ struct Host_Run_Paths {
   std::string Report;       // FILE.out
   std::string Plot;         // FILE.plot
   std::string Messages;     // FILE.msg
+  // The moment-curvature files the run may write, as the curve names hold
+  // them (relative to the run folder, or absolute).
+  std::vector<std::string> Curves;
   // Descriptor of the locked run folder, which the host has entered (its
   // working folder); -1 until then. From then on the files named relative to
   // the run folder are reached through it, not through Run_Folder, whose
@@ -61,8 +65,10 @@ std::string Resolve_Folder(const std::string& Folder, std::string& Error);
 
 // The name file of the run folder (NAMES_FILE or MPHI_NAMES_FILE) at which
 // an open of `Path` arrives, nullptr when it arrives elsewhere: the name's
-// folder is resolved as the kernel resolves it (realpath) and, while the name
-// there is a symbolic link, the link is followed in the same way. The chase
+// folder is looked up as the kernel looks it up and, while the name there is
+// a symbolic link, the link is followed (a relative target from the link's
+// folder), no name made absolute on the way, so that a name relative to the
+// working folder goes by that folder, not by its name. The chase
 // ends at a name file, which the host replaces by a regular file before the
 // engine opens anything; the run folder is known by its identity (device and
 // file number) as `Run_Folder` leads to it, so that the answer holds however

@@ -28,6 +28,8 @@ struct Name_File {
   bool b_Exists = false;  // a file of this name is there
   std::string Temporary;  // suffix of the new text's file beside Path, until
                           // renamed over it (Take_Step_File_Suffix); "" when none
+  const char* Flush_Step = "";  // the step that flushes the new text to the disk
+  const char* In_Step = "";     // the step that renames the new text over Path
 };
 
 // Sets `File.b_Exists` and `File.b_Change` from what the file holds now. A
@@ -70,18 +72,23 @@ bool Compare_Held_Text(Name_File& File, std::string& Error) {
   return true;
 }
 
+// The mark of the files that the host keeps beside a name file while it
+// replaces it: its own name, so that no user's file ("NAMES.DAT.2024-01.old",
+// a backup) is taken for one.
+constexpr std::string_view kStep_File_Mark = ".quarn-run-";
+
 // The suffix of a file that the host keeps beside the name file `Path` while
-// it replaces it, ".1234-0.tmp" (a new text) or ".1234-0.old" (the previous
-// file), named after this process and the first `k` from 0 on for which
-// `Take(Path + suffix)` succeeds: it returns true when it took the name, or
-// false with errno set, EEXIST for a name in use, which the next `k` tries.
-// Returns the suffix, or "" with errno set.
+// it replaces it, ".quarn-run-1234-0.tmp" (a new text) or
+// ".quarn-run-1234-0.old" (the previous file), named after this process and
+// the first `k` from 0 on for which `Take(Path + suffix)` succeeds: it returns
+// true when it took the name, or false with errno set, EEXIST for a name in
+// use, which the next `k` tries. Returns the suffix, or "" with errno set.
 template <typename Take_Name>
 std::string Take_Step_File_Suffix(const std::string& Path, const char* Kind, Take_Name Take) {
   constexpr int kTries = 100;
   for (int k = 0; k < kTries; ++k) {
-    std::string Suffix =
-        "." + std::to_string(::getpid()) + "-" + std::to_string(k) + "." + Kind;
+    std::string Suffix = std::string(kStep_File_Mark) + std::to_string(::getpid()) + "-" +
+                         std::to_string(k) + "." + Kind;
     if (Take(Path + Suffix)) return Suffix;
     if (errno != EEXIST) return {};
   }
@@ -90,43 +97,44 @@ std::string Take_Step_File_Suffix(const std::string& Path, const char* Kind, Tak
 }
 
 // Whether `Name` is one the host gives a file that it keeps beside a name
-// file while it replaces it: "NAMES.DAT.1234-0.tmp", ".old", and the same
-// beside M_vs_EI_report_names.txt; no other name.
-bool Is_Step_File_Name(const std::string& Name) {
+// file while it replaces it: "NAMES.DAT.quarn-run-1234-0.tmp", ".old", and
+// the same beside M_vs_EI_report_names.txt; no other name.
+bool Is_Step_File_Name(std::string_view Name) {
   for (const std::string_view Name_File : {NAMES_FILE, MPHI_NAMES_FILE}) {
-    if (Name.compare(0, Name_File.size(), Name_File) != 0) continue;
-    std::size_t i = Name_File.size();
-    auto Digits = [&Name, &i]() {
-      const std::size_t i_First = i;
-      while (i < Name.size() && Name[i] >= '0' && Name[i] <= '9') ++i;
-      return i > i_First;
-    };
-    if (i < Name.size() && Name[i++] == '.' && Digits() && i < Name.size() && Name[i++] == '-' &&
-        Digits()) {
-      const std::string_view Kind = std::string_view(Name).substr(i);
-      return Kind == ".tmp" || Kind == ".old";
+    if (Name.substr(0, Name_File.size()) != Name_File) continue;
+    std::string_view Rest = Name.substr(Name_File.size());
+    if (Rest.substr(0, kStep_File_Mark.size()) != kStep_File_Mark) continue;
+    Rest.remove_prefix(kStep_File_Mark.size());
+    // Digits, a dash, digits, then the kind.
+    for (const char End : {'-', '.'}) {
+      std::size_t n = 0;
+      while (n < Rest.size() && Rest[n] >= '0' && Rest[n] <= '9') ++n;
+      if (n == 0 || n == Rest.size() || Rest[n] != End) return false;
+      Rest.remove_prefix(End == '-' ? n + 1 : n);
     }
+    return Rest == ".tmp" || Rest == ".old";
   }
   return false;
 }
 
-// fsync(2) of `Descriptor`: false with errno set when the file system could
-// not write what it holds (EIO, ENOSPC, ...). A file system that keeps no
-// data to flush (EINVAL, ENOTSUP) has nothing to lose and is no failure.
-bool Flushed(int Descriptor) {
-  while (::fsync(Descriptor) != 0) {
+// fsync(2) of `Descriptor` as the step `Step`: false with errno set when the
+// file system could not write what it holds (EIO, ENOSPC, ...). A file system
+// that keeps no data to flush (EINVAL, ENOTSUP) has nothing to lose and is no
+// failure.
+bool Flushed(const char* Step, int Descriptor) {
+  for (;;) {
+    if (!Seam_Fails(Step) && ::fsync(Descriptor) == 0) return true;
     if (errno == EINVAL || errno == ENOTSUP) return true;
     if (errno != EINTR) return false;
   }
-  return true;
 }
 
 // Writes `File.Text` to a new temporary file beside `File.Path`, named after
-// it and this process ("NAMES.DAT.1234-0.tmp"); the name is taken only when
-// no file has it, so no other file is written through. The text is flushed
-// to the disk before the file is closed, so that once renamed over the name
-// file it is there after a power cut too. Returns false with errno set; a
-// temporary file that was made is removed again.
+// it and this process ("NAMES.DAT.quarn-run-1234-0.tmp"); the name is taken
+// only when no file has it, so no other file is written through. The text is
+// flushed to the disk before the file is closed, so that once renamed over
+// the name file it is there after a power cut too. Returns false with errno
+// set; a temporary file that was made is removed again.
 bool Write_Temporary(Name_File& File) {
   int Descriptor = -1;
   File.Temporary = Take_Step_File_Suffix(File.Path, "tmp", [&Descriptor](const std::string& Name) {
@@ -145,7 +153,7 @@ bool Write_Temporary(Name_File& File) {
     }
     n += static_cast<std::size_t>(i_Written);
   }
-  if (i_Errno == 0 && !Flushed(Descriptor)) i_Errno = errno;
+  if (i_Errno == 0 && !Flushed(File.Flush_Step, Descriptor)) i_Errno = errno;
   if (::close(Descriptor) != 0 && i_Errno == 0) i_Errno = errno;
   if (i_Errno == 0) return true;
   ::unlink((File.Path + File.Temporary).c_str());
@@ -168,34 +176,74 @@ int Rename_Step(const char* Step, const std::string& From, const std::string& To
   return ::rename(From.c_str(), To.c_str());
 }
 
-// Flushes the run folder's names to the disk, so that the renames before it
-// are there, after a power cut too, before any rename after it; false with
-// errno set.
-bool Flush_Folder(const Host_Run_Paths& Paths) { return Flushed(Paths.Locked_Folder); }
+// Flushes the run folder's names to the disk as the step `Step`, so that the
+// renames before it are there, after a power cut too, before any step after
+// it; false with errno set.
+bool Flush_Folder(const char* Step, const Host_Run_Paths& Paths) {
+  return Flushed(Step, Paths.Locked_Folder);
+}
+
+// Whether a call failed with `i_Errno` because the file system does not offer it.
+bool Not_Offered(int i_Errno) {
+  return i_Errno == EINVAL || i_Errno == ENOSYS || i_Errno == ENOTSUP || i_Errno == EPERM;
+}
+
+// Gives the file `From` the new name `To` only when no file has that name,
+// so that a file that appeared there since the host chose the name is never
+// replaced: a rename that refuses to replace (RENAME_NOREPLACE) or, where the
+// file system has none, a second name made (which fails on a name in use) and
+// the first removed. Only where the file system takes neither is the name
+// looked at and then renamed to. 0, or -1 with errno set (EEXIST for a name
+// in use).
+int Rename_Without_Replacing(const std::string& From, const std::string& To) {
+  if (::renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (!Not_Offered(errno)) return -1;
+  if (::link(From.c_str(), To.c_str()) == 0) {
+    if (::unlink(From.c_str()) == 0) return 0;
+    const int i_Errno = errno;
+    ::unlink(To.c_str());
+    errno = i_Errno;
+    return -1;
+  }
+  if (!Not_Offered(errno)) return -1;
+  struct stat Status;
+  if (::lstat(To.c_str(), &Status) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  if (errno != ENOENT) return -1;
+  return ::rename(From.c_str(), To.c_str());
+}
 
 // Moves the name file `File` (which exists) aside to a free name beside it
-// ("NAMES.DAT.1234-0.old"), its suffix kept in `Aside`, as the step `Step`;
-// false with errno set.
+// ("NAMES.DAT.quarn-run-1234-0.old"), its suffix kept in `Aside`, as the
+// step `Step`; false with errno set.
 bool Move_Aside(const char* Step, const Name_File& File, std::string& Aside) {
-  Aside = Take_Step_File_Suffix(File.Path, "old", [](const std::string& Name) {
-    struct stat Status;
-    if (::lstat(Name.c_str(), &Status) == 0) errno = EEXIST;
-    return errno == ENOENT;
-  });
-  if (!Aside.empty() && Rename_Step(Step, File.Path, File.Path + Aside) == 0) return true;
   Aside.clear();
-  return false;
+  if (Seam_Fails(Step)) return false;
+  Aside = Take_Step_File_Suffix(File.Path, "old", [&File](const std::string& Name) {
+    return Rename_Without_Replacing(File.Path, Name) == 0;
+  });
+  return !Aside.empty();
 }
 
 // Removes the files that runs killed while they replaced the name files left
-// in the run folder ("NAMES.DAT.1234-0.tmp", ".old"): under the folder's lock
-// no run is in those steps, and nothing reads those files. No other file is
-// touched.
+// in the run folder ("NAMES.DAT.quarn-run-1234-0.tmp", ".old"): under the
+// folder's lock no run is in those steps, and nothing reads those files. The
+// folder locked is listed, and its files removed, through the lock's
+// descriptor. No other file is touched, a folder of such a name neither.
 void Remove_Leftover_Step_Files(const Host_Run_Paths& Paths) {
-  DIR* Folder = ::opendir(Reached_Path(Paths, ".").c_str());
-  if (Folder == nullptr) return;
+  Seam_Fails("leftovers");
+  // The listing takes a descriptor of its own, so that closing it leaves the lock.
+  const int Listed = ::openat(Paths.Locked_Folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (Listed < 0) return;
+  DIR* Folder = ::fdopendir(Listed);
+  if (Folder == nullptr) {
+    ::close(Listed);
+    return;
+  }
   while (const dirent* Entry = ::readdir(Folder)) {
-    if (Is_Step_File_Name(Entry->d_name)) ::unlink(Reached_Path(Paths, Entry->d_name).c_str());
+    if (Is_Step_File_Name(Entry->d_name)) ::unlinkat(Paths.Locked_Folder, Entry->d_name, 0);
   }
   ::closedir(Folder);
 }
@@ -204,30 +252,34 @@ void Remove_Leftover_Step_Files(const Host_Run_Paths& Paths) {
 // that until the new NAMES.DAT is in place the folder holds no NAMES.DAT,
 // which a run on the folder (quarn-run -C) refuses: at no moment, a kill
 // included, does the folder pair one run's NAMES.DAT with another run's
-// curve names. The folder is flushed after NAMES.DAT goes aside and after the
-// new curve names come in, so that a power cut keeps the steps in that order.
-// A step that fails puts back what the steps before it did, the last first,
-// and the previous pair stands again; when even that fails, NAMES.DAT stays
-// aside rather than pair with curve names it does not belong to, and the
-// error names every file left aside. Only plain renames are used, which every
-// file system has. Returns false with `Error` set.
+// curve names. The folder is flushed after NAMES.DAT goes aside, after the
+// new curve names come in and after the new NAMES.DAT comes in, so that a
+// power cut keeps the steps in that order and the previous files go only
+// once the new pair is on the disk. A step that fails puts back what the
+// steps before it did, the last first, and the previous pair stands again;
+// when even that fails, NAMES.DAT stays aside rather than pair with curve
+// names it does not belong to, and the error names every file left aside.
+// Returns false with `Error` set.
 bool Replace_Pair(const Host_Run_Paths& Paths, Name_File& Mphi, Name_File& Names,
                   std::string& Error) {
   std::string Names_Aside, Mphi_Aside;
   bool b_Curves_In = false;  // the new curve names are in place
+  bool b_Names_In = false;   // the new NAMES.DAT is in place
   // The steps forward; the name file of the step that failed, or nullptr.
   auto Forward = [&]() -> const Name_File* {
-    if (Names.b_Exists &&
-        !(Move_Aside("names-aside", Names, Names_Aside) && Flush_Folder(Paths))) {
+    if (Names.b_Exists && !(Move_Aside("names-aside", Names, Names_Aside) &&
+                            Flush_Folder("flush-names-aside", Paths))) {
       return &Names;
     }
     if (Mphi.b_Exists && !Move_Aside("curves-aside", Mphi, Mphi_Aside)) return &Mphi;
-    if (Rename_Step("curves", Mphi.Path + Mphi.Temporary, Mphi.Path) != 0) return &Mphi;
+    if (Rename_Step(Mphi.In_Step, Mphi.Path + Mphi.Temporary, Mphi.Path) != 0) return &Mphi;
     Mphi.Temporary.clear();
     b_Curves_In = true;
-    if (!Flush_Folder(Paths)) return &Mphi;
-    if (Rename_Step("names", Names.Path + Names.Temporary, Names.Path) != 0) return &Names;
+    if (!Flush_Folder("flush-curves-in", Paths)) return &Mphi;
+    if (Rename_Step(Names.In_Step, Names.Path + Names.Temporary, Names.Path) != 0) return &Names;
     Names.Temporary.clear();
+    b_Names_In = true;
+    if (!Flush_Folder("flush-names-in", Paths)) return &Names;
     return nullptr;
   };
   const Name_File* Failed = Forward();
@@ -239,12 +291,22 @@ bool Replace_Pair(const Host_Run_Paths& Paths, Name_File& Mphi, Name_File& Names
     return true;
   }
   Error = "cannot replace " + Shown_Name(Failed->Shown) + ": " + std::strerror(errno);
-  // Back, the last step first.
+  // Back, the last step first: the new NAMES.DAT goes (the folder then holds
+  // none), the previous curve names give way to the new ones again (new ones
+  // that came in where there were none are removed), and the previous
+  // NAMES.DAT comes back last.
+  if (b_Names_In && (Seam_Fails("undo-names-in") || ::unlink(Names.Path.c_str()) != 0)) {
+    // The new pair stands: the previous files go as after a success.
+    Error += "; the new name files stay in place";
+    for (const Name_File* File : {&Names, &Mphi}) {
+      const std::string& Aside = File == &Names ? Names_Aside : Mphi_Aside;
+      if (!Aside.empty()) ::unlink((File->Path + Aside).c_str());
+    }
+    return false;
+  }
   bool b_Curves_Back = true;
-  if (b_Curves_In) {
-    b_Curves_Back = Mphi_Aside.empty()
-                        ? !Seam_Fails("undo-curves") && ::unlink(Mphi.Path.c_str()) == 0
-                        : Rename_Step("undo-curves", Mphi.Path + Mphi_Aside, Mphi.Path) == 0;
+  if (b_Curves_In && Mphi_Aside.empty()) {
+    b_Curves_Back = !Seam_Fails("undo-curves") && ::unlink(Mphi.Path.c_str()) == 0;
   } else if (!Mphi_Aside.empty()) {
     b_Curves_Back = Rename_Step("undo-curves", Mphi.Path + Mphi_Aside, Mphi.Path) == 0;
   }
@@ -252,19 +314,29 @@ bool Replace_Pair(const Host_Run_Paths& Paths, Name_File& Mphi, Name_File& Names
                         Rename_Step("undo-names", Names.Path + Names_Aside, Names.Path) == 0)) {
     return false;
   }
+  // What could not go back: the folder is left without NAMES.DAT, and every
+  // file left aside is named. The files left aside are one pair: put back
+  // alone, NAMES.DAT would name the outputs of one input beside the curve
+  // names of another.
   Error += "; the previous name files could not be put back: the folder has no " +
            std::string(NAMES_FILE) + " until a run writes one";
-  if (Names_Aside.empty()) return false;
-  // The files left aside are one pair: put back alone, NAMES.DAT would name
-  // the outputs of one input beside the curve names of another.
-  Error += "; the previous " + std::string(NAMES_FILE) + " is " +
-           Shown_Name(Names.Shown + Names_Aside);
-  if (!b_Curves_Back && !Mphi_Aside.empty()) {
-    Error += " and the previous " + std::string(MPHI_NAMES_FILE) + " is " +
-             Shown_Name(Mphi.Shown + Mphi_Aside) + ", which go back together";
-  } else if (!b_Curves_Back) {
+  const bool b_Names_Left = !Names_Aside.empty();  // (it did not go back)
+  const bool b_Curves_Left = !b_Curves_Back && !Mphi_Aside.empty();
+  if (b_Names_Left) {
+    Error += "; the previous " + std::string(NAMES_FILE) + " is " +
+             Shown_Name(Names.Shown + Names_Aside);
+  }
+  if (b_Curves_Left) {
+    Error += std::string(b_Names_Left ? " and" : ";") + " the previous " + MPHI_NAMES_FILE +
+             " is " + Shown_Name(Mphi.Shown + Mphi_Aside);
+  }
+  if (b_Names_Left && b_Curves_Left) {
+    Error += ", which go back together";
+  } else if (b_Names_Left && !b_Curves_Back) {
     Error += ", which had no " + std::string(MPHI_NAMES_FILE) +
              " beside it: remove the new one when it goes back";
+  } else if (b_Curves_Left) {
+    Error += ", which had no " + std::string(NAMES_FILE) + " beside it";
   }
   return false;
 }
@@ -298,6 +370,10 @@ bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error) {
   Names.Path = Reached_Path(Paths, NAMES_FILE);
   Names.Shown = Shown_Path(Paths, NAMES_FILE);
   Names.Text = Paths.Input + '\n' + Paths.Report + '\n' + Paths.Plot + '\n' + Paths.Messages + '\n';
+  Mphi.Flush_Step = "flush-new-curves";
+  Mphi.In_Step = "curves";
+  Names.Flush_Step = "flush-new-names";
+  Names.In_Step = "names";
   for (Name_File& File : Files) {
     if (!Compare_Held_Text(File, Error)) return false;
   }
@@ -312,13 +388,14 @@ bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error) {
     b_Replaced = Replace_Pair(Paths, Mphi, Names, Error);
   } else {
     // One file changes: its rename alone moves the folder from the previous
-    // pair to the new one.
+    // pair to the new one, and the folder is flushed after it. A failed flush
+    // leaves the new file in place, which pairs with the other as the
+    // previous one did; the run is refused, since the disk may not hold it.
     for (Name_File& File : Files) {
       if (!File.b_Change) continue;
-      if (Rename_Step(&File == &Mphi ? "curves" : "names", File.Path + File.Temporary,
-                      File.Path) == 0) {
-        File.Temporary.clear();
-      } else {
+      const bool b_In = Rename_Step(File.In_Step, File.Path + File.Temporary, File.Path) == 0;
+      if (b_In) File.Temporary.clear();
+      if (!b_In || !Flush_Folder(&File == &Mphi ? "flush-curves-in" : "flush-names-in", Paths)) {
         Error = "cannot replace " + Shown_Name(File.Shown) + ": " + std::strerror(errno);
         b_Replaced = false;
       }
@@ -366,10 +443,21 @@ bool Read_Names_File(Host_Run_Paths& Paths, std::string& Error) {
   return true;
 }
 
-bool Check_Mphi_Names_File(const Host_Run_Paths& Paths, std::string& Error) {
-  const int Descriptor = Open_Name_File_To_Read(Reached_Path(Paths, MPHI_NAMES_FILE),
-                                                Shown_Path(Paths, MPHI_NAMES_FILE), Error);
+bool Read_Mphi_Names_File(Host_Run_Paths& Paths, std::string& Error) {
+  const std::string Shown = Shown_Path(Paths, MPHI_NAMES_FILE);
+  const int Descriptor = Open_Name_File_To_Read(Reached_Path(Paths, MPHI_NAMES_FILE), Shown, Error);
   if (Descriptor < 0) return false;
-  ::close(Descriptor);
+  Text_Input_File Names(MAX_NAME_LINE);
+  if (!Names.Open_Descriptor(Descriptor)) {
+    Error = "cannot read " + Shown_Name(Shown) + ": " + std::strerror(errno);
+    return false;
+  }
+  Paths.Curves.clear();
+  std::string Line;
+  // A read error is the engine's to report, when it reads the file itself.
+  for (int i = 0; i < kMphi_Names && Names.Read_Line(Line); ++i) {
+    while (!Line.empty() && Line.back() == ' ') Line.pop_back();
+    if (!Line.empty() && !Names.Last_Line_Was_Cut()) Paths.Curves.push_back(Line);
+  }
   return true;
 }

@@ -13,19 +13,22 @@
 // must be a regular file or a symbolic link (a named pipe or a folder of that
 // name is refused, never opened in a way that waits). The files are replaced,
 // never written through: each new text goes to a temporary file of the run
-// folder ("NAMES.DAT.1234-0.tmp"), flushed to the disk, which is then renamed
-// over the name file; a symbolic link by a name file's name is replaced, its
-// target neither written nor created. When both files change, the previous
-// NAMES.DAT is first moved aside ("NAMES.DAT.1234-0.old"), then the curve
-// names are put in place and NAMES.DAT last, the folder flushed between, so
-// that at every moment, a kill or a power cut included, the folder holds the
-// previous pair, the new pair, or no NAMES.DAT (which a run on the folder
-// refuses), never one run's NAMES.DAT beside another's curve names. A failure
-// puts the previous pair back and leaves no temporary file; should even that
-// fail, the folder is left without NAMES.DAT and the error names every file
-// left aside. Once the new pair stands, the files that killed runs left on
-// the way ("NAMES.DAT.1234-0.tmp", ".old", and their like beside the curve
-// names) are removed, and no other file. Returns false with `Error` set,
+// folder ("NAMES.DAT.quarn-run-1234-0.tmp"), flushed to the disk, which is
+// then renamed over the name file; a symbolic link by a name file's name is
+// replaced, its target neither written nor created. When both files change,
+// the previous NAMES.DAT is first moved aside
+// ("NAMES.DAT.quarn-run-1234-0.old", by a rename that never replaces a file),
+// then the curve names are put in place and NAMES.DAT last, the folder
+// flushed after each of those three steps, so that at every moment, a kill or
+// a power cut included, the folder holds the previous pair, the new pair, or
+// no NAMES.DAT (which a run on the folder refuses), never one run's NAMES.DAT
+// beside another's curve names. When one file changes, its one rename
+// replaces it and the folder is flushed after it. A failure puts the previous
+// pair back and leaves no temporary file; should even that fail, the folder
+// is left without NAMES.DAT and the error names every file left aside. Once
+// the new pair stands, the files that killed runs left on the way (named as
+// above: ".quarn-run-", digits, "-", digits, ".tmp" or ".old", beside either
+// name file) are removed, and no other file. Returns false with `Error` set,
 // naming the file and the reason.
 bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error);
 
@@ -41,7 +44,9 @@ bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error);
 // Open_Regular_File does). Returns false with `Error` set.
 bool Read_Names_File(Host_Run_Paths& Paths, std::string& Error);
 
-// Checks, for -C, that the run folder's M_vs_EI_report_names.txt is a regular
-// file that can be read (opened as Open_Regular_File does). Returns false
-// with `Error` set.
-bool Check_Mphi_Names_File(const Host_Run_Paths& Paths, std::string& Error);
+// Reads, for -C, the run folder's M_vs_EI_report_names.txt, which must be a
+// regular file that can be read (opened as Open_Regular_File does), into
+// `Paths.Curves`: its first 100 names as the engine reads them (the engine's
+// reader, blanks ending a line dropped; a blank or overlong line is no name).
+// Returns false with `Error` set.
+bool Read_Mphi_Names_File(Host_Run_Paths& Paths, std::string& Error);

@@ -1,5 +1,6 @@
 // quarn-run: the command-line host that prepares a run folder, loads the engine and calls QGO.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,12 +131,12 @@ bool Lock_Run_Folder(Host_Run_Paths& Paths, std::string& Error) {
 // name file, the outputs, and that no run file overwrites another or the
 // host's own streams. `Input_Checked` is set to the input file checked.
 bool Check_Run_Files(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
-                     File_Identity& Input_Checked, std::string& Error) {
+                     Input_Identity& Input_Checked, std::string& Error) {
   if (!Check_Run_Names(Paths, b_Host_Writes_Name_Files, Error)) return false;
   if (!Paths.Input.empty()) {
     const std::string Input = Reached_Path(Paths, Paths.Input);
     if (!Check_Input(Input, Shown_Path(Paths, Paths.Input), Error)) return false;
-    Input_Checked = Identify_File(Input);
+    Input_Checked = Identify_Input(Input);
     if (b_Host_Writes_Name_Files && !Check_Input_Not_Name_File(Paths, Error)) return false;
   }
   if (!Check_Distinct_Run_Files(Paths, Error)) return false;
@@ -146,7 +147,7 @@ bool Check_Run_Files(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
 // lock of the run folder and the name files. Every check of a name comes
 // before anything is written. Returns false with `Error` set.
 bool Prepare_Input_Run(const std::string& Input, const std::string& Out_Dir,
-                       Host_Run_Paths& Paths, File_Identity& Input_Checked, std::string& Error) {
+                       Host_Run_Paths& Paths, Input_Identity& Input_Checked, std::string& Error) {
   if (!Check_Input(Input, Input, Error)) return false;
   Host_Run_Paths Planned;
   if (!Plan_Run_Paths(Input, Out_Dir, Planned, Error)) return false;
@@ -165,7 +166,7 @@ bool Prepare_Input_Run(const std::string& Input, const std::string& Out_Dir,
 // then the names and their checks, the same checks as a run of an input file
 // makes, all in the folder locked. Returns false with `Error` set.
 bool Prepare_Folder_Run(const std::string& Given, Host_Run_Paths& Paths,
-                        File_Identity& Input_Checked, std::string& Error) {
+                        Input_Identity& Input_Checked, std::string& Error) {
   // Resolved as the kernel resolves it: the folder the engine runs in.
   Paths.Run_Folder = Resolve_Folder(Given, Error);
   if (Paths.Run_Folder.empty()) return false;
@@ -179,38 +180,96 @@ bool Prepare_Folder_Run(const std::string& Given, Host_Run_Paths& Paths,
   if (!Check_Run_Folder(Folder, Error)) return false;
   if (!Lock_Run_Folder(Paths, Error)) return false;
   if (!Read_Names_File(Paths, Error)) return false;
-  if (!Check_Mphi_Names_File(Paths, Error)) return false;
+  if (!Read_Mphi_Names_File(Paths, Error)) return false;
   return Check_Run_Files(Paths, false, Input_Checked, Error);
 }
 
-// Says on standard error, after the run, where its files are when the run
-// folder's name no longer leads to the folder locked, in which the engine
-// ran, and points `Shown` at them when the kernel can tell where they are.
-// Returns false when the folder moved.
-bool Check_Run_Folder_After_Run(const Host_Run_Paths& Paths, Host_Run_Paths& Shown) {
-  std::string Where, Reason;
-  if (Run_Folder_Still_Named(Paths.Run_Folder, Paths.Locked_Folder, Where, Reason)) return true;
+// Where the run's files are after the run, as the host tells the user.
+struct Run_Folder_Seen {
+  Folder_After_Run State = Folder_After_Run::Named;
+  std::string Where;  // the folder locked, by its name now; "" when that cannot be told
+};
+
+// Looks, after the run, at what the run folder's name leads to, and says on
+// standard error when it is not the folder locked, in which the engine ran:
+// where the run's files are when the kernel can tell, that this cannot be
+// told, or that the folder could not be checked. `Before` is what an earlier
+// look saw: only a change since then is said again.
+Run_Folder_Seen Look_At_Run_Folder(const Host_Run_Paths& Paths, const Run_Folder_Seen* Before) {
+  Run_Folder_Seen Seen;
+  std::string Reason;
+  Seen.State = Run_Folder_After_Run(Paths.Run_Folder, Paths.Locked_Folder, Seen.Where, Reason);
+  if (Seen.State == Folder_After_Run::Named) Seen.Where = Paths.Run_Folder;
+  if (Before != nullptr && Before->State == Seen.State && Before->Where == Seen.Where) return Seen;
   const std::string Name = Shown_Name(Paths.Run_Folder);
-  const std::string Now =
-      Reason.empty() ? "leads to another folder" : "leads nowhere (" + Reason + ")";
-  if (Where.empty()) {
-    std::fprintf(stderr,
-                 "quarn-run: the run folder %s was moved or removed during the run and its "
-                 "name now %s; where the run's files are cannot be told\n",
-                 Name.c_str(), Now.c_str());
-  } else {
-    std::fprintf(stderr,
-                 "quarn-run: the run folder %s was moved during the run and its name now %s; "
-                 "the run's files are in %s\n",
-                 Name.c_str(), Now.c_str(), Shown_Name(Where).c_str());
-    Shown.Run_Folder = Where;
+  switch (Seen.State) {
+    case Folder_After_Run::Named:
+      break;
+    case Folder_After_Run::Unchecked:
+      std::fprintf(stderr,
+                   "quarn-run: the run folder %s could not be checked after the run (%s): "
+                   "whether its name still leads to the run's files cannot be told\n",
+                   Name.c_str(), Reason.c_str());
+      break;
+    case Folder_After_Run::Moved: {
+      const std::string Now =
+          Reason.empty() ? "leads to another folder" : "leads nowhere (" + Reason + ")";
+      if (Seen.Where.empty()) {
+        std::fprintf(stderr,
+                     "quarn-run: the run folder %s was moved or removed during the run and its "
+                     "name now %s; where the run's files are cannot be told\n",
+                     Name.c_str(), Now.c_str());
+      } else {
+        std::fprintf(stderr,
+                     "quarn-run: the run folder %s was moved during the run and its name now "
+                     "%s; the run's files are in %s\n",
+                     Name.c_str(), Now.c_str(), Shown_Name(Seen.Where).c_str());
+      }
+      break;
+    }
   }
-  return false;
+  return Seen;
+}
+
+// The run file `Name` as printed after the run: in the folder where the
+// run's files are; an absolute name as it is; and a name inside a run folder
+// whose place cannot be told as the name files hold it, saying so, rather
+// than a path that leads nowhere.
+std::string Printed_Run_File(const Run_Folder_Seen& Seen, const Host_Run_Paths& Paths,
+                             const std::string& Name) {
+  if (!Name.empty() && Name.front() == '/') return Shown_Name(Name);
+  if (Seen.State == Folder_After_Run::Moved && Seen.Where.empty()) {
+    return Shown_Name(Name) + " (in the run folder, whose place cannot be told)";
+  }
+  const std::string& Folder =
+      Seen.State == Folder_After_Run::Moved ? Seen.Where : Paths.Run_Folder;
+  return Shown_Name(Path_In_Folder(Folder, Name));
+}
+
+// Opens /dev/null on each of the standard streams (0, 1, 2) that is closed,
+// before anything else is opened: a file the host or the engine opens later
+// would otherwise take the stream's number, and the lines meant for the
+// stream would go into it. False when /dev/null cannot be opened.
+bool Open_Closed_Standard_Streams() {
+  for (int Stream = 0; Stream <= 2; ++Stream) {
+    if (::fcntl(Stream, F_GETFD) != -1 || errno != EBADF) continue;
+    const int Null = ::open("/dev/null", Stream == 0 ? O_RDONLY : O_WRONLY);
+    if (Null < 0) return false;
+    // The lowest free number, which is this stream's, as those below it are open.
+    if (Null != Stream) {
+      const bool b_Moved = ::dup2(Null, Stream) == Stream;
+      ::close(Null);
+      if (!b_Moved) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // With nowhere to say why, the host can only fail.
+  if (!Open_Closed_Standard_Streams()) return EXIT_HOST_FAILURE;
   // A write past the file-size limit (ulimit -f) then fails with EFBIG, and
   // the engine reports it as the write error it is, instead of the process
   // ending by the signal with its files cut short.
@@ -260,7 +319,7 @@ int main(int argc, char** argv) {
   if (QGO == nullptr) return Fail("the engine exports no QGO");
 
   Host_Run_Paths Paths;
-  File_Identity Input_Checked;  // the input file the checks passed
+  Input_Identity Input_Checked;  // the input file the checks passed
   std::string Error;
   if (!Input.empty()) {
     if (!Prepare_Input_Run(Input, Out_Dir, Paths, Input_Checked, Error)) return Fail(Error);
@@ -273,28 +332,41 @@ int main(int argc, char** argv) {
   Seam_Fails("engine");
   const int i_Result = QGO(0, b_Comma ? 2 : 0);
   int i_Exit = Exit_Status_Of(i_Result);
+  // A run folder whose name no longer leads to the run's files ends the run
+  // with status 3, but an input error keeps its 2: it is the run's own result.
+  auto Folder_Fault = [&i_Exit]() {
+    if (i_Exit != EXIT_INPUT_ERROR) i_Exit = EXIT_RUN_ERROR;
+  };
 
-  // The run's files are where the folder locked is now.
-  Host_Run_Paths Shown = Paths;
-  if (!Check_Run_Folder_After_Run(Paths, Shown)) i_Exit = EXIT_RUN_ERROR;
+  // The paths are printed where the run's files are now: in the folder
+  // locked, by the name the kernel gives it.
+  Seam_Fails("look");
+  const Run_Folder_Seen Seen = Look_At_Run_Folder(Paths, nullptr);
+  if (Seen.State != Folder_After_Run::Named) Folder_Fault();
+  Seam_Fails("paths");
   // Absolute names in both forms (a -C run's name files may hold relative ones).
   std::printf("Input:        %s\nReport:       %s\nPlot file:    %s\nRun messages: %s\n"
               "QGO result: %d\n",
-              Shown_Name(Shown_Path(Shown, Paths.Input)).c_str(),
-              Shown_Name(Shown_Path(Shown, Paths.Report)).c_str(),
-              Shown_Name(Shown_Path(Shown, Paths.Plot)).c_str(),
-              Shown_Name(Shown_Path(Shown, Paths.Messages)).c_str(), i_Result);
+              Printed_Run_File(Seen, Paths, Paths.Input).c_str(),
+              Printed_Run_File(Seen, Paths, Paths.Report).c_str(),
+              Printed_Run_File(Seen, Paths, Paths.Plot).c_str(),
+              Printed_Run_File(Seen, Paths, Paths.Messages).c_str(), i_Result);
+  std::fflush(stdout);
   // Another process may swap the input between the host's check and the
   // engine's open; the host cannot stop that, but a name that no longer
-  // leads to the file checked says the results may be of another file.
-  const File_Identity Input_After = Identify_File(Reached_Path(Paths, Paths.Input));
-  if (Input_Checked.b_Exists && !(Input_After.b_Exists && Same_File(Input_After, Input_Checked))) {
+  // leads to the file checked, as it was, says the results may be of
+  // another file.
+  const Input_Identity Input_After = Identify_Input(Reached_Path(Paths, Paths.Input));
+  if (Input_Checked.b_Exists && !(Input_After == Input_Checked)) {
     std::fprintf(stderr,
-                 "quarn-run: the input file %s was replaced or removed during the run: the "
-                 "results may be of another file; run again\n",
-                 Shown_Name(Shown_Path(Shown, Paths.Input)).c_str());
+                 "quarn-run: the input file %s was changed, replaced or removed during the run: "
+                 "the results may be of another file; run again\n",
+                 Printed_Run_File(Seen, Paths, Paths.Input).c_str());
     i_Exit = EXIT_RUN_ERROR;
   }
+  // The last look at the run folder, after the paths are printed: a move
+  // since the first look is said, and the paths above are no success.
+  if (Look_At_Run_Folder(Paths, &Seen).State != Folder_After_Run::Named) Folder_Fault();
   // The engine stays loaded and the run folder locked: the process ends here,
   // and its end releases both.
   return i_Exit;

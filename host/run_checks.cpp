@@ -41,9 +41,7 @@ std::string Reason_Not_Creatable(const std::string& Path, const std::string& Sho
       const std::string Reason = Reason_Folder_Not_Writable(Folder_Of_Name(Name));
       if (Reason.empty() || Name == Path) return Reason;
       const std::string Shown =
-          Name.front() == '/'
-              ? Name
-              : Shown_Folder + "/" + (Name.compare(0, 2, "./") == 0 ? Name.substr(2) : Name);
+          Path_In_Folder(Shown_Folder, Name.compare(0, 2, "./") == 0 ? Name.substr(2) : Name);
       return "a symbolic link to " + Shown + ", whose folder cannot take it (" + Reason + ")";
     }
     Name = Link_Target(Name);
@@ -111,4 +109,17 @@ int Open_Regular_File(const std::string& Path, int i_Flags, unsigned i_Mode, std
   if (Reason.empty()) return File;
   ::close(File);
   return -1;
+}
+
+Input_Identity Identify_Input(const std::string& Path) {
+  Input_Identity Id;
+  struct stat Status;
+  if (::stat(Path.c_str(), &Status) != 0) return Id;
+  Id.b_Exists = true;
+  Id.i_Device = Status.st_dev;
+  Id.i_File_Number = Status.st_ino;
+  Id.i_Size = Status.st_size;
+  Id.i_Changed_Seconds = Status.st_mtim.tv_sec;
+  Id.i_Changed_Nanoseconds = Status.st_mtim.tv_nsec;
+  return Id;
 }

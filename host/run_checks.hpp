@@ -36,3 +36,20 @@ std::string Reason_Output_Not_Writable(const std::string& Path, const std::strin
 // regular file.
 int Open_Regular_File(const std::string& Path, int i_Flags, unsigned i_Mode, std::string& Reason,
                       int& i_Open_Errno);
+
+// What the host knows of the input it checked, to tell after the run whether
+// the name still leads to it unchanged: its device and file number, which a
+// file made after a removal may take again, and its size and time of last
+// change, which a file written since then does not keep by chance.
+struct Input_Identity {
+  bool b_Exists = false;
+  unsigned long long i_Device = 0, i_File_Number = 0;
+  long long i_Size = 0;
+  long long i_Changed_Seconds = 0, i_Changed_Nanoseconds = 0;  // modification time
+
+  bool operator==(const Input_Identity&) const = default;
+};
+
+// The identity of the file `Path` leads to (links followed); not existing
+// when there is none.
+Input_Identity Identify_Input(const std::string& Path);

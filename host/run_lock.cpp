@@ -52,23 +52,41 @@ int Lock_And_Enter_Run_Folder(const std::string& Folder, std::string& Error) {
                                  " was moved or replaced while the run waited for it; run again"
                            : "cannot find the run folder " + Shown_Name(Folder) +
                                  " after waiting for it: " + Reason;
-  } else if (::fchdir(Descriptor) != 0) {
-    Error = "cannot enter the run folder " + Shown_Name(Folder) + ": " + std::strerror(errno);
   } else {
-    // The descriptor stays open for the rest of the process: closing it
-    // would release the lock.
-    return Descriptor;
+    // Entered through the descriptor, never by the name, which may lead
+    // elsewhere by now.
+    Seam_Fails("enter");
+    if (::fchdir(Descriptor) == 0) {
+      // The descriptor stays open for the rest of the process: closing it
+      // would release the lock.
+      return Descriptor;
+    }
+    Error = "cannot enter the run folder " + Shown_Name(Folder) + ": " + std::strerror(errno);
   }
   ::close(Descriptor);
   return -1;
 }
 
-bool Run_Folder_Still_Named(const std::string& Folder, int Locked_Folder, std::string& Where,
-                            std::string& Reason) {
-  if (Leads_To(Folder, Locked_Folder, Reason)) return true;
+Folder_After_Run Run_Folder_After_Run(const std::string& Folder, int Locked_Folder,
+                                      std::string& Where, std::string& Reason) {
+  Where.clear();
+  Reason.clear();
+  struct stat Locked, Named;
+  if (::fstat(Locked_Folder, &Locked) != 0 || Seam_Fails("check-folder") ||
+      ::stat(Folder.c_str(), &Named) != 0) {
+    const int i_Errno = errno;
+    Reason = Path_Failure_Reason(i_Errno);
+    // Only these say that nothing is under the name now; any other failure
+    // (EIO, EACCES, ...) leaves it unknown.
+    if (i_Errno != ENOENT && i_Errno != ENOTDIR && i_Errno != ELOOP) {
+      return Folder_After_Run::Unchecked;
+    }
+  } else if (Locked.st_dev == Named.st_dev && Locked.st_ino == Named.st_ino) {
+    return Folder_After_Run::Named;
+  }
   // The working folder is the folder locked: the kernel knows its name now,
   // unless it was removed or lies outside what this process can name.
   char Buffer[PATH_MAX];
-  Where = ::getcwd(Buffer, sizeof Buffer) == nullptr ? std::string() : std::string(Buffer);
-  return false;
+  if (::getcwd(Buffer, sizeof Buffer) != nullptr) Where = Buffer;
+  return Folder_After_Run::Moved;
 }

@@ -19,10 +19,18 @@
 // folder and the reason.
 int Lock_And_Enter_Run_Folder(const std::string& Folder, std::string& Error);
 
+// What the run folder's name leads to after the run.
+enum class Folder_After_Run {
+  Named,      // the folder locked
+  Moved,      // another folder, or nothing (the folder was moved or removed)
+  Unchecked,  // cannot be told: a call failed for another reason (EIO, EACCES)
+};
+
 // After the run: whether `Folder` still names the folder locked on
 // `Locked_Folder`. When it does not (the folder was moved or removed, or
 // another took its name), `Where` is the locked folder's name now, as the
 // kernel knows it, or empty when that cannot be told, and `Reason` says why
-// `Folder` does not lead to it.
-bool Run_Folder_Still_Named(const std::string& Folder, int Locked_Folder, std::string& Where,
-                            std::string& Reason);
+// `Folder` does not lead to it (empty when it leads to another folder). When
+// a call fails otherwise, the answer is Unchecked with `Reason` the system's.
+Folder_After_Run Run_Folder_After_Run(const std::string& Folder, int Locked_Folder,
+                                      std::string& Where, std::string& Reason);

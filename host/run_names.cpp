@@ -68,6 +68,25 @@ File_Identity Identify_Stream(int Descriptor) {
   return Id;
 }
 
+// Same_Held_File for run files reached through the folder locked: two files
+// that exist by their device and file number; an existing file and a name
+// of none are not one file; two names of files not yet made (links
+// followed, as Identify_File gives them) by their last names and the
+// identity of their folders, so that no name is made absolute from the
+// working folder's name.
+bool Same_Run_File(const File_Identity& A, const File_Identity& B) {
+  if (A.b_Exists != B.b_Exists) return false;
+  if (A.b_Exists) return Same_Held_File(A, B);
+  auto Last_Of = [](const std::string& Path) { return Path.substr(Path.rfind('/') + 1); };
+  if (Last_Of(A.Path) != Last_Of(B.Path)) return false;
+  struct stat Folder_A, Folder_B;
+  if (::stat(Folder_Of_Name(A.Path).c_str(), &Folder_A) != 0 ||
+      ::stat(Folder_Of_Name(B.Path).c_str(), &Folder_B) != 0) {
+    return A.Path == B.Path;
+  }
+  return Folder_A.st_dev == Folder_B.st_dev && Folder_A.st_ino == Folder_B.st_ino;
+}
+
 }  // namespace
 
 std::string Shown_Name(const std::string& Name) {
@@ -153,8 +172,8 @@ bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
       const bool b_Same =
           b_Host_Writes_Name_Files
               ? Reached == Name_File
-              : Same_Held_File(Identify_File(Path),
-                               Identify_File(Reached_Path(Paths, Name_File)));
+              : Same_Run_File(Identify_File(Path),
+                              Identify_File(Reached_Path(Paths, Name_File)));
       if (!b_Same) continue;
       Error = "the output file " + Shown_Name(*Output) + " would replace " + Name_File +
               ", which the engine reads; give the outputs other names";
@@ -173,7 +192,7 @@ bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, std::string& Error) {
   }
   for (int j = 1; j < 4; ++j) {
     for (int i = 0; i < j; ++i) {
-      if (Files[i]->empty() || Files[j]->empty() || !Same_Held_File(Ids[i], Ids[j])) continue;
+      if (Files[i]->empty() || Files[j]->empty() || !Same_Run_File(Ids[i], Ids[j])) continue;
       Error = "the output file " + Shown_Name(*Files[j]) + " would replace " +
               (i == 0 ? "the input file" : "the output file " + Shown_Name(*Files[i])) +
               (i == 0 ? "; rename the input or use --out DIR" : "; give the outputs other names");
@@ -191,12 +210,20 @@ bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, std::string& Error) {
       {STDERR_FILENO, "standard error, where quarn-run writes its messages"}};
   for (const auto& Stream : kStreams) {
     const File_Identity Id = Identify_Stream(Stream.Descriptor);
-    for (int j = 1; j < 4; ++j) {
-      if (Files[j]->empty() || !Same_Held_File(Ids[j], Id)) continue;
-      Error = "the output file " + Shown_Name(*Files[j]) + " is the host's " + Stream.Text +
-              "; give the outputs other names or send that stream elsewhere";
-      return false;
+    // Nothing the run writes can be a stream that is no file of its own.
+    if (!Id.b_Exists || Id.b_Character_Device) continue;
+    const std::string* Same = nullptr;
+    for (int j = 1; j < 4 && Same == nullptr; ++j) {
+      if (!Files[j]->empty() && Same_Run_File(Ids[j], Id)) Same = Files[j];
     }
+    for (const std::string& Curve : Paths.Curves) {
+      if (Same != nullptr) break;
+      if (Same_Run_File(Identify_File(Reached_Path(Paths, Curve)), Id)) Same = &Curve;
+    }
+    if (Same == nullptr) continue;
+    Error = "the output file " + Shown_Name(*Same) + " is the host's " + Stream.Text +
+            "; give the outputs other names or send that stream elsewhere";
+    return false;
   }
   return true;
 }

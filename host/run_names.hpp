@@ -43,8 +43,9 @@ bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
 // Refuses run files of which one would overwrite another, as the engine
 // would refuse them (runtime error 62): an output that is the input, or an
 // output that is another output (Same_Held_File: names of one file, links
-// followed; any number of outputs may be /dev/null); and an output that is
-// the file of the host's standard output or standard error, which the host's
-// own lines would overwrite. Blank names are left to the engine. Returns
-// false with `Error` set.
+// followed; any number of outputs may be /dev/null); and an output, a
+// moment-curvature file of `Paths.Curves` included, that is the file of the
+// host's standard output or standard error, which the host's own lines would
+// overwrite. Blank names are left to the engine. Returns false with `Error`
+// set.
 bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, std::string& Error);

@@ -12,15 +12,35 @@
 
 namespace {
 
-// True when the comma-separated list in the environment variable `Variable`
-// names `Step`.
-bool Listed(const char* Variable, const char* Step) {
+// The error number named `Name` (for a failing step), 0 for an unknown one.
+int Errno_Named(const char* Name, std::size_t i_Length) {
+  static const struct {
+    const char* Name;
+    int i_Errno;
+  } kNames[] = {{"EIO", EIO}, {"EINVAL", EINVAL}, {"ENOTSUP", ENOTSUP}, {"ENOSPC", ENOSPC}};
+  for (const auto& Entry : kNames) {
+    if (std::strlen(Entry.Name) == i_Length && std::strncmp(Entry.Name, Name, i_Length) == 0) {
+      return Entry.i_Errno;
+    }
+  }
+  return 0;
+}
+
+// Whether the comma-separated list in the environment variable `Variable`
+// names `Step`, as "STEP" or "STEP:ERRNO"; `i_Errno` is then the error
+// number named, EIO when none is.
+bool Listed(const char* Variable, const char* Step, int& i_Errno) {
   const char* List = std::getenv(Variable);
   const std::size_t n = std::strlen(Step);
   for (const char* At = List; At != nullptr && *At != '\0';) {
     const char* Comma = std::strchr(At, ',');
     const std::size_t i_Length = Comma == nullptr ? std::strlen(At) : Comma - At;
-    if (i_Length == n && std::strncmp(At, Step, n) == 0) return true;
+    if (i_Length >= n && std::strncmp(At, Step, n) == 0 &&
+        (i_Length == n || At[n] == ':')) {
+      i_Errno = i_Length == n ? EIO : Errno_Named(At + n + 1, i_Length - n - 1);
+      if (i_Errno == 0) i_Errno = EIO;
+      return true;
+    }
     At = Comma == nullptr ? nullptr : Comma + 1;
   }
   return false;
@@ -29,10 +49,11 @@ bool Listed(const char* Variable, const char* Step) {
 }  // namespace
 
 bool Seam_Fails(const char* Step) {
-  if (Listed("QUARN_RUN_SEAM_STOP", Step)) ::kill(::getpid(), SIGKILL);
-  if (Listed("QUARN_RUN_SEAM_PAUSE", Step)) ::kill(::getpid(), SIGSTOP);
-  if (!Listed("QUARN_RUN_SEAM_FAIL", Step)) return false;
-  errno = EIO;
+  int i_Errno = 0;
+  if (Listed("QUARN_RUN_SEAM_STOP", Step, i_Errno)) ::kill(::getpid(), SIGKILL);
+  if (Listed("QUARN_RUN_SEAM_PAUSE", Step, i_Errno)) ::kill(::getpid(), SIGSTOP);
+  if (!Listed("QUARN_RUN_SEAM_FAIL", Step, i_Errno)) return false;
+  errno = i_Errno;
   return true;
 }
 

@@ -7,7 +7,8 @@
 // the environment chooses: QUARN_RUN_SEAM_STOP=STEP ends the process there by
 // SIGKILL, as a killed run ends; QUARN_RUN_SEAM_PAUSE=STEP stops it there by
 // SIGSTOP until a SIGCONT (or a kill), as a slow run would wait; and
-// QUARN_RUN_SEAM_FAIL=STEP[,STEP...] makes each step listed fail. In
-// quarn-run it does nothing. Returns true when the step is to fail, with
-// errno set to EIO.
+// QUARN_RUN_SEAM_FAIL=STEP[,STEP...] makes each step listed fail, with
+// errno EIO, or with the error named after a colon ("flush-names-in:EINVAL";
+// EIO, EINVAL, ENOTSUP, ENOSPC). In quarn-run it does nothing. Returns true
+// when the step is to fail, with errno set.
 bool Seam_Fails(const char* Step);

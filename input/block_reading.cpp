@@ -27,7 +27,7 @@ std::string Overlong_Line_Text() {
 
 }  // namespace
 
-void Raise_Overlong_Line(int i_Line) {
+void Raise_Overlong_Line(long long i_Line) {
   Raise_With_Detail(ERROR_INPUT_BAD_VALUE,
                     "Input file, line " + std::to_string(i_Line) + ": " + Overlong_Line_Text());
 }

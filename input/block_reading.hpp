@@ -17,7 +17,7 @@ bool Read_Keyword_Line(std::string& Line, std::string_view Where);
 
 // Input error 132 for line `i_Line` of the input file, longer than the file
 // reader takes (Text_Input_File::MAX_PHYSICAL_LINE); nothing more is read.
-void Raise_Overlong_Line(int i_Line);
+void Raise_Overlong_Line(long long i_Line);
 
 // Reads the next line as a text record (256 characters, blank-padded, leading
 // blanks kept). Same end-of-file rule as Read_Keyword_Line.

@@ -44,14 +44,20 @@ std::span<const Option_Line> Option_Lines();
 // Writes the unrecognised-line block (report, then run-message file) showing
 // `Line` as a 256-character field followed by Input_Line_Place of `i_Line`,
 // the number of that line in the input file, and raises input error 99 (199).
-void Raise_Unrecognized_Line(std::string_view Line, int i_Line);
+void Raise_Unrecognized_Line(std::string_view Line, long long i_Line);
+
+// Writes the out-of-order block of input error 99 (report, then run-message
+// file), which shows no line: "The input line was unrecognized or is
+// out-of-order" followed by Input_Line_Place of `i_Line`; raises input error
+// 99 (199).
+void Raise_Out_Of_Order_Line(long long i_Line);
 
 // The line an input error 99 block adds to say where its line stands:
 // "Line 12 of the input file." or, when the line holds nothing but blanks and
 // tabs, "Line 12 of the input file; the line is blank." Lines count the
 // physical lines of the file from 1, the tag line included: a field of 256
 // blanks, or a value that some block left unread, shows nothing of where it is.
-std::string Input_Line_Place(int i_Line, bool b_Blank);
+std::string Input_Line_Place(long long i_Line, bool b_Blank);
 
 // ---- Block readers. Each reads the records of its block right after the
 // keyword line and returns at once after an error (i_Error_Number set).

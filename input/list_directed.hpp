@@ -59,7 +59,7 @@ class List_Directed_Record {
   }
 
   // Line of the file where the last value was read (or the failure occurred).
-  int Line_Number() const { return i_Line_Number; }
+  long long Line_Number() const { return i_Line_Number; }
   // The line of the file the last read stopped on, as read (cut at column
   // 256); empty at the end of the file.
   std::string_view Current_Line() const { return Line; }
@@ -94,7 +94,7 @@ class List_Directed_Record {
   bool b_Quoted = false;          // Token came from a quoted text
   int i_Repeat_Left = 0;          // copies of Token still to hand out
   bool b_Repeat_Null = false;     // the repeated value is null
-  int i_Line_Number = 0;
+  long long i_Line_Number = 0;
   std::size_t i_Raw_Start = 0;    // the last value as written in Line, repeat
   std::size_t i_Raw_End = 0;      // count and quotes included: [start, end)
   bool b_Show_Raw = false;        // Last_Token shows the raw value (bad values)

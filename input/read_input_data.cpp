@@ -113,24 +113,42 @@ void Check_Input_After_End() {
 
 std::span<const Keyword_Entry> Input_Keywords() { return kKeywords; }
 
-std::string Input_Line_Place(int i_Line, bool b_Blank) {
+std::string Input_Line_Place(long long i_Line, bool b_Blank) {
   std::string Place = "Line ";
   Append_Iw(Place, i_Line, 0);
   Place += b_Blank ? " of the input file; the line is blank." : " of the input file.";
   return Place;
 }
 
-void Raise_Unrecognized_Line(std::string_view Line, int i_Line) {
+namespace {
+
+// The block of input error 99, to the report and then to the run-message
+// file, and the error: the heading, `Sentence`, the line as a 256-character
+// field when one is shown (`Line` not null), and where the line stands.
+void Raise_Error_99(std::string_view Sentence, const std::string_view* Line, long long i_Line) {
   Fixed_Text<Text_Input_File::MAX_LINE> Field;
-  Field.Assign(Line);
-  const bool b_Blank = Line.find_first_not_of(" \t") == std::string_view::npos;
+  bool b_Blank = false;
+  if (Line != nullptr) {
+    Field.Assign(*Line);
+    b_Blank = Line->find_first_not_of(" \t") == std::string_view::npos;
+  }
   const std::string Place = Input_Line_Place(i_Line, b_Blank);
   for (Output_Unit* Unit : {&Report(), &Messages()}) {
-    Write_Lines(*Unit, {"", "", "***** Input Error No. 99 *****", "",
-                        "The following line is unrecognized or is out-of-order", "",
-                        Field.View(), Place, "", ""});
+    Write_Lines(*Unit, {"", "", "***** Input Error No. 99 *****", "", Sentence});
+    if (Line != nullptr) Unit->Blank_Line().Line_Of(Field.View());
+    Write_Lines(*Unit, {Place, "", ""});
   }
   Report_Error("INP00099", 199);
+}
+
+}  // namespace
+
+void Raise_Unrecognized_Line(std::string_view Line, long long i_Line) {
+  Raise_Error_99("The following line is unrecognized or is out-of-order", &Line, i_Line);
+}
+
+void Raise_Out_Of_Order_Line(long long i_Line) {
+  Raise_Error_99("The input line was unrecognized or is out-of-order", nullptr, i_Line);
 }
 
 void Read_Title() {

@@ -38,6 +38,11 @@ constexpr Tolerance_Limits kToleranceLimits_SI = {
 
 constexpr int INTERACTION_CODE_LENGTH = 11;
 
+// Notes of ignored option lines written to the run-message file per OPTIONS
+// block; the rest are counted in one line at the block's end, so that a
+// file of millions of blank lines costs no more than twenty notes.
+constexpr int MAX_IGNORED_LINE_NOTES = 20;
+
 // Reads the value record after an option line. The variable keeps its value
 // when a slash ends the record early.
 template <typename T>
@@ -116,7 +121,7 @@ void Read_Print_Increment() {
 // matches no code. Line: the option line, for the message of a bad code, which
 // also gives its number (the code's record may lie lines below it).
 void Read_Interaction_Code(std::string_view Line) {
-  const int i_Option_Line = Run_Files.Input.Line_Number();
+  const long long i_Option_Line = Run_Files.Input.Line_Number();
   Analysis_Options.ComputeInteraction = true;
   Fixed_Text<INTERACTION_CODE_LENGTH> Code;
   Code.Reset();
@@ -137,9 +142,13 @@ void Read_Interaction_Code(std::string_view Line) {
 // Stored files may carry option lines this engine does not know, so a line
 // that matches no option line is passed over. It may also be a misspelt
 // option whose setting then stays as it was: a line that is not empty records
-// warning -510, naming the line and its number in the warning summary.
-void Ignore_Option_Line(std::string_view Line) {
-  Messages().A("Unrecognized option line ignored: ").A(Line).End_Line();
+// warning -510, naming the line and its number in the warning summary. The
+// first MAX_IGNORED_LINE_NOTES lines of the block ignored get a note in the
+// run-message file; i_Ignored counts them all.
+void Ignore_Option_Line(std::string_view Line, long long& i_Ignored) {
+  ++i_Ignored;
+  if (i_Ignored <= MAX_IGNORED_LINE_NOTES)
+    Messages().A("Unrecognized option line ignored: ").A(Line).End_Line();
   if (Line.empty()) return;
   std::string Detail = "Line ";
   Append_Iw(Detail, Run_Files.Input.Line_Number(), 0);
@@ -298,8 +307,11 @@ bool Check_Max_Deflection_Limit(double rd_Limit) {
   return false;
 }
 
-void Read_Analysis_Options() {
-  Messages().Line_Of("Reading analysis options");
+namespace {
+
+// The lines of an OPTIONS block up to END OPTIONS, an error or the end of
+// the file; i_Ignored counts the lines passed over.
+void Read_Option_Lines(long long& i_Ignored) {
   std::string Line;
   for (;;) {
     if (!Read_Keyword_Line(Line, "OPTIONS block (END OPTIONS is missing)")) return;
@@ -312,7 +324,7 @@ void Read_Analysis_Options() {
       }
     }
     if (Match == nullptr) {
-      Ignore_Option_Line(Line);
+      Ignore_Option_Line(Line, i_Ignored);
       continue;
     }
     if (Match->Apply_Line != nullptr) {
@@ -321,5 +333,17 @@ void Read_Analysis_Options() {
       Match->Apply();
     }
     if (i_Error_Number > 0) return;
+  }
+}
+
+}  // namespace
+
+void Read_Analysis_Options() {
+  Messages().Line_Of("Reading analysis options");
+  long long i_Ignored = 0;
+  Read_Option_Lines(i_Ignored);
+  if (i_Ignored > MAX_IGNORED_LINE_NOTES) {
+    Messages().A("... and ").I(i_Ignored - MAX_IGNORED_LINE_NOTES, 0)
+        .A(" more unrecognized option lines ignored, not listed here.").End_Line();
   }
 }

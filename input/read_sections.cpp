@@ -227,12 +227,7 @@ void Report_Section_Out_Of_Order(int k, int i_Number) {
   Report().Line_Of("SECTION DATA OUT-OF-ORDER").Blank_Line();
   Report().A("Expecting section number ").I(k, 0).A(", but section number ").I(i_Number, 0)
       .A(" was found").End_Line();
-  const std::string Place = Input_Line_Place(Run_Files.Input.Line_Number(), false);
-  for (Output_Unit* Unit : {&Report(), &Messages()}) {
-    Write_Lines(*Unit, {"", "", "***** Input Error No. 99 *****", "",
-                        "The input line was unrecognized or is out-of-order", Place, "", ""});
-  }
-  Report_Error("INP00099", 199);
+  Raise_Out_Of_Order_Line(Run_Files.Input.Line_Number());
 }
 
 // The shape records of an elastic section (type 11, or type 12 with its

@@ -81,7 +81,7 @@ void Write_Both(std::initializer_list<std::string_view> Lines) {
 // A point out of order shows the option line, which stands on line
 // i_Option_Line of the input file.
 bool Read_Concrete_Curve(Pile_Section_Data& S, int k, const std::string& Option_Line,
-                         int i_Option_Line) {
+                         long long i_Option_Line) {
   S.b_Input_Concrete_Curve = true;
   if (!Read_Count(S.i_Concrete_Curve_Points, k, "i_Concrete_Curve_Points",
                   MAX_CONCRETE_CURVE_POINTS, "number of concrete curve points"))

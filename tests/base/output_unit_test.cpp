@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -130,6 +133,43 @@ TEST(OutputUnit, DeviceIsWrittenWithoutCutting) {
   EXPECT_FALSE(Unit.Has_Failed());
 }
 
+// A terminal has no position to go back to: a rewind drops what is still
+// buffered and writing goes on, without a failure ("Illegal seek"). What the
+// terminal shows is read at the test's end of it.
+TEST(OutputUnit, TerminalIsNotRewoundAndDoesNotFail) {
+  const int i_Controller = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (i_Controller < 0 || ::grantpt(i_Controller) != 0 || ::unlockpt(i_Controller) != 0 ||
+      ::ptsname(i_Controller) == nullptr) {
+    if (i_Controller >= 0) ::close(i_Controller);
+    GTEST_SKIP() << "no terminal device";
+  }
+  const std::string Device = ::ptsname(i_Controller);
+  Output_Unit Unit;
+  Unit.Reset();
+  ASSERT_TRUE(Unit.Open(Device, Decimal_Symbol::Point));
+  Unit.A("before the rewind").End_Line();
+  Unit.Rewind();
+  EXPECT_TRUE(Unit.Is_Open());
+  Unit.A("after the rewind").End_Line();
+  Unit.Close();
+  EXPECT_FALSE(Unit.Has_Failed());
+  EXPECT_EQ(Unit.Failure_Errno(), 0);
+  // The terminal writes a carriage return before each line feed.
+  std::string Shown;
+  char Buffer[256];
+  for (;;) {
+    pollfd Wait{i_Controller, POLLIN, 0};
+    constexpr int kWaitMs = 1000;  // the lines are there at once
+    if (::poll(&Wait, 1, kWaitMs) != 1 || (Wait.revents & POLLIN) == 0) break;
+    const ssize_t n = ::read(i_Controller, Buffer, sizeof Buffer);
+    if (n <= 0) break;
+    Shown.append(Buffer, static_cast<std::size_t>(n));
+    if (Shown.find("after the rewind\r\n") != std::string::npos) break;
+  }
+  ::close(i_Controller);
+  EXPECT_EQ(Shown, "after the rewind\r\n");
+}
+
 TEST(OutputUnit, FolderThatDoesNotExistCannotBeOpened) {
   Temp_Run_Folder Folder;
   Output_Unit Unit;
@@ -194,6 +234,33 @@ TEST(OutputUnit, FileRemovedWhileOpenIsAFailure) {
     EXPECT_FALSE(Unit.Has_Failed());
     EXPECT_FALSE(Unit.Was_Removed());
   }
+}
+
+// A file whose link count is already 0 when the unit opens it (as every open
+// file is on a file system that counts no links of open files; here a
+// removed file reached through its descriptor's name) has lost no name while
+// the unit wrote it: it is written, flushed and closed as any other.
+TEST(OutputUnit, FileWithoutLinksWhenOpenedIsNoRemovedFile) {
+  Temp_Run_Folder Folder;
+  const std::string Path = (Folder.Path() / "report.out").string();
+  const int fd = ::open(Path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::unlink(Path.c_str()), 0);
+  Output_Unit Unit;
+  Unit.Reset();
+  ASSERT_TRUE(Unit.Open("/proc/self/fd/" + std::to_string(fd), Decimal_Symbol::Point));
+  Unit.A("first line").End_Line();
+  Unit.Flush();
+  EXPECT_FALSE(Unit.Has_Failed());
+  Unit.A("second line").End_Line();
+  Unit.Close();
+  EXPECT_FALSE(Unit.Has_Failed());
+  EXPECT_FALSE(Unit.Was_Removed());
+  char Text[64] = {};
+  const ssize_t n = ::pread(fd, Text, sizeof Text, 0);
+  ::close(fd);
+  EXPECT_EQ(std::string(Text, n > 0 ? static_cast<std::size_t>(n) : 0),
+            "first line\nsecond line\n");
 }
 
 // Bytes past which writes fail in the file-size tests below, and the size of

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -13,19 +14,14 @@
 #include "base/error_registry.hpp"
 #include "run/quarn.h"
 #include "base/warning_texts.hpp"
+#include "tests/support/host_process.hpp"
 #include "tests/support/plot_file_reader.hpp"
 #include "tests/support/temp_run_folder.hpp"
+#include "tests/support/text_lines.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read_Whole_File(const fs::path& Path) {
-  std::ifstream In(Path, std::ios::binary);
-  std::ostringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
 
 const std::string& Guide() {
   static const std::string Text =
@@ -191,6 +187,261 @@ TEST(OutputsGuide, NamesEveryReportHeadingTheRunsWrite) {
     }
   }
   EXPECT_GT(i_Headings, 0);
+}
+
+// ---- Excerpts. Every fenced block of the outputs guide is cut from a run of
+// the example that the paragraph before it names (a code span ending in
+// ".inp"; for a block of a command, its command line), or is one of the
+// blocks below; a block that names an example in the input guide is cut from
+// that example or its run. A block is held to what that run writes today.
+
+// A fenced block of a guide: its first line's number, its lines (without the
+// indentation of its fence) and the paragraph that introduces it.
+struct Guide_Block {
+  int i_Line = 0;
+  std::vector<std::string> Lines;
+  std::string Intro;
+};
+
+std::vector<Guide_Block> Guide_Blocks(const std::string& Text) {
+  const std::vector<std::string> L = Lines_Of(Text);
+  std::vector<Guide_Block> Blocks;
+  std::size_t i_Prose = 0;  // first line after the last block
+  for (std::size_t i = 0; i < L.size(); ++i) {
+    const std::size_t i_Indent = L[i].find_first_not_of(' ');
+    if (i_Indent == std::string::npos || L[i].compare(i_Indent, 3, "```") != 0) continue;
+    Guide_Block Block;
+    Block.i_Line = static_cast<int>(i + 2);
+    // The paragraph right before the fence.
+    std::size_t k = i;
+    while (k > i_Prose && L[k - 1].find_first_not_of(' ') == std::string::npos) --k;
+    std::size_t i_Start = k;
+    while (i_Start > i_Prose && L[i_Start - 1].find_first_not_of(' ') != std::string::npos) --i_Start;
+    for (std::size_t j = i_Start; j < k; ++j) Block.Intro += L[j] + "\n";
+    std::size_t j = i + 1;
+    for (; j < L.size() && L[j].compare(std::min(i_Indent, L[j].size()), 3, "```") != 0; ++j) {
+      Block.Lines.push_back(L[j].size() > i_Indent ? L[j].substr(i_Indent) : std::string());
+    }
+    Blocks.push_back(Block);
+    i = j;
+    i_Prose = j + 1;
+  }
+  return Blocks;
+}
+
+// The example a block is cut from: for a command ("$ quarn-run PATH"), the
+// input of its command line; else the last code span of its paragraph that
+// ends in ".inp", without its folders. "" when none is named.
+std::string Named_Example(const Guide_Block& Block) {
+  std::string Name;
+  if (!Block.Lines.empty() && Block.Lines[0].rfind("$ ", 0) == 0) {
+    Name = Block.Lines[0];
+  } else {
+    for (std::size_t i = Block.Intro.find('`'); i != std::string::npos;) {
+      const std::size_t i_End = Block.Intro.find('`', i + 1);
+      if (i_End == std::string::npos) break;
+      const std::string Span = Block.Intro.substr(i + 1, i_End - i - 1);
+      if (Span.size() > 4 && Span.compare(Span.size() - 4, 4, ".inp") == 0) Name = Span;
+      i = Block.Intro.find('`', i_End + 1);
+    }
+  }
+  if (Name.size() < 4 || Name.compare(Name.size() - 4, 4, ".inp") != 0) return "";
+  return Name.substr(Name.find_last_of("/ ") + 1);
+}
+
+// A block cut from a run of an example with one edit of its input, which the
+// paragraph before it tells; the block is known by one of its lines.
+struct Edited_Example_Block {
+  const char* Line;
+  const char* Example;
+  const char* Find;
+  const char* Replace;
+};
+const Edited_Example_Block kEditedExampleBlocks[] = {
+    // Combination 2 with a resistance factor for moment of 0.35: its factored
+    // capacity falls below the moment it develops, and warning -400 follows.
+    {"                           Summary of Warning Messages", "lrfd_pipe_pile_sand_us.inp",
+     "2 1.25 0 0 0 1.4 0 0 0 0 0 0 0 0 0.9 1.0\n", "2 1.25 0 0 0 1.4 0 0 0 0 0 0 0 0 0.35 1.0\n"},
+};
+
+// Blocks of the outputs guide that show what no example's run writes, each
+// with the test that holds its text.
+const char* const kBlocksOfNoExample[] = {
+    // tests/e2e/lrfd_run_test.cpp: checks not made.
+    "All LRFD load combinations have passed the checks made.",
+    "No LRFD shear check was made for pile section 2;",
+    // tests/input/read_options_test.cpp: option lines ignored.
+    "Line 12: \"Loading CYCLIC 100\"",
+    // tests/e2e/run_frame_test.cpp: an input file without the tag.
+    "The input file does not begin with the tag \"QUARNP9\" and was not read.",
+    // tests/e2e/case_warnings_test.cpp: a warning repeated, runtime error 9.
+    "Warning -302 recurred 9024 more times in load case 1; its message is written above once.",
+    "**** Runtime Error No. 9 ****",
+    // tests/e2e/moment_curvature_files_run_test.cpp: a curve's file not written.
+    "**** Warning ****",
+};
+
+// Dates and run times differ from run to run: on lines that give them, digits
+// stand for any digit.
+std::string Comparable(const std::string& Line) {
+  std::string Text = Line;
+  while (!Text.empty() && Text.back() == ' ') Text.pop_back();
+  if (!Contains(Text, "untime") && !Contains(Text, "Date:") && !Contains(Text, "Time:")) return Text;
+  for (char& c : Text) {
+    if (std::isdigit(static_cast<unsigned char>(c))) c = '#';
+  }
+  return Text;
+}
+
+// True when the excerpt line stands for the output line. In an excerpt, "..."
+// inside a line stands for any text (a folder shortened), and a line of an
+// input excerpt may carry a note after three blanks or more.
+bool Line_Matches(const std::string& Excerpt, const std::string& Output, bool b_Input) {
+  std::string e = Excerpt;
+  if (b_Input) {
+    const std::size_t i_Note = e.find("   ");
+    if (i_Note != std::string::npos) e.erase(i_Note);
+  }
+  e = Comparable(e);
+  const std::string o = Comparable(Output);
+  const std::size_t i_Dots = e.find("...");
+  if (i_Dots == std::string::npos || e == "...") return e == o;
+  const std::string Head = e.substr(0, i_Dots), Tail = e.substr(i_Dots + 3);
+  return o.size() >= Head.size() + Tail.size() && o.compare(0, Head.size(), Head) == 0 &&
+         o.compare(o.size() - Tail.size(), Tail.size(), Tail) == 0;
+}
+
+// True when the excerpt's lines stand in `Text` one after another; a line
+// "..." alone passes over any number of lines.
+bool Excerpt_Of(const std::vector<std::string>& Excerpt, const std::vector<std::string>& Text,
+                bool b_Input) {
+  std::size_t i_From = 0;
+  std::size_t i = 0;
+  while (i < Excerpt.size()) {
+    if (Excerpt[i] == "...") {
+      ++i;
+      continue;
+    }
+    std::size_t n = 0;  // lines of this run of the excerpt
+    while (i + n < Excerpt.size() && Excerpt[i + n] != "...") ++n;
+    bool b_Found = false;
+    for (std::size_t k = i_From; k + n <= Text.size() && !b_Found; ++k) {
+      std::size_t m = 0;
+      while (m < n && Line_Matches(Excerpt[i + m], Text[k + m], b_Input)) ++m;
+      if (m == n) {
+        b_Found = true;
+        i_From = k + n;
+      }
+    }
+    if (!b_Found) return false;
+    i += n;
+  }
+  return true;
+}
+
+// What a run of an example writes, as `quarn-run runs/pile/NAME.inp` on a
+// copy of it writes it: the files of the run folder, the input itself and the
+// host's own lines.
+struct Example_Run {
+  std::string Failure;  // why the run could not be made; "" when it was
+  std::vector<std::vector<std::string>> Files;
+  std::vector<std::string> Input;
+};
+
+const Example_Run& Run_Of(const std::string& Example, const std::string& Find,
+                          const std::string& Replace) {
+  static std::map<std::string, Example_Run> Runs;
+  const std::string Key = Example + "\n" + Find + "\n" + Replace;
+  auto Found = Runs.find(Key);
+  if (Found != Runs.end()) return Found->second;
+  Example_Run& r = Runs[Key];
+  std::string Input = Read_Whole_File(Examples_Folder() / Example);
+  if (Input.empty()) {
+    r.Failure = "no example " + Example;
+    return r;
+  }
+  if (!Find.empty()) {
+    const std::size_t i_At = Input.find(Find);
+    if (i_At == std::string::npos) {
+      r.Failure = "the example no longer holds the line edited: " + Find;
+      return r;
+    }
+    Input.replace(i_At, Find.size(), Replace);
+  }
+  Temp_Run_Folder Folder;
+  const fs::path Run_Folder = Folder.Path() / "runs" / "pile";
+  fs::create_directories(Run_Folder);
+  Folder.Write_File("runs/pile/" + Example, Input);
+  const Host_Result Host = Run_Host_Arguments({(Run_Folder / Example).string()});
+  if (Host.i_Exit < 0 || Host.i_Exit > 1) {
+    r.Failure = "the run ends with exit status " + std::to_string(Host.i_Exit) + ":\n" + Host.Output;
+    return r;
+  }
+  r.Input = Lines_Of(Input);
+  r.Files.push_back(Lines_Of(Host.Output));
+  for (const auto& Entry : fs::directory_iterator(Run_Folder)) {
+    if (Entry.path().extension() != ".inp") r.Files.push_back(Lines_Of(Read_Whole_File(Entry.path())));
+  }
+  return r;
+}
+
+// Holds each block of `Guide` that names an example to what its run writes;
+// returns the blocks that name none.
+std::vector<Guide_Block> Check_Excerpts(const std::string& Guide) {
+  std::vector<Guide_Block> Unnamed;
+  for (const Guide_Block& Block : Guide_Blocks(Guide)) {
+    if (Block.Lines.empty()) continue;
+    const std::string Example = Named_Example(Block);
+    if (Example.empty()) {
+      Unnamed.push_back(Block);
+      continue;
+    }
+    SCOPED_TRACE("block at line " + std::to_string(Block.i_Line) + ", from " + Example);
+    std::string Find, Replace;
+    for (const Edited_Example_Block& e : kEditedExampleBlocks) {
+      const bool b_Has_Line =
+          std::find(Block.Lines.begin(), Block.Lines.end(), e.Line) != Block.Lines.end();
+      if (b_Has_Line && Example == e.Example) {
+        Find = e.Find;
+        Replace = e.Replace;
+      }
+    }
+    const Example_Run& Run = Run_Of(Example, Find, Replace);
+    if (!Run.Failure.empty()) {
+      ADD_FAILURE() << Run.Failure;
+      continue;
+    }
+    // A command block: the host's lines after its command line.
+    std::vector<std::string> Excerpt = Block.Lines;
+    if (Excerpt[0].rfind("$ ", 0) == 0) Excerpt.erase(Excerpt.begin());
+    bool b_Held = Excerpt_Of(Excerpt, Run.Input, true);
+    for (const std::vector<std::string>& File : Run.Files) b_Held = b_Held || Excerpt_Of(Excerpt, File, false);
+    EXPECT_TRUE(b_Held) << "not written by the run:\n" << Block.Lines[0];
+  }
+  return Unnamed;
+}
+
+TEST(OutputsGuide, EveryExcerptIsWhatItsExampleWritesToday) {
+  const std::vector<Guide_Block> Unnamed = Check_Excerpts(Guide());
+  std::set<std::string> Listed(std::begin(kBlocksOfNoExample), std::end(kBlocksOfNoExample));
+  for (const Guide_Block& Block : Unnamed) {
+    SCOPED_TRACE("block at line " + std::to_string(Block.i_Line));
+    EXPECT_EQ(Listed.erase(Block.Lines[0]), 1u)
+        << "names no example and is not a block of no example: " << Block.Lines[0];
+  }
+  // A block of no example that the guide no longer has leaves the list.
+  for (const std::string& Left : Listed) ADD_FAILURE() << "not in the guide: " << Left;
+}
+
+TEST(OutputsGuide, ExcerptsOfTheInputGuideAreWhatTheirExamplesHold) {
+  const std::string Input_Guide =
+      Read_Whole_File(fs::path(QUARN_SOURCE_DIR) / "docs" / "input-file.md");
+  ASSERT_FALSE(Input_Guide.empty());
+  const std::vector<Guide_Block> Blocks = Guide_Blocks(Input_Guide);
+  const std::size_t i_Named = static_cast<std::size_t>(std::count_if(
+      Blocks.begin(), Blocks.end(), [](const Guide_Block& b) { return !Named_Example(b).empty(); }));
+  EXPECT_GT(i_Named, 0u);
+  Check_Excerpts(Input_Guide);
 }
 
 }  // namespace

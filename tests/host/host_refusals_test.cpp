@@ -366,9 +366,10 @@ TEST(HostRefusals, RunFilesThatWouldOverwriteOneAnother) {
 }
 
 // The host prints its lines on its standard output and error after the
-// engine has written the outputs: an output that is the file one of those
-// streams goes to would have its beginning overwritten, so it is refused in
-// both forms, the engine never run and the file left as it was. A stream
+// engine has written the outputs: an output (a moment-curvature file
+// included) that is the file one of those streams goes to would have its
+// beginning overwritten, so it is refused in both forms, the engine never
+// run and the file left as it was. A stream
 // that goes to /dev/null holds nothing, and outputs named /dev/null run.
 TEST(HostRefusals, OutputsThatAreTheHostsOwnStreams) {
   const std::string kStdout =
@@ -394,6 +395,11 @@ TEST(HostRefusals, OutputsThatAreTheHostsOwnStreams) {
        kStderr, "host.txt"},
       {"the report the file standard output goes to", nullptr, "{}/run/run.inp >{}/run/run.out",
        "run.out", kStdout, nullptr},
+      {"a moment-curvature file the file standard output goes to", nullptr,
+       "{}/run/run.inp >{}/run/run_M_vs_EI_001.txt", "run_M_vs_EI_001.txt", kStdout, nullptr},
+      {"-C with a moment-curvature file the file standard error goes to",
+       "run.inp\nrun.out\nrun.plot\nrun.msg\n", "-C {}/run 2>{}/run/run_001.txt",
+       "run_001.txt", kStderr, "run/run_001.txt"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Name);

@@ -43,10 +43,11 @@ std::set<std::string> Names_In(const fs::path& Folder) {
 }
 
 // The files of `Folder` named as the host names the files it keeps beside
-// a name file while it replaces it ("NAMES.DAT.1234-0.tmp", ".old"), in order.
+// a name file while it replaces it ("NAMES.DAT.quarn-run-1234-0.tmp",
+// ".old"), in order.
 std::vector<std::string> Step_Files_In(const fs::path& Folder) {
   static const std::regex kStep_File(
-      R"((NAMES\.DAT|M_vs_EI_report_names\.txt)\.[0-9]+-[0-9]+\.(tmp|old))");
+      R"((NAMES\.DAT|M_vs_EI_report_names\.txt)\.quarn-run-[0-9]+-[0-9]+\.(tmp|old))");
   std::vector<std::string> Names;
   for (const std::string& Name : Names_In(Folder)) {
     if (std::regex_match(Name, kStep_File)) Names.push_back(Name);
@@ -69,6 +70,7 @@ struct Step_Case {
   std::string Seams;      // "QUARN_RUN_SEAM_STOP=..." or "QUARN_RUN_SEAM_FAIL=..."
   Left What;
   const char* Failed;     // the name file a failed step names; nullptr for a stop
+  const char* Failure = "cannot replace ";  // how the message of a failed step begins
 };
 
 // Runs `Second` (the host with its test seams) over the pair that a run of
@@ -94,11 +96,11 @@ void Check_Steps(const std::string& First, const std::string& Second,
       EXPECT_EQ(r.i_Exit, -1) << r.Output;  // ended by its kill
     } else {
       EXPECT_EQ(r.i_Exit, 4) << r.Output;
-      EXPECT_TRUE(Contains(r.Output, "quarn-run: cannot replace " +
+      EXPECT_TRUE(Contains(r.Output, "quarn-run: " + std::string(c.Failure) +
                                          (Folder.Path() / c.Failed).string() +
                                          ": Input/output error")) << r.Output;
       const bool b_Put_Back = c.What == Left::Previous;
-      EXPECT_EQ(Contains(r.Output, "could not be put back"), !b_Put_Back) << r.Output;
+      EXPECT_EQ(Contains(r.Output, "could not be put back"), c.What == Left::Refused) << r.Output;
       // A failure the host saw leaves no file of its own behind when the
       // previous pair is back.
       if (b_Put_Back) {
@@ -191,6 +193,22 @@ TEST(NameFileSteps, BothFilesChangeAndEveryStepLeavesAPairOrNone) {
        "QUARN_RUN_SEAM_FAIL=names,undo-names", Left::Refused, Names},
       {"the new curve names cannot come in nor the previous ones go back",
        "QUARN_RUN_SEAM_FAIL=curves,undo-curves", Left::Refused, Curves},
+      // Each flush that fails is a failure of its step: the disk may not
+      // hold what the steps before it did.
+      {"the new text of NAMES.DAT cannot be flushed", "QUARN_RUN_SEAM_FAIL=flush-new-names",
+       Left::Previous, Names, "cannot write "},
+      {"the new curve names' text cannot be flushed", "QUARN_RUN_SEAM_FAIL=flush-new-curves",
+       Left::Previous, Curves, "cannot write "},
+      {"the folder cannot be flushed with NAMES.DAT aside",
+       "QUARN_RUN_SEAM_FAIL=flush-names-aside", Left::Previous, Names},
+      {"the folder cannot be flushed with the new curve names in",
+       "QUARN_RUN_SEAM_FAIL=flush-curves-in", Left::Previous, Curves},
+      {"the folder cannot be flushed with the new NAMES.DAT in",
+       "QUARN_RUN_SEAM_FAIL=flush-names-in", Left::Previous, Names},
+      {"nor can the new NAMES.DAT go again, so the new pair stays",
+       "QUARN_RUN_SEAM_FAIL=flush-names-in,undo-names-in", Left::New, Names},
+      {"killed with the new pair in, before the folder is flushed",
+       "QUARN_RUN_SEAM_STOP=flush-names-in", Left::New, nullptr},
   };
   Check_Steps("first.inp", "second.inp", nullptr, kCases);
 }
@@ -204,7 +222,11 @@ TEST(NameFileSteps, OneFileChangesInOneStep) {
               {{"NAMES.DAT killed before it comes in", "QUARN_RUN_SEAM_STOP=names",
                 Left::Previous, nullptr},
                {"NAMES.DAT cannot come in", "QUARN_RUN_SEAM_FAIL=names", Left::Previous,
-                "NAMES.DAT"}});
+                "NAMES.DAT"},
+               // The one rename replaced the previous file, which pairs with
+               // the other file as the new one does; the run is refused.
+               {"the folder cannot be flushed with the new NAMES.DAT in",
+                "QUARN_RUN_SEAM_FAIL=flush-names-in", Left::New, "NAMES.DAT"}});
   auto Edit_Curves = [](const Temp_Run_Folder& Folder) {
     Folder.Write_File("M_vs_EI_report_names.txt", "edited_001.txt\n");
   };
@@ -212,7 +234,9 @@ TEST(NameFileSteps, OneFileChangesInOneStep) {
               {{"curve names killed before they come in", "QUARN_RUN_SEAM_STOP=curves",
                 Left::Previous, nullptr},
                {"curve names that cannot come in", "QUARN_RUN_SEAM_FAIL=curves", Left::Previous,
-                "M_vs_EI_report_names.txt"}});
+                "M_vs_EI_report_names.txt"},
+               {"the folder cannot be flushed with the new curve names in",
+                "QUARN_RUN_SEAM_FAIL=flush-curves-in", Left::New, "M_vs_EI_report_names.txt"}});
 }
 
 // A folder whose previous NAMES.DAT had no curve names beside it: the new
@@ -258,20 +282,38 @@ TEST(NameFileSteps, NewCurveNamesWhereThereWereNoneGoWhenThePairIsPutBack) {
   }
 }
 
-// What killed runs leave beside the name files ("NAMES.DAT.1234-0.tmp",
-// ".old", and the same beside the curve names) goes with the next run that
-// writes a pair, under the folder's lock; every other file stays, however
-// like those names it looks. A run that fails keeps them (the previous pair
-// may be among them).
+// What killed runs leave beside the name files
+// ("NAMES.DAT.quarn-run-1234-0.tmp", ".old", and the same beside the curve
+// names) goes with the next run that writes a pair, under the folder's lock;
+// every other file stays, however like those names it looks: a user's
+// backups, the names earlier versions gave those files, and a folder named
+// as a step file. A run that fails keeps them (the previous pair may be
+// among them).
 TEST(NameFileSteps, LeftoversOfKilledRunsGoAndNoOtherFile) {
   const std::vector<std::string> kLeftovers = {
-      "NAMES.DAT.1234-0.tmp", "NAMES.DAT.99999-12.old", "M_vs_EI_report_names.txt.7-0.tmp",
-      "M_vs_EI_report_names.txt.4194304-99.old"};
+      "NAMES.DAT.quarn-run-1234-0.tmp", "NAMES.DAT.quarn-run-99999-12.old",
+      "M_vs_EI_report_names.txt.quarn-run-7-0.tmp",
+      "M_vs_EI_report_names.txt.quarn-run-4194304-99.old"};
   const std::vector<std::string> kKept = {
-      "NAMES.DAT.old",          "NAMES.DAT.1234-0.tmp~",    "NAMES.DAT.x1-0.tmp",
-      "NAMES.DAT.12-0.tmpx",    "NAMES.DAT.1234-.old",      "NAMES.DAT.-0.old",
-      "NAMES.DAT1234-0.old",    "names.dat.1234-0.tmp",     "pile.inp.1234-0.old",
-      "NAMES.DAT.1234-0.tmp.old", "M_vs_EI_report_names.txt.1234-0.bak", "first.inp"};
+      "NAMES.DAT.2024-01.old",
+      "M_vs_EI_report_names.txt.20240115-1.old",
+      "NAMES.DAT.1234-0.tmp",
+      "M_vs_EI_report_names.txt.7-0.old",
+      "NAMES.DAT.old",
+      "NAMES.DAT.quarn-run-1234-0.tmp~",
+      "NAMES.DAT.quarn-run-x1-0.tmp",
+      "NAMES.DAT.quarn-run-12-0.tmpx",
+      "NAMES.DAT.quarn-run-1234-.old",
+      "NAMES.DAT.quarn-run--0.old",
+      "NAMES.DAT.quarn-run-1234-0",
+      "NAMES.DAT.quarn-run1234-0.old",
+      "NAMES.DATquarn-run-1234-0.old",
+      "names.dat.quarn-run-1234-0.tmp",
+      "pile.inp.quarn-run-1234-0.old",
+      "NAMES.DAT.quarn-run-1234-0.tmp.old",
+      "M_vs_EI_report_names.txt.quarn-run-1234-0.bak",
+      "first.inp"};
+  const std::string kFolder = "NAMES.DAT.quarn-run-5-0.old";  // an empty folder
   for (const bool b_Fails : {true, false}) {
     SCOPED_TRACE(b_Fails ? "a run that fails" : "a run that writes its pair");
     Temp_Run_Folder Folder;
@@ -282,6 +324,7 @@ TEST(NameFileSteps, LeftoversOfKilledRunsGoAndNoOtherFile) {
     for (const std::string& Name : kKept) {
       if (!Folder.Exists(Name)) Folder.Write_File(Name, "kept\n");
     }
+    fs::create_directory(Folder.Path() / kFolder);
     const std::set<std::string> Before = Names_In(Folder.Path());
 
     const Host_Result r = Run_Process(Seams_Host_Options(
@@ -290,9 +333,77 @@ TEST(NameFileSteps, LeftoversOfKilledRunsGoAndNoOtherFile) {
     EXPECT_EQ(r.i_Exit, b_Fails ? 4 : 0) << r.Output;
     const std::set<std::string> After = Names_In(Folder.Path());
     for (const std::string& Name : kKept) EXPECT_TRUE(After.count(Name)) << Name;
+    EXPECT_TRUE(fs::is_directory(Folder.Path() / kFolder));
     for (const std::string& Name : kLeftovers) EXPECT_EQ(After.count(Name), b_Fails) << Name;
     if (b_Fails) {
       EXPECT_EQ(After, Before);
+    }
+  }
+}
+
+// A folder whose curve names had no NAMES.DAT beside them (removed by
+// hand): the previous curve names go aside, and when neither the new
+// NAMES.DAT can come in nor the previous curve names go back, the message
+// names the file they were left in, which holds them whole.
+TEST(NameFileSteps, CurveNamesWithoutNamesDatAreNamedWhenLeftAside) {
+  struct Case {
+    const char* Name;
+    const char* Seams;
+    bool b_Put_Back;  // the previous curve names are back, and nothing is aside
+  };
+  const Case kCases[] = {
+      {"the new NAMES.DAT cannot come in", "QUARN_RUN_SEAM_FAIL=names", true},
+      {"nor the previous curve names go back", "QUARN_RUN_SEAM_FAIL=names,undo-curves", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    for (const char* Input : {"first.inp", "second.inp"}) Folder.Write_File(Input, kMinimalInput);
+    ASSERT_EQ(Run_Host_Arguments({(Folder.Path() / "first.inp").string()}).i_Exit, 0);
+    fs::remove(Folder.Path() / "NAMES.DAT");
+    const std::set<std::string> Before = Names_In(Folder.Path());
+
+    const Host_Result r =
+        Run_Process(Seams_Host_Options({(Folder.Path() / "second.inp").string()}, {c.Seams}));
+    EXPECT_EQ(r.i_Exit, 4) << r.Output;
+    EXPECT_FALSE(Folder.Exists("NAMES.DAT"));
+    if (c.b_Put_Back) {
+      EXPECT_EQ(Names_In(Folder.Path()), Before);
+      EXPECT_EQ(Folder.Read_File("M_vs_EI_report_names.txt"), Curve_Names_Text("first"));
+      continue;
+    }
+    const std::vector<std::string> Aside = Step_Files_In(Folder.Path());
+    ASSERT_EQ(Aside.size(), 1u);
+    EXPECT_TRUE(Contains(r.Output, "; the previous M_vs_EI_report_names.txt is " +
+                                       (Folder.Path() / Aside[0]).string() +
+                                       ", which had no NAMES.DAT beside it\n"))
+        << r.Output;
+    EXPECT_EQ(Read_Whole_File(Folder.Path() / Aside[0]), Curve_Names_Text("first"));
+    EXPECT_EQ(Folder.Read_File("M_vs_EI_report_names.txt"), Curve_Names_Text("second"));
+  }
+}
+
+// A flush that the file system does not offer (EINVAL, ENOTSUP: it keeps no
+// data to flush) is no failure: at each flush of the pair's steps the run
+// goes on and writes the new pair.
+TEST(NameFileSteps, AFlushTheFileSystemDoesNotOfferIsNoFailure) {
+  for (const char* Step : {"flush-new-names", "flush-new-curves", "flush-names-aside",
+                           "flush-curves-in", "flush-names-in"}) {
+    for (const char* Error : {"EINVAL", "ENOTSUP"}) {
+      SCOPED_TRACE(std::string(Step) + ":" + Error);
+      Temp_Run_Folder Folder;
+      for (const char* Input : {"first.inp", "second.inp"}) {
+        Folder.Write_File(Input, kMinimalInput);
+      }
+      ASSERT_EQ(Run_Host_Arguments({(Folder.Path() / "first.inp").string()}).i_Exit, 0);
+      const Host_Result r = Run_Process(Seams_Host_Options(
+          {(Folder.Path() / "second.inp").string()},
+          {std::string("QUARN_RUN_SEAM_FAIL=") + Step + ":" + Error}));
+      EXPECT_EQ(r.i_Exit, 0) << r.Output;
+      EXPECT_EQ(Folder.Read_File("NAMES.DAT"), Names_Text("second.inp"));
+      EXPECT_EQ(Folder.Read_File("M_vs_EI_report_names.txt"), Curve_Names_Text("second"));
+      EXPECT_TRUE(Folder.Exists("second.out"));
+      EXPECT_EQ(Step_Files_In(Folder.Path()), std::vector<std::string>{});
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -282,6 +283,40 @@ TEST(QuarnRun, RefusesNamesTheEngineWouldCutOrOverwrite) {
   }
 }
 
+// A file named NAMES.DAT or M_vs_EI_report_names.txt outside the run folder
+// is a run file like any other: an input of that name in another folder runs
+// with --out, and so does -C with outputs of those names in a folder below
+// the run folder; the run folder's own name files are left as the run
+// writes them.
+TEST(QuarnRun, NameFilesOfAnotherFolderAreRunFilesLikeAnyOther) {
+  namespace fs = std::filesystem;
+  {
+    Temp_Run_Folder Folder;
+    fs::create_directory(Folder.Path() / "data");
+    Folder.Write_File("data/NAMES.DAT", kMinimalInput);
+    const std::string Input = (Folder.Path() / "data" / "NAMES.DAT").string();
+    const Host_Result r =
+        Run_Host_Arguments({Input, "--out", (Folder.Path() / "run").string()});
+    EXPECT_EQ(r.i_Exit, 0) << r.Output;
+    EXPECT_EQ(Folder.Read_File("run/NAMES.DAT"),
+              Input + "\nNAMES.out\nNAMES.plot\nNAMES.msg\n");
+    EXPECT_TRUE(Folder.Exists("run/NAMES.out"));
+    EXPECT_EQ(Folder.Read_File("data/NAMES.DAT"), kMinimalInput);
+  }
+  {
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(kMinimalInput);
+    fs::create_directory(Folder.Path() / "data");
+    const std::string Names = "run.inp\ndata/NAMES.DAT\ndata/M_vs_EI_report_names.txt\nrun.msg\n";
+    Folder.Write_File("NAMES.DAT", Names);
+    const Host_Result r = Run_Host_Arguments({"-C", Folder.Path().string()});
+    EXPECT_EQ(r.i_Exit, 0) << r.Output;
+    EXPECT_TRUE(Contains(Folder.Read_File("data/NAMES.DAT"), "Name of input data file:"));
+    EXPECT_FALSE(Folder.Read_File("data/M_vs_EI_report_names.txt").empty());
+    EXPECT_EQ(Folder.Read_File("NAMES.DAT"), Names);
+  }
+}
+
 // A current folder whose absolute name is longer than the system's calls
 // take (PATH_MAX) cannot be resolved: the refusal says so, rather than give
 // the system's bare "Numerical result out of range".
@@ -318,35 +353,64 @@ TEST(QuarnRun, CurrentFolderPastThePathLimitIsRefusedSayingSo) {
 }
 
 // The host cannot stop another process from putting another file in the
-// input's place between its checks and the engine's open, but it notices
-// afterwards that the input's name no longer leads to the file it checked,
-// and ends with exit status 3 and that reason rather than 0. The input is
-// replaced while the run (the host with its test seams) stands just before
-// the engine call.
-TEST(QuarnRun, InputReplacedDuringTheRunIsNotASuccess) {
-  Temp_Run_Folder Folder;
-  Folder.Write_File("pile.inp", kMinimalInput);
-  Test_Process Run(Seams_Host_Options({(Folder.Path() / "pile.inp").string()},
-                                      {"QUARN_RUN_SEAM_PAUSE=engine"}));
-  ASSERT_TRUE(Wait_Until_Stopped(Run)) << Run.Finish().Output;
-  Folder.Write_File("other.inp", kMinimalInput);
-  std::filesystem::rename(Folder.Path() / "other.inp", Folder.Path() / "pile.inp");
-  Run.Signal(SIGCONT);
-  const Host_Result r = Run.Finish();
-  EXPECT_EQ(r.i_Exit, 3) << r.Output;
-  EXPECT_TRUE(Contains(r.Output, "QGO result: 0\n")) << r.Output;
-  EXPECT_TRUE(Contains(r.Output, "quarn-run: the input file " +
-                                     (Folder.Path() / "pile.inp").string() +
-                                     " was replaced or removed during the run: the results may "
-                                     "be of another file; run again\n")) << r.Output;
-
-  // Continued with the input untouched, the same run ends as usual.
-  Test_Process Again(Seams_Host_Options({(Folder.Path() / "pile.inp").string()},
+// input's place, or writing into it, between its checks and the engine's
+// open, but it notices afterwards that the input's name no longer leads to
+// the file it checked as it was (its device and file number, size and time
+// of last change), and ends with exit status 3 and that reason rather than
+// 0. The input is changed while the run (the host with its test seams)
+// stands just before the engine call: replaced by another file, or written
+// anew in place, which keeps its device and file number as a file made after
+// a removal may.
+TEST(QuarnRun, InputChangedDuringTheRunIsNotASuccess) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* Name;
+    std::function<void(const Temp_Run_Folder&)> Change;  // nullptr leaves the input
+    int i_Exit;
+  };
+  auto Rewrite = [](const Temp_Run_Folder& f, const std::string& Text) {
+    std::FILE* File = std::fopen((f.Path() / "pile.inp").c_str(), "r+");
+    ASSERT_NE(File, nullptr);
+    std::fputs(Text.c_str(), File);
+    std::fclose(File);
+  };
+  const Case kCases[] = {
+      {"left as it is", nullptr, 0},
+      {"replaced by another file",
+       [](const Temp_Run_Folder& f) {
+         f.Write_File("other.inp", kMinimalInput);
+         fs::rename(f.Path() / "other.inp", f.Path() / "pile.inp");
+       },
+       3},
+      {"written anew in place, longer",
+       [&Rewrite](const Temp_Run_Folder& f) { Rewrite(f, std::string(kMinimalInput) + "\n"); }, 3},
+      {"written anew in place at another time, as long",
+       [&Rewrite](const Temp_Run_Folder& f) {
+         const fs::file_time_type Before = fs::last_write_time(f.Path() / "pile.inp");
+         Rewrite(f, kMinimalInput);
+         fs::last_write_time(f.Path() / "pile.inp", Before + std::chrono::seconds(5));
+       },
+       3},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    Folder.Write_File("pile.inp", kMinimalInput);
+    Test_Process Run(Seams_Host_Options({(Folder.Path() / "pile.inp").string()},
                                         {"QUARN_RUN_SEAM_PAUSE=engine"}));
-  ASSERT_TRUE(Wait_Until_Stopped(Again)) << Again.Finish().Output;
-  Again.Signal(SIGCONT);
-  const Host_Result Untouched = Again.Finish();
-  EXPECT_EQ(Untouched.i_Exit, 0) << Untouched.Output;
+    ASSERT_TRUE(Wait_Until_Stopped(Run)) << Run.Finish().Output;
+    if (c.Change) c.Change(Folder);
+    Run.Signal(SIGCONT);
+    const Host_Result r = Run.Finish();
+    EXPECT_EQ(r.i_Exit, c.i_Exit) << r.Output;
+    EXPECT_TRUE(Contains(r.Output, "QGO result: 0\n")) << r.Output;
+    EXPECT_EQ(Contains(r.Output, "quarn-run: the input file " +
+                                     (Folder.Path() / "pile.inp").string() +
+                                     " was changed, replaced or removed during the run: the "
+                                     "results may be of another file; run again\n"),
+              c.i_Exit != 0)
+        << r.Output;
+  }
 }
 
 // Under a file-size limit (ulimit -f, here 4096 bytes) the host is not
@@ -374,6 +438,39 @@ TEST(QuarnRun, FileSizeLimitEndsWithTheEnginesWriteError) {
   EXPECT_FALSE(Contains(Messages, "ended normally")) << Messages;
   EXPECT_EQ(std::filesystem::file_size(Folder.Path() / "pile.out"),
             static_cast<std::uintmax_t>(kLimit));
+}
+
+// A standard stream the host starts with closed (">&-") is opened on
+// /dev/null before anything else, so no run file takes its number: what the
+// engine writes to standard error (here the block of runtime error 61, under
+// a file-size limit) goes nowhere, and the run-message file holds what it
+// holds when the streams are open.
+TEST(QuarnRun, ClosedStandardStreamsTakeNoRunFile) {
+  constexpr long long kLimit = 4096;  // bytes: the report does not fit
+  const std::vector<std::vector<int>> kClosed = {{1, 2}, {0, 1, 2}, {2}, {0}};
+  for (const std::vector<int>& Closed : kClosed) {
+    std::string Name = "closed:";
+    for (const int Stream : Closed) Name += " " + std::to_string(Stream);
+    SCOPED_TRACE(Name);
+    Temp_Run_Folder Folder;
+    Folder.Write_File("pile.inp", kMinimalInput);
+    Process_Options Options;
+    Options.Argv = {QUARN_HOST_PATH, (Folder.Path() / "pile.inp").string()};
+    Options.i_File_Size_Limit = kLimit;
+    const Host_Result Open = Run_Process(Options);
+    EXPECT_EQ(Open.i_Exit, 3) << Open.Output;
+    const std::string Reference = Without_Run_Times(Folder.Read_File("pile.msg"));
+    ASSERT_TRUE(Contains(Reference, "**** Runtime Error No. 61 ****")) << Reference;
+    for (const char* Output : {"pile.out", "pile.plot", "pile.msg"}) {
+      std::filesystem::remove(Folder.Path() / Output);
+    }
+
+    Options.Closed_Streams = Closed;
+    const Host_Result r = Run_Process(Options);
+    EXPECT_EQ(r.i_Exit, 3) << r.Output;
+    EXPECT_EQ(Without_Run_Times(Folder.Read_File("pile.msg")), Reference);
+    EXPECT_EQ(Folder.Read_File("pile.inp"), kMinimalInput);
+  }
 }
 
 }  // namespace

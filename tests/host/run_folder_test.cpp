@@ -1,5 +1,7 @@
 // The command-line host on shared and copied run folders: concurrent runs, the lock, relative names.
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -218,9 +220,12 @@ TEST(RunFolder, AFolderMovedWhileARunWaitsForItIsRefused) {
 // aside and removed), the engine and its outputs are all in the folder
 // moved, nothing of the run is under the old name, and the host says where
 // the files are and ends with exit status 3, its printed names leading to
-// them. Held at each step after the lock: just after it, while the previous
-// name files are removed, and just before the engine; the input in another
-// folder or in the run folder itself (named relative to it).
+// them. Held at each step from the lock's check on: between the check and
+// the entry, just after it, while the previous name files are removed,
+// before the leftovers of killed runs are removed (those of the folder
+// locked go, the files of that name in the folder that took its name stay),
+// and just before the engine; the input in another folder or in the run
+// folder itself (named relative to it).
 TEST(RunFolder, AFolderMovedAfterItIsLockedKeepsTheRunInTheFolderLocked) {
   struct Case {
     const char* Name;
@@ -229,7 +234,9 @@ TEST(RunFolder, AFolderMovedAfterItIsLockedKeepsTheRunInTheFolderLocked) {
     bool b_Replace;     // a new folder is made under the old name
   };
   const Case kCases[] = {
+      {"moved between the lock's check and the entry", "enter", false, true},
       {"moved just after the lock", "locked", false, true},
+      {"moved before the leftovers are removed", "leftovers", false, true},
       {"moved while the previous name files are removed", "clean", false, true},
       {"moved just before the engine", "engine", false, true},
       {"moved just before the engine, the input in the run folder", "engine", true, true},
@@ -249,11 +256,16 @@ TEST(RunFolder, AFolderMovedAfterItIsLockedKeepsTheRunInTheFolderLocked) {
     // A previous run of another input, so that both name files change.
     const Host_Result First = Run_Host_Arguments({(Inputs / "b.inp").string(), "--out", Run.string()});
     ASSERT_EQ(First.i_Exit, 0) << First.Output;
+    // What a killed run left, and what the folder that takes the name holds.
+    const std::string kLeftover = "NAMES.DAT.quarn-run-1-0.old";
+    const std::string kOthers = "M_vs_EI_report_names.txt.quarn-run-2-0.tmp";
+    Folder.Write_File("run/" + kLeftover, "left\n");
 
     Test_Process Host(Seams_Host_Options({(Inputs / "a.inp").string(), "--out", Run.string()},
                                          {std::string("QUARN_RUN_SEAM_PAUSE=") + c.Step}));
     ASSERT_TRUE(Wait_Until_Stopped(Host)) << Host.Finish().Output;
     Move_Folder(Run, Moved, c.b_Replace);
+    if (c.b_Replace) Folder.Write_File("run/" + kOthers, "another folder's\n");
     // A step met more than once (a removal for each file) holds the run each time.
     do {
       Host.Signal(SIGCONT);
@@ -278,8 +290,235 @@ TEST(RunFolder, AFolderMovedAfterItIsLockedKeepsTheRunInTheFolderLocked) {
     if (c.b_Input_Beside) Expected.insert({"a.inp", "b.inp"});
     EXPECT_EQ(Names_In(Moved), Expected);
     if (c.b_Replace) {
-      EXPECT_EQ(Names_In(Run), std::set<std::string>{});
+      EXPECT_EQ(Names_In(Run), std::set<std::string>{kOthers});
     }
+  }
+}
+
+// A run on the name files already in a folder (-C) reads them from the
+// folder locked, never by the folder's name: moved between the lock's check
+// and the entry, or just after the lock, and another folder made under its
+// name with name files of its own, the run analyses the input of the folder
+// locked and writes there, and the other folder keeps what it holds.
+TEST(RunFolder, AFolderRunMovedAfterItIsLockedReadsTheFolderLocked) {
+  for (const char* Step : {"enter", "locked"}) {
+    SCOPED_TRACE(Step);
+    Temp_Run_Folder Folder;
+    const fs::path Run = Folder.Path() / "run";
+    const fs::path Moved = Folder.Path() / "moved";
+    fs::create_directory(Run);
+    Folder.Write_File("run/a.inp", Pile_Input(2000.0));
+    ASSERT_EQ(Run_Host_Arguments({(Run / "a.inp").string()}).i_Exit, 0);
+    fs::remove(Run / "a.out");
+
+    Test_Process Host(
+        Seams_Host_Options({"-C", Run.string()}, {std::string("QUARN_RUN_SEAM_PAUSE=") + Step}));
+    ASSERT_TRUE(Wait_Until_Stopped(Host)) << Host.Finish().Output;
+    Move_Folder(Run, Moved, true);
+    Folder.Write_File("run/c.inp", Pile_Input(7000.0));
+    Folder.Write_File("run/NAMES.DAT", "c.inp\nc.out\nc.plot\nc.msg\n");
+    Folder.Write_File("run/M_vs_EI_report_names.txt", "c_001.txt\n");
+    const std::set<std::string> Other = Names_In(Run);
+    Host.Signal(SIGCONT);
+    const Host_Result r = Host.Finish();
+
+    EXPECT_EQ(r.i_Exit, 3) << r.Output;
+    EXPECT_TRUE(Contains(r.Output, "Report:       " + (Moved / "a.out").string() + "\n"))
+        << r.Output;
+    EXPECT_EQ(Pile_Head_Shear(Read_Whole_File(Moved / "a.out")), 2000.0);
+    EXPECT_EQ(Names_In(Run), Other);
+  }
+}
+
+// A run on the name files already in a folder (-C) reads them only once it
+// holds the folder's lock: name files rewritten while it waits for the lock
+// are the ones it checks, prints and runs on.
+TEST(RunFolder, AFolderRunReadsTheNameFilesOnceLocked) {
+  Temp_Run_Folder Folder;
+  Folder.Write_File("a.inp", Pile_Input(2000.0));
+  Folder.Write_File("b.inp", Pile_Input(5000.0));
+  ASSERT_EQ(Run_Host_Arguments({(Folder.Path() / "a.inp").string()}).i_Exit, 0);
+  Test_Process Host(
+      Seams_Host_Options({"-C", Folder.Path().string()}, {"QUARN_RUN_SEAM_PAUSE=lock"}));
+  ASSERT_TRUE(Wait_Until_Stopped(Host)) << Host.Finish().Output;
+  ASSERT_EQ(Run_Host_Arguments({(Folder.Path() / "b.inp").string()}).i_Exit, 0);
+  fs::remove(Folder.Path() / "b.out");
+  Host.Signal(SIGCONT);
+  const Host_Result r = Host.Finish();
+  EXPECT_EQ(r.i_Exit, 0) << r.Output;
+  EXPECT_TRUE(Contains(r.Output, "Input:        " + (Folder.Path() / "b.inp").string() + "\n"))
+      << r.Output;
+  EXPECT_EQ(Pile_Head_Shear(Folder.Read_File("b.out")), 5000.0);
+}
+
+// The end of a run whose folder is moved, removed or cannot be looked at
+// after the engine: the host says so on standard error and prints no path
+// that leads nowhere; the last look comes after the paths are printed, so a
+// move just before they are is no success either; and an input error keeps
+// its exit status 2, the move said beside it.
+TEST(RunFolder, TheEndOfARunSaysWhereItsFilesAre) {
+  struct Case {
+    const char* Name;
+    const char* Seams;
+    bool b_Input_Error;  // an empty input: input error 25
+    // What is done to the run folder `Run` while the run is held: moved to
+    // `Moved` or removed; nothing when empty.
+    const char* Action;
+    int i_Exit;
+    const char* Said;    // on standard error, "{R}" for the run folder, "{M}" for where it went
+    const char* Report;  // the report's printed line, the same marks
+  };
+  const Case kCases[] = {
+      {"moved just before the paths are printed", "QUARN_RUN_SEAM_PAUSE=paths", false, "move", 3,
+       "quarn-run: the run folder {R} was moved during the run and its name now leads to another "
+       "folder; the run's files are in {M}\n",
+       "Report:       {R}/a.out\n"},
+      {"moved during a run that ends with an input error", "QUARN_RUN_SEAM_PAUSE=engine", true,
+       "move", 2,
+       "quarn-run: the run folder {R} was moved during the run and its name now leads to another "
+       "folder; the run's files are in {M}\n",
+       "Report:       {M}/a.out\n"},
+      {"removed after the engine", "QUARN_RUN_SEAM_PAUSE=look", false, "remove", 3,
+       "quarn-run: the run folder {R} was moved or removed during the run and its name now leads "
+       "nowhere (No such file or directory); where the run's files are cannot be told\n",
+       "Report:       a.out (in the run folder, whose place cannot be told)\n"},
+      {"a folder that cannot be looked at after the run", "QUARN_RUN_SEAM_FAIL=check-folder",
+       false, "", 3,
+       "quarn-run: the run folder {R} could not be checked after the run (Input/output error): "
+       "whether its name still leads to the run's files cannot be told\n",
+       "Report:       {R}/a.out\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    const fs::path Run = Folder.Path() / "run";
+    const fs::path Moved = Folder.Path() / "moved";
+    fs::create_directories(Folder.Path() / "data");
+    Folder.Write_File("data/a.inp", c.b_Input_Error ? "" : Pile_Input(2000.0));
+    Test_Process Host(Seams_Host_Options(
+        {(Folder.Path() / "data" / "a.inp").string(), "--out", Run.string()}, {c.Seams}));
+    const std::string Action = c.Action;
+    if (!Action.empty()) {
+      ASSERT_TRUE(Wait_Until_Stopped(Host)) << Host.Finish().Output;
+      Move_Folder(Run, Moved, Action != "remove");
+      if (Action == "remove") fs::remove_all(Moved);
+      Host.Signal(SIGCONT);
+    }
+    const Host_Result r = Host.Finish();
+    auto With_Folders = [&](std::string Text) {
+      for (const auto& [Mark, Path] : {std::pair{"{R}", Run}, std::pair{"{M}", Moved}}) {
+        for (std::size_t At; (At = Text.find(Mark)) != std::string::npos;) {
+          Text.replace(At, 3, Path.string());
+        }
+      }
+      return Text;
+    };
+    EXPECT_EQ(r.i_Exit, c.i_Exit) << r.Output;
+    EXPECT_TRUE(Contains(r.Output, With_Folders(c.Said))) << r.Output;
+    EXPECT_TRUE(Contains(r.Output, With_Folders(c.Report))) << r.Output;
+    // The input, outside the run folder, is printed by its name.
+    EXPECT_TRUE(Contains(r.Output,
+                         "Input:        " + (Folder.Path() / "data" / "a.inp").string() + "\n"))
+        << r.Output;
+  }
+}
+
+// For a user who may not mount: a user namespace of its own, in which it
+// may, its user and group mapped to themselves there.
+bool Enter_User_And_Mount_Namespace() {
+  const uid_t User = ::getuid();
+  const gid_t Group = ::getgid();
+  if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  auto Write = [](const char* Path, const std::string& Text) {
+    std::FILE* File = std::fopen(Path, "w");
+    if (File == nullptr) return false;
+    const bool b_Written = std::fputs(Text.c_str(), File) >= 0;
+    return std::fclose(File) == 0 && b_Written;
+  };
+  return Write("/proc/self/setgroups", "deny") &&
+         Write("/proc/self/uid_map", std::to_string(User) + " " + std::to_string(User) + " 1") &&
+         Write("/proc/self/gid_map", std::to_string(Group) + " " + std::to_string(Group) + " 1");
+}
+
+// Two file systems of their own (tmpfs), mounted on `A` and `B` in a mount
+// namespace that this test process takes for itself, so that nothing of them
+// is seen outside it; unmounted at the end. `b_Mounted` is false when the
+// process may not take one.
+struct Two_File_Systems {
+  fs::path A, B;
+  bool b_Mounted = false;
+  Two_File_Systems(const fs::path& a, const fs::path& b) : A(a), B(b) {
+    fs::create_directories(A);
+    fs::create_directories(B);
+    if (::unshare(CLONE_NEWNS) != 0 && !Enter_User_And_Mount_Namespace()) return;
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return;
+    if (::mount("tmpfs", A.c_str(), "tmpfs", 0, "mode=0777") != 0) return;
+    if (::mount("tmpfs", B.c_str(), "tmpfs", 0, "mode=0777") != 0) {
+      ::umount2(A.c_str(), MNT_DETACH);
+      return;
+    }
+    b_Mounted = true;
+  }
+  ~Two_File_Systems() {
+    if (!b_Mounted) return;
+    ::umount2(A.c_str(), MNT_DETACH);
+    ::umount2(B.c_str(), MNT_DETACH);
+  }
+};
+
+// A folder is known by its device and its file number together: two
+// folders on two file systems may have the same file number. The run folder
+// is moved away and its name made to lead (by a symbolic link) to a folder
+// of another file system with the file number of the folder locked: while
+// the run waits for the lock that is refused, and during the run the host
+// says that the folder moved.
+TEST(RunFolder, AFolderOfAnotherFileSystemIsAnotherFolderWhateverItsNumber) {
+  struct Case {
+    const char* Name;
+    const char* Step;
+    int i_Exit;
+    const char* Said;  // "{R}" for the run folder, "{M}" for where it went
+  };
+  const Case kCases[] = {
+      {"while the run waits for the lock", "lock", 4,
+       "quarn-run: the run folder {R} was moved or replaced while the run waited for it; run "
+       "again\n"},
+      {"during the run", "engine", 3,
+       "quarn-run: the run folder {R} was moved during the run and its name now leads to another "
+       "folder; the run's files are in {M}\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    const Two_File_Systems Systems(Folder.Path() / "a", Folder.Path() / "b");
+    if (!Systems.b_Mounted) GTEST_SKIP() << "cannot mount file systems of the test's own";
+    const fs::path Run = Systems.A / "run";
+    const fs::path Moved = Systems.A / "moved";
+    const fs::path Other = Systems.B / "run";
+    fs::create_directory(Run);
+    fs::create_directory(Other);
+    struct stat Run_Status, Other_Status;
+    ASSERT_EQ(::stat(Run.c_str(), &Run_Status), 0);
+    ASSERT_EQ(::stat(Other.c_str(), &Other_Status), 0);
+    ASSERT_NE(Run_Status.st_dev, Other_Status.st_dev);
+    if (Run_Status.st_ino != Other_Status.st_ino) {
+      GTEST_SKIP() << "the two file systems give their first folders different numbers";
+    }
+    Folder.Write_File("a/run/pile.inp", Pile_Input(2000.0));
+
+    Test_Process Host(Seams_Host_Options({(Run / "pile.inp").string()},
+                                         {std::string("QUARN_RUN_SEAM_PAUSE=") + c.Step}));
+    ASSERT_TRUE(Wait_Until_Stopped(Host)) << Host.Finish().Output;
+    fs::rename(Run, Moved);
+    fs::create_directory_symlink(Other, Run);
+    Host.Signal(SIGCONT);
+    const Host_Result r = Host.Finish();
+    std::string Said = c.Said;
+    Said.replace(Said.find("{R}"), 3, Run.string());
+    if (Said.find("{M}") != std::string::npos) Said.replace(Said.find("{M}"), 3, Moved.string());
+    EXPECT_EQ(r.i_Exit, c.i_Exit) << r.Output;
+    EXPECT_TRUE(Contains(r.Output, Said)) << r.Output;
+    EXPECT_EQ(Names_In(Other), std::set<std::string>{});
   }
 }
 

@@ -1,6 +1,7 @@
 // Tests of the OPTIONS block: option lines, their order, range tests and their texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -272,6 +273,46 @@ TEST(ReadOptions, UnrecognizedLinesAreSkippedWithAMessageAndWarning510) {
             "Unrecognized option line ignored:  Units SI\n");
 }
 
+// The run-message file notes the first 20 lines of a block passed over, then
+// counts the rest in one line at the block's end, whether END OPTIONS, the
+// end of the file or an error ends it; so a file of many blank lines makes no
+// run-message file of that size. Non-empty lines still count as warnings.
+TEST(ReadOptions, NotesOfIgnoredLinesStopAtTwentyAndCountTheRest) {
+  const std::string kNote = "Unrecognized option line ignored: ";
+  struct Notes_Case {
+    const char* Name;
+    int i_Blank, i_Misspelt;  // blank lines, then misspelt ones
+    const char* End;          // what ends the block
+    int i_Error;
+  };
+  const Notes_Case kCases[] = {
+      {"20 blank lines: all noted", 20, 0, "END OPTIONS\n", 0},
+      {"100000 blank lines", 100000, 0, "END OPTIONS\n", 0},
+      {"15 blank and 10 misspelt lines", 15, 10, "END OPTIONS\n", 0},
+      {"the file ends in the block", 30, 0, "", 133},
+      {"an error in the block", 25, 0, "IterationsLimit\n5\n", 181},
+  };
+  for (const Notes_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    std::string Input(static_cast<std::size_t>(c.i_Blank), '\n');
+    for (int i = 0; i < c.i_Misspelt; ++i) Input += "Units usc\n";
+    Reader_Fixture Run(Input + c.End);
+    EXPECT_EQ(Read_Options(), c.i_Error);
+    EXPECT_EQ(Warning_Log.i_Warning_Count(510), c.i_Misspelt);
+    const std::string Messages = Run.Message_Text();
+    const int i_Ignored = c.i_Blank + c.i_Misspelt;
+    std::size_t i_Notes = 0;
+    for (std::size_t i = Messages.find(kNote); i != std::string::npos;
+         i = Messages.find(kNote, i + 1))
+      ++i_Notes;
+    EXPECT_EQ(i_Notes, static_cast<std::size_t>(std::min(i_Ignored, 20)));
+    const std::string Count = "... and " + std::to_string(i_Ignored - 20) +
+                              " more unrecognized option lines ignored, not listed here.\n";
+    EXPECT_EQ(Contains(Messages, Count), i_Ignored > 20) << Messages.substr(0, 3000);
+    EXPECT_LT(Messages.size(), 4000u);
+  }
+}
+
 struct Bad_Value_Case {
   const char* Lines;
   const char* Detail;
@@ -361,7 +402,7 @@ TEST(ReadOptions, AnIgnoredOptionLineIsNamedInTheWarningSummaryThroughQGO) {
        {"Line 12: \"Loading Static\"", "Line 13: \"END\""}, 2},
       {"an empty line", "Loading STATIC\n", "Loading STATIC\n\n", "", {}, 0},
       {"more lines than the summary lists", "Units USCS\n", "Units USCS\n" + Obsolete,
-       "Obsolete option 22", {}, 22},
+       "Obsolete option 20", {}, 22},
   };
   for (const Ignored_Case& c : kCases) {
     SCOPED_TRACE(c.Name);
@@ -373,8 +414,14 @@ TEST(ReadOptions, AnIgnoredOptionLineIsNamedInTheWarningSummaryThroughQGO) {
     // Nothing the line meant was applied: the same static analysis, no stiffness matrix.
     EXPECT_EQ(Load_Case_Summary.rd_Head_Deflection(1), rd_Plain_Deflection);
     EXPECT_FALSE(Contains(Run.Report, "Stiffness Matrix"));
-    // The run-message file names every line passed over, as it stands.
+    // The run-message file names the first 20 lines passed over, as they
+    // stand, and counts the rest.
     EXPECT_TRUE(Contains(Run.Messages, "\nUnrecognized option line ignored: " + c.Message + "\n"))
+        << Run.Messages;
+    EXPECT_EQ(Contains(Run.Messages, "\n... and " + std::to_string(c.i_Count - 20) +
+                                         " more unrecognized option lines ignored, not listed "
+                                         "here.\n"),
+              c.i_Count > 20)
         << Run.Messages;
     if (c.i_Count == 0) {
       EXPECT_FALSE(Contains(Run.Report, "Summary of Warning Messages"));

@@ -31,10 +31,12 @@ double Monotonic_Seconds() {
   ::setpgid(0, 0);
   const int Null = ::open("/dev/null", O_RDONLY);
   if (Null >= 0) ::dup2(Null, 0);
+  if (Null > 2) ::close(Null);
   ::dup2(Write_End, 1);
   ::dup2(Write_End, 2);
   ::close(Write_End);
   ::close(Read_End);
+  for (const int Stream : Options.Closed_Streams) ::close(Stream);
   if (Options.i_File_Size_Limit >= 0) {
     const rlimit Limit{static_cast<rlim_t>(Options.i_File_Size_Limit),
                        static_cast<rlim_t>(Options.i_File_Size_Limit)};

@@ -25,6 +25,9 @@ struct Process_Options {
   bool b_Unprivileged = false;        // as root, run as the user nobody
   // "NAME=VALUE" entries added to the test's own environment for the process.
   std::vector<std::string> Extra_Environment;
+  // Standard streams (0, 1, 2) the process starts with closed, as a shell's
+  // ">&-" leaves them; what it would write there is then not collected.
+  std::vector<int> Closed_Streams;
 };
 
 // A process started with its standard output and error into one pipe, in a
@@ -43,6 +46,8 @@ class Test_Process {
   bool Is_Stopped() const;
   // Sends `i_Signal` to the process (SIGCONT, SIGKILL).
   void Signal(int i_Signal) const;
+  // The process's id (the names of its step files hold it); -1 when it did not start.
+  pid_t Id() const { return Process; }
   // The end of its time limit, in seconds on the monotonic clock.
   double Deadline() const { return rd_Deadline; }
   // Waits, up to the time limit counted from the start, for the process to
