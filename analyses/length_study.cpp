@@ -1,10 +1,12 @@
 // Pile-head deflection versus pile length: one load case re-solved on 20 shorter and shorter piles.
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "analyses/supplementary_analyses.hpp"
 #include "analyses/supplementary_case.hpp"
 #include "analyses/supplementary_results.hpp"
+#include "base/edit_descriptors.hpp"
 #include "base/errors.hpp"
 #include "base/plot_records.hpp"
 #include "base/report_lines.hpp"
@@ -97,7 +99,24 @@ void Write_Trial_Table(int c, int m) {
   }
 }
 
-void Write_Study_Report(int c) {
+// The line under the table of a series that ended at a trial past buckling,
+// of length rd_Length (in or m).
+void Write_Past_Buckling_Line(double rd_Length) {
+  Output_Unit& Out = Report();
+  const std::string Length =
+      Format_F(rd_Length / Unit_System.rd_Length_Per_Input_Length, 40, 5, Out.Decimal());
+  Out.Blank_Line();
+  Out.A("The series ends at the trial pile length of ")
+      .A(std::string_view(Length).substr(Length.find_first_not_of(' ')))
+      .A(Unit_System.Pick(" feet:", " meters:")).End_Line();
+  Out.Line_Of("the axial thrust exceeds the buckling load of the pile of that length in this");
+  Out.Line_Of("soil at the computed deflections, so that trial has no response; shorter piles");
+  Out.Line_Of("hold less and are not analysed.");
+}
+
+// rd_Past_Buckling_Length: the trial length that ended the series past
+// buckling (in or m), 0 when none did.
+void Write_Study_Report(int c, double rd_Past_Buckling_Length) {
   const int m = Length_Study_Results.i_Stored_Trials(c);
   Output_Unit& Out = Report();
   Out.Blank_Line().Blank_Line().Line_Of(kDashes80);
@@ -106,14 +125,15 @@ void Write_Study_Report(int c) {
   Write_Boundary_Condition(c);
   if (m > 0) {
     Write_Trial_Table(c, m);
-    return;
+  } else {
+    Out.Blank_Line().Blank_Line();
+    Out.Line_Of("No computations for top deflection vs. pile length were successful for this load "
+                "case.");
+    Out.Blank_Line().Line_Of("Results of last two iterations:").Blank_Line();
+    Plot_Record().I5(0).Tag("Line 11b: Num. points on Ytop vs. pile length curve for load case ")
+        .Tag_Number(c).End();
   }
-  Out.Blank_Line().Blank_Line();
-  Out.Line_Of("No computations for top deflection vs. pile length were successful for this load "
-              "case.");
-  Out.Blank_Line().Line_Of("Results of last two iterations:").Blank_Line();
-  Plot_Record().I5(0).Tag("Line 11b: Num. points on Ytop vs. pile length curve for load case ")
-      .Tag_Number(c).End();
+  if (rd_Past_Buckling_Length > 0.0) Write_Past_Buckling_Line(rd_Past_Buckling_Length);
 }
 
 }  // namespace
@@ -132,6 +152,7 @@ void Analyze_Deflection_vs_Pile_Length(int& i_Case) {
   const double L0 = Run_State.rd_Full_Pile_Length;
   const double rd_Shortest = L0 / LENGTH_STUDY_TRIALS;
   const Applied_Case_Loads Loads = Get_Applied_Case_Loads(c);
+  double rd_Past_Buckling_Length = 0.0;
   for (int t = 1; t <= LENGTH_STUDY_TRIALS; ++t) {
     const double L = Trial_Length(L0, t);
     // A trial needs 5 % of the full length in the ground; the shorter ones
@@ -141,6 +162,11 @@ void Analyze_Deflection_vs_Pile_Length(int& i_Case) {
                                    Loads.rd_Axial_Thrust, c, t, L};
     const Case_Result Result = Solve_Supplementary_Case(Supplementary_Driver::Length_Study, Trial);
     if (Result.Outcome == Case_Outcome::Error) return;
+    // A trial past buckling ends the series: a shorter pile holds less.
+    if (Result.Outcome == Case_Outcome::Unstable) {
+      rd_Past_Buckling_Length = L;
+      break;
+    }
     // A trial that gives up (not a number included) ends the series.
     if (Result.Outcome != Case_Outcome::Converged) break;
     if (!Is_Trial_Kept(Result)) continue;
@@ -151,7 +177,7 @@ void Analyze_Deflection_vs_Pile_Length(int& i_Case) {
     R.rd_Max_Moment(m) = E.rd_Moment;
     R.rd_Max_Shear(m) = E.rd_Shear;
   }
-  Write_Study_Report(c);
+  Write_Study_Report(c, rd_Past_Buckling_Length);
   // The nodal model keeps the last trial's nodes (the next case rebuilds
   // them) with the full pile's length and increment.
   Pile_Nodes.rd_Pile_Length = L0;

@@ -243,8 +243,12 @@ bool Solve_Trials(int N) {
                                    Head_Value_2(), P, k, 0, 0.0};
     const Case_Result Result = Solve_Supplementary_Case(Supplementary_Driver::Buckling, Trial);
     if (Result.Outcome == Case_Outcome::Error) return false;
-    // A trial that gives up (not a number included) ends the trials.
-    if (Result.Outcome != Case_Outcome::Converged) break;
+    // A trial that gives up (not a number included) ends the trials. One past
+    // buckling is a trial like any other: the table and the fit, cut at the
+    // first change of sign, are how this analysis finds the buckling load.
+    if (Result.Outcome != Case_Outcome::Converged && Result.Outcome != Case_Outcome::Unstable) {
+      break;
+    }
     if (!Is_Trial_Kept(Result)) continue;
     if (R.i_Stored_Trials >= BUCKLING_STORAGE) break;
     const int m = ++R.i_Stored_Trials;

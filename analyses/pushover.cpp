@@ -68,11 +68,20 @@ void Report_Not_A_Number(int i, int k) {
   Out.A("The pushover analysis step is ").I(i, 0).End_Line();
 }
 
-void Report_Give_Up(int k) {
+// The give-up block of step i after k iterations; a step past buckling
+// (b_Past_Buckling) converged, and its block says so in place of the advice
+// on iterations.
+void Report_Give_Up(int i, int k, bool b_Past_Buckling) {
   Output_Unit& Out = Report();
   Out.Blank_Line().Blank_Line().Blank_Line();
   Out.Line_Of("**** Runtime Error No. 248 ****").Blank_Line();
-  if (k < ITERATIONS_CEILING) {
+  if (b_Past_Buckling) {
+    Out.Line_Of("The axial thrust for the pushover analysis exceeds the buckling load of the");
+    Out.A("pile in this soil at the computed deflections of pushover step ").I(i, 0)
+        .A(", so the").End_Line();
+    Out.Line_Of("step has no response. Reduce the axial thrust for the pushover analysis and");
+    Out.Line_Of("repeat the analysis.");
+  } else if (k < ITERATIONS_CEILING) {
     Out.Line_Of("The limit on iterations has been reached in computing pile pushover analysis. ");
     Out.Line_Of("Please increase the maximum number of iterations to 1000 in the Program Options ");
     Out.Line_Of("and Settings and repeat the analysis.");
@@ -220,8 +229,10 @@ void Run_Pushover_Analysis() {
     }
     if (Result.Outcome != Case_Outcome::Converged) {
       // An exhausted limit counts one past the last iteration.
-      Report_Give_Up(Result.Outcome == Case_Outcome::Iteration_Limit ? Result.i_Iterations + 1
-                                                                     : Result.i_Iterations);
+      Report_Give_Up(i,
+                     Result.Outcome == Case_Outcome::Iteration_Limit ? Result.i_Iterations + 1
+                                                                     : Result.i_Iterations,
+                     Result.Outcome == Case_Outcome::Unstable);
       i_Error_Number = 248;
       return;
     }

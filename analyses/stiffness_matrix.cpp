@@ -113,7 +113,9 @@ void Report_Not_A_Number(int k) {
 }
 
 // The give-up block; true when it ends the run (the iteration limit reached).
-bool Report_Give_Up(const Supplementary_Case& Case, int k) {
+// A case past buckling (b_Past_Buckling) converged: its block says so and
+// never ends the run.
+bool Report_Give_Up(const Supplementary_Case& Case, int k, bool b_Past_Buckling) {
   Output_Unit& Out = Report();
   Out.Blank_Line().Blank_Line().Blank_Line();
   Out.Line_Of("A computational error occurred when computing the pile-head stiffness matrix");
@@ -121,7 +123,12 @@ bool Report_Give_Up(const Supplementary_Case& Case, int k) {
   Out.A("Loading step = ").I(Case.i_Number, 0).End_Line();
   Out.A("Iteration Count = ").I(k, 0).End_Line();
   Out.Blank_Line();
-  if (k >= Analysis_Options.IterationsLimit) {
+  if (b_Past_Buckling) {
+    Out.Line_Of("The axial thrust exceeds the buckling load of the pile in this soil at the");
+    Out.Line_Of("computed deflections of this loading step, so the step has no response and");
+    Out.Line_Of("the stiffness series ends here.");
+    Out.Blank_Line();
+  } else if (k >= Analysis_Options.IterationsLimit) {
     Out.Line_Of("The analysis has reached the iterations limit. Please increase the maximum "
                 "iterations allowed and repeat the analysis.");
     Report_Error("RUN00045", 245);
@@ -306,7 +313,7 @@ void Compute_Pile_Head_Stiffness_Matrix() {
       // An exhausted limit counts one past the last iteration.
       const int k = Result.Outcome == Case_Outcome::Iteration_Limit ? Result.i_Iterations + 1
                                                                     : Result.i_Iterations;
-      if (Report_Give_Up(Cases(i), k)) return;
+      if (Report_Give_Up(Cases(i), k, Result.Outcome == Case_Outcome::Unstable)) return;
       Load_Case.i_Number_of_Load_Cases = i_Saved_Count;
       Record_Warning(WARNING_STIFFNESS_SERIES_INCOMPLETE);
       return;

@@ -6,10 +6,12 @@
 // full length stays in the ground, and writes the report section "Pile-head
 // Deflection vs. Pile Length for Load Case" with its Line 11a and Line 12
 // records, or Line 11b when no trial was stored. A trial that does not
-// converge ends the series; a converged one is stored when its deflection is
-// within MaxDeflectionLimit. Switches PrintSummaryOnly off for the cases that
-// follow. Leaves the last trial's nodes with the full pile's length and
-// increment in Pile_Nodes. Returns at once on an error of a called routine.
+// converge ends the series, and so does one past buckling (outcome Unstable),
+// with a line under the table that names its length; a converged one is
+// stored when its deflection is within MaxDeflectionLimit. Switches
+// PrintSummaryOnly off for the cases that follow. Leaves the last trial's
+// nodes with the full pile's length and increment in Pile_Nodes. Returns at
+// once on an error of a called routine.
 void Analyze_Deflection_vs_Pile_Length(int& i_Case);
 
 // Solves the 2N pile-head cases of the stiffness series (shear or imposed
@@ -24,8 +26,9 @@ void Analyze_Deflection_vs_Pile_Length(int& i_Case);
 // warning -504. A stiffness term that is not a finite number (its case, in a
 // series whose largest value is not 0, has a head deflection or rotation of
 // exactly 0) ends the run with runtime error 88 (288) naming the case and the
-// term; the case is not counted as solved. Control codes out of range: input
-// error 93 (193).
+// term; the case is not counted as solved. A case past buckling ends the
+// series as one that gives up before the limit (warning -504), its block
+// saying why. Control codes out of range: input error 93 (193).
 void Compute_Pile_Head_Stiffness_Matrix();
 
 // The report section of the stiffness matrix and the Line 14 and Line 15
@@ -39,7 +42,8 @@ void Print_Pile_Head_Stiffness_Matrix();
 // arithmetic or user deflections) and writes the report section "Results of
 // Push-over Analysis" with Line 16 and Line 17 records. A failed step ends
 // the analysis without its report: runtime error 28 (228, not a number) or 48
-// (248, gave up). Control codes out of range: input error 93 (193).
+// (248, gave up, or past buckling with a block that says so). Control codes
+// out of range: input error 93 (193).
 void Run_Pushover_Analysis();
 
 // The pushover report section and its records from Pushover_Results; nothing

@@ -86,7 +86,9 @@ Case_Record Supplementary_Definition(Supplementary_Driver Driver, const Suppleme
 bool Is_Finite_Value(double v) { return std::isfinite(v); }
 
 bool Is_Trial_Kept(const Case_Result& Result) {
-  return Result.Outcome == Case_Outcome::Converged &&
+  const bool b_Converged =
+      Result.Outcome == Case_Outcome::Converged || Result.Outcome == Case_Outcome::Unstable;
+  return b_Converged &&
          std::fabs(Result.rd_Largest_Deflection) <= Analysis_Options.MaxDeflectionLimit &&
          Pile_Solution_State.rd_dYmax < Analysis_Options.ConvergenceTolerance;
 }

@@ -32,16 +32,20 @@ struct Supplementary_Case {
 // solution that gives up or is not a number only tells by its outcome, and
 // the driver decides; a converged one is handed on whatever its deflection
 // (the stiffness matrix and pushover keep it, the length study and buckling
-// test it with Is_Trial_Kept). Errors of the called routines stay set
-// (outcome Error), and so does runtime error 88 of a converged solution with
-// a value that is not a finite number, which names the driver's case.
+// test it with Is_Trial_Kept), and so is one past buckling with the outcome
+// Unstable (the buckling analysis keeps it as a trial, the others end there).
+// Errors of the called routines stay set (outcome Error), and so does runtime
+// error 88 of a converged solution with a value that is not a finite number,
+// which names the driver's case.
 // Outside the length study the case's warning blocks are written once with
 // a count of their repeats.
 Case_Result Solve_Supplementary_Case(Supplementary_Driver Driver, const Supplementary_Case& Case);
 
 // A converged length or buckling trial is kept only when its largest
 // deflection is within MaxDeflectionLimit and its last change of deflection
-// is below ConvergenceTolerance.
+// is below ConvergenceTolerance. A trial past buckling (outcome Unstable)
+// counts as converged here: the buckling analysis keeps it, and the length
+// study ends its series before it asks.
 bool Is_Trial_Kept(const Case_Result& Result);
 
 // Extremes of the solved pile over all its nodes, after Compute_Node_Results

@@ -116,6 +116,15 @@ constexpr Registered_Error kRegistry[] = {
      "Check the axial thrusts of the load cases against the axial capacities of\n"
      "the pile sections printed in the report.",
      "No load case is analysed."},
+    {ERROR_SOLUTION_PAST_BUCKLING,
+     "The axial thrust of the case named below exceeds the buckling load\n"
+     "of the pile in this soil at the computed deflections: the solution\n"
+     "found is an equilibrium the pile cannot hold, so no response can be\n"
+     "reported:",
+     "Reduce the axial thrust, or stiffen or lengthen the pile. The pile\n"
+     "buckling analysis (ComputePileBuckling YES) estimates the thrust the\n"
+     "pile can carry.",
+     "The report holds the cases solved before; the named case has no results."},
     {ERROR_PY_MODULUS_NOT_A_NUMBER,
      "The soil modulus computed from a p-y curve is not a number:",
      "Check the soil properties of the layer and the y-multipliers at its depths.",

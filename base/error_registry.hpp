@@ -36,6 +36,9 @@ constexpr int ERROR_SOLVER_NODE_COUNT = 264;       // node count or increment le
 constexpr int ERROR_SOLVER_HEAD_CONDITION = 265;   // pile-head condition type outside 1..5
 constexpr int ERROR_TOO_MANY_CASES = 266;          // more load cases than the result tables hold
 constexpr int ERROR_NO_AXIAL_THRUST = 267;         // nonlinear EI with no analysed axial thrust
+// A load case or LRFD combination converged on an equilibrium the pile cannot
+// hold: its secant system is not positive definite (thrust past buckling).
+constexpr int ERROR_SOLUTION_PAST_BUCKLING = 268;
 // Runtime errors of the p-y criteria.
 constexpr int ERROR_PY_MODULUS_NOT_A_NUMBER = 279; // a stiff-clay soil modulus is not a number
 // Runtime errors of the section analysis.

@@ -1,4 +1,4 @@
-// Report blocks of a case that gives up: runtime errors 9, 10 and 28.
+// Report blocks of a case that gives up or cannot hold its solution: runtime errors 9, 10, 28 and 68.
 #include "engine/case_failure_reports.hpp"
 
 #include <cmath>
@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "base/edit_descriptors.hpp"
+#include "base/error_registry.hpp"
 #include "base/errors.hpp"
 #include "base/run_files.hpp"
+#include "base/run_state.hpp"
 #include "input/input_model.hpp"
 #include "input/unit_labels.hpp"
 #include "model/pile_solution.hpp"
@@ -214,4 +216,20 @@ void Report_No_Convergence(int i_Limit, double rd_Tolerance) {
     if (Unit_System.b_Known) Write_Estimate_Advice(n, L, d, tol);
   }
   Report_Error("RUN00010", 210);
+}
+
+// Runtime error 68: a converged solution past the buckling load of the pile.
+void Report_Solution_Past_Buckling(std::string_view Case_Name, int i_Case, double rd_Thrust) {
+  const Decimal_Symbol Symbol = Run_Decimal_Symbol();
+  auto Trimmed = [](const std::string& Field) { return Field.substr(Field.find_first_not_of(' ')); };
+  std::string Detail(Case_Name);
+  Detail += ' ';
+  Detail += std::to_string(i_Case);
+  Detail += ", axial thrust = ";
+  Detail += Trimmed(Format_E(rd_Thrust, 12, 4, Symbol));
+  Detail += ' ';
+  Detail += Unit_Labels.Unit_Force.Trimmed();
+  Detail += '.';
+  Raise_Registered_Error(ERROR_SOLUTION_PAST_BUCKLING, Detail, &Run_Files.Messages,
+                         &Run_Files.Report, false);
 }

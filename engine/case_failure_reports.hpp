@@ -1,5 +1,7 @@
-// Report blocks of a case that gives up: runtime errors 9, 10 and 28.
+// Report blocks of a case that gives up or cannot hold its solution: runtime errors 9, 10, 28 and 68.
 #pragma once
+
+#include <string_view>
 
 // Runtime error 28: the head deflection Y(1) or the largest change of
 // deflection of iteration k is not a finite number. Writes the block to the
@@ -21,3 +23,11 @@ void Report_Excess_Deflection(int i_Node, double rd_Limit);
 // performance of Pile_Solution_State and its recommendations; report only,
 // then Report_Error("RUN00010", 210).
 void Report_No_Convergence(int i_Limit, double rd_Tolerance);
+
+// Runtime error 68 (ERROR_SOLUTION_PAST_BUCKLING): the case converged on an
+// equilibrium the pile cannot hold (its secant system is not positive
+// definite). The registered block, to the run-message file and the report,
+// names the case and its axial thrust rd_Thrust (lb or kN):
+//   Load case 1, axial thrust = 0.1555E+07 lbs.
+// then Report_Error.
+void Report_Solution_Past_Buckling(std::string_view Case_Name, int i_Case, double rd_Thrust);

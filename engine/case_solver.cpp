@@ -9,6 +9,7 @@
 #include "base/run_files.hpp"
 #include "engine/case_failure_reports.hpp"
 #include "engine/pile_solver.hpp"
+#include "engine/solution_stability.hpp"
 #include "engine/result_checks.hpp"
 #include "input/axial_thrust_list.hpp"
 #include "model/pile_state.hpp"
@@ -224,6 +225,15 @@ Case_Result Iterate_Case(const Case_Record& Case) {
         return Solved(Case_Outcome::Excess_Deflection, k, i_Largest);
       }
       if (!Check_Case_Results(Case)) return Solved(Case_Outcome::Error, k, i_Largest);
+      // Past the buckling load the iteration can still settle, on an
+      // equilibrium that any disturbance leaves: no response of the pile.
+      if (!Is_Solution_Stable()) {
+        if (b_Errors) {
+          Report_Solution_Past_Buckling(Case.Case_Name, Case.i_Case_Number,
+                                        Case.rd_Axial_Thrust);
+        }
+        return Solved(Case_Outcome::Unstable, k, i_Largest);
+      }
       return Solved(Case_Outcome::Converged, k, i_Largest);
     }
     if (!b_Within && k > Case.i_Give_Up_After && b_Beyond_Limit) {

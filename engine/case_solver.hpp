@@ -77,7 +77,8 @@ struct Case_Record {
   // A case that gives up ends the run with runtime error 9 (excess deflection),
   // 10 (iteration limit) or 28 (not a number) and its report blocks, and so
   // does one that converges with its largest deflection at or beyond
-  // rd_Deflection_Limit (runtime error 9, outcome Excess_Deflection);
+  // rd_Deflection_Limit (runtime error 9, outcome Excess_Deflection) or past
+  // the buckling load of the pile (runtime error 68, outcome Unstable);
   // otherwise it writes nothing and only the outcome tells.
   bool b_Failures_Are_Errors;
 
@@ -93,6 +94,10 @@ enum class Case_Outcome {
   Iteration_Limit,    // no convergence within the limit
   Not_A_Number,       // the head deflection or the largest change is not a number
   Error,              // i_Error_Number became positive in a called routine
+  // Converged, its results computed, but on an equilibrium the pile cannot
+  // hold: the secant system of the solution is not positive definite (the
+  // thrust is past the buckling load of the pile on those springs).
+  Unstable,
 };
 
 struct Case_Result {
@@ -122,13 +127,15 @@ struct Case_Result {
 // only when every value its results are made of is a finite number
 // (Find_Non_Finite_Node_Result, whichever the caller): otherwise runtime error
 // 88 (288) names the case (Case_Name, i_Case_Number), the quantity and the
-// node, and the outcome is Error.
+// node, and the outcome is Error. Its secant system under the case's head
+// condition must then be positive definite (Is_Solution_Stable): otherwise
+// the outcome is Unstable, with the results computed.
 //
 // Errors: a type outside 1..5 is runtime error 65 (265) before the head is
 // closed; errors of the criteria, the solution and the bending-stiffness
-// update; runtime error 88; with b_Failures_Are_Errors runtime errors 9, 10
-// and 28. The outcome is then Error or the failure that raised it. Allocates
-// nothing unless it reports an error.
+// update; runtime error 88; with b_Failures_Are_Errors runtime errors 9, 10,
+// 28 and 68 (268, unstable). The outcome is then Error or the failure that
+// raised it. Allocates nothing unless it reports an error.
 Case_Result Solve_Case(const Case_Record& Case);
 
 // The entry of Axial_Thrust_List whose tables a thrust uses: 1 at or below

@@ -8,6 +8,8 @@
 #include "input/input_model.hpp"
 #include "model/pile_state.hpp"
 #include "tests/analyses/supplementary_fixture.hpp"
+#include "tests/support/plot_file_reader.hpp"
+#include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"
 
 namespace {
@@ -138,6 +140,76 @@ TEST(LengthStudy, ATrialThatGivesUpEndsTheSeriesWithoutANote) {
   ASSERT_EQ(Held.Plot.Of_Kind("13").size(), 1u);
   const double y_Held = Held.Plot.Of_Kind("13")[0]->Values[1];
   EXPECT_NEAR(Trials[16]->Values[1], y_Held, 1e-6 * y_Held);
+}
+
+// The line under the table of a series that ended past buckling, for a
+// trial length as the report writes it, from the end of the table's last row.
+std::string Past_Buckling_Line(const std::string& Length, const char* Unit) {
+  return "\n\nThe series ends at the trial pile length of " + Length + " " + Unit +
+         ":\nthe axial thrust exceeds the buckling load of the pile of that length in this\n"
+         "soil at the computed deflections, so that trial has no response; shorter piles\n"
+         "hold less and are not analysed.\n";
+}
+
+// A thrust of 1E6 lb on the pipe (EI 7.39E10 lb-in^2) on Es = 2400 psi: a
+// short pile turning freely buckles at Es L^2 / 12, so the trials down to
+// 6 ft hold it (6 ft: 0.96 of its critical thrust) and 5 ft does not (1.39).
+// The series ends there with its line; every row has the shear's sign.
+TEST(LengthStudy, ATrialPastBucklingEndsTheSeriesWithALine) {
+  constexpr double P = 1.0e6;  // lb
+  Supplementary_Pile p = Study_Pile();
+  p.rd_Length = 20.0;
+  p.rd_EI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+  p.Loading = "LOADING\n1\n1 1 10000.0 0.0 " + Num(P) + " 0\n";
+  const Supplementary_Run Run = Run_Supplementary(p);
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  ASSERT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+  const double Es = Subgrade_Es(p);
+  const auto Trials = Run.Plot.Of_Kind("12");
+  int i_Holding = 0;  // trials whose closed-form critical thrust is above P
+  for (int t = 1; t <= 20; ++t) {
+    const double L = 240.0 * (21 - t) / 20.0;  // in
+    if (Es * L * L / 12.0 > P) ++i_Holding;
+  }
+  ASSERT_EQ(i_Holding, 15);
+  ASSERT_EQ(Trials.size(), 15u);
+  for (const auto* Trial : Trials) {
+    SCOPED_TRACE(Trial->Values[0]);
+    EXPECT_GT(Trial->Values[1], 0.0);
+  }
+  EXPECT_NEAR(Trials.back()->Values[0], 72.0, 1e-9);
+  EXPECT_TRUE(Contains(Run.Report, "\n    6.00000 "));
+  EXPECT_TRUE(Contains(Run.Report, Past_Buckling_Line("5.00000", "feet")));
+  // The 5 ft trial is solved and refused; no shorter one is tried.
+  const std::string kProgress =
+      "Computing lateral response of pile for load case number 1, trial length ";
+  EXPECT_TRUE(Contains(Run.Messages, kProgress + "16\n"));
+  EXPECT_FALSE(Contains(Run.Messages, kProgress + "17\n"));
+}
+
+// The study of the shipped example (sand, 20000 lb shear, 50000 lb thrust):
+// the 6 ft trial converged with the head 15.9 in against the shear. It ends
+// the series now, and every row left has the shear's sign.
+TEST(LengthStudy, ShippedExampleEndsAtTheTrialPastBuckling) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(Read_Whole_File(Examples_Folder() / "supplementary_analyses_us.inp"));
+  ASSERT_EQ(QGO(0, 0), 0) << Folder.Read_File("run.msg");
+  const std::string Report = Folder.Read_File("run.out");
+  const Plot_File_Contents Plot = Read_Plot_File(Folder.Path() / "run.plot");
+  ASSERT_TRUE(Plot.Errors.empty()) << Plot.Error_Text();
+  const auto Trials = Plot.Of_Kind("12");
+  ASSERT_FALSE(Trials.empty());
+  for (const auto* Trial : Trials) {
+    SCOPED_TRACE(Trial->Values[0]);
+    EXPECT_GT(Trial->Values[1], 0.0);
+  }
+  EXPECT_NEAR(Trials.back()->Values[0], 108.0, 1e-9);
+  // The line follows the 9 ft row.
+  const std::size_t i_Row = Report.find("\n    9.00000 ");
+  ASSERT_NE(i_Row, std::string::npos);
+  const std::size_t i_End = Report.find('\n', i_Row + 1);
+  const std::string Line = Past_Buckling_Line("6.00000", "feet");
+  EXPECT_EQ(Report.compare(i_End, Line.size(), Line), 0) << Report.substr(i_Row, 600);
 }
 
 // A study switches the summary-only option off: the next case prints in full.

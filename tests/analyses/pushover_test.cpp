@@ -1,6 +1,7 @@
 // Pushover analysis through QGO: free- and fixed-head stiffness of a long elastic pile, table, records, failures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "analyses/supplementary_results.hpp"
@@ -101,6 +102,42 @@ TEST(Pushover, GiveUpIsRuntimeErrorFortyEightWithoutAReport) {
   EXPECT_FALSE(Contains(Run.Report, "Results of Push-over Analysis"));
   EXPECT_TRUE(Run.Plot.Of_Kind("16").empty());
   EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 2);  // left at the step count
+}
+
+// A 6 ft pipe (EI 7.39E10 lb-in^2) on Es = 2400 psi under a thrust of 1.5
+// times Es L^2 / 3: a free-head step (deflection held, moment free) turns
+// the rigid pile about its head past buckling and ends the analysis with
+// runtime error 48 and the reason; fixed-head steps hold the thrust.
+TEST(Pushover, AStepPastBucklingIsRuntimeErrorFortyEightWithItsReason) {
+  struct Row {
+    const char* Fixity;
+    int i_Result;
+  };
+  constexpr double Es = 100.0 * 24.0;  // psi: the fixture's k of 100 pci on the 24 in pipe
+  const double P = 1.5 * Es * 72.0 * 72.0 / 3.0;
+  for (const Row r : {Row{"0", 248}, Row{"1", 0}}) {
+    SCOPED_TRACE(r.Fixity);
+    Supplementary_Pile p = Pushover_Pile(std::string("PILE PUSHOVER ANALYSIS DATA\n") + r.Fixity +
+                                         "\n1\n2\n0.2\n0.1\n" + Num(P) + "\n");
+    p.rd_Length = 6.0;
+    p.rd_EI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+    ASSERT_EQ(Subgrade_Es(p), Es);
+    p.Loading = "LOADING\n0\n";
+    const Supplementary_Run Run = Run_Supplementary(p);
+    EXPECT_EQ(Run.i_Result, r.i_Result) << Run.Report;
+    if (r.i_Result == 0) {
+      EXPECT_EQ(Run.Plot.Of_Kind("17").size(), 2u);
+      continue;
+    }
+    EXPECT_TRUE(Contains(Run.Report,
+                         "\n\n\n**** Runtime Error No. 248 ****\n\nThe axial thrust for the "
+                         "pushover analysis exceeds the buckling load of the\npile in this soil "
+                         "at the computed deflections of pushover step 1, so the\nstep has no "
+                         "response. Reduce the axial thrust for the pushover analysis and\n"
+                         "repeat the analysis.\n"));
+    EXPECT_FALSE(Contains(Run.Report, "The limit on iterations"));
+    EXPECT_FALSE(Contains(Run.Report, "Results of Push-over Analysis"));
+  }
 }
 
 TEST(Pushover, CodesOutsideTheirRangesAreInputErrorNinetyThree) {

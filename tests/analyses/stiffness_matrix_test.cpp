@@ -199,6 +199,35 @@ TEST(StiffnessMatrix, GiveUpAtTheIterationLimitIsRuntimeErrorFortyFive) {
   EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 4);
 }
 
+// A 6 ft pipe (EI 7.39E10 lb-in^2) on Es = 2400 psi under 1.5 times Es L^2 / 3,
+// the thrust at which the rigid pile with its head deflection held turns
+// about its head. Load case 1 holds the head deflection and slope, and holds
+// the thrust; so do the cases of the first series (shear, slope held). Those
+// of the second (deflection held, moment free) are past buckling: the
+// series ends at its first case with the reason, as one that gives up.
+TEST(StiffnessMatrix, ACasePastBucklingEndsTheSeriesWithItsReason) {
+  Supplementary_Pile p;
+  p.rd_Length = 6.0;
+  p.rd_EI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+  const double P = 1.5 * Subgrade_Es(p) * 72.0 * 72.0 / 3.0;
+  p.Options = "ComputeKmatrix YES\n";
+  p.Loading = "LOADING\n1\n1 5 0.1 0.0 " + Num(P) + " 1\n";
+  p.Blocks = "FOUNDATION STIFFNESS\n0\n2\n0\n";
+  const Supplementary_Run Run = Run_Supplementary(p);
+  EXPECT_EQ(Run.i_Result, -504) << Run.Report;
+  EXPECT_TRUE(Contains(Run.Report, "\n\n\n\nA computational error occurred when computing the "
+                                   "pile-head stiffness matrix\n\nLoading step = 3\n"
+                                   "Iteration Count = "));
+  EXPECT_TRUE(Contains(Run.Report,
+                       "\n\nThe axial thrust exceeds the buckling load of the pile in this soil "
+                       "at the\ncomputed deflections of this loading step, so the step has no "
+                       "response and\nthe stiffness series ends here.\n\nShear Force = "));
+  EXPECT_FALSE(Contains(Run.Report, "iterations limit"));
+  EXPECT_EQ(Stiffness_Matrix_Results.i_Solved_Cases, 2);
+  EXPECT_TRUE(Run.Plot.Of_Kind("15").empty());
+  EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 1);  // restored
+}
+
 // The analyses that a stiffness series may not keep from running: three
 // free-head pushover steps of 0.5 to 2 in (0.0125 to 0.05 m) and three
 // buckling trials of a fixed head under 10000 lb (45 kN), far below the

@@ -346,6 +346,9 @@ std::vector<Claim_Row> Claim_Rows() {
              Option("ComputePileBuckling YES\n")), 134},
       // Failures of the analyses.
       {"a case converging beyond MaxDeflectionLimit: runtime 9", Edit(kPipe, "\n100.0\n", "\n0.001\n"), 209},
+      {"a thrust past the buckling load of the pile: runtime 68",
+       Edit(Edit(kPipe, kSand, "16 0.0 70.0\n110 100\n110 100\n"), kLoading,
+            "LOADING\n1\n1 1 20000.0 0.0 3.0E7 1\n"), 268},
       {"a value that is not finite reaching a result: runtime 88",
        Edit(Edit(kPipe, kPipeSection,
                  "1\n11\n60.0\n2\n29000000.0\n24.0\n24.0\n1.0E-306\n1.0E-306\n2500.0\n2500.0\n"),

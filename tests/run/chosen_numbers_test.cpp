@@ -126,6 +126,15 @@ const Chosen_Number kChosenNumbers[] = {
      "the pile sections have no moment-curvature table to use:",
      "Check the axial thrusts of the load cases against the axial capacities of\n"
      "the pile sections printed in the report."},
+    {"ERROR_SOLUTION_PAST_BUCKLING", ERROR_SOLUTION_PAST_BUCKLING, 268, "Runtime Error No. 68",
+     "RUN00068",
+     "The axial thrust of the case named below exceeds the buckling load\n"
+     "of the pile in this soil at the computed deflections: the solution\n"
+     "found is an equilibrium the pile cannot hold, so no response can be\n"
+     "reported:",
+     "Reduce the axial thrust, or stiffen or lengthen the pile. The pile\n"
+     "buckling analysis (ComputePileBuckling YES) estimates the thrust the\n"
+     "pile can carry."},
     {"ERROR_PY_MODULUS_NOT_A_NUMBER", ERROR_PY_MODULUS_NOT_A_NUMBER, 279, "Runtime Error No. 79",
      "RUN00079", "The soil modulus computed from a p-y curve is not a number:",
      "Check the soil properties of the layer and the y-multipliers at its depths."},

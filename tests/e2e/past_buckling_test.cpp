@@ -1,0 +1,174 @@
+// Solutions past the buckling load through QGO: refused as runtime error 68 where the closed forms say the pile buckles, kept below.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "base/edit_descriptors.hpp"
+#include "tests/support/pile_input.hpp"
+#include "tests/support/qgo_run.hpp"
+#include "tests/support/text_lines.hpp"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+// The steel pipe: 24 in outside diameter, 0.5 in wall, E 29E6 psi.
+constexpr double kDiameter = 24.0;  // in
+const double kEI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));  // lb-in^2
+// Soil code 16 with ks = 100 pci: Es = ks b.
+constexpr double kEs = 100.0 * kDiameter;  // psi
+
+// Critical thrusts of the pipe on uniform springs Es (lb). A short pile is
+// rigid: free head, it turns about its middle, P = Es L^2 / 12; with the head
+// deflection held it turns about the head, P = Es L^2 / 3. A long pile
+// buckles at its free tip whatever its head, P = sqrt(Es EI).
+double Short_Free_Head(double L_ft) { return kEs * std::pow(12.0 * L_ft, 2) / 12.0; }
+double Short_Held_Head(double L_ft) { return kEs * std::pow(12.0 * L_ft, 2) / 3.0; }
+double Long_Pile(double) { return std::sqrt(kEs * kEI); }
+
+Pile_Spec Pipe_On_Subgrade(double L_ft, int i_Type, double rd_Value_1, double rd_Thrust) {
+  Pile_Spec Pile;
+  Pile.rd_Convergence_Tolerance = 1.0e-7;
+  Pile.Sections = {{L_ft, kDiameter, 0.5}};
+  Soil_Layer_Spec Layer = Make_Layer(16, 0.0, L_ft + 10.0, 110.0);
+  Layer.rd_k[0] = Layer.rd_k[1] = 100.0;
+  Pile.Layers = {Layer};
+  Pile.Cases = {{i_Type, rd_Value_1, 0.0, rd_Thrust}};
+  return Pile;
+}
+
+const char* const kRefusalHeading = "**** Runtime Error No. 68 ****";
+
+// The refusal block of load case 1 with the thrust rd_Thrust (lb or kN) in
+// the report and the run-message file, with no results of the case.
+void Expect_Refused(const Pile_Run& Run, double rd_Thrust, const char* Force_Label) {
+  std::string Thrust = Format_E(rd_Thrust, 12, 4);
+  Thrust.erase(0, Thrust.find_first_not_of(' '));
+  EXPECT_EQ(Run.i_Result, 268) << Run.Report;
+  for (const std::string* File : {&Run.Report, &Run.Messages}) {
+    EXPECT_TRUE(Contains(*File, kRefusalHeading));
+    EXPECT_TRUE(Contains(*File, "Problem:  The axial thrust of the case named below exceeds the "
+                                "buckling load\n"));
+    EXPECT_TRUE(Contains(*File, "          Load case 1, axial thrust = " + Thrust + " " +
+                                    Force_Label + ".\n"));
+  }
+  EXPECT_TRUE(Contains(Run.Report, "Quarn ended prematurely due to runtime error number RUN00068"));
+  EXPECT_TRUE(Run.Plot.Nodes_Of_Case(1).empty());
+  EXPECT_FALSE(Contains(Run.Report, "Output Verification:"));
+}
+
+TEST(PastBuckling, RefusalBeginsAtTheClosedFormCriticalThrust) {
+  struct Row {
+    const char* Name;
+    double L_ft;
+    int i_Type;          // 1 free head, 2 fixed head, 4 head deflection held
+    double rd_Value_1;   // shear lb (types 1, 2) or head deflection in (type 4)
+    double (*Critical)(double L_ft);
+    double rd_Ratio;     // thrust / critical thrust
+    bool b_Refused;
+  };
+  const Row kRows[] = {
+      {"short, free head", 6.0, 1, 10000.0, Short_Free_Head, 0.97, false},
+      {"short, free head", 6.0, 1, 10000.0, Short_Free_Head, 1.03, true},
+      {"short, free head", 6.0, 1, 10000.0, Short_Free_Head, 1.5, true},
+      // Far above, the deflection has the load's sign again.
+      {"short, free head", 6.0, 1, 10000.0, Short_Free_Head, 10.0, true},
+      {"short, free head, no shear", 6.0, 1, 0.0, Short_Free_Head, 0.97, false},
+      {"short, free head, no shear", 6.0, 1, 0.0, Short_Free_Head, 1.03, true},
+      {"short, head deflection held", 6.0, 4, 0.1, Short_Held_Head, 0.97, false},
+      {"short, head deflection held", 6.0, 4, 0.1, Short_Held_Head, 1.03, true},
+      {"short, head deflection held", 6.0, 4, 0.1, Short_Held_Head, 1.5, true},
+      // Twice the free-head critical thrust: the held head holds it.
+      {"short, head deflection held", 6.0, 4, 0.1, Short_Held_Head, 0.5, false},
+      {"long, free head", 60.0, 1, 10000.0, Long_Pile, 0.97, false},
+      {"long, free head", 60.0, 1, 10000.0, Long_Pile, 1.03, true},
+      {"long, free head", 60.0, 1, 10000.0, Long_Pile, 2.0, true},
+      {"long, fixed head", 60.0, 2, 10000.0, Long_Pile, 0.97, false},
+      {"long, fixed head", 60.0, 2, 10000.0, Long_Pile, 1.03, true},
+  };
+  for (const Row& r : kRows) {
+    const double P = r.rd_Ratio * r.Critical(r.L_ft);
+    SCOPED_TRACE(testing::Message() << r.Name << ", " << r.rd_Ratio << " x critical, P = " << P);
+    const Pile_Run Run = Run_Pile(Pipe_On_Subgrade(r.L_ft, r.i_Type, r.rd_Value_1, P), false);
+    if (r.b_Refused) {
+      Expect_Refused(Run, P, "lbs");
+      continue;
+    }
+    ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+    const auto Nodes = Run.Plot.Nodes_Of_Case(1);
+    ASSERT_FALSE(Nodes.empty());
+    const double y = Nodes[0]->Values[1];
+    if (r.i_Type == 4) {
+      EXPECT_NEAR(y, r.rd_Value_1, 1e-9);
+    } else if (r.rd_Value_1 == 0.0) {
+      EXPECT_EQ(y, 0.0);  // no load: the straight pile
+    } else {
+      EXPECT_GT(y, 0.0);  // the deflection of the load's sign
+    }
+  }
+}
+
+// The same refusal in SI units names the thrust in kN.
+TEST(PastBuckling, RefusalInSIUnitsNamesTheThrustInKilonewtons) {
+  const double P = 1.5 * Short_Free_Head(6.0);
+  const Pile_Run Run = Run_Pile(Pipe_On_Subgrade(6.0, 1, 10000.0, P), true);
+  Expect_Refused(Run, P * kPoundToKilonewton, "kN");
+}
+
+// A short pile in sand: its secant moduli are never above the initial ones,
+// k z, on which a rigid pile turning freely buckles at P = k L^3 / 36. Twice
+// that thrust is refused whatever the deflections; a thrust far below it is a
+// result with the load's sign.
+TEST(PastBuckling, ShortSandPileRefusedAboveTheBoundOfItsInitialModuli) {
+  constexpr double k = 90.0;  // pci
+  constexpr double L_ft = 6.0;
+  const double P_Bound = k * std::pow(12.0 * L_ft, 3) / 36.0;
+  struct Row {
+    double rd_Ratio;  // thrust / bound
+    bool b_Refused;
+  };
+  for (const Row r : {Row{0.02, false}, Row{2.0, true}}) {
+    SCOPED_TRACE(r.rd_Ratio);
+    // A shear of about a quarter of what the short pile can carry.
+    const double P = r.rd_Ratio * P_Bound;
+    Pile_Spec Pile = Pipe_On_Subgrade(L_ft, 1, 3000.0, P);
+    Soil_Layer_Spec Sand = Make_Layer(6, 0.0, L_ft + 10.0, 115.0);
+    Sand.rd_Strength[0] = Sand.rd_Strength[1] = 32.0;
+    Sand.rd_k[0] = Sand.rd_k[1] = k;
+    Pile.Layers = {Sand};
+    const Pile_Run Run = Run_Pile(Pile, false);
+    if (r.b_Refused) {
+      Expect_Refused(Run, P, "lbs");
+      continue;
+    }
+    ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+    const auto Nodes = Run.Plot.Nodes_Of_Case(1);
+    ASSERT_FALSE(Nodes.empty());
+    EXPECT_GT(Nodes[0]->Values[1], 0.0);
+  }
+}
+
+// An LRFD run: combination 1 factors the thrust below the free-head critical
+// thrust of the short pile and is reported; combination 2 factors it above
+// and ends the run with runtime error 68 naming the combination.
+TEST(PastBuckling, LRFDCombinationPastBucklingEndsTheRun) {
+  const double P = Short_Free_Head(6.0);  // unfactored dead load thrust = the critical thrust
+  const std::string Input =
+      "QUARNP9\nTITLE\nLRFD past buckling\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD YES\n"
+      "NumberPileIncrements\n100\nIterationsLimit\n200\nMaxDeflectionLimit\n200.0\n"
+      "ConvergenceTolerance\n1.0E-7\nEND OPTIONS\n"
+      "SECTIONS\n1\n1\n4\n6.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+      "SOIL LAYERS\n1\n16 0.0 16.0\n110 100\n110 100\n"
+      "LRFD LOADS\n1\n1 1 10000.0 0.0 " + Exact_Number(P) + " 0\n"
+      "LRFD FACTORS AND CASES\n2\n"
+      "1 0.9 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nBelow: 0.9 DL\n"
+      "2 1.25 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nAbove: 1.25 DL\nEND\n";
+  const QGO_Run Run = Run_QGO(Input);
+  EXPECT_EQ(Run.i_Result, 268) << Run.Report;
+  Expect_In_Both_Files(Run, kRefusalHeading);
+  Expect_In_Both_Files(Run, "          LRFD load combination 2, axial thrust = 0.1296E+07 lbs.\n");
+  EXPECT_TRUE(Contains(Run.Report, "for Lateral Loading for LRFD Load Case Number 1"));
+  EXPECT_FALSE(Contains(Run.Report, "for Lateral Loading for LRFD Load Case Number 2"));
+}
+
+}  // namespace
