@@ -99,4 +99,26 @@ BENCHMARK(BM_QGOCall)
     ->Args({500, 10})
     ->Unit(benchmark::kMicrosecond);
 
+// The one case of the pile at 500 increments under a compressive thrust (kN),
+// below the buckling load: every converged solution with a thrust is also
+// tested for stability, one factorisation of its secant system.
+void BM_QGOCallWithThrust(benchmark::State& State) {
+  std::string Input;
+  if (!Make_Input(500, 1, Input) ||
+      !Replace(Input, "1 1 300.0 0.0 0.0 1\n",
+               "1 1 300.0 0.0 " + std::to_string(State.range(0)) + ".0 1\n")) {
+    State.SkipWithError("bench/data/pile12_si.inp is not the pile this benchmark expects");
+    return;
+  }
+  Enter_Run_Folder("thrust_" + std::to_string(State.range(0)), Input);
+  int i_Result = 0;
+  for (auto _ : State) {
+    i_Result = QGO(0, 0);
+    benchmark::DoNotOptimize(i_Result);
+  }
+  State.counters["result"] = i_Result;
+  State.counters["iterations"] = Iterations_Of_Last_Call();
+}
+BENCHMARK(BM_QGOCallWithThrust)->ArgName("thrust")->Arg(3000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -120,6 +120,13 @@ Pile_Spec Two_Pipes_On_A_Subgrade(double rd_Upper_Length, double rd_Lower_Length
   return Pile;
 }
 
+// The head deflection of load case 1 in the plot file, in or m; not a
+// number when the run wrote no node of the case.
+double Head_Deflection(const Pile_Run& Run) {
+  const auto Nodes = Run.Plot.Nodes_Of_Case(1);
+  return Nodes.empty() ? std::nan("") : Nodes[0]->Values[1];
+}
+
 // Whether some node lies a rounding below the boundary of sections 1 and 2
 // of the last run (below it, but within the tolerance that gives the node to
 // the upper section): the rows below test nothing without one.
@@ -152,13 +159,9 @@ TEST(BoundaryRounding, NodeOnASectionBoundaryTakesTheCurvesOfItsSection) {
     const Pile_Run Above =
         Run_Pile(Two_Pipes_On_A_Subgrade(R.rd_Upper + 1.0e-7, R.rd_Lower, R.i_Increments), false);
     ASSERT_EQ(Above.i_Result, 0) << Above.Messages;
-    const auto Y_On = On.Plot.Nodes_Of_Case(1);
-    const auto Y_Above = Above.Plot.Nodes_Of_Case(1);
-    ASSERT_FALSE(Y_On.empty());
-    ASSERT_FALSE(Y_Above.empty());
-    const double y = Y_Above[0]->Values[1];
+    const double y = Head_Deflection(Above);
     ASSERT_GT(y, 0.0);
-    EXPECT_NEAR(Y_On[0]->Values[1], y, 1.0e-5 * y);
+    EXPECT_NEAR(Head_Deflection(On), y, 1.0e-5 * y);
   }
 }
 
@@ -170,13 +173,9 @@ TEST(BoundaryRounding, PileWithANodeOnASectionBoundaryAnswersAlikeInBothUnitSyst
   ASSERT_EQ(US.i_Result, 0) << US.Messages;
   const Pile_Run SI = Run_Pile(Pile, true);
   ASSERT_EQ(SI.i_Result, 0) << SI.Messages;
-  const auto Y_US = US.Plot.Nodes_Of_Case(1);
-  const auto Y_SI = SI.Plot.Nodes_Of_Case(1);
-  ASSERT_FALSE(Y_US.empty());
-  ASSERT_FALSE(Y_SI.empty());
-  const double y = Y_US[0]->Values[1];
+  const double y = Head_Deflection(US);
   ASSERT_GT(y, 0.0);
-  EXPECT_NEAR(Y_SI[0]->Values[1] / kInchToMetre, y, 1.0e-5 * y);
+  EXPECT_NEAR(Head_Deflection(SI) / kInchToMetre, y, 1.0e-5 * y);
 }
 
 }  // namespace
