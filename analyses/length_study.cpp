@@ -103,11 +103,10 @@ void Write_Trial_Table(int c, int m) {
 // of length rd_Length (in or m).
 void Write_Past_Buckling_Line(double rd_Length) {
   Output_Unit& Out = Report();
-  const std::string Length =
-      Format_F(rd_Length / Unit_System.rd_Length_Per_Input_Length, 40, 5, Out.Decimal());
+  const double rd_Shown = rd_Length / Unit_System.rd_Length_Per_Input_Length;
   Out.Blank_Line();
   Out.A("The series ends at the trial pile length of ")
-      .A(std::string_view(Length).substr(Length.find_first_not_of(' ')))
+      .A(Left_Adjusted(Format_F(rd_Shown, 40, 5, Out.Decimal())))
       .A(Unit_System.Pick(" feet:", " meters:")).End_Line();
   Out.Line_Of("the axial thrust exceeds the buckling load of the pile of that length in this");
   Out.Line_Of("soil at the computed deflections, so that trial has no response; shorter piles");

@@ -496,6 +496,11 @@ std::string Format_E(double rd_Value, int i_Width, int i_Digits, Decimal_Symbol 
   return Field;
 }
 
+std::string Left_Adjusted(std::string_view Field) {
+  const std::size_t i_First = Field.find_first_not_of(' ');
+  return i_First == std::string_view::npos ? std::string() : std::string(Field.substr(i_First));
+}
+
 std::string Format_Shortest(double rd_Value, Decimal_Symbol Symbol) {
   if (std::isnan(rd_Value)) return "NaN";
   if (std::isinf(rd_Value)) return rd_Value > 0.0 ? "Infinity" : "-Infinity";

@@ -69,6 +69,9 @@ std::string Format_F(double rd_Value, int i_Width, int i_Digits,
                      Decimal_Symbol Symbol = Decimal_Symbol::Point);
 std::string Format_E(double rd_Value, int i_Width, int i_Digits,
                      Decimal_Symbol Symbol = Decimal_Symbol::Point);
+// A right-adjusted field without its leading blanks, as a number reads in
+// running text ("6.00000" from F40.5); a field of blanks gives "".
+std::string Left_Adjusted(std::string_view Field);
 
 // The shortest text that reads back as the same double ("0.1", "12", "-1e+25"),
 // with the given decimal symbol: error details that name a value as read.

@@ -54,10 +54,9 @@ void Write_Block_B() {
 void Write_Largest_Deflection_Line(Output_Unit& Out, int i_Node) {
   const double rd_Depth = Pile_Nodes.X(i_Node) / Unit_System.rd_Length_Per_Input_Length;
   // F form with its leading zero ("0.600"), which the minimal width drops.
-  const std::string Depth = Format_F(rd_Depth, 40, 3, Out.Decimal());
   Out.A("          The largest computed deflection is          ").E(Node_Results.Y(i_Node), 12, 4)
       .X(1).A(Length_Label()).A(" at node ").I(i_Node, 0).A(", depth ")
-      .A(std::string_view(Depth).substr(Depth.find_first_not_of(' ')))
+      .A(Left_Adjusted(Format_F(rd_Depth, 40, 3, Out.Decimal())))
       .A(Unit_System.Input_Length_Word).End_Line();
 }
 
@@ -219,14 +218,11 @@ void Report_No_Convergence(int i_Limit, double rd_Tolerance) {
 }
 
 // Runtime error 68: a converged solution past the buckling load of the pile.
-void Report_Solution_Past_Buckling(std::string_view Case_Name, int i_Case, double rd_Thrust) {
+void Report_Solution_Past_Buckling(std::string_view Where, double rd_Thrust) {
   const Decimal_Symbol Symbol = Run_Decimal_Symbol();
-  auto Trimmed = [](const std::string& Field) { return Field.substr(Field.find_first_not_of(' ')); };
-  std::string Detail(Case_Name);
-  Detail += ' ';
-  Detail += std::to_string(i_Case);
+  std::string Detail(Where);
   Detail += ", axial thrust = ";
-  Detail += Trimmed(Format_E(rd_Thrust, 12, 4, Symbol));
+  Detail += Left_Adjusted(Format_E(rd_Thrust, 12, 4, Symbol));
   Detail += ' ';
   Detail += Unit_Labels.Unit_Force.Trimmed();
   Detail += '.';

@@ -27,7 +27,8 @@ void Report_No_Convergence(int i_Limit, double rd_Tolerance);
 // Runtime error 68 (ERROR_SOLUTION_PAST_BUCKLING): the case converged on an
 // equilibrium the pile cannot hold (its secant system is not positive
 // definite). The registered block, to the run-message file and the report,
-// names the case and its axial thrust rd_Thrust (lb or kN):
+// names the case (`Where`, "Load case 1") and its axial thrust rd_Thrust
+// (lb or kN):
 //   Load case 1, axial thrust = 0.1555E+07 lbs.
 // then Report_Error.
-void Report_Solution_Past_Buckling(std::string_view Case_Name, int i_Case, double rd_Thrust);
+void Report_Solution_Past_Buckling(std::string_view Where, double rd_Thrust);

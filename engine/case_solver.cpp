@@ -173,14 +173,10 @@ Case_Result Solved(Case_Outcome Outcome, int k, int i_Node) {
   return {Outcome, k, i_Node, Node_Results.Y(i_Node)};
 }
 
-// The converged solution of the case holds only finite numbers where its
-// results come from; otherwise runtime error 88 names the case. The node
-// results are computed here once, for every node, and the check reads them.
-bool Check_Case_Results(const Case_Record& Case) {
-  Compute_All_Node_Results();
-  Non_Finite_Node_Result Found;
-  if (!Find_Non_Finite_Node_Result(Found)) return true;
-  // Written out only for the error: a converged case allocates nothing here.
+// The case as an error block names it: "Load case 3", "Pushover step 2,
+// trial length 4". Written out only for an error: a converged case
+// allocates nothing.
+std::string Case_Place(const Case_Record& Case) {
   std::string Where(Case.Case_Name);
   Where += ' ';
   Where += std::to_string(Case.i_Case_Number);
@@ -188,7 +184,17 @@ bool Check_Case_Results(const Case_Record& Case) {
     Where += Case.Progress_Text_2;
     Where += std::to_string(Case.i_Progress_Number_2);
   }
-  Raise_Node_Result_Not_Finite(Where, Found);
+  return Where;
+}
+
+// The converged solution of the case holds only finite numbers where its
+// results come from; otherwise runtime error 88 names the case. The node
+// results are computed here once, for every node, and the check reads them.
+bool Check_Case_Results(const Case_Record& Case) {
+  Compute_All_Node_Results();
+  Non_Finite_Node_Result Found;
+  if (!Find_Non_Finite_Node_Result(Found)) return true;
+  Raise_Node_Result_Not_Finite(Case_Place(Case), Found);
   return false;
 }
 
@@ -229,8 +235,7 @@ Case_Result Iterate_Case(const Case_Record& Case) {
       // equilibrium that any disturbance leaves: no response of the pile.
       if (!Is_Solution_Stable()) {
         if (b_Errors) {
-          Report_Solution_Past_Buckling(Case.Case_Name, Case.i_Case_Number,
-                                        Case.rd_Axial_Thrust);
+          Report_Solution_Past_Buckling(Case_Place(Case), Case.rd_Axial_Thrust);
         }
         return Solved(Case_Outcome::Unstable, k, i_Largest);
       }

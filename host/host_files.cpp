@@ -188,7 +188,9 @@ bool Plan_Run_Paths(const std::string& Input, const std::string& Out_Dir, Host_R
   Paths.Plot = Path_In_Folder(Paths.Run_Folder, Stem + ".plot");
   Paths.Messages = Path_In_Folder(Paths.Run_Folder, Stem + ".msg");
   Paths.Curves.clear();
-  for (int i = 1; i <= 100; ++i) Paths.Curves.push_back(Mphi_File_Name(Paths.Input, i));
+  for (int i = 1; i <= MAX_MPHI_FILES; ++i) {
+    Paths.Curves.push_back(Mphi_File_Name(Paths.Input, i));
+  }
   return Check_Input_Not_Name_File(Paths, Error);
 }
 

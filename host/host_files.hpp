@@ -14,7 +14,8 @@ struct Host_Run_Paths {
   std::string Plot;         // FILE.plot
   std::string Messages;     // FILE.msg
   // The moment-curvature files the run may write, as the curve names hold
-  // them (relative to the run folder, or absolute).
+  // them (relative to the run folder, or absolute): the MAX_MPHI_FILES names
+  // the host writes after the input, or with -C those the folder holds.
   std::vector<std::string> Curves;
   // Descriptor of the locked run folder, which the host has entered (its
   // working folder); -1 until then. From then on the files named relative to

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kMphi_Names = 100;  // names of M_vs_EI_report_names.txt
-
 // One name file of the run folder and its new text.
 struct Name_File {
   std::string Path;       // as the host reaches it (Reached_Path)
@@ -366,7 +364,7 @@ bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error) {
   Name_File& Names = Files[1];
   Mphi.Path = Reached_Path(Paths, MPHI_NAMES_FILE);
   Mphi.Shown = Shown_Path(Paths, MPHI_NAMES_FILE);
-  for (int i = 1; i <= kMphi_Names; ++i) Mphi.Text += Mphi_File_Name(Paths.Input, i) + '\n';
+  for (const std::string& Curve : Paths.Curves) Mphi.Text += Curve + '\n';
   Names.Path = Reached_Path(Paths, NAMES_FILE);
   Names.Shown = Shown_Path(Paths, NAMES_FILE);
   Names.Text = Paths.Input + '\n' + Paths.Report + '\n' + Paths.Plot + '\n' + Paths.Messages + '\n';
@@ -408,18 +406,33 @@ bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error) {
   return b_Replaced;
 }
 
-bool Read_Names_File(Host_Run_Paths& Paths, std::string& Error) {
-  const std::string Names_Path = Shown_Path(Paths, NAMES_FILE);
-  const int Descriptor =
-      Open_Name_File_To_Read(Reached_Path(Paths, NAMES_FILE), Names_Path, Error);
+namespace {
+
+// Opens the name file `Name` of the run folder for reading (as
+// Open_Regular_File does) with the engine's own reader and the engine's
+// bound on a line, so that the host reads the very names the engine will
+// use. `Shown` is the name to show. Returns false with `Error` set.
+bool Open_Name_File_Reader(const Host_Run_Paths& Paths, const char* Name, Text_Input_File& Reader,
+                           std::string& Shown, std::string& Error) {
+  Shown = Shown_Path(Paths, Name);
+  const int Descriptor = Open_Name_File_To_Read(Reached_Path(Paths, Name), Shown, Error);
   if (Descriptor < 0) return false;
-  // The engine's own reader with the engine's bound on a line, so that the
-  // host checks the very names the engine will use.
+  if (Reader.Open_Descriptor(Descriptor)) return true;
+  Error = "cannot read " + Shown_Name(Shown) + ": " + std::strerror(errno);
+  return false;
+}
+
+// The blanks that end a line are no part of the name, as for the engine.
+void Drop_Ending_Blanks(std::string& Line) {
+  while (!Line.empty() && Line.back() == ' ') Line.pop_back();
+}
+
+}  // namespace
+
+bool Read_Names_File(Host_Run_Paths& Paths, std::string& Error) {
   Text_Input_File Names(MAX_NAME_LINE);
-  if (!Names.Open_Descriptor(Descriptor)) {
-    Error = "cannot read " + Shown_Name(Names_Path) + ": " + std::strerror(errno);
-    return false;
-  }
+  std::string Names_Path;
+  if (!Open_Name_File_Reader(Paths, NAMES_FILE, Names, Names_Path, Error)) return false;
   std::string* Targets[] = {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages};
   std::string Line;
   int i_Line = 0;
@@ -436,27 +449,21 @@ bool Read_Names_File(Host_Run_Paths& Paths, std::string& Error) {
               " characters, which the engine cannot read (it begins " + Beginning_Of(Line) + ")";
       return false;
     }
-    // The blanks that end a line are no part of the name, as for the engine.
-    while (!Line.empty() && Line.back() == ' ') Line.pop_back();
+    Drop_Ending_Blanks(Line);
     *Target = Line;
   }
   return true;
 }
 
 bool Read_Mphi_Names_File(Host_Run_Paths& Paths, std::string& Error) {
-  const std::string Shown = Shown_Path(Paths, MPHI_NAMES_FILE);
-  const int Descriptor = Open_Name_File_To_Read(Reached_Path(Paths, MPHI_NAMES_FILE), Shown, Error);
-  if (Descriptor < 0) return false;
   Text_Input_File Names(MAX_NAME_LINE);
-  if (!Names.Open_Descriptor(Descriptor)) {
-    Error = "cannot read " + Shown_Name(Shown) + ": " + std::strerror(errno);
-    return false;
-  }
+  std::string Shown;
+  if (!Open_Name_File_Reader(Paths, MPHI_NAMES_FILE, Names, Shown, Error)) return false;
   Paths.Curves.clear();
   std::string Line;
   // A read error is the engine's to report, when it reads the file itself.
-  for (int i = 0; i < kMphi_Names && Names.Read_Line(Line); ++i) {
-    while (!Line.empty() && Line.back() == ' ') Line.pop_back();
+  for (int i = 0; i < MAX_MPHI_FILES && Names.Read_Line(Line); ++i) {
+    Drop_Ending_Blanks(Line);
     if (!Line.empty() && !Names.Last_Line_Was_Cut()) Paths.Curves.push_back(Line);
   }
   return true;

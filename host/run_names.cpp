@@ -128,8 +128,8 @@ bool Check_Names_Read_Back(const Host_Run_Paths& Paths, std::string& Error) {
     if (Refused(*Name, b_First_Line)) return false;
     b_First_Line = false;
   }
-  for (int i = 1; i <= 100; ++i) {
-    if (Refused(Mphi_File_Name(Paths.Input, i), false)) return false;
+  for (const std::string& Curve : Paths.Curves) {
+    if (Refused(Curve, false)) return false;
   }
   return true;
 }
@@ -157,7 +157,9 @@ bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
   }
   // The moment-curvature names differ only in their number: the last one
   // stands for them all.
-  if (b_Host_Writes_Name_Files && Too_Long(Mphi_File_Name(Paths.Input, 100))) return false;
+  if (b_Host_Writes_Name_Files && !Paths.Curves.empty() && Too_Long(Paths.Curves.back())) {
+    return false;
+  }
   const char* const kNameFiles[] = {NAMES_FILE, MPHI_NAMES_FILE};
   for (const std::string* Output : {&Paths.Report, &Paths.Plot, &Paths.Messages}) {
     const std::string Path = Reached_Path(Paths, *Output);

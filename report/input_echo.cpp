@@ -446,9 +446,7 @@ bool Check_Cycles_Not_Below_Two() {
 // Line helpers.
 
 std::string Left_Adjusted_F(const Output_Unit& Unit, double rd_Value, int i_Digits) {
-  std::string Text = Format_F(rd_Value, 40, i_Digits, Unit.Decimal());
-  const std::size_t i_First = Text.find_first_not_of(' ');
-  return i_First == std::string::npos ? std::string() : Text.substr(i_First);
+  return Left_Adjusted(Format_F(rd_Value, 40, i_Digits, Unit.Decimal()));
 }
 
 std::string Minimal_F(const Output_Unit& Unit, double rd_Value, int i_Digits) {

@@ -488,9 +488,7 @@ void Write_Case_And_Section(int c, int s) {
 std::string Fraction_Text(bool b_No_Check, double rd_Fraction) {
   if (b_No_Check) return "N/A";
   if (!std::isfinite(rd_Fraction)) return std::string(UNBOUNDED_TEXT);
-  const std::string Text = Format_F(rd_Fraction, 10, 4, Report().Decimal());
-  const std::size_t i_First = Text.find_first_not_of(' ');
-  return i_First == std::string::npos ? std::string() : Text.substr(i_First);
+  return Left_Adjusted(Format_F(rd_Fraction, 10, 4, Report().Decimal()));
 }
 
 // A capacity of the summary; an elastic section has no limit.

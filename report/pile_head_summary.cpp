@@ -272,8 +272,7 @@ std::string Fixed_Text_Trimmed(double v, int w, int d) {
     Text = Format_F(v, w, k, Report().Decimal());
     if (Text.find('*') == std::string::npos) break;
   }
-  const std::size_t i_First = Text.find_first_not_of(' ');
-  return i_First == std::string::npos ? std::string() : Text.substr(i_First);
+  return Left_Adjusted(Text);
 }
 
 void Write_Largest_Responses(double rd_Deflection, double rd_Rotation) {

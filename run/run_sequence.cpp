@@ -441,9 +441,7 @@ void Run_Steps(int b) {
 
 // A run time as F15.3 with a decimal point, without its leading blanks.
 std::string Run_Time_Text(double rd_Seconds) {
-  std::string Text = Format_F(rd_Seconds, 15, 3, Decimal_Symbol::Point);
-  const std::size_t i_First = Text.find_first_not_of(' ');
-  return i_First == std::string::npos ? std::string() : Text.substr(i_First);
+  return Left_Adjusted(Format_F(rd_Seconds, 15, 3, Decimal_Symbol::Point));
 }
 
 // A failed run file's name and the system's reason: "pile.out: File too

@@ -120,13 +120,6 @@ Pile_Spec Two_Pipes_On_A_Subgrade(double rd_Upper_Length, double rd_Lower_Length
   return Pile;
 }
 
-// The head deflection of load case 1 in the plot file, in or m; not a
-// number when the run wrote no node of the case.
-double Head_Deflection(const Pile_Run& Run) {
-  const auto Nodes = Run.Plot.Nodes_Of_Case(1);
-  return Nodes.empty() ? std::nan("") : Nodes[0]->Values[1];
-}
-
 // Whether some node lies a rounding below the boundary of sections 1 and 2
 // of the last run (below it, but within the tolerance that gives the node to
 // the upper section): the rows below test nothing without one.

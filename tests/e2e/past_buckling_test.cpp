@@ -95,9 +95,7 @@ TEST(PastBuckling, RefusalBeginsAtTheClosedFormCriticalThrust) {
       continue;
     }
     ASSERT_EQ(Run.i_Result, 0) << Run.Report;
-    const auto Nodes = Run.Plot.Nodes_Of_Case(1);
-    ASSERT_FALSE(Nodes.empty());
-    const double y = Nodes[0]->Values[1];
+    const double y = Head_Deflection(Run);
     if (r.i_Type == 4) {
       EXPECT_NEAR(y, r.rd_Value_1, 1e-9);
     } else if (r.rd_Value_1 == 0.0) {
@@ -142,9 +140,7 @@ TEST(PastBuckling, ShortSandPileRefusedAboveTheBoundOfItsInitialModuli) {
       continue;
     }
     ASSERT_EQ(Run.i_Result, 0) << Run.Report;
-    const auto Nodes = Run.Plot.Nodes_Of_Case(1);
-    ASSERT_FALSE(Nodes.empty());
-    EXPECT_GT(Nodes[0]->Values[1], 0.0);
+    EXPECT_GT(Head_Deflection(Run), 0.0);
   }
 }
 

@@ -1,6 +1,7 @@
 // Test support: a lateral-analysis input file written from a pile description, in US or SI units.
 #include "tests/support/pile_input.hpp"
 
+#include <cmath>
 #include <cstdio>
 
 #include "run/quarn.h"
@@ -162,6 +163,11 @@ std::string Pile_Input_Text(const Pile_Spec& Pile, bool b_SI) {
     }
   }
   return s + "END\n";
+}
+
+double Head_Deflection(const Pile_Run& Run) {
+  const auto Nodes = Run.Plot.Nodes_Of_Case(1);
+  return Nodes.empty() ? std::nan("") : Nodes[0]->Values[1];
 }
 
 Pile_Run Run_Pile(const Pile_Spec& Pile, bool b_SI) {

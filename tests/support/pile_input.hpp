@@ -117,3 +117,7 @@ struct Pile_Run {
 // Writes the input file of `Pile` (US or SI) into a fresh run folder, calls
 // QGO with a decimal point and reads the files back; the folder is gone.
 Pile_Run Run_Pile(const Pile_Spec& Pile, bool b_SI);
+
+// The head deflection of load case 1 in the plot file of `Run`, in or m; not
+// a number when the run wrote no node of the case.
+double Head_Deflection(const Pile_Run& Run);
