@@ -121,9 +121,11 @@ constexpr Registered_Error kRegistry[] = {
      "of the pile in this soil at the computed deflections: the solution\n"
      "found is an equilibrium the pile cannot hold, so no response can be\n"
      "reported:",
-     "Reduce the axial thrust, or stiffen or lengthen the pile. The pile\n"
-     "buckling analysis (ComputePileBuckling YES) estimates the thrust the\n"
-     "pile can carry.",
+     "Reduce the axial thrust, or stiffen the pile (a larger bending\n"
+     "stiffness EI); a change of pile length does not raise the buckling\n"
+     "load of every pile. The pile buckling analysis (ComputePileBuckling\n"
+     "YES) estimates the thrust the pile can carry under a pile-head shear\n"
+     "with a moment, a slope or a rotational restraint.",
      "The report holds the cases solved before; the named case has no results."},
     {ERROR_PY_MODULUS_NOT_A_NUMBER,
      "The soil modulus computed from a p-y curve is not a number:",

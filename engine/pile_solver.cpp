@@ -161,6 +161,16 @@ void Eliminate_From_Tip(int n, double h, double P, double Vt) {
   }
 }
 
+// The head rows of each head type, with the unknown each row takes out when
+// the pile is closed at the head (see Head_Closure_Of). Types 1-3: unknowns
+// (y3, y2, y1, y0, y-1), rows (head shear, recursion of node 3, recursion of
+// node 2, second condition, recursion of node 1). Types 4 and 5: unknowns
+// (y2, y1, y0, y-1), rows (moment or slope, head deflection, recursion of
+// node 2, recursion of node 1).
+constexpr Head_Closure kFreeDeflectionClosure{
+    5, 5, {{{1, 5, 0}, {4, 4, 0}, {2, 1, 0}, {3, 2, 2}, {5, 3, 1}}}};
+constexpr Head_Closure kHeldDeflectionClosure{4, 3, {{{2, 2, 0}, {1, 3, 0}, {3, 1, 2}}}};
+
 // Closes the system at the head: Y(2), Y(1), Y(0), Y(-1) into the four
 // outputs. Returns false after error 11.
 bool Solve_Head(double h, double P, double& y2, double& y1, double& y0, double& ym1) {
@@ -171,44 +181,11 @@ bool Solve_Head(double h, double P, double& y2, double& y1, double& y0, double& 
   Head_Vector& r = Beam_Column_Work.b_Head;
   Head_Vector& x = Beam_Column_Work.x_Head;
   const Pile_Head_Condition_Record& BC = Pile_Head_Condition;
-  const double R1 = Node_Bending_Stiffness.EI(1);
-  const double h2 = h * h;
-  const double h3 = h2 * h;
-
-  auto Set_Row = [&](int i, double c1, double c2, double c3, double c4, double c5) {
-    A(i, 1) = c1;
-    A(i, 2) = c2;
-    A(i, 3) = c3;
-    A(i, 4) = c4;
-    A(i, 5) = c5;
-  };
-
   switch (BC.i_Type_BC) {
     case HEAD_SHEAR_AND_MOMENT:
     case HEAD_SHEAR_AND_SLOPE:
-    case HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS: {
-      // Unknowns y3, y2, y1, y0, y-1: head shear, nodes 3 and 2, the second
-      // condition, node 1.
-      const double e = 2.0 - P * h2 / R1;
-      Set_Row(1, 1.0, -e, 0.0, e, -1.0);
-      r(1) = 2.0 * BC.rd_Head_Shear * h3 / R1;
-      Set_Row(2, 1.0, -a(3), b(3), 0.0, 0.0);
-      r(2) = c(3);
-      Set_Row(3, 0.0, 1.0, -a(2), b(2), 0.0);
-      r(3) = c(2);
-      if (BC.i_Type_BC == HEAD_SHEAR_AND_MOMENT) {
-        Set_Row(4, 0.0, 1.0, -2.0, 1.0, 0.0);
-        r(4) = BC.rd_Head_Moment * h2 / R1;
-      } else if (BC.i_Type_BC == HEAD_SHEAR_AND_SLOPE) {
-        Set_Row(4, 0.0, 1.0, 0.0, -1.0, 0.0);
-        r(4) = 2.0 * h * BC.rd_Head_Slope;
-      } else {
-        const double rd_Ratio = h * BC.rd_Rotational_Stiffness / (2.0 * R1);
-        Set_Row(4, 0.0, 1.0 - rd_Ratio, -2.0, 1.0 + rd_Ratio, 0.0);
-        r(4) = 0.0;
-      }
-      Set_Row(5, 0.0, 0.0, 1.0, -a(1), b(1));
-      r(5) = c(1);
+    case HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS:
+      Build_Head_Equations(h, P, A, r);
       Solve_Gauss_Elimination(A, r, x, 5);
       if (i_Error_Number > 0) return false;
       y2 = x(2);
@@ -216,17 +193,9 @@ bool Solve_Head(double h, double P, double& y2, double& y1, double& y0, double& 
       y0 = x(4);
       ym1 = x(5);
       return true;
-    }
-    case HEAD_DEFLECTION_AND_MOMENT: {
-      // Unknowns y2, y1, y0, y-1; row 5 and column 5 keep their old values.
-      A(1, 1) = 1.0; A(1, 2) = -2.0;  A(1, 3) = 1.0;   A(1, 4) = 0.0;
-      A(2, 1) = 0.0; A(2, 2) = 1.0;   A(2, 3) = 0.0;   A(2, 4) = 0.0;
-      A(3, 1) = 1.0; A(3, 2) = -a(2); A(3, 3) = b(2);  A(3, 4) = 0.0;
-      A(4, 1) = 0.0; A(4, 2) = 1.0;   A(4, 3) = -a(1); A(4, 4) = b(1);
-      r(1) = BC.rd_Head_Moment * h2 / R1;
-      r(2) = BC.rd_Head_Deflection;
-      r(3) = c(2);
-      r(4) = c(1);
+    case HEAD_DEFLECTION_AND_MOMENT:
+      // Row 5 and column 5 keep their old values.
+      Build_Head_Equations(h, P, A, r);
       Solve_Gauss_Elimination(A, r, x, 4);
       if (i_Error_Number > 0) return false;
       y2 = x(1);
@@ -234,8 +203,7 @@ bool Solve_Head(double h, double P, double& y2, double& y1, double& y0, double& 
       y0 = x(3);
       ym1 = x(4);
       return true;
-    }
-    default: {  // HEAD_DEFLECTION_AND_SLOPE, solved directly
+    default: {  // HEAD_DEFLECTION_AND_SLOPE: the four rows solved directly
       const double yt = BC.rd_Head_Deflection;
       const double S = BC.rd_Head_Slope;
       y1 = yt;
@@ -279,6 +247,81 @@ void Solve_Gauss_Elimination(Head_Matrix& A, Head_Vector& b, Head_Vector& x, int
     for (int l = i + 1; l <= k; ++l) rd_Sum -= A(i, l) * x(l);
     x(i) = rd_Sum / A(i, i);
   }
+}
+
+int Build_Head_Equations(double h, double P, Head_Matrix& A, Head_Vector& r) {
+  const auto& a = Beam_Column_Work.a;
+  const auto& b = Beam_Column_Work.b;
+  const auto& c = Beam_Column_Work.c;
+  const Pile_Head_Condition_Record& BC = Pile_Head_Condition;
+  const double R1 = Node_Bending_Stiffness.EI(1);
+  const double h2 = h * h;
+  const double h3 = h2 * h;
+
+  auto Set_Row = [&](int i, double c1, double c2, double c3, double c4, double c5) {
+    A(i, 1) = c1;
+    A(i, 2) = c2;
+    A(i, 3) = c3;
+    A(i, 4) = c4;
+    A(i, 5) = c5;
+  };
+
+  switch (BC.i_Type_BC) {
+    case HEAD_SHEAR_AND_MOMENT:
+    case HEAD_SHEAR_AND_SLOPE:
+    case HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS: {
+      // Unknowns y3, y2, y1, y0, y-1: head shear, nodes 3 and 2, the second
+      // condition, node 1.
+      const double e = 2.0 - P * h2 / R1;
+      Set_Row(1, 1.0, -e, 0.0, e, -1.0);
+      r(1) = 2.0 * BC.rd_Head_Shear * h3 / R1;
+      Set_Row(2, 1.0, -a(3), b(3), 0.0, 0.0);
+      r(2) = c(3);
+      Set_Row(3, 0.0, 1.0, -a(2), b(2), 0.0);
+      r(3) = c(2);
+      if (BC.i_Type_BC == HEAD_SHEAR_AND_MOMENT) {
+        Set_Row(4, 0.0, 1.0, -2.0, 1.0, 0.0);
+        r(4) = BC.rd_Head_Moment * h2 / R1;
+      } else if (BC.i_Type_BC == HEAD_SHEAR_AND_SLOPE) {
+        Set_Row(4, 0.0, 1.0, 0.0, -1.0, 0.0);
+        r(4) = 2.0 * h * BC.rd_Head_Slope;
+      } else {
+        const double rd_Ratio = h * BC.rd_Rotational_Stiffness / (2.0 * R1);
+        Set_Row(4, 0.0, 1.0 - rd_Ratio, -2.0, 1.0 + rd_Ratio, 0.0);
+        r(4) = 0.0;
+      }
+      Set_Row(5, 0.0, 0.0, 1.0, -a(1), b(1));
+      r(5) = c(1);
+      return 5;
+    }
+    case HEAD_DEFLECTION_AND_MOMENT:
+      // Unknowns y2, y1, y0, y-1.
+      A(1, 1) = 1.0; A(1, 2) = -2.0;  A(1, 3) = 1.0;   A(1, 4) = 0.0;
+      A(2, 1) = 0.0; A(2, 2) = 1.0;   A(2, 3) = 0.0;   A(2, 4) = 0.0;
+      A(3, 1) = 1.0; A(3, 2) = -a(2); A(3, 3) = b(2);  A(3, 4) = 0.0;
+      A(4, 1) = 0.0; A(4, 2) = 1.0;   A(4, 3) = -a(1); A(4, 4) = b(1);
+      r(1) = BC.rd_Head_Moment * h2 / R1;
+      r(2) = BC.rd_Head_Deflection;
+      r(3) = c(2);
+      r(4) = c(1);
+      return 4;
+    default:  // HEAD_DEFLECTION_AND_SLOPE: the slope row in place of the moment row
+      A(1, 1) = 1.0; A(1, 2) = 0.0;   A(1, 3) = -1.0;  A(1, 4) = 0.0;
+      A(2, 1) = 0.0; A(2, 2) = 1.0;   A(2, 3) = 0.0;   A(2, 4) = 0.0;
+      A(3, 1) = 1.0; A(3, 2) = -a(2); A(3, 3) = b(2);  A(3, 4) = 0.0;
+      A(4, 1) = 0.0; A(4, 2) = 1.0;   A(4, 3) = -a(1); A(4, 4) = b(1);
+      r(1) = 2.0 * h * BC.rd_Head_Slope;
+      r(2) = BC.rd_Head_Deflection;
+      r(3) = c(2);
+      r(4) = c(1);
+      return 4;
+  }
+}
+
+const Head_Closure& Head_Closure_Of(int i_Type_BC) {
+  return i_Type_BC == HEAD_DEFLECTION_AND_MOMENT || i_Type_BC == HEAD_DEFLECTION_AND_SLOPE
+             ? kHeldDeflectionClosure
+             : kFreeDeflectionClosure;
 }
 
 void Solve_Pile_Deflections(int i_Pass) {

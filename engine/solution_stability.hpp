@@ -1,48 +1,33 @@
-// Stability of a converged pile solution: its secant system, in symmetric (energy) form, positive definite.
+// Stability of a converged pile solution: the inertia of the very system the solver solved.
 #pragma once
 
-#include "base/fixed_array.hpp"
-#include "model/pile_state.hpp"
-
-// A symmetric matrix of half-bandwidth 2, rows and columns from 1: the
-// diagonal and the two bands above it. Units: those of what is stored (the
-// pile's secant system holds stiffness terms scaled by h^4, lb-in^2 or kN-m^2).
-struct Symmetric_Band {
-  Fixed_Array<double, 1, MAX_NODES> Diagonal;  // S(i, i)
-  Fixed_Array<double, 1, MAX_NODES> Next;      // S(i, i + 1); the last row's is not read
-  Fixed_Array<double, 1, MAX_NODES> Second;    // S(i, i + 2); the last two rows' are not read
-};
-
-// The number of negative eigenvalues of the block i_First..i_Last of S, by
-// Sylvester's law of inertia: the negative pivots of its factorisation
-// L D L^T without pivoting, computed row by row in O(i_Last - i_First) with
-// no storage beyond the last two columns. S is not changed.
-//
-// Rule for a pivot of 0: only a negative pivot counts. A pivot exactly 0 (a
-// leading block singular to the last bit) is taken as the smallest positive
-// number relative to its diagonal entry and the factorisation goes on, so a
-// block on the very edge of losing definiteness is not counted as past it.
-// A pivot that is not a number is not counted either.
-int Count_Negative_Pivots(const Symmetric_Band& S, int i_First, int i_Last);
-
 // Whether the converged solution the nodal model holds is one the pile can
-// hold: the secant system of the last solution pass, written as the energy
-//   sum R(j) (y(j-1) - 2 y(j) + y(j+1))^2 / 2  (bending, j = 2 .. n-1)
-//   - Q/2 sum (y(j+1) - y(j))^2                (the thrust, Q = P h^2)
-//   + sum K(j) y(j)^2 / 2                      (soil, K = Es h^4; half at head and tip)
-//   + the head's rotational term and the tip shear's secant spring,
-// whose stationarity equations are the solution's own homogeneous rows under
-// the case's head condition (a held head deflection removes node 1; a held
-// slope or a rotational restraint adds its term; a free shear or moment
-// adds nothing), has no negative eigenvalue. EI(2) is EI(1) as the solution
-// takes it; the tip row takes the bending stiffness of the last increment.
+// hold: the system of the last solution pass, closed with the case's head
+// condition, is positive definite.
 //
+// The test reads the solver's own numbers, so that it cannot judge another
+// system than the one solved: the diagonals D(n) .. D(3) of its elimination
+// from the tip (Beam_Column_Work.D), then the head equations as the solver
+// builds them (Build_Head_Equations), eliminated in the order of
+// Head_Closure_Of: the ghost nodes above the head and a held head deflection
+// are taken out first, and what stays are the equations of nodes 2 and 1
+// (node 2 alone under a held head deflection). The solver's rows are positive
+// multiples of a symmetric system (the energy of bending, thrust and soil
+// springs under the head condition) wherever the pile has one, so by
+// Sylvester's law of inertia the system is positive definite exactly when
+// every one of these pivots is positive; where the bending stiffness changes
+// at the tip the rows are not symmetric, and the pivots still change sign
+// exactly where the solver's response passes through infinity.
+//
+// A tip shear takes no part: the solver carries it on the right-hand side,
+// not in its matrix, and a resisting tip can only raise the buckling load.
 // Without compression (thrust <= 0) nothing in the system can lose
 // definiteness through the thrust, and the solution is taken as stable
-// without the factorisation.
+// without the test. Every other case that the test cannot decide refuses: a
+// pivot that is not a number, zero or negative, and a substitution row of the
+// head equations that cannot take out its unknown.
 //
-// Reads Pile_Nodes (n, h), Node_Bending_Stiffness.EI, Node_Soil_Springs.Es,
-// Pile_Head_Condition (type, rotational stiffness, thrust, tip shear and
-// whether the curve applies) and Node_Results.Y(n). Writes nothing outside
-// its own band; sets no error; allocates nothing.
+// Reads Pile_Nodes (n, h), Beam_Column_Work (a, b, c, D of the last pass),
+// Node_Bending_Stiffness.EI(1) and Pile_Head_Condition. Writes nothing
+// outside its own work matrix; sets no error; allocates nothing.
 bool Is_Solution_Stable();

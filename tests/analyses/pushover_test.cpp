@@ -107,18 +107,22 @@ TEST(Pushover, GiveUpIsRuntimeErrorFortyEightWithoutAReport) {
 // A 6 ft pipe (EI 7.39E10 lb-in^2) on Es = 2400 psi under a thrust of 1.5
 // times Es L^2 / 3: a free-head step (deflection held, moment free) turns
 // the rigid pile about its head past buckling and ends the analysis with
-// runtime error 48 and the reason; fixed-head steps hold the thrust.
+// runtime error 48 and the reason; fixed-head steps hold the thrust. A step
+// whose deflection lies beyond MaxDeflectionLimit is kept by the pushover
+// like any converged step, and is tested all the same.
 TEST(Pushover, AStepPastBucklingIsRuntimeErrorFortyEightWithItsReason) {
   struct Row {
     const char* Fixity;
+    double rd_Deflection_Limit;  // in; the steps impose 0.1 and 0.2 in
     int i_Result;
   };
   constexpr double Es = 100.0 * 24.0;  // psi: the fixture's k of 100 pci on the 24 in pipe
   const double P = 1.5 * Es * 72.0 * 72.0 / 3.0;
-  for (const Row r : {Row{"0", 248}, Row{"1", 0}}) {
-    SCOPED_TRACE(r.Fixity);
+  for (const Row r : {Row{"0", 100.0, 248}, Row{"1", 100.0, 0}, Row{"0", 0.05, 248}}) {
+    SCOPED_TRACE(testing::Message() << r.Fixity << ", limit " << r.rd_Deflection_Limit);
     Supplementary_Pile p = Pushover_Pile(std::string("PILE PUSHOVER ANALYSIS DATA\n") + r.Fixity +
                                          "\n1\n2\n0.2\n0.1\n" + Num(P) + "\n");
+    p.rd_Deflection_Limit = r.rd_Deflection_Limit;
     p.rd_Length = 6.0;
     p.rd_EI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
     ASSERT_EQ(Subgrade_Es(p), Es);

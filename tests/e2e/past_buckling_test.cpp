@@ -3,8 +3,15 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
+
+#include "run/quarn.h"
 
 #include "base/edit_descriptors.hpp"
+#include "engine/pile_solver.hpp"
+#include "model/node_results.hpp"
+#include "model/pile_solution.hpp"
+#include "tests/support/temp_run_folder.hpp"
 #include "tests/support/pile_input.hpp"
 #include "tests/support/qgo_run.hpp"
 #include "tests/support/text_lines.hpp"
@@ -165,6 +172,111 @@ TEST(PastBuckling, LRFDCombinationPastBucklingEndsTheRun) {
   Expect_In_Both_Files(Run, "          LRFD load combination 2, axial thrust = 0.1296E+07 lbs.\n");
   EXPECT_TRUE(Contains(Run.Report, "for Lateral Loading for LRFD Load Case Number 1"));
   EXPECT_FALSE(Contains(Run.Report, "for Lateral Loading for LRFD Load Case Number 2"));
+}
+
+// The solver's own head deflection under the thrust P on the nodal model
+// that the last QGO call left (its converged springs: code 16 springs do not
+// depend on the deflection), in.
+double Solved_Head_Deflection(double P) {
+  Pile_Head_Condition.rd_Axial_Thrust = P;
+  Solve_Pile_Deflections(1);
+  return Node_Results.Y(1);
+}
+
+// The thrust at which the solver's head deflection under the fixed shear of
+// the last run passes through infinity: the first change of its sign from
+// rd_From up (thrusts 1 % apart), bisected to 1e-12 of it. 0 when none is
+// found below 100 times rd_From.
+double Solved_Pole(double rd_From) {
+  double lo = rd_From;
+  for (double hi = 1.01 * rd_From; hi < 100.0 * rd_From; lo = hi, hi *= 1.01) {
+    if (Solved_Head_Deflection(hi) > 0.0) continue;
+    while (hi - lo > 1.0e-12 * hi) {
+      const double mid = 0.5 * (lo + hi);
+      (Solved_Head_Deflection(mid) > 0.0 ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+  }
+  return 0.0;
+}
+
+// The 6-ft pipe on code 16 springs, free head under 10 kips, in sections
+// whose bending stiffness changes along it: refusal begins where the
+// solver's own head deflection passes through infinity, also where the last
+// increment is stiffer or softer than the rest (the solver's tip row then
+// averages the two stiffnesses) and where the pile stiffens with depth.
+TEST(PastBuckling, RefusalBeginsAtTheSolversOwnPole) {
+  constexpr double E = 29.0e6;  // psi
+  struct Row {
+    const char* Name;
+    std::vector<Pipe_Section_Spec> Sections;
+  };
+  const Row kRows[] = {
+      {"one section", {{6.0, kDiameter, 0.5, E}}},
+      {"last increment ten times stiffer", {{5.97, kDiameter, 0.5, E}, {0.03, kDiameter, 0.5, 10.0 * E}}},
+      {"last increment ten times softer", {{5.97, kDiameter, 0.5, E}, {0.03, kDiameter, 0.5, 0.1 * E}}},
+      {"stiffer with depth",
+       {{2.0, kDiameter, 0.5, E}, {2.0, kDiameter, 0.5, 2.0 * E}, {2.0, kDiameter, 0.5, 4.0 * E}}},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.Name);
+    Pile_Spec Pile = Pipe_On_Subgrade(6.0, 1, 10000.0, 1.0e5);
+    Pile.Sections = r.Sections;
+    ASSERT_EQ(Run_Pile(Pile, false).i_Result, 0);
+    const double P_Pole = Solved_Pole(1.0e5);
+    ASSERT_GT(P_Pole, 0.0);
+    // Either side of the pole by half a percent: below, the result is the
+    // solver's own deflection, large and of the load's sign; above, refused.
+    // Farther below and above alike.
+    for (const double rd_Ratio : {0.6, 0.995}) {
+      SCOPED_TRACE(rd_Ratio);
+      Pile.Cases[0].rd_Thrust = rd_Ratio * P_Pole;
+      const Pile_Run Run = Run_Pile(Pile, false);
+      ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+      const double y = Head_Deflection(Run);
+      constexpr double kPlotDigits = 1.0e-6;  // E15.7 of the plot record
+      EXPECT_NEAR(y / Solved_Head_Deflection(rd_Ratio * P_Pole), 1.0, kPlotDigits);
+      EXPECT_GT(y, 0.0);
+    }
+    for (const double rd_Ratio : {1.005, 1.5}) {
+      SCOPED_TRACE(rd_Ratio);
+      Pile.Cases[0].rd_Thrust = rd_Ratio * P_Pole;
+      Expect_Refused(Run_Pile(Pile, false), rd_Ratio * P_Pole, "lbs");
+    }
+  }
+}
+
+// A tip shear never fails the test, whatever it is at the last pass: a
+// long pile under a shear of 100 lb and a thrust of 1 lb, with a tip-shear
+// curve, is a result at every length (the same pile without the curve
+// carries a million pounds).
+TEST(PastBuckling, ATipShearNeverRefusesASolution) {
+  for (const double L_ft : {30.0, 34.0, 64.0, 70.0, 80.0}) {
+    SCOPED_TRACE(L_ft);
+    Pile_Spec Pile = Pipe_On_Subgrade(L_ft, 1, 100.0, 1.0);
+    Pile.Layers[0].rd_Bottom = 80.0;
+    Pile.rd_Convergence_Tolerance = 1.0e-5;
+    Pile.Tip_Shear = {{0.0, 0.5}, {1.0, 1.5}};
+    const Pile_Run Run = Run_Pile(Pile, false);
+    ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+    EXPECT_GT(Head_Deflection(Run), 0.0);
+  }
+}
+
+// A decimal-comma run names the refused thrust with a comma, in both files.
+TEST(PastBuckling, RefusalInADecimalCommaRunNamesTheThrustWithAComma) {
+  const double P = 1.5 * Short_Free_Head(6.0);
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(Pile_Input_Text(Pipe_On_Subgrade(6.0, 1, 10000.0, P), false));
+  EXPECT_EQ(QGO(0, 2), 268);
+  std::string Thrust = Format_E(P, 12, 4, Decimal_Symbol::Comma);
+  Thrust.erase(0, Thrust.find_first_not_of(' '));
+  ASSERT_NE(Thrust.find(','), std::string::npos);
+  for (const char* Name : {"run.out", "run.msg"}) {
+    SCOPED_TRACE(Name);
+    EXPECT_TRUE(Contains(Folder.Read_File(Name), "          Load case 1, axial thrust = " + Thrust +
+                                                     " lbs.\n"));
+  }
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ TEST(ResultGuard, ValueThatIsNotFiniteEndsTheRunWithRuntimeError88NamingWhere) {
       {"load case: the thrust over the area",
        Guard_Input(kTinyAreaSection, "", "", "1 1 10000.0 0.0 1000.0 1\n"),
        "Load case 1, node 1 at a depth of 0 ft: the combined stress is Infinity.", ""},
+      // Past the buckling load as well (sqrt(Es EI) is about 1.3e7 lbs): a
+      // value that is not finite is the first fault named.
+      {"load case past buckling: the results are checked before the stability",
+       Guard_Input(kTinyAreaSection, "", "", "1 1 10000.0 0.0 1.0E8 1\n"),
+       "Load case 1, node 1 at a depth of 0 ft: the combined stress is Infinity.", ""},
       {"pushover step: its own thrust",
        Guard_Input(kTinyAreaSection, "ComputePushover YES\n",
                    "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n2.0\n0.5\n1000.0\n",

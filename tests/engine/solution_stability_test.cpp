@@ -1,87 +1,213 @@
-// The inertia count of a symmetric band: negative pivots against eigenvalues known in closed form.
+// The stability verdict against the solver's own pole: refusal begins where the solved response passes through infinity.
 #include "engine/solution_stability.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
+#include <limits>
+
+#include "engine/pile_solver.hpp"
+#include "model/node_results.hpp"
+#include "model/pile_solution.hpp"
+#include "model/pile_state.hpp"
+#include "run/reset_list.hpp"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+// The steel pipe of 24 in outside diameter, 0.5 in wall, E 29E6 psi, on
+// springs of soil code 16 with ks 100 pci: Es = ks b, the same at every node.
+const double kEI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));  // lb-in^2
+constexpr double kEs = 100.0 * 24.0;                                               // psi
+constexpr int kIncrements = 100;
 
-// T^2 for T = tridiag(-1, 2, -1) of order m, placed on rows i_First ..
-// i_First + m - 1, minus sigma on its diagonal. The eigenvalues of T are
-// 2 - 2 cos(k pi / (m + 1)), k = 1..m, so T^2 - sigma I has as many negative
-// ones as there are k with (2 - 2 cos(k pi / (m + 1)))^2 < sigma. The rows
-// around the block hold values that must not be read.
-void Fill_Shifted_Square(Symmetric_Band& S, int i_First, int m, double rd_Sigma) {
-  for (int i = 1; i <= MAX_NODES; ++i) {
-    S.Diagonal(i) = -1.0e30;
-    S.Next(i) = 1.0e30;
-    S.Second(i) = 1.0e30;
+struct Pile_Row {
+  const char* Name;
+  int i_Type;          // head condition 1..5
+  double rd_Value_2;   // moment in-lb (1, 4), slope (2, 5), rotational stiffness in-lb/rad (3)
+  double rd_Length;    // in
+  double rd_Tip_Ratio; // EI of the last node over the pile's
+  double rd_Taper;     // EI grows by this fraction from head to tip
+  // The response watched: the head deflection, or the tip's where the mode
+  // that buckles first hardly shows at the head (a long pile whose head
+  // rotation or deflection is held buckles at its free tip).
+  bool b_Tip_Response = false;
+};
+
+// Sets the nodal model of the row: equal increments, Es at every node, EI
+// of the profile; the head condition with a shear of 10 kips (types 1-3) or
+// a head deflection of 0.1 in (types 4, 5) and the thrust P.
+void Set_Up(const Pile_Row& r, double P) {
+  const int n = kIncrements + 1;
+  const double h = r.rd_Length / kIncrements;
+  Pile_Nodes.i_Number_of_Nodes = n;
+  Pile_Nodes.rd_Increment_Length = h;
+  for (int i = 1; i <= n; ++i) {
+    const double x = (i - 1) * h;
+    Pile_Nodes.X(i) = x;
+    Node_Bending_Stiffness.EI(i) = kEI * (1.0 + r.rd_Taper * x / r.rd_Length);
+    Node_Soil_Springs.Es(i) = kEs;
+    Node_Soil_Springs.Soil_Force(i) = 0.0;
   }
-  const int i_Last = i_First + m - 1;
-  for (int i = i_First; i <= i_Last; ++i) {
-    S.Diagonal(i) = (i == i_First || i == i_Last ? 5.0 : 6.0) - rd_Sigma;
-    if (i + 1 <= i_Last) S.Next(i) = -4.0;
-    if (i + 2 <= i_Last) S.Second(i) = 1.0;
-  }
-  if (m == 1) S.Diagonal(i_First) = 4.0 - rd_Sigma;  // T = (2): T^2 = (4)
+  Node_Bending_Stiffness.EI(n) *= r.rd_Tip_Ratio;
+  Pile_Head_Condition_Record& BC = Pile_Head_Condition;
+  BC.i_Type_BC = r.i_Type;
+  BC.rd_Axial_Thrust = P;
+  BC.b_Tip_Shear_Curve = false;
+  BC.rd_Tip_Shear = 0.0;
+  BC.rd_Head_Shear = 10000.0;
+  BC.rd_Head_Deflection = 0.1;
+  BC.rd_Head_Moment = r.rd_Value_2;
+  BC.rd_Head_Slope = r.rd_Value_2;
+  BC.rd_Rotational_Stiffness = r.rd_Value_2;
 }
 
-double Square_Eigenvalue(int k, int m) {
-  const double rd_Lambda = 2.0 - 2.0 * std::cos(k * kPi / (m + 1));
-  return rd_Lambda * rd_Lambda;
+// The solver's response of the row under the thrust P, and the verdict on
+// the same solution.
+struct Solved {
+  double rd_Response;  // in
+  bool b_Stable;
+};
+Solved Solve_At(const Pile_Row& r, double P) {
+  Set_Up(r, P);
+  Solve_Pile_Deflections(1);
+  const int i_Node = r.b_Tip_Response ? Pile_Nodes.i_Number_of_Nodes : 1;
+  return {Node_Results.Y(i_Node), Is_Solution_Stable()};
 }
 
-TEST(CountNegativePivots, CountsTheEigenvaluesBelowTheShift) {
-  struct Case {
-    int i_First;
-    int m;  // order of the block
+// Bisects [lo, hi] to the thrust where Changes(P) turns true, to 1e-13 of it.
+template <typename F>
+double Bisect(double lo, double hi, F Changes) {
+  for (int i = 0; i < 200 && hi - lo > 1.0e-13 * hi; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (Changes(mid) ? hi : lo) = mid;
+  }
+  return 0.5 * (lo + hi);
+}
+
+TEST(SolutionStability, RefusalBeginsWhereTheSolvedResponsePassesThroughInfinity) {
+  constexpr double kShort = 72.0;   // 6 ft: rigid on its springs
+  constexpr double kLong = 720.0;   // 60 ft: buckles at its free tip
+  const double kRestraint = 4.0 * kEI / kShort;
+  const Pile_Row kRows[] = {
+      {"free head, short", 1, 0.0, kShort, 1.0, 0.0},
+      {"free head, long", 1, 0.0, kLong, 1.0, 0.0},
+      {"free head with a head moment, short", 1, 5.0e5, kShort, 1.0, 0.0},
+      {"slope held, short", 2, 0.0, kShort, 1.0, 0.0},
+      {"slope held, long", 2, 0.0, kLong, 1.0, 0.0, true},
+      {"rotational restraint, short", 3, kRestraint, kShort, 1.0, 0.0},
+      {"rotational restraint, long", 3, kRestraint, kLong, 1.0, 0.0, true},
+      {"head deflection held, short", 4, 0.0, kShort, 1.0, 0.0, true},
+      {"head deflection held, long", 4, 0.0, kLong, 1.0, 0.0, true},
+      {"head deflection and slope held, short", 5, 0.0, kShort, 1.0, 0.0, true},
+      {"head deflection and slope held, long", 5, 0.0, kLong, 1.0, 0.0, true},
+      {"free head, last increment ten times stiffer", 1, 0.0, kShort, 10.0, 0.0},
+      {"free head, last increment ten times softer", 1, 0.0, kShort, 0.1, 0.0},
+      {"head deflection held, last increment ten times stiffer", 4, 0.0, kShort, 10.0, 0.0, true},
+      {"head deflection held, last increment ten times softer", 4, 0.0, kShort, 0.1, 0.0, true},
+      {"slope held, long, last increment ten times softer", 2, 0.0, kLong, 0.1, 0.0, true},
+      {"free head, tapered", 1, 0.0, kShort, 1.0, 2.0},
+      {"rotational restraint, tapered", 3, kRestraint, kShort, 1.0, 2.0},
   };
-  const Case kCases[] = {{1, 1}, {1, 2}, {3, 5}, {2, 40}, {1, 501}, {4, 500}};
-  auto S = std::make_unique<Symmetric_Band>();
-  for (const Case& c : kCases) {
-    // j eigenvalues below the shift: a shift halfway between eigenvalues j
-    // and j + 1 (none equal to one), below the smallest, above the largest.
-    auto Check = [&](int j) {
-      const double rd_Below = j == 0 ? 0.0 : Square_Eigenvalue(j, c.m);
-      const double rd_Above = j == c.m ? 20.0 : Square_Eigenvalue(j + 1, c.m);
-      const double rd_Sigma = j == 0 ? -1.0 : 0.5 * (rd_Below + rd_Above);
-      SCOPED_TRACE(testing::Message() << "order " << c.m << " from row " << c.i_First
-                                      << ", shift " << rd_Sigma);
-      Fill_Shifted_Square(*S, c.i_First, c.m, rd_Sigma);
-      EXPECT_EQ(Count_Negative_Pivots(*S, c.i_First, c.i_First + c.m - 1), j);
-    };
-    for (int j = 0; j < c.m; j += (c.m > 10 ? c.m / 7 + 1 : 1)) Check(j);
-    Check(c.m);
+  Reset_Run_State();
+  for (const Pile_Row& r : kRows) {
+    SCOPED_TRACE(r.Name);
+    // Thrusts 1 % apart from far below any critical thrust up. The response
+    // changes sign at a zero or through infinity; the first change through
+    // infinity is the first pole of the system, where it becomes singular.
+    double P_Below = 0.0;
+    double P = 1.0e-3 * std::sqrt(kEs * kEI);
+    double rd_Sign = std::copysign(1.0, Solve_At(r, 0.0).rd_Response);
+    bool b_Found = false;
+    for (int j = 0; j < 2000 && !b_Found; ++j, P_Below = P, P *= 1.01) {
+      const Solved s = Solve_At(r, P);
+      if (s.rd_Response * rd_Sign > 0.0) {
+        // No thrust below the first pole is refused.
+        ASSERT_TRUE(s.b_Stable) << "refused at " << P << " below the pole";
+        continue;
+      }
+      const double rd_Before = Solve_At(r, P_Below).rd_Response;
+      const double P_Change = Bisect(P_Below, P, [&](double Q) {
+        return Solve_At(r, Q).rd_Response * rd_Sign <= 0.0;
+      });
+      // Through infinity: 1e-7 of the thrust away the response is about 1e5
+      // times what it is 1 % away (a zero: far less); closer, the rounding
+      // of a nearly singular elimination blurs it.
+      constexpr double kPoleSize = 1.0e3;
+      const double rd_Left = Solve_At(r, P_Change * (1.0 - 1.0e-7)).rd_Response;
+      const double rd_Right = Solve_At(r, P_Change * (1.0 + 1.0e-7)).rd_Response;
+      if (!(std::fabs(rd_Left) > kPoleSize * std::fabs(rd_Before) &&
+            std::fabs(rd_Right) > kPoleSize * std::fabs(rd_Before))) {
+        rd_Sign = -rd_Sign;  // a zero of the response: the search goes on
+        ASSERT_TRUE(s.b_Stable) << "refused at " << P << " below the pole";
+        continue;
+      }
+      b_Found = true;
+      // Where the verdict turns: the same thrust. Both come from the same
+      // pivots; the bisections stop at 1e-13, and the response next to its
+      // pole is found to a few rounding errors of the elimination.
+      const double P_Refused =
+          Bisect(P_Below, P, [&](double Q) { return !Solve_At(r, Q).b_Stable; });
+      constexpr double kSameThrust = 1.0e-7;
+      EXPECT_NEAR(P_Refused / P_Change, 1.0, kSameThrust) << "pole at " << P_Change;
+      EXPECT_FALSE(Solve_At(r, 1.001 * P_Change).b_Stable);
+    }
+    EXPECT_TRUE(b_Found);
   }
 }
 
-// A pivot of exactly 0: the count still gives the inertia of the whole
-// matrix, and a zero eigenvalue is not counted as negative.
-TEST(CountNegativePivots, AZeroPivotCountsOnlyWhenTheMatrixHasANegativeEigenvalue) {
-  struct Case {
-    const char* Name;
-    double a11, a12, a22;
-    int i_Negative;
-  };
-  const Case kCases[] = {
-      {"[0 1; 1 0]: eigenvalues -1 and 1", 0.0, 1.0, 0.0, 1},
-      {"[0 0; 0 1]: eigenvalues 0 and 1", 0.0, 0.0, 1.0, 0},
-      {"[1 0; 0 0]: eigenvalues 1 and 0", 1.0, 0.0, 0.0, 0},
-      {"[1 1; 1 1]: eigenvalues 2 and 0", 1.0, 1.0, 1.0, 0},
-      {"[1 2; 2 1]: eigenvalues 3 and -1", 1.0, 2.0, 1.0, 1},
-  };
-  auto S = std::make_unique<Symmetric_Band>();
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.Name);
-    S->Diagonal(1) = c.a11;
-    S->Next(1) = c.a12;
-    S->Second(1) = 0.0;
-    S->Diagonal(2) = c.a22;
-    EXPECT_EQ(Count_Negative_Pivots(*S, 1, 2), c.i_Negative);
+// A resisting tip shear takes no part in the verdict: whatever the shear of
+// the last pass, even one against the tip's deflection, the same solution
+// gets the same verdict as without it.
+TEST(SolutionStability, TheTipShearTakesNoPart) {
+  Reset_Run_State();
+  const Pile_Row r{"free head, long", 1, 0.0, 720.0, 1.0, 0.0};
+  const double P_Below = 0.9 * std::sqrt(kEs * kEI);
+  for (double rd_Tip_Shear : {-1.0e6, -0.5, 0.0, 0.5, 1.0e6}) {
+    SCOPED_TRACE(rd_Tip_Shear);
+    Solve_At(r, P_Below);
+    Pile_Head_Condition.b_Tip_Shear_Curve = true;
+    Pile_Head_Condition.rd_Tip_Shear = rd_Tip_Shear;
+    EXPECT_TRUE(Is_Solution_Stable());
+  }
+}
+
+// What the test cannot decide refuses: a pivot that is not a number or
+// zero, anywhere from the tip to the head.
+TEST(SolutionStability, APivotThatIsNotAPositiveNumberRefuses) {
+  Reset_Run_State();
+  const double kNaN = std::numeric_limits<double>::quiet_NaN();
+  for (int i_Type = 1; i_Type <= 5; ++i_Type) {
+    const Pile_Row r{"short", i_Type, 0.0, 72.0, 1.0, 0.0};
+    for (int m : {kIncrements + 1, 50, 3, 2, 1}) {
+      for (double rd_Pivot : {kNaN, 0.0}) {
+        SCOPED_TRACE(testing::Message() << "type " << i_Type << ", D(" << m << ") = " << rd_Pivot);
+        ASSERT_TRUE(Solve_At(r, 1000.0).b_Stable);
+        Beam_Column_Work.D(m) = rd_Pivot;
+        // Node 1 takes no part in the verdict when the head deflection is held.
+        EXPECT_EQ(Is_Solution_Stable(), i_Type >= 4 && m == 1);
+      }
+    }
+  }
+}
+
+// The closed-form solution of a held head deflection and slope satisfies the
+// head equations that the verdict eliminates.
+TEST(SolutionStability, HeldDeflectionAndSlopeSolveTheHeadEquationsOfTheVerdict) {
+  Reset_Run_State();
+  const Pile_Row r{"head deflection and slope held", 5, 0.002, 72.0, 1.0, 0.0};
+  Solve_At(r, 2.0e5);
+  Head_Matrix A{};
+  Head_Vector b{};
+  const int k = Build_Head_Equations(Pile_Nodes.rd_Increment_Length, 2.0e5, A, b);
+  ASSERT_EQ(k, 4);
+  const double x[] = {0.0, Node_Results.Y(2), Node_Results.Y(1), Node_Results.Y(0),
+                      Node_Results.Y(-1)};
+  for (int i = 1; i <= k; ++i) {
+    double rd_Sum = 0.0;
+    for (int j = 1; j <= k; ++j) rd_Sum += A(i, j) * x[j];
+    constexpr double kRounding = 1.0e-12;  // in, deflections of about 0.1 in
+    EXPECT_NEAR(rd_Sum, b(i), kRounding) << "row " << i;
   }
 }
 

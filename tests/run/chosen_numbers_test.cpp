@@ -132,9 +132,11 @@ const Chosen_Number kChosenNumbers[] = {
      "of the pile in this soil at the computed deflections: the solution\n"
      "found is an equilibrium the pile cannot hold, so no response can be\n"
      "reported:",
-     "Reduce the axial thrust, or stiffen or lengthen the pile. The pile\n"
-     "buckling analysis (ComputePileBuckling YES) estimates the thrust the\n"
-     "pile can carry."},
+     "Reduce the axial thrust, or stiffen the pile (a larger bending\n"
+     "stiffness EI); a change of pile length does not raise the buckling\n"
+     "load of every pile. The pile buckling analysis (ComputePileBuckling\n"
+     "YES) estimates the thrust the pile can carry under a pile-head shear\n"
+     "with a moment, a slope or a rotational restraint."},
     {"ERROR_PY_MODULUS_NOT_A_NUMBER", ERROR_PY_MODULUS_NOT_A_NUMBER, 279, "Runtime Error No. 79",
      "RUN00079", "The soil modulus computed from a p-y curve is not a number:",
      "Check the soil properties of the layer and the y-multipliers at its depths."},
