@@ -26,7 +26,8 @@ namespace {
 constexpr int EXIT_CLEAN = 0;          // the analysis ended normally
 constexpr int EXIT_WARNINGS = 1;       // ended with warnings only
 constexpr int EXIT_INPUT_ERROR = 2;    // an input error ended the run
-constexpr int EXIT_RUN_ERROR = 3;      // a runtime or internal error ended the run
+constexpr int EXIT_RUN_ERROR = 3;      // a runtime or internal error ended the run, or the
+                                       // host could not write its own lines
 constexpr int EXIT_HOST_FAILURE = 4;   // the host could not start the run (usage, files, library)
 
 const char* const kHelp =
@@ -47,7 +48,8 @@ const char* const kHelp =
     "  --version  the version of quarn-run and its engine\n"
     "  --help     this text\n"
     "Exit status: 0 normal end, 1 warnings only, 2 input error, 3 runtime or\n"
-    "internal error, 4 the run could not be started (the engine was not called).\n"
+    "internal error, or a line quarn-run could not write, 4 the run could not be\n"
+    "started (the engine was not called).\n"
     "The engine's result code is printed as \"QGO result: N\".\n";
 
 // The engine by its SONAME: beside the host (the build tree, or a front end's
@@ -83,6 +85,43 @@ int Fail(const std::string& Text) {
 }
 
 int Fail_Usage(const std::string& Text) { return Fail(Text + "; see quarn-run --help"); }
+
+// Refuses the run of `Paths` for the reason `Text`, on standard error; but
+// the host writes no line into the input or a name file, not even this one:
+// when standard error is one of those, the line goes to standard output, and
+// nowhere when that is one of them too (the exit status still says it).
+int Refuse(const Host_Run_Paths& Paths, const std::string& Text) {
+  if (!Stream_Is_Kept_Run_File(Paths, STDERR_FILENO)) return Fail(Text);
+  if (!Stream_Is_Kept_Run_File(Paths, STDOUT_FILENO)) {
+    std::printf("quarn-run: %s\n", Text.c_str());
+  }
+  return EXIT_HOST_FAILURE;
+}
+
+// Writes the host's own lines `Text` to standard output and flushes them, so
+// that a write that fails (a full device, a pipe whose reader has gone, with
+// SIGPIPE ignored) shows here; 0, or the errno of the write that failed.
+int Print_Lines(const std::string& Text) {
+  errno = 0;
+  if (std::fputs(Text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  return errno != 0 ? errno : EIO;
+}
+
+// The exit status of a host that would end with `i_Exit`, once its own lines
+// are written: a write to standard output that failed with
+// `i_Output_Errno` (0 when none did) is said on standard error, after every
+// message of the run, and a failed write to either stream is no success: a
+// status 0 or 1 becomes 3, as a run whose printed lines are lost; 2 and 3,
+// the run's own result or checks, stand.
+int Exit_After_Own_Lines(int i_Exit, int i_Output_Errno) {
+  if (i_Output_Errno != 0) {
+    std::fprintf(stderr, "quarn-run: cannot write to standard output: %s\n",
+                 std::strerror(i_Output_Errno));
+  }
+  const bool b_Failed = i_Output_Errno != 0 || std::fflush(stderr) != 0 || std::ferror(stderr);
+  if (b_Failed && (i_Exit == EXIT_CLEAN || i_Exit == EXIT_WARNINGS)) return EXIT_RUN_ERROR;
+  return i_Exit;
+}
 
 // Refuses an input file, reached at `Path` and shown as `Shown`, that cannot be read.
 bool Check_Input(const std::string& Path, const std::string& Shown, std::string& Error) {
@@ -149,9 +188,10 @@ bool Check_Run_Files(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
 bool Prepare_Input_Run(const std::string& Input, const std::string& Out_Dir,
                        Host_Run_Paths& Paths, Input_Identity& Input_Checked, std::string& Error) {
   if (!Check_Input(Input, Input, Error)) return false;
-  Host_Run_Paths Planned;
-  if (!Plan_Run_Paths(Input, Out_Dir, Planned, Error)) return false;
-  Paths = Names_As_Written(Planned);
+  // Planned in `Paths` itself, so that a refusal knows the input and the run
+  // folder (Refuse).
+  if (!Plan_Run_Paths(Input, Out_Dir, Paths, Error)) return false;
+  Paths = Names_As_Written(Paths);
   if (!Check_Names_Read_Back(Paths, Error)) return false;
   if (!Check_Run_Names(Paths, true, Error)) return false;
   if (!Check_Distinct_Run_Files(Paths, Error)) return false;
@@ -274,6 +314,10 @@ int main(int argc, char** argv) {
   // the engine reports it as the write error it is, instead of the process
   // ending by the signal with its files cut short.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A write to a pipe whose reader has gone (quarn-run pile.inp | true) then
+  // fails with EPIPE instead of ending the process: the run goes on to its
+  // last checks, and the failed write ends it with a status that says so.
+  std::signal(SIGPIPE, SIG_IGN);
   std::string Input, Out_Dir, Existing_Folder;
   bool b_Comma = false;
   for (int i = 1; i < argc; ++i) {
@@ -281,11 +325,9 @@ int main(int argc, char** argv) {
     if (Arg.empty()) {
       return Fail_Usage("an argument is empty");
     } else if (Arg == "--help" || Arg == "-h") {
-      std::fputs(kHelp, stdout);
-      return EXIT_CLEAN;
+      return Exit_After_Own_Lines(EXIT_CLEAN, Print_Lines(kHelp));
     } else if (Arg == "--version") {
-      std::fputs("quarn-run " QUARN_VERSION "\n", stdout);
-      return EXIT_CLEAN;
+      return Exit_After_Own_Lines(EXIT_CLEAN, Print_Lines("quarn-run " QUARN_VERSION "\n"));
     } else if (Arg == "--comma") {
       b_Comma = true;
     } else if (Arg == "--out" || Arg == "-C") {
@@ -322,9 +364,13 @@ int main(int argc, char** argv) {
   Input_Identity Input_Checked;  // the input file the checks passed
   std::string Error;
   if (!Input.empty()) {
-    if (!Prepare_Input_Run(Input, Out_Dir, Paths, Input_Checked, Error)) return Fail(Error);
+    if (!Prepare_Input_Run(Input, Out_Dir, Paths, Input_Checked, Error)) {
+      return Refuse(Paths, Error);
+    }
   } else {
-    if (!Prepare_Folder_Run(Existing_Folder, Paths, Input_Checked, Error)) return Fail(Error);
+    if (!Prepare_Folder_Run(Existing_Folder, Paths, Input_Checked, Error)) {
+      return Refuse(Paths, Error);
+    }
   }
 
   // The engine runs in the working folder, which is the folder locked,
@@ -344,14 +390,15 @@ int main(int argc, char** argv) {
   const Run_Folder_Seen Seen = Look_At_Run_Folder(Paths, nullptr);
   if (Seen.State != Folder_After_Run::Named) Folder_Fault();
   Seam_Fails("paths");
-  // Absolute names in both forms (a -C run's name files may hold relative ones).
-  std::printf("Input:        %s\nReport:       %s\nPlot file:    %s\nRun messages: %s\n"
-              "QGO result: %d\n",
-              Printed_Run_File(Seen, Paths, Paths.Input).c_str(),
-              Printed_Run_File(Seen, Paths, Paths.Report).c_str(),
-              Printed_Run_File(Seen, Paths, Paths.Plot).c_str(),
-              Printed_Run_File(Seen, Paths, Paths.Messages).c_str(), i_Result);
-  std::fflush(stdout);
+  // Absolute names in both forms (a -C run's name files may hold relative
+  // ones). Flushed here, ahead of the messages on standard error below; a
+  // write that fails is said after them.
+  const int i_Output_Errno =
+      Print_Lines("Input:        " + Printed_Run_File(Seen, Paths, Paths.Input) +
+                  "\nReport:       " + Printed_Run_File(Seen, Paths, Paths.Report) +
+                  "\nPlot file:    " + Printed_Run_File(Seen, Paths, Paths.Plot) +
+                  "\nRun messages: " + Printed_Run_File(Seen, Paths, Paths.Messages) +
+                  "\nQGO result: " + std::to_string(i_Result) + "\n");
   // Another process may swap the input between the host's check and the
   // engine's open; the host cannot stop that, but a name that no longer
   // leads to the file checked, as it was, says the results may be of
@@ -369,5 +416,5 @@ int main(int argc, char** argv) {
   if (Look_At_Run_Folder(Paths, &Seen).State != Folder_After_Run::Named) Folder_Fault();
   // The engine stays loaded and the run folder locked: the process ends here,
   // and its end releases both.
-  return i_Exit;
+  return Exit_After_Own_Lines(i_Exit, i_Output_Errno);
 }

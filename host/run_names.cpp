@@ -87,6 +87,74 @@ bool Same_Run_File(const File_Identity& A, const File_Identity& B) {
   return Folder_A.st_dev == Folder_B.st_dev && Folder_A.st_ino == Folder_B.st_ino;
 }
 
+// The identity of the file by the name `Path` itself, a symbolic link not
+// followed: a link by a name file's name is replaced or refused, never
+// written through, so only the file of that name is the name file.
+File_Identity Identify_Name(const std::string& Path) {
+  File_Identity Id;
+  Id.Path = Path;
+  struct stat Status;
+  if (::lstat(Path.c_str(), &Status) != 0) return Id;
+  Id.b_Exists = true;
+  Id.b_Character_Device = S_ISCHR(Status.st_mode);
+  Id.i_Device = Status.st_dev;
+  Id.i_File_Number = Status.st_ino;
+  return Id;
+}
+
+// What the standard stream `Stream` (1 or 2) is where the host writes its lines.
+const char* Stream_Text(int Stream) {
+  return Stream == STDOUT_FILENO
+             ? "standard output, where quarn-run prints the run's files and result"
+             : "standard error, where quarn-run writes its messages";
+}
+
+// The input (of identity `Input`) or the name file of the run folder that
+// the file `Id` of a standard stream is, as a refusal names it ("the input
+// file pile.inp", "the name file NAMES.DAT"); "" when it is none of them. A
+// stream that is no file of its own (a terminal, /dev/null, a pipe) is none.
+std::string Kept_File_Of_Stream(const Host_Run_Paths& Paths, const File_Identity& Input,
+                                const File_Identity& Id) {
+  if (!Id.b_Exists || Id.b_Character_Device) return {};
+  if (!Paths.Input.empty() && Same_Run_File(Input, Id)) {
+    return "the input file " + Shown_Name(Paths.Input);
+  }
+  if (Paths.Run_Folder.empty()) return {};
+  for (const char* Name_File : {NAMES_FILE, MPHI_NAMES_FILE}) {
+    if (Same_Run_File(Identify_Name(Reached_Path(Paths, Name_File)), Id)) {
+      return std::string("the name file ") + Name_File;
+    }
+  }
+  return {};
+}
+
+// Why the standard stream `Stream` (1 or 2) may not take the host's lines:
+// it is the file of an output (a moment-curvature file of `Paths.Curves`
+// included), of the input or of a name file; "" when it may. `Ids` are the
+// identities of the input and the three outputs.
+std::string Stream_Refusal(const Host_Run_Paths& Paths, const File_Identity (&Ids)[4],
+                           int Stream) {
+  const File_Identity Id = Identify_Stream(Stream);
+  // Nothing the run writes or reads can be a stream that is no file of its own.
+  if (!Id.b_Exists || Id.b_Character_Device) return {};
+  const std::string* const Outputs[] = {&Paths.Report, &Paths.Plot, &Paths.Messages};
+  const std::string* Same = nullptr;
+  for (int j = 0; j < 3 && Same == nullptr; ++j) {
+    if (!Outputs[j]->empty() && Same_Run_File(Ids[j + 1], Id)) Same = Outputs[j];
+  }
+  for (const std::string& Curve : Paths.Curves) {
+    if (Same != nullptr) break;
+    if (Same_Run_File(Identify_File(Reached_Path(Paths, Curve)), Id)) Same = &Curve;
+  }
+  if (Same != nullptr) {
+    return "the output file " + Shown_Name(*Same) + " is the host's " + Stream_Text(Stream) +
+           "; give the outputs other names or send that stream elsewhere";
+  }
+  const std::string Kept = Kept_File_Of_Stream(Paths, Ids[0], Id);
+  if (Kept.empty()) return {};
+  return Kept + " is the host's " + Stream_Text(Stream) + "; send that stream elsewhere";
+}
+
 }  // namespace
 
 std::string Shown_Name(const std::string& Name) {
@@ -185,6 +253,12 @@ bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
   return true;
 }
 
+bool Stream_Is_Kept_Run_File(const Host_Run_Paths& Paths, int Stream) {
+  const File_Identity Input =
+      Paths.Input.empty() ? File_Identity{} : Identify_File(Reached_Path(Paths, Paths.Input));
+  return !Kept_File_Of_Stream(Paths, Input, Identify_Stream(Stream)).empty();
+}
+
 bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, std::string& Error) {
   const std::string* const Files[] = {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages};
   File_Identity Ids[4];
@@ -203,28 +277,12 @@ bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, std::string& Error) {
   }
   // The host's own lines go to its standard output and error after the
   // engine has written the outputs: an output that is one of those files
-  // would have its beginning overwritten by them.
-  const struct {
-    int Descriptor;
-    const char* Text;
-  } kStreams[] = {
-      {STDOUT_FILENO, "standard output, where quarn-run prints the run's files and result"},
-      {STDERR_FILENO, "standard error, where quarn-run writes its messages"}};
-  for (const auto& Stream : kStreams) {
-    const File_Identity Id = Identify_Stream(Stream.Descriptor);
-    // Nothing the run writes can be a stream that is no file of its own.
-    if (!Id.b_Exists || Id.b_Character_Device) continue;
-    const std::string* Same = nullptr;
-    for (int j = 1; j < 4 && Same == nullptr; ++j) {
-      if (!Files[j]->empty() && Same_Run_File(Ids[j], Id)) Same = Files[j];
-    }
-    for (const std::string& Curve : Paths.Curves) {
-      if (Same != nullptr) break;
-      if (Same_Run_File(Identify_File(Reached_Path(Paths, Curve)), Id)) Same = &Curve;
-    }
-    if (Same == nullptr) continue;
-    Error = "the output file " + Shown_Name(*Same) + " is the host's " + Stream.Text +
-            "; give the outputs other names or send that stream elsewhere";
+  // would have its beginning overwritten by them, and the input or a name
+  // file would take them as its own lines.
+  for (const int Stream : {STDOUT_FILENO, STDERR_FILENO}) {
+    const std::string Refusal = Stream_Refusal(Paths, Ids, Stream);
+    if (Refusal.empty()) continue;
+    Error = Refusal;
     return false;
   }
   return true;

@@ -43,9 +43,20 @@ bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
 // Refuses run files of which one would overwrite another, as the engine
 // would refuse them (runtime error 62): an output that is the input, or an
 // output that is another output (Same_Held_File: names of one file, links
-// followed; any number of outputs may be /dev/null); and an output, a
+// followed; any number of outputs may be /dev/null); an output, a
 // moment-curvature file of `Paths.Curves` included, that is the file of the
 // host's standard output or standard error, which the host's own lines would
-// overwrite. Blank names are left to the engine. Returns false with `Error`
-// set.
+// overwrite; and a standard output or error that is the input file or a
+// name file of the run folder (Stream_Is_Kept_Run_File), which the host's
+// lines would write into. Blank names are left to the engine. Returns false
+// with `Error` set.
 bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, std::string& Error);
+
+// Whether the file of the standard stream `Stream` (1 or 2) is the input of
+// `Paths` (links followed, as the engine opens it) or NAMES.DAT or
+// M_vs_EI_report_names.txt of its run folder (by that very name, a symbolic
+// link not followed), reached as Reached_Path gives them: a file the host
+// must write none of its lines into, not even a refusal. A terminal,
+// /dev/null or a pipe is none of them; so is any stream while `Paths`
+// holds no input and no run folder yet.
+bool Stream_Is_Kept_Run_File(const Host_Run_Paths& Paths, int Stream);

@@ -424,6 +424,69 @@ TEST(HostRefusals, OutputsThatAreTheHostsOwnStreams) {
   EXPECT_TRUE(Contains(Folder.Read_File("run/run.msg"), "The analysis ended normally."));
 }
 
+// A standard output or error that is the input file or a name file of the
+// run folder (quarn-run pile.inp >> pile.inp, quarn-run -C . >>
+// M_vs_EI_report_names.txt) would take the host's lines as its own: the
+// input would change under the run, and the next run would read "QGO
+// result: 0" as a name. Refused in both forms, the engine never run, and no
+// line of the host written into that file, the refusal's own included: it
+// goes to the other stream, or nowhere when both are such files. Every file
+// of the folder stays as it was.
+TEST(HostRefusals, InputAndNameFilesThatAreTheHostsOwnStreams) {
+  const std::string kStdout =
+      " is the host's standard output, where quarn-run prints the run's files and result; send "
+      "that stream elsewhere\n";
+  const std::string kStderr =
+      " is the host's standard error, where quarn-run writes its messages; send that stream "
+      "elsewhere\n";
+  struct Case {
+    const char* Name;
+    const char* Arguments;  // the shell's redirections included; {} the folder
+    std::string Line;       // what the test's pipe gets; "" for nothing
+  };
+  const Case kCases[] = {
+      {"the input, standard output appended to it", "{}/run/run.inp >>{}/run/run.inp",
+       "quarn-run: the input file run.inp" + kStdout},
+      {"NAMES.DAT, standard output appended to it", "{}/run/run.inp >>{}/run/NAMES.DAT",
+       "quarn-run: the name file NAMES.DAT" + kStdout},
+      {"M_vs_EI_report_names.txt, standard output appended to it",
+       "{}/run/run.inp >>{}/run/M_vs_EI_report_names.txt",
+       "quarn-run: the name file M_vs_EI_report_names.txt" + kStdout},
+      {"-C, the input", "-C {}/run >>{}/run/run.inp",
+       "quarn-run: the input file run.inp" + kStdout},
+      {"-C, NAMES.DAT", "-C {}/run >>{}/run/NAMES.DAT",
+       "quarn-run: the name file NAMES.DAT" + kStdout},
+      {"-C, M_vs_EI_report_names.txt", "-C {}/run >>{}/run/M_vs_EI_report_names.txt",
+       "quarn-run: the name file M_vs_EI_report_names.txt" + kStdout},
+      {"NAMES.DAT by a second name of it", "{}/run/run.inp >>{}/run/names-copy",
+       "quarn-run: the name file NAMES.DAT" + kStdout},
+      {"an input given through a symbolic link", "{}/run/link.inp >>{}/run/run.inp",
+       "quarn-run: the input file link.inp" + kStdout},
+      // The refusal goes to standard output, which is no such file.
+      {"the input, standard error appended to it", "{}/run/run.inp 2>>{}/run/run.inp",
+       "quarn-run: the input file run.inp" + kStderr},
+      {"-C, M_vs_EI_report_names.txt, standard error appended to it",
+       "-C {}/run 2>>{}/run/M_vs_EI_report_names.txt",
+       "quarn-run: the name file M_vs_EI_report_names.txt" + kStderr},
+      // Nowhere to say it: the exit status alone does.
+      {"the input, both streams appended to it", "{}/run/run.inp >>{}/run/run.inp 2>&1", ""},
+      {"-C, NAMES.DAT, both streams appended to it", "-C {}/run >>{}/run/NAMES.DAT 2>&1", ""},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    Write_Names(Folder, "run", "run.inp");
+    Folder.Write_File("run/run.inp", kMinimalInput);
+    fs::create_hard_link(Folder.Path() / "run" / "NAMES.DAT", Folder.Path() / "run" / "names-copy");
+    fs::create_symlink("run.inp", Folder.Path() / "run" / "link.inp");
+    const std::map<std::string, std::string> Before = Snapshot_Of(Folder.Path());
+    const Host_Result r = Run_Host(With_Folder(c.Arguments, Folder.Path()));
+    EXPECT_EQ(r.i_Exit, 4) << r.Output;
+    EXPECT_EQ(r.Output, c.Line);
+    EXPECT_EQ(Snapshot_Of(Folder.Path()), Before);
+  }
+}
+
 // With -C the host reads no more of NAMES.DAT than the engine uses: a line
 // whose name runs past 256 characters is refused as soon as that shows,
 // naming its number and showing its first 40 characters only, however long

@@ -1,4 +1,6 @@
 // Replacing the pair of name files, step by step: what a failure or a kill at each step leaves.
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -380,6 +382,42 @@ TEST(NameFileSteps, CurveNamesWithoutNamesDatAreNamedWhenLeftAside) {
         << r.Output;
     EXPECT_EQ(Read_Whole_File(Folder.Path() / Aside[0]), Curve_Names_Text("first"));
     EXPECT_EQ(Folder.Read_File("M_vs_EI_report_names.txt"), Curve_Names_Text("second"));
+  }
+}
+
+// A name file goes aside by a rename that never replaces a file: a file
+// that took the name chosen for it ("NAMES.DAT.quarn-run-PID-0.old", here
+// made while the run is held just before that step) keeps its text, and the
+// name file goes to the next free name. The step after fails, so that the
+// pair is put back and nothing is cleaned away: the file that took the name
+// is still there, whole, beside the previous pair.
+TEST(NameFileSteps, AFileThatTookTheNameForAsideIsNeverReplaced) {
+  struct Case {
+    const char* Step;       // the step that moves the name file aside
+    const char* Name_File;  // the name file it moves
+  };
+  const Case kCases[] = {{"names-aside", "NAMES.DAT"},
+                         {"curves-aside", "M_vs_EI_report_names.txt"}};
+  const std::string kTaken = "a file that took the name\n";
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Step);
+    Temp_Run_Folder Folder;
+    for (const char* Input : {"first.inp", "second.inp"}) Folder.Write_File(Input, kMinimalInput);
+    ASSERT_EQ(Run_Host_Arguments({(Folder.Path() / "first.inp").string()}).i_Exit, 0);
+    Test_Process Host(Seams_Host_Options(
+        {(Folder.Path() / "second.inp").string()},
+        {std::string("QUARN_RUN_SEAM_PAUSE=") + c.Step, "QUARN_RUN_SEAM_FAIL=curves"}));
+    ASSERT_TRUE(Wait_Until_Stopped(Host)) << Host.Finish().Output;
+    const std::string Taken =
+        std::string(c.Name_File) + ".quarn-run-" + std::to_string(Host.Id()) + "-0.old";
+    Folder.Write_File(Taken, kTaken);
+    Host.Signal(SIGCONT);
+    const Host_Result r = Host.Finish();
+    EXPECT_EQ(r.i_Exit, 4) << r.Output;
+    EXPECT_EQ(Folder.Read_File(Taken), kTaken);
+    EXPECT_EQ(Folder.Read_File("NAMES.DAT"), Names_Text("first.inp"));
+    EXPECT_EQ(Folder.Read_File("M_vs_EI_report_names.txt"), Curve_Names_Text("first"));
+    EXPECT_EQ(Step_Files_In(Folder.Path()), std::vector<std::string>{Taken});
   }
 }
 

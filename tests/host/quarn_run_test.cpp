@@ -413,6 +413,102 @@ TEST(QuarnRun, InputChangedDuringTheRunIsNotASuccess) {
   }
 }
 
+// The host's own lines that cannot be written (standard output on a full
+// device, or a pipe whose reader has gone, as "| true" leaves it) are no
+// success: the run goes on to its last checks (the input compared, the run
+// folder looked at once more), whose messages and statuses stand, and then
+// says on standard error that standard output could not be written. A run
+// that would end 0 or 1, and --version and --help, end 3; an input error
+// keeps its 2 and a runtime error its 3. Standard error is collected alone,
+// so its whole text shows the order of the messages.
+TEST(QuarnRun, AFailedWriteOfItsOwnLinesIsNoSuccess) {
+  namespace fs = std::filesystem;
+  enum class Output { Full, Closed_Pipe };
+  struct Case {
+    const char* Name;
+    Output To;
+    std::vector<std::string> Arguments;  // "{}" stands for the input; empty for a run of it
+    const char* Input;
+    const char* Pause;   // the step the run is held at while `Change` is made; "" for none
+    const char* Change;  // "input": rewritten; "folder": the run folder moved away
+    int i_Exit;
+    const char* Said;    // standard error before the failed write's line; "{R}" the run folder
+    const char* Ended;   // what the run-message file says; nullptr when no run
+  };
+  const Case kCases[] = {
+      {"a normal end", Output::Full, {}, kMinimalInput, "", "", 3, "",
+       "The analysis ended normally."},
+      {"a normal end", Output::Closed_Pipe, {}, kMinimalInput, "", "", 3, "",
+       "The analysis ended normally."},
+      {"-C", Output::Closed_Pipe, {"-C", "{R}"}, kMinimalInput, "", "", 3, "",
+       "The analysis ended normally."},
+      {"warnings only", Output::Full, {}, kWarningInput, "", "", 3, "",
+       "The analysis ended with one or more warning messages."},
+      {"an input error", Output::Full, {}, "", "", "", 2, "", "input error No. 25."},
+      {"a runtime error", Output::Closed_Pipe, {}, kSingularInput, "", "", 3, "",
+       "runtime error No. 11."},
+      {"--version", Output::Full, {"--version"}, kMinimalInput, "", "", 3, "", nullptr},
+      {"--help", Output::Closed_Pipe, {"--help"}, kMinimalInput, "", "", 3, "", nullptr},
+      {"the input changed during the run", Output::Closed_Pipe, {}, kMinimalInput, "engine",
+       "input", 3,
+       "quarn-run: the input file {R}/pile.inp was changed, replaced or removed during the run: "
+       "the results may be of another file; run again\n",
+       "The analysis ended normally."},
+      {"the run folder moved before the paths are printed", Output::Closed_Pipe, {},
+       kMinimalInput, "paths", "folder", 3,
+       "quarn-run: the run folder {R} was moved during the run and its name now leads nowhere "
+       "(No such file or directory); the run's files are in {R}.moved\n",
+       "The analysis ended normally."},
+  };
+  const bool b_Full_Device = ::access("/dev/full", W_OK) == 0;
+  int i_Skipped = 0;
+  for (const Case& c : kCases) {
+    const std::string Reason = c.To == Output::Full ? "No space left on device" : "Broken pipe";
+    SCOPED_TRACE(std::string(c.Name) + ", standard output " +
+                 (c.To == Output::Full ? "/dev/full" : "a closed pipe"));
+    if (c.To == Output::Full && !b_Full_Device) {
+      ++i_Skipped;
+      continue;
+    }
+    Temp_Run_Folder Folder;
+    const fs::path Run = Folder.Path() / "run";
+    fs::create_directories(Run);
+    Folder.Write_File("run/pile.inp", c.Input);
+    std::vector<std::string> Arguments = c.Arguments;
+    if (Arguments.empty()) Arguments = {(Run / "pile.inp").string()};
+    if (Arguments[0] == "-C") {
+      Arguments[1] = Run.string();
+      ASSERT_EQ(Run_Host_Arguments({(Run / "pile.inp").string()}).i_Exit, 0);
+      fs::remove(Run / "pile.msg");
+    }
+    Process_Options Options = Seams_Host_Options(
+        Arguments, {std::string("QUARN_RUN_SEAM_PAUSE=") + c.Pause});
+    Options.b_Output_To_Closed_Pipe = c.To == Output::Closed_Pipe;
+    if (c.To == Output::Full) Options.Output_Path = "/dev/full";
+    Test_Process Host(Options);
+    const std::string Change = c.Change;
+    if (!Change.empty()) {
+      ASSERT_TRUE(Wait_Until_Stopped(Host)) << Host.Finish().Output;
+      if (Change == "input") Folder.Write_File("run/pile.inp", std::string(c.Input) + "\n");
+      if (Change == "folder") fs::rename(Run, Run.string() + ".moved");
+      Host.Signal(SIGCONT);
+    }
+    const Host_Result r = Host.Finish();
+    std::string Said = c.Said;
+    for (std::size_t At; (At = Said.find("{R}")) != std::string::npos;) {
+      Said.replace(At, 3, Run.string());
+    }
+    EXPECT_EQ(r.i_Exit, c.i_Exit) << r.Output;
+    EXPECT_EQ(r.Output, Said + "quarn-run: cannot write to standard output: " + Reason + "\n");
+    if (c.Ended == nullptr) continue;
+    // The run's files are complete, wherever the folder went.
+    const fs::path Now = Change == "folder" ? fs::path(Run.string() + ".moved") : Run;
+    EXPECT_TRUE(Contains(Read_Whole_File(Now / "pile.msg"), c.Ended));
+    EXPECT_TRUE(Contains(Read_Whole_File(Now / "pile.msg"), "Total runtime for analysis"));
+  }
+  if (i_Skipped > 0) GTEST_SKIP() << "no /dev/full: " << i_Skipped << " cases not run";
+}
+
 // Under a file-size limit (ulimit -f, here 4096 bytes) the host is not
 // ended by the file-size signal: the write past the limit fails, and the
 // engine reports the report it could not write completely with the system's

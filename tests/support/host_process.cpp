@@ -26,14 +26,27 @@ double Monotonic_Seconds() {
 }
 
 // In the child, between fork and exec: only calls that are safe there.
+// `Closed_Pipe` is the writing end of a pipe with no reader, for standard
+// output; -1 when standard output goes as Options.Output_Path says.
 [[noreturn]] void Exec_Child(const Process_Options& Options, char* const* Argv,
-                             char* const* Environment, int Write_End, int Read_End) {
+                             char* const* Environment, int Write_End, int Read_End,
+                             int Closed_Pipe) {
   ::setpgid(0, 0);
+  // SIGPIPE at its default, as a shell starts a program, whatever the test
+  // program does with it: a host that did not ignore it itself would die of it.
+  ::signal(SIGPIPE, SIG_DFL);
   const int Null = ::open("/dev/null", O_RDONLY);
   if (Null >= 0) ::dup2(Null, 0);
   if (Null > 2) ::close(Null);
   ::dup2(Write_End, 1);
   ::dup2(Write_End, 2);
+  if (Closed_Pipe >= 0) {
+    ::dup2(Closed_Pipe, 1);
+  } else if (!Options.Output_Path.empty()) {
+    const int Output = ::open(Options.Output_Path.c_str(), O_WRONLY);
+    if (Output < 0 || ::dup2(Output, 1) != 1) ::_exit(126);
+    if (Output != 1) ::close(Output);
+  }
   ::close(Write_End);
   ::close(Read_End);
   for (const int Stream : Options.Closed_Streams) ::close(Stream);
@@ -68,9 +81,23 @@ Test_Process::Test_Process(const Process_Options& Options) : i_Time_Limit(Option
   Environment.push_back(nullptr);
   int Ends[2];
   if (Options.Argv.empty() || ::pipe2(Ends, O_CLOEXEC) != 0) return;
+  int Closed_Pipe = -1;
+  if (Options.b_Output_To_Closed_Pipe) {
+    int Pipe[2];
+    if (::pipe2(Pipe, O_CLOEXEC) != 0) {
+      ::close(Ends[0]);
+      ::close(Ends[1]);
+      return;
+    }
+    ::close(Pipe[0]);  // no reader, before the process starts
+    Closed_Pipe = Pipe[1];
+  }
   Process = ::fork();
-  if (Process == 0) Exec_Child(Options, Argv.data(), Environment.data(), Ends[1], Ends[0]);
+  if (Process == 0) {
+    Exec_Child(Options, Argv.data(), Environment.data(), Ends[1], Ends[0], Closed_Pipe);
+  }
   ::close(Ends[1]);
+  if (Closed_Pipe >= 0) ::close(Closed_Pipe);
   if (Process < 0) {
     ::close(Ends[0]);
     return;

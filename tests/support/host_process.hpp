@@ -28,6 +28,13 @@ struct Process_Options {
   // Standard streams (0, 1, 2) the process starts with closed, as a shell's
   // ">&-" leaves them; what it would write there is then not collected.
   std::vector<int> Closed_Streams;
+  // Standard output a pipe whose reading end is closed before the process
+  // starts, as "| true" leaves it once true has ended: every write to it
+  // fails (EPIPE, or the signal SIGPIPE). Standard error is still collected.
+  bool b_Output_To_Closed_Pipe = false;
+  // Else, when not empty, the file that standard output is opened on for
+  // writing (such as /dev/full, where every write fails with ENOSPC).
+  std::string Output_Path;
 };
 
 // A process started with its standard output and error into one pipe, in a
