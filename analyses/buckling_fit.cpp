@@ -6,15 +6,20 @@
 
 #include "base/error_registry.hpp"
 
-Buckling_Fit Fit_Buckling_Hyperbola(const Buckling_Series& P, const Buckling_Series& y, int m) {
+Buckling_Fit Fit_Buckling_Hyperbola(const Buckling_Series& P, const Buckling_Series& y, int m,
+                                    int i_Stable_Trials) {
   Buckling_Fit Fit{m, false, 0.0, 0.0, 0.0, 0.0, false};
-  if (m <= 2) return Fit;
-  for (int j = 2; j <= m; ++j) {
-    if (y(j) * y(1) <= 0.0) {
-      Fit.i_Points = j - 1;
-      break;
+  if (m > 2) {
+    for (int j = 2; j <= m; ++j) {
+      if (y(j) * y(1) <= 0.0) {
+        Fit.i_Points = j - 1;
+        break;
+      }
     }
   }
+  // The trials from the first one past buckling on are equilibria the pile
+  // cannot hold: their deflections say nothing of the curve below buckling.
+  Fit.i_Points = std::clamp(std::min(Fit.i_Points, i_Stable_Trials), 0, m);
   const int m_Cut = Fit.i_Points;
   const int c = m_Cut - 1;
   // One point (or none) after the cut gives no line.

@@ -1,12 +1,10 @@
 // Pile-head deflection versus pile length: one load case re-solved on 20 shorter and shorter piles.
 #include <cmath>
-#include <string>
 #include <string_view>
 
 #include "analyses/supplementary_analyses.hpp"
 #include "analyses/supplementary_case.hpp"
 #include "analyses/supplementary_results.hpp"
-#include "base/edit_descriptors.hpp"
 #include "base/errors.hpp"
 #include "base/plot_records.hpp"
 #include "base/report_lines.hpp"
@@ -71,7 +69,9 @@ void Write_Boundary_Condition(int c) {
   Write_Value("Axial Load = ", Loads.rd_Axial_Thrust, 0, Force);
 }
 
-void Write_Trial_Table(int c, int m) {
+// The table of the study's rows: a stored trial with its response, a trial
+// past buckling with a text in place of the three numbers.
+void Write_Trial_Table() {
   const Length_Study_Results_Record& R = Length_Study_Results;
   Output_Unit& Out = Report();
   Out.Blank_Line().Blank_Line();
@@ -80,13 +80,23 @@ void Write_Trial_Table(int c, int m) {
   Out.Line_Of(Unit_System.Pick("    feet         inches        ln-lbs          lbs ",
                                "   meters        meters         kN-m           kN  "));
   Out.Line_Of("------------  ------------  ------------  ------------");
-  for (int j = 1; j <= m; ++j) {
-    Write_Real_Field(R.rd_Pile_Length(j) / Unit_System.rd_Length_Per_Input_Length, 11);
+  for (int r = 1; r <= R.i_Rows; ++r) {
+    Write_Real_Field(R.rd_Row_Length(r) / Unit_System.rd_Length_Per_Input_Length, 11);
+    const int j = R.i_Row_Trial(r);
+    if (j == 0) {
+      Out.A("   past buckling: no response").End_Line();
+      continue;
+    }
     Write_Real_Field(R.rd_Head_Deflection(j), 14);
     Write_Real_Field(R.rd_Max_Moment(j), 14);
     Write_Real_Field(R.rd_Max_Shear(j), 14);
     Out.End_Line();
   }
+}
+
+// Line 11a and a Line 12 record for each of the m stored trials.
+void Write_Trial_Records(int c, int m) {
+  const Length_Study_Results_Record& R = Length_Study_Results;
   Plot_Record().I5(m).Tag("Line 11a: Num. points on Ytop vs. pile length curve for load case ")
       .Tag_Number(c).End();
   for (int j = 1; j <= m; ++j) {
@@ -99,31 +109,18 @@ void Write_Trial_Table(int c, int m) {
   }
 }
 
-// The line under the table of a series that ended at a trial past buckling,
-// of length rd_Length (in or m).
-void Write_Past_Buckling_Line(double rd_Length) {
-  Output_Unit& Out = Report();
-  const double rd_Shown = rd_Length / Unit_System.rd_Length_Per_Input_Length;
-  Out.Blank_Line();
-  Out.A("The series ends at the trial pile length of ")
-      .A(Left_Adjusted(Format_F(rd_Shown, 40, 5, Out.Decimal())))
-      .A(Unit_System.Pick(" feet:", " meters:")).End_Line();
-  Out.Line_Of("the axial thrust exceeds the buckling load of the pile of that length in this");
-  Out.Line_Of("soil at the computed deflections, so that trial has no response; shorter piles");
-  Out.Line_Of("hold less and are not analysed.");
-}
-
-// rd_Past_Buckling_Length: the trial length that ended the series past
-// buckling (in or m), 0 when none did.
-void Write_Study_Report(int c, double rd_Past_Buckling_Length) {
+// The rows (when there are any), then Line 11a and its Line 12 records, or,
+// when no trial has a response, the text that says so and Line 11b.
+void Write_Study_Report(int c) {
   const int m = Length_Study_Results.i_Stored_Trials(c);
   Output_Unit& Out = Report();
   Out.Blank_Line().Blank_Line().Line_Of(kDashes80);
   Out.X(12).A("Pile-head Deflection vs. Pile Length for Load Case ").I(c, 0).End_Line();
   Out.Line_Of(kDashes80).Blank_Line();
   Write_Boundary_Condition(c);
+  if (Length_Study_Results.i_Rows > 0) Write_Trial_Table();
   if (m > 0) {
-    Write_Trial_Table(c, m);
+    Write_Trial_Records(c, m);
   } else {
     Out.Blank_Line().Blank_Line();
     Out.Line_Of("No computations for top deflection vs. pile length were successful for this load "
@@ -132,7 +129,15 @@ void Write_Study_Report(int c, double rd_Past_Buckling_Length) {
     Plot_Record().I5(0).Tag("Line 11b: Num. points on Ytop vs. pile length curve for load case ")
         .Tag_Number(c).End();
   }
-  if (rd_Past_Buckling_Length > 0.0) Write_Past_Buckling_Line(rd_Past_Buckling_Length);
+}
+
+// Adds a row to the study's table: stored trial j, or 0 for a trial past
+// buckling, of the length the last solution's nodes end at.
+void Add_Row(int j) {
+  Length_Study_Results_Record& R = Length_Study_Results;
+  const int r = ++R.i_Rows;
+  R.rd_Row_Length(r) = Pile_Nodes.X(Pile_Nodes.i_Number_of_Nodes);
+  R.i_Row_Trial(r) = j;
 }
 
 }  // namespace
@@ -148,10 +153,10 @@ void Analyze_Deflection_vs_Pile_Length(int& i_Case) {
   O.PrintSummaryOnly = false;
   O.b_Print_Full_Report = true;
   R.i_Stored_Trials(c) = 0;
+  R.i_Rows = 0;
   const double L0 = Run_State.rd_Full_Pile_Length;
   const double rd_Shortest = L0 / LENGTH_STUDY_TRIALS;
   const Applied_Case_Loads Loads = Get_Applied_Case_Loads(c);
-  double rd_Past_Buckling_Length = 0.0;
   for (int t = 1; t <= LENGTH_STUDY_TRIALS; ++t) {
     const double L = Trial_Length(L0, t);
     // A trial needs 5 % of the full length in the ground; the shorter ones
@@ -161,22 +166,25 @@ void Analyze_Deflection_vs_Pile_Length(int& i_Case) {
                                    Loads.rd_Axial_Thrust, c, t, L};
     const Case_Result Result = Solve_Supplementary_Case(Supplementary_Driver::Length_Study, Trial);
     if (Result.Outcome == Case_Outcome::Error) return;
-    // A trial past buckling ends the series: a shorter pile holds less.
+    // A trial past buckling has no response, but the series goes on: a
+    // shorter pile may hold the thrust (under a held slope or a rotational
+    // restraint a short pile holds more than a long one).
     if (Result.Outcome == Case_Outcome::Unstable) {
-      rd_Past_Buckling_Length = L;
-      break;
+      Add_Row(0);
+      continue;
     }
     // A trial that gives up (not a number included) ends the series.
     if (Result.Outcome != Case_Outcome::Converged) break;
     if (!Is_Trial_Kept(Result)) continue;
     const int m = ++R.i_Stored_Trials(c);
+    Add_Row(m);
     const Pile_Extremes E = Compute_Pile_Extremes();
     R.rd_Pile_Length(m) = Pile_Nodes.X(Pile_Nodes.i_Number_of_Nodes);
     R.rd_Head_Deflection(m) = Node_Results.Y(1);
     R.rd_Max_Moment(m) = E.rd_Moment;
     R.rd_Max_Shear(m) = E.rd_Shear;
   }
-  Write_Study_Report(c, rd_Past_Buckling_Length);
+  Write_Study_Report(c);
   // The nodal model keeps the last trial's nodes (the next case rebuilds
   // them) with the full pile's length and increment.
   Pile_Nodes.rd_Pile_Length = L0;

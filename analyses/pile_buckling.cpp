@@ -25,6 +25,9 @@ constexpr int CONDITION_MOMENT = 0;  // shear and moment
 constexpr int CONDITION_SLOPE = 1;   // shear and slope
 constexpr int WARNING_CAPACITY_EXCEEDED = -356;
 
+// The text after a trial row of a trial past buckling.
+constexpr std::string_view kPast_Buckling_Mark = "   past buckling";
+
 std::string_view Force() { return Unit_Labels.Unit_Force.Trimmed(); }
 
 // Section 1 is one whose capacities the section analysis computes, and this
@@ -115,6 +118,8 @@ void Write_Trial_Table() {
     Write_Real_Field(R.rd_Max_Moment(j), 12);
     Write_Blanks(3);
     Write_Real_Field(R.rd_Max_Shear(j), 12);
+    // After the columns, so that they stay where they are.
+    if (R.b_Past_Buckling(j)) Out.A(kPast_Buckling_Mark);
     Out.End_Line();
   }
 }
@@ -153,12 +158,36 @@ void Write_Fit_Value(std::string_view Label, double rd_Value, std::string_view U
   Report().End_Line();
 }
 
-void Write_Fit_Report(double rd_Last_Thrust) {
+// The heading of the fit and, for a series with a trial past buckling, the
+// lines that say where the series is cut.
+void Write_Fit_Heading() {
   const Buckling_Results_Record& R = Buckling_Results;
   Output_Unit& Out = Report();
   Out.Blank_Line().Blank_Line();
   Out.Line_Of("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
   Out.Blank_Line();
+  if (!R.b_Cut_Past_Buckling) return;
+  Write_Fit_Value("Series cut at the trial axial thrust", R.rd_Past_Buckling_Thrust, Force());
+  Out.Line_Of("That axial thrust exceeds the buckling load of the pile in this soil at the");
+  Out.Line_Of("computed deflections: neither that trial nor any trial after it takes part in");
+  Out.Line_Of("the fit, the maximum axial thrust from analysis or the buckling capacity.");
+  Out.Blank_Line();
+}
+
+// Every stored trial is at or past the thrust of the cut: no thrust with a
+// response to fit or to report as a capacity.
+void Write_No_Fit_Below_Cut() {
+  Write_Fit_Heading();
+  Output_Unit& Out = Report();
+  Out.Line_Of("No trial below that axial thrust was stored, so no fit is made and the buckling");
+  Out.Line_Of("capacity is 0.");
+  Out.Blank_Line();
+}
+
+void Write_Fit_Report(double rd_Last_Thrust) {
+  const Buckling_Results_Record& R = Buckling_Results;
+  Output_Unit& Out = Report();
+  Write_Fit_Heading();
   Out.A("Pile buckling capacity estimated from hyperbolic curve = ");
   Write_Real_Field(R.rd_Fitted_Capacity, 12);
   Out.A(" ").A(Force()).End_Line();
@@ -244,10 +273,15 @@ bool Solve_Trials(int N) {
     const Case_Result Result = Solve_Supplementary_Case(Supplementary_Driver::Buckling, Trial);
     if (Result.Outcome == Case_Outcome::Error) return false;
     // A trial that gives up (not a number included) ends the trials. One past
-    // buckling is a trial like any other: the table and the fit, cut at the
-    // first change of sign, are how this analysis finds the buckling load.
-    if (Result.Outcome != Case_Outcome::Converged && Result.Outcome != Case_Outcome::Unstable) {
-      break;
+    // buckling goes on to be listed, marked, as do the trials after it; the
+    // series of the fit ends before the first of them, stored or not, as a
+    // load case under the same head is refused from that thrust.
+    const bool b_Past_Buckling = Result.Outcome == Case_Outcome::Unstable;
+    if (Result.Outcome != Case_Outcome::Converged && !b_Past_Buckling) break;
+    if (b_Past_Buckling && !R.b_Cut_Past_Buckling) {
+      R.b_Cut_Past_Buckling = true;
+      R.rd_Past_Buckling_Thrust = P;
+      R.i_Stable_Trials = R.i_Stored_Trials;
     }
     if (!Is_Trial_Kept(Result)) continue;
     if (R.i_Stored_Trials >= BUCKLING_STORAGE) break;
@@ -257,7 +291,9 @@ bool Solve_Trials(int N) {
     R.rd_Head_Deflection(m) = Node_Results.Y(1);
     R.rd_Max_Moment(m) = E.rd_Moment;
     R.rd_Max_Shear(m) = E.rd_Shear;
+    R.b_Past_Buckling(m) = b_Past_Buckling;
   }
+  if (!R.b_Cut_Past_Buckling) R.i_Stable_Trials = R.i_Stored_Trials;
   return true;
 }
 
@@ -287,8 +323,16 @@ void Run_Pile_Buckling_Analysis() {
   Write_Trial_Table();
   Write_Moment_Percentage();
   if (i_Error_Number > 0) return;
-  const Buckling_Fit Fit =
-      Fit_Buckling_Hyperbola(R.rd_Axial_Thrust, R.rd_Head_Deflection, R.i_Stored_Trials);
+  const Buckling_Fit Fit = Fit_Buckling_Hyperbola(R.rd_Axial_Thrust, R.rd_Head_Deflection,
+                                                  R.i_Stored_Trials, R.i_Stable_Trials);
+  if (Fit.i_Points == 0) {
+    // Only trials past buckling were stored: the capacity, a and b stay 0,
+    // and Line 17a says so with no Line 18 after it.
+    Write_No_Fit_Below_Cut();
+    Write_Plot_Records();
+    Load_Case.i_Number_of_Load_Cases = i_Saved_Count;
+    return;
+  }
   // A fit value that is not finite is neither reported nor plotted.
   if (!Check_Buckling_Fit_Finite(Fit)) return;
   R.i_Fitted_Trials = Fit.i_Points;

@@ -6,9 +6,10 @@
 // full length stays in the ground, and writes the report section "Pile-head
 // Deflection vs. Pile Length for Load Case" with its Line 11a and Line 12
 // records, or Line 11b when no trial was stored. A trial that does not
-// converge ends the series, and so does one past buckling (outcome Unstable),
-// with a line under the table that names its length; a converged one is
-// stored when its deflection is within MaxDeflectionLimit. Switches
+// converge ends the series; one past buckling (outcome Unstable) has a row
+// of its own that says it has no response, and the series goes on; a
+// converged one is stored when its deflection is within MaxDeflectionLimit.
+// Line 11a counts, and Line 12 holds, the stored trials only. Switches
 // PrintSummaryOnly off for the cases that follow. Leaves the last trial's
 // nodes with the full pile's length and increment in Pile_Nodes. Returns at
 // once on an error of a called routine.
@@ -53,7 +54,11 @@ void Report_Pushover_Results();
 // Solves trials of thrust 0 .. Pmax in N steps under the buckling head
 // condition, writes the report section "Results of Pile Buckling Analysis"
 // with the hyperbolic fit and the Line 17a and Line 18 records. Pmax above
-// the known axial capacity of section 1 is reduced to it (warning -356). No
+// the known axial capacity of section 1 is reduced to it (warning -356). A
+// trial past buckling (outcome Unstable) is listed with a mark, and the series
+// of the fit, the largest thrust reached and the plot records ends before the
+// first one, stored or not, with lines under the fit heading that say so; when
+// no stored trial lies before it no fit is made and the capacity is 0. No
 // stored trial: runtime error 47 (247). A value of the fit or the moment
 // percentage that is not a finite number (the fitted capacity 1/a of a slope
 // a of exactly 0): runtime error 88 (288) naming it, and the fit is neither

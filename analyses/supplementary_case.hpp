@@ -33,7 +33,9 @@ struct Supplementary_Case {
 // the driver decides; a converged one is handed on whatever its deflection
 // (the stiffness matrix and pushover keep it, the length study and buckling
 // test it with Is_Trial_Kept), and so is one past buckling with the outcome
-// Unstable (the buckling analysis keeps it as a trial, the others end there).
+// Unstable (the buckling analysis lists it as a marked trial and cuts its fit
+// there, the length study gives it a row without a response and goes on, the
+// stiffness matrix and pushover end there).
 // Errors of the called routines stay set (outcome Error), and so does runtime
 // error 88 of a converged solution with a value that is not a finite number,
 // which names the driver's case.
@@ -44,8 +46,8 @@ Case_Result Solve_Supplementary_Case(Supplementary_Driver Driver, const Suppleme
 // A converged length or buckling trial is kept only when its largest
 // deflection is within MaxDeflectionLimit and its last change of deflection
 // is below ConvergenceTolerance. A trial past buckling (outcome Unstable)
-// counts as converged here: the buckling analysis keeps it, and the length
-// study ends its series before it asks.
+// counts as converged here: the buckling analysis stores it to list it, and
+// the length study gives it its row before it asks.
 bool Is_Trial_Kept(const Case_Result& Result);
 
 // Extremes of the solved pile over all its nodes, after Compute_Node_Results

@@ -38,15 +38,22 @@ void Length_Study_Results_Record::Reset() {
   rd_Head_Deflection.Fill(0.0);
   rd_Max_Moment.Fill(0.0);
   rd_Max_Shear.Fill(0.0);
+  i_Rows = 0;
+  rd_Row_Length.Fill(0.0);
+  i_Row_Trial.Fill(0);
 }
 
 void Buckling_Results_Record::Reset() {
   i_Stored_Trials = 0;
   i_Fitted_Trials = 0;
+  i_Stable_Trials = 0;
+  b_Cut_Past_Buckling = false;
+  rd_Past_Buckling_Thrust = 0.0;
   rd_Axial_Thrust.Fill(0.0);
   rd_Head_Deflection.Fill(0.0);
   rd_Max_Moment.Fill(0.0);
   rd_Max_Shear.Fill(0.0);
+  b_Past_Buckling.Fill(false);
   rd_Max_Load = 0.0;
   rd_Fit_a = 0.0;
   rd_Fit_b = 0.0;

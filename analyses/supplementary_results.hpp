@@ -62,18 +62,35 @@ struct Length_Study_Results_Record {
   Fixed_Array<double, 1, LENGTH_STUDY_STORAGE> rd_Head_Deflection;  // y(1)
   Fixed_Array<double, 1, LENGTH_STUDY_STORAGE> rd_Max_Moment;       // signed, of largest |M|
   Fixed_Array<double, 1, LENGTH_STUDY_STORAGE> rd_Max_Shear;        // signed, of largest |V|
+  // The rows of the current study's table, in trial order: the stored trials
+  // and the trials past buckling, which have no response.
+  int i_Rows;
+  Fixed_Array<double, 1, LENGTH_STUDY_TRIALS> rd_Row_Length;  // trial length, in or m
+  // The stored trial of the row (1 .. i_Stored_Trials), 0 for a trial past buckling.
+  Fixed_Array<int, 1, LENGTH_STUDY_TRIALS> i_Row_Trial;
   void Reset();
 };
 extern Length_Study_Results_Record Length_Study_Results;
 
 // The buckling trials that converged within the limits, and the hyperbolic fit.
 struct Buckling_Results_Record {
-  int i_Stored_Trials;   // m, before the cut at a change of sign
-  int i_Fitted_Trials;   // m after the cut: the trials of the fit and the plot records
+  int i_Stored_Trials;   // m, before the cuts
+  // m after the cuts (at a change of sign, at the first trial past buckling):
+  // the trials of the fit, the maximum axial thrust and the plot records.
+  int i_Fitted_Trials;
+  // Stored trials before the first trial past buckling, stored or not
+  // (i_Stored_Trials when no trial was past buckling).
+  int i_Stable_Trials;
+  bool b_Cut_Past_Buckling;  // a trial was past buckling: the series is cut there
+  // Axial thrust of the first trial past buckling, stored or not, lb or kN;
+  // 0 when no trial was.
+  double rd_Past_Buckling_Thrust;
   Fixed_Array<double, 1, BUCKLING_STORAGE> rd_Axial_Thrust;     // P, lb or kN
   Fixed_Array<double, 1, BUCKLING_STORAGE> rd_Head_Deflection;  // y(1)
   Fixed_Array<double, 1, BUCKLING_STORAGE> rd_Max_Moment;       // signed, of largest |M|
   Fixed_Array<double, 1, BUCKLING_STORAGE> rd_Max_Shear;        // signed, of largest |V|
+  // The trial converged past the buckling load of the pile (outcome Unstable).
+  Fixed_Array<bool, 1, BUCKLING_STORAGE> b_Past_Buckling;
   double rd_Max_Load;          // Pmax after the capacity check, lb or kN
   double rd_Fit_a;             // slope a of (y - y1)/P = b + a (y - y1), 1/(lb or kN)
   double rd_Fit_b;             // intercept b, in/lb or m/kN

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analyses/supplementary_results.hpp"
 #include "input/input_model.hpp"
@@ -142,20 +143,31 @@ TEST(LengthStudy, ATrialThatGivesUpEndsTheSeriesWithoutANote) {
   EXPECT_NEAR(Trials[16]->Values[1], y_Held, 1e-6 * y_Held);
 }
 
-// The line under the table of a series that ended past buckling, for a
-// trial length as the report writes it, from the end of the table's last row.
-std::string Past_Buckling_Line(const std::string& Length, const char* Unit) {
-  return "\n\nThe series ends at the trial pile length of " + Length + " " + Unit +
-         ":\nthe axial thrust exceeds the buckling load of the pile of that length in this\n"
-         "soil at the computed deflections, so that trial has no response; shorter piles\n"
-         "hold less and are not analysed.\n";
+// The rows of a study's table: the length (ft or m) and the rest of the row.
+struct Study_Row {
+  double rd_Length;
+  std::string Rest;  // the three numbers, or the text of a trial past buckling
+};
+std::vector<Study_Row> Study_Rows(const std::string& Report) {
+  std::vector<Study_Row> Rows;
+  const std::vector<std::string> Lines = Lines_Of(Report);
+  const std::size_t i_Dashes = Find_Line(Lines, "------------  ------------  ------------");
+  EXPECT_LT(i_Dashes, Lines.size());
+  for (std::size_t i = i_Dashes + 1; i < Lines.size() && !Lines[i].empty(); ++i) {
+    Rows.push_back({std::stod(Lines[i].substr(0, 11)), Lines[i].substr(11)});
+  }
+  return Rows;
 }
+
+// The row of a trial past buckling after its length.
+const std::string kPastBucklingRow = "   past buckling: no response";
 
 // A thrust of 1E6 lb on the pipe (EI 7.39E10 lb-in^2) on Es = 2400 psi: a
 // short pile turning freely buckles at Es L^2 / 12, so the trials down to
-// 6 ft hold it (6 ft: 0.96 of its critical thrust) and 5 ft does not (1.39).
-// The series ends there with its line; every row has the shear's sign.
-TEST(LengthStudy, ATrialPastBucklingEndsTheSeriesWithALine) {
+// 6 ft hold it (6 ft: 0.96 of its critical thrust) and 5 ft and shorter do
+// not (5 ft: 1.39). Each of those has its row without a response and the
+// series goes on to the last length; the plot records hold the others.
+TEST(LengthStudy, TrialsPastBucklingHaveTheirRowsAndTheSeriesGoesOn) {
   constexpr double P = 1.0e6;  // lb
   Supplementary_Pile p = Study_Pile();
   p.rd_Length = 20.0;
@@ -165,32 +177,95 @@ TEST(LengthStudy, ATrialPastBucklingEndsTheSeriesWithALine) {
   ASSERT_EQ(Run.i_Result, 0) << Run.Report;
   ASSERT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
   const double Es = Subgrade_Es(p);
-  const auto Trials = Run.Plot.Of_Kind("12");
-  int i_Holding = 0;  // trials whose closed-form critical thrust is above P
+  const std::vector<Study_Row> Rows = Study_Rows(Run.Report);
+  ASSERT_EQ(Rows.size(), 20u);
+  std::vector<double> Held;  // in
   for (int t = 1; t <= 20; ++t) {
+    SCOPED_TRACE(t);
     const double L = 240.0 * (21 - t) / 20.0;  // in
-    if (Es * L * L / 12.0 > P) ++i_Holding;
+    EXPECT_NEAR(Rows[t - 1].rd_Length, L / 12.0, 1e-5);
+    const bool b_Holds = Es * L * L / 12.0 > P;
+    EXPECT_EQ(Rows[t - 1].Rest == kPastBucklingRow, !b_Holds) << Rows[t - 1].Rest;
+    if (b_Holds) Held.push_back(L);
   }
-  ASSERT_EQ(i_Holding, 15);
-  ASSERT_EQ(Trials.size(), 15u);
-  for (const auto* Trial : Trials) {
-    SCOPED_TRACE(Trial->Values[0]);
-    EXPECT_GT(Trial->Values[1], 0.0);
+  ASSERT_EQ(Held.size(), 15u);
+  const auto Trials = Run.Plot.Of_Kind("12");
+  ASSERT_EQ(Trials.size(), Held.size());
+  ASSERT_EQ(Run.Plot.Of_Kind("11a").size(), 1u);
+  EXPECT_EQ(Run.Plot.Of_Kind("11a")[0]->Values[0], 15.0);
+  for (std::size_t j = 0; j < Trials.size(); ++j) {
+    SCOPED_TRACE(Held[j]);
+    EXPECT_NEAR(Trials[j]->Values[0], Held[j], 1e-9);
+    EXPECT_GT(Trials[j]->Values[1], 0.0);
   }
-  EXPECT_NEAR(Trials.back()->Values[0], 72.0, 1e-9);
-  EXPECT_TRUE(Contains(Run.Report, "\n    6.00000 "));
-  EXPECT_TRUE(Contains(Run.Report, Past_Buckling_Line("5.00000", "feet")));
-  // The 5 ft trial is solved and refused; no shorter one is tried.
-  const std::string kProgress =
-      "Computing lateral response of pile for load case number 1, trial length ";
-  EXPECT_TRUE(Contains(Run.Messages, kProgress + "16\n"));
-  EXPECT_FALSE(Contains(Run.Messages, kProgress + "17\n"));
+  EXPECT_TRUE(Contains(Run.Messages, "Computing lateral response of pile for load case number 1, "
+                                     "trial length 20\n"));
+  EXPECT_FALSE(Contains(Run.Report, "The series ends"));
+}
+
+// The pile of a load case and of each trial length alone: a 24 in x 0.5 in
+// steel pipe (E 29E6 psi) on ks = 100 pci, its head slope held under a shear
+// of 10 kips and a thrust of 12000 kips. `i_Study`: 0 asks for the study.
+Supplementary_Pile Held_Slope_Pile(double rd_Length, int i_Study) {
+  Supplementary_Pile p = Study_Pile();
+  p.rd_Length = rd_Length;
+  p.rd_EI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+  p.Loading = "LOADING\n1\n1 2 10000.0 0.0 12000000.0 " + std::to_string(i_Study) + "\n";
+  return p;
+}
+
+// Under a held slope a short pile holds more than a long one: the 60 ft
+// pile's trials of 18 and 15 ft are past buckling, those of 12 ft down to
+// 3 ft are not. The series goes on past the two rows without a response,
+// every row with a response is what a load case of that length gives on its
+// own, and every row without one is a length whose load case on its own is
+// refused with runtime error 68.
+TEST(LengthStudy, HeldSlopeSeriesGoesOnPastItsTrialsPastBuckling) {
+  const Supplementary_Run Run = Run_Supplementary(Held_Slope_Pile(60.0, 0));
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  ASSERT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+  const std::vector<Study_Row> Rows = Study_Rows(Run.Report);
+  ASSERT_EQ(Rows.size(), 20u);
+  const auto Trials = Run.Plot.Of_Kind("12");
+  ASSERT_EQ(Run.Plot.Of_Kind("11a").size(), 1u);
+  EXPECT_EQ(Run.Plot.Of_Kind("11a")[0]->Values[0], static_cast<double>(Trials.size()));
+  std::size_t j = 0;  // the next Line 12 record
+  int i_Past_Buckling = 0;
+  bool b_Row_After_Past_Buckling = false;
+  for (const Study_Row& Row : Rows) {
+    SCOPED_TRACE(Row.rd_Length);
+    const Supplementary_Run Alone = Run_Supplementary(Held_Slope_Pile(Row.rd_Length, 1));
+    if (Row.Rest == kPastBucklingRow) {
+      ++i_Past_Buckling;
+      EXPECT_EQ(Alone.i_Result, 268);
+      continue;
+    }
+    if (i_Past_Buckling > 0) b_Row_After_Past_Buckling = true;
+    ASSERT_EQ(Alone.i_Result, 0) << Alone.Messages;
+    ASSERT_EQ(Alone.Plot.Of_Kind("13").size(), 1u);
+    const double y = Alone.Plot.Of_Kind("13")[0]->Values[1];
+    ASSERT_LT(j, Trials.size());
+    EXPECT_NEAR(Trials[j]->Values[0], 12.0 * Row.rd_Length, 1e-9);
+    // The plot files write seven digits of both.
+    EXPECT_NEAR(Trials[j]->Values[1], y, 1e-6 * std::fabs(y));
+    ++j;
+  }
+  EXPECT_EQ(j, Trials.size());
+  EXPECT_EQ(i_Past_Buckling, 2);
+  EXPECT_TRUE(b_Row_After_Past_Buckling);
+  // The two are 18 and 15 ft; 12 ft answers again.
+  EXPECT_EQ(Rows[14].rd_Length, 18.0);
+  EXPECT_EQ(Rows[14].Rest, kPastBucklingRow);
+  EXPECT_EQ(Rows[15].Rest, kPastBucklingRow);
+  EXPECT_EQ(Rows[16].rd_Length, 12.0);
+  EXPECT_NE(Rows[16].Rest, kPastBucklingRow);
 }
 
 // The study of the shipped example (sand, 20000 lb shear, 50000 lb thrust):
-// the 6 ft trial converged with the head 15.9 in against the shear. It ends
-// the series now, and every row left has the shear's sign.
-TEST(LengthStudy, ShippedExampleEndsAtTheTrialPastBuckling) {
+// the 6 ft trial converges past buckling (its head 15.9 in against the
+// shear). Its row follows the 9 ft row, and the series goes on: the 3 ft
+// trial is solved and gives no row (beyond MaxDeflectionLimit).
+TEST(LengthStudy, ShippedExampleListsItsTrialPastBuckling) {
   Temp_Run_Folder Folder;
   Folder.Prepare_Run(Read_Whole_File(Examples_Folder() / "supplementary_analyses_us.inp"));
   ASSERT_EQ(QGO(0, 0), 0) << Folder.Read_File("run.msg");
@@ -204,12 +279,14 @@ TEST(LengthStudy, ShippedExampleEndsAtTheTrialPastBuckling) {
     EXPECT_GT(Trial->Values[1], 0.0);
   }
   EXPECT_NEAR(Trials.back()->Values[0], 108.0, 1e-9);
-  // The line follows the 9 ft row.
   const std::size_t i_Row = Report.find("\n    9.00000 ");
   ASSERT_NE(i_Row, std::string::npos);
   const std::size_t i_End = Report.find('\n', i_Row + 1);
-  const std::string Line = Past_Buckling_Line("6.00000", "feet");
-  EXPECT_EQ(Report.compare(i_End, Line.size(), Line), 0) << Report.substr(i_Row, 600);
+  const std::string Next = "\n    6.00000" + kPastBucklingRow + "\n\n\n" + std::string(80, '-');
+  EXPECT_EQ(Report.compare(i_End, Next.size(), Next), 0) << Report.substr(i_Row, 600);
+  EXPECT_TRUE(Contains(Folder.Read_File("run.msg"),
+                       "Computing lateral response of pile for load case number 1, trial length "
+                       "20\n"));
 }
 
 // A study switches the summary-only option off: the next case prints in full.

@@ -27,33 +27,6 @@ std::string Buckling_Block(int i_Condition, int N, double V, double rd_Max_Load)
          "\n" + Num(V) + "\n0.0\n0.0\n0.0\n" + Num(rd_Max_Load) + "\n";
 }
 
-// The head of a long beam on springs with zero slope under shear V and thrust
-// P: y = V / (4 EI b^2 sqrt(b^2 - P / 4EI)), up to the critical 4 EI b^2.
-TEST(PileBuckling, FixedHeadLongPileFollowsTheBeamColumnClosedForm) {
-  Supplementary_Pile p;
-  p.Options = "ComputePileBuckling YES\n";
-  const double b = Beta(p);
-  const double EI = p.rd_EI;
-  const double rd_Critical = 4.0 * EI * b * b;
-  EXPECT_NEAR(rd_Critical, 2.0 * std::sqrt(Subgrade_Es(p) * EI), 1e-9 * rd_Critical);
-  const double V = 10000.0;
-  p.Blocks = Buckling_Block(1, 10, V, 0.9 * rd_Critical);
-  const Supplementary_Run Run = Run_Supplementary(p);
-  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
-  EXPECT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
-  const auto Trials = Run.Plot.Of_Kind("18");
-  ASSERT_EQ(Trials.size(), 10u);
-  for (int k = 1; k <= 10; ++k) {
-    SCOPED_TRACE(k);
-    const double P = (k - 1) * 0.9 * rd_Critical / 9.0;
-    EXPECT_NEAR(Trials[k - 1]->Values[0], P, 1e-6 * rd_Critical);
-    const double y = V / (4.0 * EI * b * b * std::sqrt(b * b - P / (4.0 * EI)));
-    EXPECT_NEAR(Trials[k - 1]->Values[1], y, kClosedFormTol * y);
-  }
-  EXPECT_TRUE(Contains(Run.Messages, "Computing lateral response of pile buckling trial 10\n"));
-  EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 1);
-}
-
 // The value after "= " on the report line that starts with `Label`.
 double Report_Value(const std::string& Report, const std::string& Label) {
   for (const std::string& Line : Lines_Of(Report)) {
@@ -252,6 +225,261 @@ TEST(PileBuckling, CapacitiesTheRunDidNotComputeAreNotCheckedAgainst) {
   EXPECT_NEAR(Trials[1]->Values[0], kMax_Load / (N - 1), 1e-6 * kMax_Load);
 }
 
+// The pile whose free tip buckles at about sqrt(Es EI) = 3.46E6 lb whatever
+// its head: 100 ft of a 12 in circular elastic section of EI 1E10 lb-in^2 on
+// ks = 100 pci (Es = 1200 psi), at 100 increments. `Loading` is its
+// LOADING block, `Blocks` what follows it. The deflection limit of 1E6 in
+// leaves the free head's deflection, which grows without bound towards the
+// critical thrust, to the buckling test rather than runtime error 9.
+Supplementary_Pile Tip_Buckling_Pile(const std::string& Loading, const std::string& Blocks) {
+  Supplementary_Pile p;
+  p.rd_Length = 100.0;
+  p.i_Increments = 100;
+  p.rd_Deflection_Limit = 1.0e6;
+  const double I = kPi / 64.0 * std::pow(12.0, 4);  // in^4
+  const double A = kPi / 4.0 * 12.0 * 12.0;         // in^2
+  p.Section = "SECTIONS\n1\n1\n11\n100.0\n2\n" + Num(1.0e10 / I) + "\n12.0\n12.0\n" + Num(A) +
+              "\n" + Num(A) + "\n" + Num(I) + "\n" + Num(I) + "\n";
+  p.Loading = Loading;
+  p.Blocks = Blocks;
+  return p;
+}
+
+// A load case of that pile alone: head type, shear V (lb), value 2 and thrust P (lb).
+std::string One_Case(int i_Type, double V, double rd_Value_2, double P) {
+  return "LOADING\n1\n1 " + std::to_string(i_Type) + " " + Num(V) + " " + Num(rd_Value_2) + " " +
+         Num(P) + " 1\n";
+}
+
+// The thrusts between which a load case of the tip-buckling pile under head
+// type i_Type is first refused (runtime error 68), found by halving
+// [rd_Accepted, rd_Refused] with load cases down to a width of rd_Width.
+struct Refusal_Bracket {
+  double rd_Accepted;  // lb, the load case converges and is reported
+  double rd_Refused;   // lb, runtime error 68
+};
+Refusal_Bracket Find_Refusal(int i_Type, double V, double rd_Value_2, double rd_Accepted,
+                             double rd_Refused, double rd_Width) {
+  auto Result_At = [&](double P) {
+    return Run_Supplementary(Tip_Buckling_Pile(One_Case(i_Type, V, rd_Value_2, P), "")).i_Result;
+  };
+  EXPECT_EQ(Result_At(rd_Accepted), 0);
+  EXPECT_EQ(Result_At(rd_Refused), 268);
+  while (rd_Refused - rd_Accepted > rd_Width) {
+    const double P = 0.5 * (rd_Accepted + rd_Refused);
+    const int i_Result = Result_At(P);
+    EXPECT_TRUE(i_Result == 0 || i_Result == 268) << i_Result;
+    (i_Result == 0 ? rd_Accepted : rd_Refused) = P;
+  }
+  return {rd_Accepted, rd_Refused};
+}
+
+// One row of the buckling trial table.
+struct Trial_Row {
+  double P;             // thrust, lb
+  double y;             // head deflection, in
+  bool b_Past_Buckling; // the row is marked
+};
+
+std::vector<Trial_Row> Trial_Rows(const std::string& Report) {
+  std::vector<Trial_Row> Rows;
+  const std::vector<std::string> Lines = Lines_Of(Report);
+  const std::size_t i_Dashes = Find_Line(Lines, "------------   ------------");
+  EXPECT_LT(i_Dashes, Lines.size());
+  for (std::size_t i = i_Dashes + 1; i < Lines.size() && !Lines[i].empty(); ++i) {
+    std::istringstream In(Lines[i]);
+    double n, P, y, M, V;
+    In >> n >> P >> y >> M >> V;
+    // The columns stay where they are; a mark follows the last of them.
+    const std::string After = Lines[i].size() > 72 ? Lines[i].substr(72) : "";
+    EXPECT_TRUE(After.empty() || After == "   past buckling") << Lines[i];
+    Rows.push_back({P, y, !After.empty()});
+  }
+  return Rows;
+}
+
+// The head of a long beam on springs with zero slope under shear V and thrust
+// P: y = V / (4 EI b^2 sqrt(b^2 - P / 4EI)), up to the critical 4 EI b^2 =
+// 2 sqrt(Es EI) of the head's mode. The pile's free tip buckles at half that,
+// sqrt(Es EI): the trials from there on are past buckling. They are listed,
+// marked, with the deflections of the closed form (the equilibrium exists,
+// the pile cannot hold it), and only the trials before them are plotted.
+TEST(PileBuckling, FixedHeadLongPileFollowsTheBeamColumnClosedForm) {
+  Supplementary_Pile p;
+  p.Options = "ComputePileBuckling YES\n";
+  const double b = Beta(p);
+  const double EI = p.rd_EI;
+  const double rd_Critical = 4.0 * EI * b * b;
+  const double rd_Tip_Critical = std::sqrt(Subgrade_Es(p) * EI);
+  EXPECT_NEAR(rd_Critical, 2.0 * rd_Tip_Critical, 1e-9 * rd_Critical);
+  const double V = 10000.0;
+  p.Blocks = Buckling_Block(1, 10, V, 0.9 * rd_Critical);
+  const Supplementary_Run Run = Run_Supplementary(p);
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  EXPECT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+  const std::vector<Trial_Row> Rows = Trial_Rows(Run.Report);
+  ASSERT_EQ(Rows.size(), 10u);
+  std::size_t i_Unmarked = 0;
+  for (int k = 1; k <= 10; ++k) {
+    SCOPED_TRACE(k);
+    const double P = (k - 1) * 0.9 * rd_Critical / 9.0;
+    // The table prints seven digits or so.
+    EXPECT_NEAR(Rows[k - 1].P, P, 1e-6 * rd_Critical);
+    const double y = V / (4.0 * EI * b * b * std::sqrt(b * b - P / (4.0 * EI)));
+    EXPECT_NEAR(Rows[k - 1].y, y, kClosedFormTol * y);
+    // Trial 6 lies at the tip's critical thrust itself: either side.
+    if (P < 0.9 * rd_Tip_Critical) {
+      EXPECT_FALSE(Rows[k - 1].b_Past_Buckling);
+    }
+    if (P > 1.1 * rd_Tip_Critical) {
+      EXPECT_TRUE(Rows[k - 1].b_Past_Buckling);
+    }
+    if (!Rows[k - 1].b_Past_Buckling) ++i_Unmarked;
+  }
+  const auto Trials = Run.Plot.Of_Kind("18");
+  ASSERT_EQ(Trials.size(), i_Unmarked);
+  for (std::size_t j = 0; j < Trials.size(); ++j) {
+    SCOPED_TRACE(j);
+    const double P = Trials[j]->Values[0];
+    EXPECT_NEAR(P, j * 0.9 * rd_Critical / 9.0, 1e-6 * rd_Critical);
+    const double y = V / (4.0 * EI * b * b * std::sqrt(b * b - P / (4.0 * EI)));
+    EXPECT_NEAR(Trials[j]->Values[1], y, kClosedFormTol * y);
+  }
+  EXPECT_TRUE(Contains(Run.Messages, "Computing lateral response of pile buckling trial 10\n"));
+  EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 1);
+}
+
+// The buckling analysis of the tip-buckling pile under head condition
+// i_Condition (value 2 as given), 101 trials of a 10000 lb shear to 7E6 lb:
+// the capacity reported (the largest thrust of the report and the capacity
+// of Line 17a) is below the thrust from which a load case of the same pile
+// under the same head is refused, by less than one step; the trials from
+// there on are listed and marked, and take no part in the fit or the Line 18
+// records.
+void Check_Capacity_Against_Load_Cases(int i_Condition, double rd_Value_2) {
+  constexpr int N = 101;
+  constexpr double kMax_Load = 7.0e6;  // lb
+  constexpr double kStep = kMax_Load / (N - 1);
+  constexpr double V = 10000.0;  // lb
+  // The refusal thrust is found to 1/20 of a step: no trial thrust falls
+  // between its bounds, so each row is known to lie on one side.
+  constexpr double kBracket = kStep / 20.0;
+  const std::string Values = i_Condition == 2 ? "0.0\n0.0\n" + Num(rd_Value_2) + "\n"
+                             : i_Condition == 1 ? "0.0\n" + Num(rd_Value_2) + "\n0.0\n"
+                                                : Num(rd_Value_2) + "\n0.0\n0.0\n";
+  Supplementary_Pile p = Tip_Buckling_Pile(
+      One_Case(1, V, 0.0, 0.0), "PILE BUCKLING ANALYSIS DATA\n" + std::to_string(i_Condition) +
+                                    "\n" + std::to_string(N) + "\n" + Num(V) + "\n" + Values +
+                                    Num(kMax_Load) + "\n");
+  p.Options = "ComputePileBuckling YES\n";
+  const Supplementary_Run Run = Run_Supplementary(p);
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  ASSERT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+
+  const Refusal_Bracket R = Find_Refusal(i_Condition + 1, V, rd_Value_2, 0.0, kMax_Load, kBracket);
+  ASSERT_LT(R.rd_Refused, kMax_Load);  // the analysis reaches past it
+
+  // The capacity, in the report and in Line 17a: the last trial before the
+  // refusal thrust.
+  const double rd_Report = Report_Value(Run.Report, "Maximum axial thrust from analysis");
+  const auto Line_17a = Run.Plot.Of_Kind("17a");
+  ASSERT_EQ(Line_17a.size(), 1u);
+  const double rd_Plot = Line_17a[0]->Values[1];
+  for (double rd_Capacity : {rd_Report, rd_Plot}) {
+    EXPECT_LT(rd_Capacity, R.rd_Refused);
+    EXPECT_GT(rd_Capacity, R.rd_Refused - kStep);
+  }
+  EXPECT_TRUE(Contains(Run.Report, "Axial Buckling capacity is limited by the peak axial "
+                                   "thrust reached in the \nbuckling analysis.\n"));
+
+  // Every trial is listed; those at or above the refusal thrust are marked.
+  const std::vector<Trial_Row> Rows = Trial_Rows(Run.Report);
+  ASSERT_EQ(Rows.size(), static_cast<std::size_t>(N));
+  std::vector<double> Unmarked;
+  std::vector<double> Wrongly_Marked;  // thrusts whose mark is not that of the load cases
+  double rd_First_Marked = 0.0;
+  for (const Trial_Row& Row : Rows) {
+    ASSERT_TRUE(Row.P <= R.rd_Accepted || Row.P >= R.rd_Refused) << Row.P;
+    if (Row.b_Past_Buckling != (Row.P >= R.rd_Refused)) Wrongly_Marked.push_back(Row.P);
+    if (!Row.b_Past_Buckling) Unmarked.push_back(Row.P);
+    if (Row.b_Past_Buckling && rd_First_Marked == 0.0) rd_First_Marked = Row.P;
+  }
+  EXPECT_TRUE(Wrongly_Marked.empty())
+      << Wrongly_Marked.size() << " rows from " << (Wrongly_Marked.empty() ? 0.0 : Wrongly_Marked[0])
+      << " lb";
+  EXPECT_GT(Rows.size() - Unmarked.size(), 40u);  // some fifty trials past buckling
+  EXPECT_NEAR(Report_Value(Run.Report, "Series cut at the trial axial thrust"), rd_First_Marked,
+              1e-9 * kMax_Load);
+  EXPECT_TRUE(Contains(Run.Report,
+                       "That axial thrust exceeds the buckling load of the pile in this soil at "
+                       "the\ncomputed deflections: neither that trial nor any trial after it "
+                       "takes part in\nthe fit, the maximum axial thrust from analysis or the "
+                       "buckling capacity.\n\nPile buckling capacity estimated"));
+
+  // The plot records hold the trials before the first marked one, in order.
+  EXPECT_EQ(Line_17a[0]->Values[0], static_cast<double>(Unmarked.size()));
+  const auto Line_18 = Run.Plot.Of_Kind("18");
+  ASSERT_EQ(Line_18.size(), Unmarked.size());
+  for (std::size_t j = 0; j < Line_18.size(); ++j) {
+    EXPECT_NEAR(Line_18[j]->Values[0], Unmarked[j], 1e-6 * kMax_Load);
+    EXPECT_LT(Line_18[j]->Values[0], R.rd_Refused);
+  }
+}
+
+// Free head, slope held, rotational restraint: all refused from about
+// sqrt(Es EI), where the free tip buckles.
+TEST(PileBuckling, CapacityIsBelowTheThrustALoadCaseUnderTheSameHeadIsRefusedAt) {
+  struct Head_Case {
+    int i_Condition;
+    double rd_Value_2;  // moment (in-lb), slope or rotational stiffness (in-lb/rad)
+  };
+  const Head_Case kHeads[] = {{0, 0.0}, {1, 0.0}, {2, 1.0e10}};
+  for (const Head_Case& h : kHeads) {
+    SCOPED_TRACE(h.i_Condition);
+    Check_Capacity_Against_Load_Cases(h.i_Condition, h.rd_Value_2);
+  }
+}
+
+// Trial 1 (no thrust) deflects the head 0.110 in, beyond a limit of 0.105
+// in, and is not stored; trial 2 (5E7 lb) is past buckling and not stored
+// either (its largest deflection is beyond the limit too); trial 3 (1E8 lb)
+// is past buckling and stored. The unstored trial 2 still cuts the series,
+// before every stored trial: no fit, a capacity of 0, Line 17a with no
+// Line 18 after it. In the decimal comma of the run.
+TEST(PileBuckling, OnlyTrialsPastBucklingStoredGiveNoFitAndNoCapacity) {
+  Supplementary_Pile p = Tip_Buckling_Pile(
+      One_Case(1, 100.0, 0.0, 0.0),
+      "PILE BUCKLING ANALYSIS DATA\n1\n3\n10000.0\n0.0\n0.0\n0.0\n100000000.0\n");
+  p.Options = "ComputePileBuckling YES\n";
+  p.rd_Deflection_Limit = 0.105;
+  const Supplementary_Run Run = Run_Supplementary(p, 2);
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  ASSERT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+  EXPECT_TRUE(Contains(Run.Messages, "Computing lateral response of pile buckling trial 3\n"));
+  const std::vector<std::string> L = Lines_Of(Run.Report);
+  const std::size_t i_Dashes = Find_Line(L, "------------   ------------");
+  ASSERT_LT(i_Dashes + 2, L.size());
+  EXPECT_EQ(L[i_Dashes + 1].substr(0, 27), "       1         100000000,");
+  EXPECT_EQ(L[i_Dashes + 1].substr(72), "   past buckling");
+  EXPECT_EQ(L[i_Dashes + 2], "");
+  EXPECT_TRUE(Contains(
+      Run.Report,
+      "Thrust Force = [y-y(1)]/(b+a[y-y(1)]\n\n"
+      "Series cut at the trial axial thrust                   =    50000000, lbs\n"
+      "That axial thrust exceeds the buckling load of the pile in this soil at the\n"
+      "computed deflections: neither that trial nor any trial after it takes part in\n"
+      "the fit, the maximum axial thrust from analysis or the buckling capacity.\n\n"
+      "No trial below that axial thrust was stored, so no fit is made and the buckling\n"
+      "capacity is 0.\n\n"));
+  EXPECT_FALSE(Contains(Run.Report, "Maximum axial thrust from analysis"));
+  EXPECT_FALSE(Contains(Run.Report, "Pile buckling capacity estimated"));
+  const auto Line_17a = Run.Plot.Of_Kind("17a");
+  ASSERT_EQ(Line_17a.size(), 1u);
+  EXPECT_EQ(Line_17a[0]->Values, (std::vector<double>{0, 0.0, 0.0, 0.0}));
+  EXPECT_TRUE(Run.Plot.Of_Kind("18").empty());
+  EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 1);
+}
+
 Buckling_Series Series_Of(std::initializer_list<double> Values) {
   Buckling_Series s;
   s.Fill(0.0);
@@ -268,7 +496,7 @@ TEST(BucklingFit, HyperbolicDataGiveTheirCapacity) {
     P(j) = (j - 1) * 800.0;
     y(j) = y1 / (1.0 - P(j) / Pc);
   }
-  const Buckling_Fit Fit = Fit_Buckling_Hyperbola(P, y, 6);
+  const Buckling_Fit Fit = Fit_Buckling_Hyperbola(P, y, 6, 6);
   EXPECT_TRUE(Fit.b_Usable);
   EXPECT_EQ(Fit.i_Points, 6);
   EXPECT_NEAR(Fit.a, 1.0 / Pc, 1e-12 / Pc);
@@ -283,9 +511,53 @@ TEST(BucklingFit, HyperbolicDataGiveTheirCapacity) {
 TEST(BucklingFit, SeriesIsCutAtTheFirstChangeOfSign) {
   const Buckling_Series P = Series_Of({0.0, 100.0, 200.0, 300.0, 400.0, 500.0});
   const Buckling_Series y = Series_Of({1.0, 1.1, 1.25, -3.0, 2.0, 2.5});
-  const Buckling_Fit Fit = Fit_Buckling_Hyperbola(P, y, 6);
+  const Buckling_Fit Fit = Fit_Buckling_Hyperbola(P, y, 6, 6);
   EXPECT_EQ(Fit.i_Points, 3);
   EXPECT_TRUE(Fit.b_Fitted);
+}
+
+// The cut past buckling: trials 1..i_Stable_Trials of hyperbolic data fit
+// their capacity whatever follows them; the smaller of the two cuts holds.
+TEST(BucklingFit, SeriesIsCutBeforeTheFirstTrialPastBuckling) {
+  const double Pc = 5000.0, y1 = 0.25;
+  Buckling_Series P, y;
+  P.Fill(0.0);
+  y.Fill(0.0);
+  for (int j = 1; j <= 5; ++j) {
+    P(j) = (j - 1) * 800.0;
+    y(j) = y1 / (1.0 - P(j) / Pc);
+  }
+  // Trials past buckling: deflections of either sign, off the curve.
+  P(6) = 4000.0, y(6) = 0.1;
+  P(7) = 4800.0, y(7) = 3.0;
+  P(8) = 5600.0, y(8) = -2.0;
+  const Buckling_Fit Fit = Fit_Buckling_Hyperbola(P, y, 8, 5);
+  EXPECT_EQ(Fit.i_Points, 5);
+  EXPECT_TRUE(Fit.b_Usable);
+  EXPECT_NEAR(Fit.rd_Fitted_Capacity, Pc, 1e-9 * Pc);
+  // Without the cut the trials past buckling spoil the fit.
+  EXPECT_EQ(Fit_Buckling_Hyperbola(P, y, 8, 8).i_Points, 7);
+  struct Cut_Case {
+    const char* Name;
+    int m, i_Stable, i_Points;
+    bool b_Fitted;
+  };
+  const Cut_Case kCuts[] = {
+      {"sign cut first", 8, 8, 7, true},   // y(8) has not the sign of y(1)
+      {"buckling cut first", 8, 3, 3, true},
+      {"two left", 8, 2, 2, false},
+      {"none left", 8, 0, 0, false},
+      {"two stored, one before buckling", 2, 1, 1, false},
+  };
+  for (const Cut_Case& c : kCuts) {
+    SCOPED_TRACE(c.Name);
+    const Buckling_Fit Cut = Fit_Buckling_Hyperbola(P, y, c.m, c.i_Stable);
+    EXPECT_EQ(Cut.i_Points, c.i_Points);
+    EXPECT_EQ(Cut.b_Fitted, c.b_Fitted);
+    if (!c.b_Fitted) {
+      EXPECT_EQ(Cut.a, 0.0);
+    }
+  }
 }
 
 // Deflections that grow in proportion to the thrust lie on a line through
@@ -300,7 +572,7 @@ TEST(BucklingFit, AFittedCapacityThatIsNotFiniteIsRuntimeError88) {
   ASSERT_TRUE(Run_Files.Messages.Open((Folder.Path() / "run.msg").string(), Decimal_Symbol::Point));
   const Buckling_Series P = Series_Of({0.0, 1000.0, 2000.0, 3000.0});
   const Buckling_Series y = Series_Of({1.0, 1.5, 2.0, 2.5});
-  const Buckling_Fit Fit = Fit_Buckling_Hyperbola(P, y, 4);
+  const Buckling_Fit Fit = Fit_Buckling_Hyperbola(P, y, 4, 4);
   EXPECT_EQ(Fit.a, 0.0);
   EXPECT_TRUE(std::isinf(Fit.rd_Fitted_Capacity));
   EXPECT_FALSE(Check_Buckling_Fit_Finite(Fit));
@@ -320,7 +592,7 @@ TEST(BucklingFit, AFittedCapacityThatIsNotFiniteIsRuntimeError88) {
     P_2(j) = (j - 1) * 800.0;
     y_2(j) = 0.25 / (1.0 - P_2(j) / 5000.0);
   }
-  EXPECT_TRUE(Check_Buckling_Fit_Finite(Fit_Buckling_Hyperbola(P_2, y_2, 6)));
+  EXPECT_TRUE(Check_Buckling_Fit_Finite(Fit_Buckling_Hyperbola(P_2, y_2, 6, 6)));
   EXPECT_EQ(i_Error_Number, 0);
 }
 
@@ -339,7 +611,7 @@ TEST(BucklingFit, UnusableFitFallsBackToTheLastThrust) {
   };
   for (const Fit_Case& c : kCases) {
     SCOPED_TRACE(c.Name);
-    const Buckling_Fit Fit = Fit_Buckling_Hyperbola(c.P, c.y, c.m);
+    const Buckling_Fit Fit = Fit_Buckling_Hyperbola(c.P, c.y, c.m, c.m);
     EXPECT_FALSE(Fit.b_Usable);
     const double rd_Last = c.P(Fit.i_Points);
     EXPECT_EQ(Buckling_Capacity(Fit, rd_Last, rd_Last), rd_Last);

@@ -23,6 +23,8 @@ struct Supplementary_Pile {
   std::string Tolerance = "1.0E-6";
   int i_Iterations = 100;
   std::string Options;   // lines added to OPTIONS
+  int i_Increments = 400;
+  std::string Section;   // a whole SECTIONS block instead of the pipe (rd_EI unused)
   std::string Soil;      // a whole SOIL LAYERS block instead of the elastic layer
   std::string Loading = "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n";
   std::string Blocks;    // blocks after LOADING
@@ -58,12 +60,18 @@ inline std::string Supplementary_Input(const Supplementary_Pile& p) {
   std::string s = "QUARNP9\nTITLE\nSupplementary analyses test\n\n\n\n\nOPTIONS\n";
   s += p.b_SI ? "Units SI\n" : "Units USCS\n";
   s += p.Options;
-  s += "NumberPileIncrements\n400\nIterationsLimit\n" + std::to_string(p.i_Iterations) +
+  s += "NumberPileIncrements\n" + std::to_string(p.i_Increments) + "\nIterationsLimit\n" +
+       std::to_string(p.i_Iterations) +
        "\nMaxDeflectionLimit\n" + Num(p.rd_Deflection_Limit) + "\nConvergenceTolerance\n" +
        p.Tolerance + "\nEND OPTIONS\n";
   const double rd_Modulus = p.rd_EI / Pipe_Inertia(p);
-  s += "SECTIONS\n1\n1\n4\n" + Num(p.rd_Length) + "\n0.0\n" + (p.b_SI ? "600.0\n12.0\n" : "24.0\n0.5\n") +
-       (p.b_SI ? "248000.0\n" : "36000.0\n") + Num(rd_Modulus) + "\n";
+  if (p.Section.empty()) {
+    s += "SECTIONS\n1\n1\n4\n" + Num(p.rd_Length) + "\n0.0\n" +
+         (p.b_SI ? "600.0\n12.0\n" : "24.0\n0.5\n") + (p.b_SI ? "248000.0\n" : "36000.0\n") +
+         Num(rd_Modulus) + "\n";
+  } else {
+    s += p.Section;
+  }
   if (p.Soil.empty()) {
     const double rd_Bottom = p.rd_Length + (p.b_SI ? 3.0 : 10.0);
     const char* Gamma = p.b_SI ? "18.0" : "110.0";
@@ -84,11 +92,12 @@ struct Supplementary_Run {
   Plot_File_Contents Plot;
 };
 
-inline Supplementary_Run Run_Supplementary(const Supplementary_Pile& p) {
+// i_Decimal: the second argument of QGO (2 for the decimal comma).
+inline Supplementary_Run Run_Supplementary(const Supplementary_Pile& p, int i_Decimal = 0) {
   Temp_Run_Folder Folder;
   Folder.Prepare_Run(Supplementary_Input(p));
   Supplementary_Run Run;
-  Run.i_Result = QGO(0, 0);
+  Run.i_Result = QGO(0, i_Decimal);
   Run.Report = Folder.Read_File("run.out");
   Run.Messages = Folder.Read_File("run.msg");
   Run.Plot = Read_Plot_File(Folder.Path() / "run.plot");
