@@ -133,8 +133,11 @@ void Write_Moment_Percentage() {
   const double rd_Capacity = std::fabs(Section_Nominal_Moment_Capacity(1, 1));
   if (!Is_Known_Capacity(rd_Capacity)) return;
   const Buckling_Results_Record& R = Buckling_Results;
+  // The moments of trials past buckling are of equilibria the pile cannot
+  // hold: no response of the pile, and no figure to hold against its capacity.
+  if (R.i_Stable_Trials < 1) return;
   double rd_Largest = 0.0;
-  for (int j = 1; j <= R.i_Stored_Trials; ++j)
+  for (int j = 1; j <= R.i_Stable_Trials; ++j)
     rd_Largest = std::fmax(rd_Largest, std::fabs(R.rd_Max_Moment(j)));
   const double rd_Percentage = 100.0 * rd_Largest / rd_Capacity;
   if (!Is_Finite_Value(rd_Percentage)) {
@@ -194,6 +197,11 @@ void Write_Fit_Report(double rd_Last_Thrust) {
   if (!R.b_Fit_Usable) {
     Out.Line_Of("The fitted capacity is not a positive finite thrust and is not used; the buckling "
                 "capacity is the last axial thrust with a solution.");
+  } else if (R.b_Cut_Past_Buckling && R.rd_Fitted_Capacity >= R.rd_Past_Buckling_Thrust) {
+    // The fit of the head deflection cannot see a mode the head does not
+    // show: its estimate may lie beyond the thrust at which the pile buckles.
+    Out.Line_Of("The fitted capacity is not below the axial thrust at which the series is cut,");
+    Out.Line_Of("where the pile buckles, and is not used.");
   }
   Write_Fit_Value("Maximum axial thrust from analysis", rd_Last_Thrust, Force());
   if (R.rd_Capacity == R.rd_Max_Load) {

@@ -201,6 +201,44 @@ TEST(PileBuckling, ASectionWithCapacitiesLimitsTheThrustAndReportsTheMomentPerce
   EXPECT_EQ(L[i_Line + 1], "");
 }
 
+// A 6 ft pipe with its capacities (free head, rigid on Es = 2400 psi, past
+// buckling from about Es L^2 / 12 = 1.04E6 lb): the moments of the trials
+// past buckling are no response of the pile, and the percentage of the
+// plastic moment is that of the trials before them.
+TEST(PileBuckling, MomentPercentageLeavesOutTheTrialsPastBuckling) {
+  Supplementary_Pile p;
+  p.rd_Length = 6.0;
+  p.rd_EI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+  p.Options = "ComputeEIOnly NO\nComputePileBuckling YES\n";
+  p.Loading = "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n";
+  p.Blocks = Buckling_Block(0, 5, 10000.0, 1.1e6);  // the last trial 6 % past
+  const Supplementary_Run Run = Run_Supplementary(p);
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  const std::vector<std::string> L = Lines_Of(Run.Report);
+  const std::size_t i_Dashes = Find_Line(L, "------------   ------------");
+  ASSERT_LT(i_Dashes, L.size());
+  double rd_Largest_Held = 0.0, rd_Largest_Past = 0.0;
+  int i_Marked = 0;
+  for (std::size_t i = i_Dashes + 1; i < L.size() && !L[i].empty(); ++i) {
+    std::istringstream Row(L[i]);
+    double n, P, y, M;
+    Row >> n >> P >> y >> M;
+    const bool b_Past = L[i].size() > 72 && L[i].substr(72) == "   past buckling";
+    i_Marked += b_Past;
+    double& rd_Largest = b_Past ? rd_Largest_Past : rd_Largest_Held;
+    rd_Largest = std::max(rd_Largest, std::fabs(M));
+  }
+  ASSERT_GT(i_Marked, 0) << Run.Report;
+  // The trial past buckling bends the pile more: a percentage that took it
+  // would be another.
+  ASSERT_GT(rd_Largest_Past, 1.1 * rd_Largest_Held);
+  const double Mn = 1000.0 * First_Nominal_Capacity(Run.Report);  // in-lb
+  const double rd_Percent = 100.0 * rd_Largest_Held / Mn;
+  const std::size_t i_Line = Find_Line(L, "Maximum moment is ");
+  ASSERT_LT(i_Line, L.size());
+  EXPECT_NEAR(std::stod(L[i_Line].substr(18, 6)), rd_Percent, 0.005 + 1e-4 * rd_Percent);
+}
+
 // The same pile without a ComputeEIOnly line: no section is analysed, so the
 // capacities of section 1 are not computed and neither check is made (the
 // LRFD checks pass over a capacity not computed alike).
@@ -356,7 +394,9 @@ TEST(PileBuckling, FixedHeadLongPileFollowsTheBeamColumnClosedForm) {
 // under the same head is refused, by less than one step; the trials from
 // there on are listed and marked, and take no part in the fit or the Line 18
 // records.
-void Check_Capacity_Against_Load_Cases(int i_Condition, double rd_Value_2) {
+// b_Fit_Beyond: set when the fit's own estimate lies at or beyond the first
+// trial past buckling (it is then said not to be used).
+void Check_Capacity_Against_Load_Cases(int i_Condition, double rd_Value_2, bool& b_Fit_Beyond) {
   constexpr int N = 101;
   constexpr double kMax_Load = 7.0e6;  // lb
   constexpr double kStep = kMax_Load / (N - 1);
@@ -415,6 +455,16 @@ void Check_Capacity_Against_Load_Cases(int i_Condition, double rd_Value_2) {
                        "the\ncomputed deflections: neither that trial nor any trial after it "
                        "takes part in\nthe fit, the maximum axial thrust from analysis or the "
                        "buckling capacity.\n\nPile buckling capacity estimated"));
+  // The fit's estimate, from a series that cannot see the mode that buckles,
+  // may lie beyond that thrust: it is then said not to be used.
+  const double rd_Fitted =
+      Report_Value(Run.Report, "Pile buckling capacity estimated from hyperbolic curve");
+  b_Fit_Beyond = rd_Fitted >= rd_First_Marked;
+  EXPECT_EQ(Contains(Run.Report,
+                     " lbs\nThe fitted capacity is not below the axial thrust at which the series "
+                     "is cut,\nwhere the pile buckles, and is not used.\nMaximum axial thrust"),
+            b_Fit_Beyond)
+      << rd_Fitted;
 
   // The plot records hold the trials before the first marked one, in order.
   EXPECT_EQ(Line_17a[0]->Values[0], static_cast<double>(Unmarked.size()));
@@ -434,10 +484,14 @@ TEST(PileBuckling, CapacityIsBelowTheThrustALoadCaseUnderTheSameHeadIsRefusedAt)
     double rd_Value_2;  // moment (in-lb), slope or rotational stiffness (in-lb/rad)
   };
   const Head_Case kHeads[] = {{0, 0.0}, {1, 0.0}, {2, 1.0e10}};
+  bool b_Any_Fit_Beyond = false;
   for (const Head_Case& h : kHeads) {
     SCOPED_TRACE(h.i_Condition);
-    Check_Capacity_Against_Load_Cases(h.i_Condition, h.rd_Value_2);
+    bool b_Fit_Beyond = false;
+    Check_Capacity_Against_Load_Cases(h.i_Condition, h.rd_Value_2, b_Fit_Beyond);
+    b_Any_Fit_Beyond = b_Any_Fit_Beyond || b_Fit_Beyond;
   }
+  EXPECT_TRUE(b_Any_Fit_Beyond);  // the held slope's fit points to 8.8E6 lb
 }
 
 // Trial 1 (no thrust) deflects the head 0.110 in, beyond a limit of 0.105
