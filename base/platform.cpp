@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/test_seams.hpp"
+
 namespace {
 constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 }  // namespace
@@ -54,7 +56,8 @@ bool Text_Input_File::Open_Descriptor(int fd) {
       ::close(fd);
     }
   }
-  i_Line_Number = 0;
+  // The tests' engine may start the count of a file far on (base/test_seams.hpp).
+  i_Line_Number = File != nullptr ? Seam_Lines_Before_Text_File() : 0;
   b_Last_Line_Cut = false;
   b_Last_Line_Overlong = false;
   b_Read_Error = false;

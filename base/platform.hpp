@@ -52,11 +52,6 @@ class Text_Input_File {
   // in 64 bits: no file that can be read runs past it.
   long long Line_Number() const { return i_Line_Number; }
 
-  // Counts the lines of the open file from here on as if `i_Lines_Read` lines
-  // had been read before the next one. For tests of what a reader writes
-  // about a line far into a file, without reading that far.
-  void Start_Line_Count_At(long long i_Lines_Read) { i_Line_Number = i_Lines_Read; }
-
   // True when the line last read held characters other than blanks beyond
   // column MAX_LINE.
   bool Last_Line_Was_Cut() const { return b_Last_Line_Cut; }

@@ -4,13 +4,15 @@
 #include <string>
 #include <utility>
 
+#include "base/test_seams.hpp"
 #include "tests/input/reader_fixture.hpp"
 
 namespace {
 
-// The reader's count starts here, as if so many lines came before the text of
-// a case: its first line is line 2^31 - 1, its third line 2^31 + 1, past what
-// a 32-bit count holds. (Reading that many real lines would take minutes.)
+// The reader's count starts here (the input file is the first text file the
+// fixture opens), as if so many lines came before the text of a case: its
+// first line is line 2^31 - 1, its third line 2^31 + 1, past what a 32-bit
+// count holds. (Reading that many real lines would take minutes.)
 constexpr long long kLinesBefore = (1LL << 31) - 2;
 
 std::string Number(long long i_Line_Of_Case) { return std::to_string(kLinesBefore + i_Line_Of_Case); }
@@ -37,8 +39,8 @@ TEST(FarLineNumbers, MessagesNameLinesPastTwoToTheThirtyFirst) {
   };
   for (const Far_Line_Case& c : kCases) {
     SCOPED_TRACE(c.Name);
+    Set_Lines_Before_Next_Text_File(kLinesBefore);
     Reader_Fixture Run(c.Input);
-    Run_Files.Input.Start_Line_Count_At(kLinesBefore);
     EXPECT_EQ(Run.Read_All(), c.i_Error);
     const std::string Expected = c.Before + Number(c.i_Line) + c.After;
     EXPECT_TRUE(Contains(Run.Report_Text(), Expected)) << Expected;
@@ -48,8 +50,8 @@ TEST(FarLineNumbers, MessagesNameLinesPastTwoToTheThirtyFirst) {
 
 // An option line passed over is named with its number in the warning summary.
 TEST(FarLineNumbers, IgnoredOptionLineIsNamedWithItsNumber) {
+  Set_Lines_Before_Next_Text_File(kLinesBefore);
   Reader_Fixture Run("Units USCS\n\nUnits usc\nEND OPTIONS\n");
-  Run_Files.Input.Start_Line_Count_At(kLinesBefore);
   Read_Analysis_Options();
   ASSERT_EQ(Warning_Log.Detail.Used(), 1);
   const Warning_Detail& D = std::as_const(Warning_Log.Detail)(1);

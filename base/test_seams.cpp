@@ -1,0 +1,22 @@
+// Points where the engine built for the tests steps in on purpose, to reach states a test cannot time or afford to build.
+#include "base/test_seams.hpp"
+
+#ifdef QUARN_ENGINE_TEST_SEAMS
+
+namespace {
+long long i_Lines_Before_Next_Text_File = 0;
+}  // namespace
+
+long long Seam_Lines_Before_Text_File() {
+  const long long i_Lines = i_Lines_Before_Next_Text_File;
+  i_Lines_Before_Next_Text_File = 0;
+  return i_Lines;
+}
+
+void Set_Lines_Before_Next_Text_File(long long i_Lines) { i_Lines_Before_Next_Text_File = i_Lines; }
+
+#else
+
+long long Seam_Lines_Before_Text_File() { return 0; }
+
+#endif

@@ -1,0 +1,20 @@
+// Points where the engine built for the tests steps in on purpose, to reach states a test cannot time or afford to build.
+#pragma once
+
+// The engine calls these at chosen steps. In the libraries (libquarn.so, and
+// the static library of the benchmarks and the fuzzer) and in the host they
+// do nothing. In the engine the tests link (built with
+// QUARN_ENGINE_TEST_SEAMS) they do what a test set with the setters below,
+// which only that build declares.
+
+// The lines a text input file counts as read before its first line, taken
+// when it is opened: 0 in the library.
+long long Seam_Lines_Before_Text_File();
+
+#ifdef QUARN_ENGINE_TEST_SEAMS
+// The next text input file opened counts its lines as if `i_Lines` lines
+// had been read before its first (for what a reader writes about a line far
+// into a file, without reading that far); the files opened after it count
+// from 0 again.
+void Set_Lines_Before_Next_Text_File(long long i_Lines);
+#endif
