@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "base/platform.hpp"
+#include "base/test_seams.hpp"
 
 namespace {
 
@@ -27,6 +28,20 @@ bool Blank_File_Start(int fd, off_t i_Length, char* Scratch, std::size_t i_Scrat
     i_Offset += i_Written;
   }
   return true;
+}
+
+// The link count of a file just opened through the name `Path`, from the
+// open file's status. A count of 0 is that of a file system that counts no
+// links of open files only while the name still leads to the open file: a
+// file whose name was removed (or given to another file) between the open
+// and this look had a name when it was opened, so it counts 1, and the
+// first look after it (a flush, the close) finds the fall to 0.
+unsigned long long Opened_Link_Count(const char* Path, const struct stat& Opened) {
+  if (Opened.st_nlink != 0) return Opened.st_nlink;
+  struct stat Named;
+  if (::stat(Path, &Named) == 0 && Named.st_dev == Opened.st_dev && Named.st_ino == Opened.st_ino)
+    return 0;
+  return 1;
 }
 
 }  // namespace
@@ -59,9 +74,10 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
     i_Failure_Errno = errno;
     return false;
   }
+  Seam_Output_Opened(File_Path.c_str());
   struct stat Status;
   const bool b_Status = ::fstat(fd, &Status) == 0;
-  if (b_Status) i_Open_Links = Status.st_nlink;
+  if (b_Status) i_Open_Links = Opened_Link_Count(File_Path.c_str(), Status);
   if (b_Status && S_ISREG(Status.st_mode)) {
     b_In_Place = true;
     i_File_Size = Status.st_size;

@@ -54,10 +54,12 @@ class Output_Unit {
   // count, 1 or more when it was opened, was 0 at a Flush or the Close): it
   // was removed while open, and all it was given is lost. Failure_Errno is
   // then 0. A file renamed or linked under another name, and a character
-  // device, keep a name. A file whose count was already 0 when it was opened
-  // (a file system that counts no links of open files, or a file opened
-  // through a name of a removed one) is never taken as removed: there is no
-  // fall to see.
+  // device, keep a name. A file whose count is 0 when first looked at, just
+  // after the open, while its name still leads to it (a file system that
+  // counts no links of open files, or a file opened through a name of a
+  // removed one) is never taken as removed: there is no fall to see. One
+  // whose name no longer leads to it by then was removed after the open: it
+  // is taken as removed at the next Flush or the Close.
   bool Was_Removed() const { return b_Removed; }
   // Hands what is buffered to the file, so that a write the system refuses
   // (a full disk, a file-size limit) or a file removed while open shows in

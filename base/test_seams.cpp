@@ -4,8 +4,13 @@
 #ifdef QUARN_ENGINE_TEST_SEAMS
 
 namespace {
+void (*Output_Opened_Action)(const char* Path) = nullptr;
 long long i_Lines_Before_Next_Text_File = 0;
 }  // namespace
+
+void Seam_Output_Opened(const char* Path) {
+  if (Output_Opened_Action != nullptr) Output_Opened_Action(Path);
+}
 
 long long Seam_Lines_Before_Text_File() {
   const long long i_Lines = i_Lines_Before_Next_Text_File;
@@ -13,9 +18,13 @@ long long Seam_Lines_Before_Text_File() {
   return i_Lines;
 }
 
+void Set_Output_Opened_Seam(void (*Action)(const char* Path)) { Output_Opened_Action = Action; }
+
 void Set_Lines_Before_Next_Text_File(long long i_Lines) { i_Lines_Before_Next_Text_File = i_Lines; }
 
 #else
+
+void Seam_Output_Opened(const char*) {}
 
 long long Seam_Lines_Before_Text_File() { return 0; }
 

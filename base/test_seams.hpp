@@ -7,11 +7,19 @@
 // QUARN_ENGINE_TEST_SEAMS) they do what a test set with the setters below,
 // which only that build declares.
 
+// Called by Output_Unit::Open between the open of the file `Path` and the
+// unit's first look at the open file (its type and link count).
+void Seam_Output_Opened(const char* Path);
+
 // The lines a text input file counts as read before its first line, taken
 // when it is opened: 0 in the library.
 long long Seam_Lines_Before_Text_File();
 
 #ifdef QUARN_ENGINE_TEST_SEAMS
+// `Action` runs at each Seam_Output_Opened with the name opened, until it
+// is set again; nullptr sets none.
+void Set_Output_Opened_Seam(void (*Action)(const char* Path));
+
 // The next text input file opened counts its lines as if `i_Lines` lines
 // had been read before its first (for what a reader writes about a line far
 // into a file, without reading that far); the files opened after it count

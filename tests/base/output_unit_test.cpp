@@ -13,11 +13,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "base/test_seams.hpp"
+#include "run/quarn.h"
 #include "tests/support/child_process.hpp"
+#include "tests/support/minimal_input.hpp"
 #include "tests/support/temp_run_folder.hpp"
 
 namespace {
@@ -261,6 +265,123 @@ TEST(OutputUnit, FileWithoutLinksWhenOpenedIsNoRemovedFile) {
   ::close(fd);
   EXPECT_EQ(std::string(Text, n > 0 ? static_cast<std::size_t>(n) : 0),
             "first line\nsecond line\n");
+}
+
+// The seam's action between a unit's open and its first look at the file:
+// the name opened is removed, renamed, or removed and made again as another
+// file. A global, for the seam takes a plain function.
+enum class Name_Change { None, Removed, Renamed, Replaced };
+Name_Change g_Change_After_Open = Name_Change::None;
+// Only the outputs of this name are changed ("" any).
+std::string g_Changed_Name;
+
+void Change_Opened_Name(const char* Path) {
+  if (!g_Changed_Name.empty() && std::filesystem::path(Path).filename() != g_Changed_Name) return;
+  switch (g_Change_After_Open) {
+    case Name_Change::None:
+      return;
+    case Name_Change::Removed:
+      ::unlink(Path);
+      return;
+    case Name_Change::Renamed:
+      std::rename(Path, (std::string(Path) + ".moved").c_str());
+      return;
+    case Name_Change::Replaced:
+      ::unlink(Path);
+      Write_Whole(Path, "another file\n");
+      return;
+  }
+}
+
+// Sets the seam for the life of the object.
+class Name_Change_After_Open {
+ public:
+  explicit Name_Change_After_Open(Name_Change Change, const std::string& Name = "") {
+    g_Change_After_Open = Change;
+    g_Changed_Name = Name;
+    Set_Output_Opened_Seam(Change_Opened_Name);
+  }
+  ~Name_Change_After_Open() {
+    Set_Output_Opened_Seam(nullptr);
+    g_Change_After_Open = Name_Change::None;
+    g_Changed_Name.clear();
+  }
+  Name_Change_After_Open(const Name_Change_After_Open&) = delete;
+  Name_Change_After_Open& operator=(const Name_Change_After_Open&) = delete;
+};
+
+// A file whose name is removed right after the open, before the unit first
+// looks at it, shows a link count of 0 at that look, as a file system that
+// counts no links would; but its name no longer leads to it: it had a name
+// when it was opened and lost it, and its writes are lost. The unit counts it
+// as removed, found by a flush as well as at the close, whether it was new
+// or an earlier file rewritten in place, and also when another file took
+// its name. A file renamed in that moment keeps a name and its text.
+TEST(OutputUnit, FileRemovedRightAfterItsOpenIsAFailure) {
+  struct Window_Case {
+    const char* Name;
+    Name_Change Change;
+    bool b_Earlier_File;  // the name held a file before the open
+    bool b_Flush_First;   // a flush must find the removal already
+    bool b_Removed;
+  };
+  const Window_Case kCases[] = {
+      {"a new file removed, found at the close", Name_Change::Removed, false, false, true},
+      {"a new file removed, found by a flush", Name_Change::Removed, false, true, true},
+      {"an earlier file removed", Name_Change::Removed, true, true, true},
+      {"removed and its name given to another file", Name_Change::Replaced, false, false, true},
+      {"renamed", Name_Change::Renamed, false, true, false},
+  };
+  for (const Window_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    const std::string Path = (Folder.Path() / "report.out").string();
+    if (c.b_Earlier_File) Write_Whole(Path, std::string(100, 'x'));
+    Output_Unit Unit;
+    Unit.Reset();
+    {
+      const Name_Change_After_Open Seam(c.Change);
+      ASSERT_TRUE(Unit.Open(Path, Decimal_Symbol::Point));
+    }
+    EXPECT_FALSE(Unit.Has_Failed());
+    Unit.A("first line").End_Line();
+    if (c.b_Flush_First) {
+      Unit.Flush();
+      EXPECT_EQ(Unit.Has_Failed(), c.b_Removed);
+      EXPECT_EQ(Unit.Was_Removed(), c.b_Removed);
+    }
+    Unit.Close();
+    EXPECT_EQ(Unit.Has_Failed(), c.b_Removed);
+    EXPECT_EQ(Unit.Was_Removed(), c.b_Removed);
+    EXPECT_EQ(Unit.Failure_Errno(), 0);
+    if (c.Change == Name_Change::Renamed) {
+      EXPECT_EQ(Read_Whole(Path + ".moved"), "first line\n");
+    }
+    if (c.Change == Name_Change::Replaced) {
+      EXPECT_EQ(Read_Whole(Path), "another file\n");
+    }
+  }
+}
+
+// Through QGO: an output removed right after the run opened it ends the run
+// with runtime error 61, the output named as removed during the run, as a
+// removal found later does.
+TEST(OutputUnit, OutputRemovedRightAfterItsOpenEndsTheRunWithError61) {
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(kMinimalInput);
+  int i_Result = 0;
+  {
+    const Name_Change_After_Open Seam(Name_Change::Removed, "run.plot");
+    i_Result = QGO(0, 0);
+  }
+  EXPECT_EQ(i_Result, 261);
+  EXPECT_FALSE(Folder.Exists("run.plot"));
+  const std::string Messages = Folder.Read_File("run.msg");
+  EXPECT_NE(Messages.find("**** Runtime Error No. 61 ****\n"), std::string::npos) << Messages;
+  EXPECT_NE(Messages.find("          run.plot: removed during the run\n"), std::string::npos)
+      << Messages;
+  EXPECT_NE(Folder.Read_File("run.out").find("\nThe analysis ended due to runtime error No. 61.\n"),
+            std::string::npos);
 }
 
 // Bytes past which writes fail in the file-size tests below, and the size of
