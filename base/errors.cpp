@@ -20,9 +20,9 @@ Warning_Log_Record Warning_Log;
 namespace {
 constexpr int MAX_INDEX_FAULT_DUMPS = 10;
 
-// The kept detail lines of warning w, recorded c times, and an empty line
-// after them; nothing when it has none.
-void Write_Warning_Details(int w, int c) {
+// The kept detail lines of warning w, the count of those given but not kept,
+// and an empty line after them; nothing when it has none.
+void Write_Warning_Details(int w) {
   const auto& Details = std::as_const(Warning_Log.Detail);
   int i_Kept = 0;
   Output_Unit& Out = Report();
@@ -35,7 +35,10 @@ void Write_Warning_Details(int w, int c) {
     Out.Line_Of(Field);
   }
   if (i_Kept == 0) return;
-  if (c > i_Kept) Out.A("... and ").I(c - i_Kept, 0).A(" more not listed here.").End_Line();
+  // The warning's count stops at WARNING_COUNT_LIMIT; the lines given do not.
+  const long long i_Given = std::as_const(Warning_Log.i_Details_Given)(-w);
+  if (i_Given > i_Kept)
+    Out.A("... and ").I(i_Given - i_Kept, 0).A(" more not listed here.").End_Line();
   Out.Blank_Line();
 }
 }  // namespace
@@ -46,6 +49,7 @@ void Warning_Log_Record::Reset() {
   i_Warning_List.Clear();
   i_Index_Faults_Dumped = 0;
   Detail.Clear();
+  i_Details_Given.Clear();
 }
 
 void Make_Error_Code(int n, char (&Code)[9]) {
@@ -111,7 +115,10 @@ void Record_Warning(int w) {
 
 void Record_Warning_Detail(int w, std::string_view Detail) {
   Record_Warning(w);
+  const int k = w < 0 ? -w : w;
+  if (k < 1 || k > MAX_WARNING_NUMBER) return;  // Record_Warning reported it
   Warning_Log_Record& L = Warning_Log;
+  ++L.i_Details_Given(k);
   const long j = L.Detail.Used() + 1;
   if (j > MAX_WARNING_DETAILS) return;
   Warning_Detail& D = L.Detail(j);
@@ -145,7 +152,7 @@ void Write_Warning_Summary() {
     if (const Warning_Text* Text = Find_Warning_Text(w)) {
       for (int i = 0; i < Text->i_Line_Count; ++i) Out.Line_Of(Text->Lines[i]);
     }
-    Write_Warning_Details(w, c);
+    Write_Warning_Details(w);
   }
 }
 

@@ -41,6 +41,10 @@ struct Warning_Log_Record {
   // Detail lines in the order recorded (Record_Warning_Detail), from 1; the
   // first MAX_WARNING_DETAILS of the run. Tracked: entries past Used() are 0.
   Tracked_Array<Warning_Detail, 1, MAX_WARNING_DETAILS> Detail;
+  // Detail lines given for warning -k in this run, k from 1, kept in Detail
+  // or not, counted past WARNING_COUNT_LIMIT: the summary counts the lines it
+  // leaves out from it. Tracked: counts past Used() are 0.
+  Tracked_Array<long long, 1, MAX_WARNING_NUMBER> i_Details_Given;
   void Reset();
 };
 extern Warning_Log_Record Warning_Log;
@@ -64,8 +68,9 @@ void Record_Warning_Detail(int w, std::string_view Detail);
 // number of distinct warning numbers recorded. For each number: "The following
 // warning was reported K times", an empty line and its text; then its kept
 // detail lines, each with control characters shown as Append_Printable does,
-// "... and N more not listed here." when it was recorded more often than it
-// has details, and an empty line.
+// "... and N more not listed here." when more of its detail lines were given
+// than kept (N counts every one left out, also past the limit of the count K),
+// and an empty line.
 void Write_Warning_Summary();
 
 // The run's result code: the error number when positive; otherwise the single

@@ -448,4 +448,30 @@ TEST(ReadOptions, AnIgnoredOptionLineIsNamedInTheWarningSummaryThroughQGO) {
   }
 }
 
+// Twice as many misspelt option lines as a warning's count holds: the count
+// in the summary stops at 10000, but the lines left out of the summary are
+// counted truly, as in the run-message file: 20000 given, 20 listed, 19980
+// left out (by hand).
+TEST(ReadOptions, IgnoredLinesPastTheWarningCountAreCountedTrulyThroughQGO) {
+  constexpr int kMisspelt = 20000;
+  std::string Input = Read_Whole_File(Examples_Folder() / "free_head_pile.inp");
+  std::string Lines;
+  for (int k = 1; k <= kMisspelt; ++k) Lines += "Units usc\n";
+  const std::string From = "\nUnits USCS\n";
+  ASSERT_NE(Input.find(From), std::string::npos);
+  Input.replace(Input.find(From), From.size(), From + Lines);
+  const QGO_Run Run = Run_QGO(Input);
+  EXPECT_EQ(Run.i_Result, -510) << Run.Messages.substr(0, 3000);
+  EXPECT_TRUE(Contains(Run.Report, "The following warning was reported 10000 times\n"));
+  std::size_t i_Listed = 0;
+  for (std::size_t i = Run.Report.find(": \"Units usc\"\n"); i != std::string::npos;
+       i = Run.Report.find(": \"Units usc\"\n", i + 1))
+    ++i_Listed;
+  EXPECT_EQ(i_Listed, 20u);
+  EXPECT_TRUE(Contains(Run.Report, ": \"Units usc\"\n... and 19980 more not listed here.\n\n"))
+      << Run.Report.substr(Run.Report.find("Summary of Warning Messages"));
+  EXPECT_TRUE(Contains(Run.Messages,
+                       "\n... and 19980 more unrecognized option lines ignored, not listed here.\n"));
+}
+
 }  // namespace
