@@ -10,6 +10,7 @@
 
 #include "run/quarn.h"
 #include "input/input_reader.hpp"
+#include "tests/analyses/supplementary_fixture.hpp"
 #include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"
 
@@ -216,6 +217,59 @@ TEST(InputGuide, Error99ExampleIsWhatTheReaderWrites) {
     SCOPED_TRACE(Name);
     const std::string Text = Folder.Read_File(Name);
     EXPECT_TRUE(Holds_Lines(Lines_Of(Text), Block)) << Text;
+  }
+}
+
+// The guide's text from `From` to the next empty line, its line breaks as blanks.
+std::string Paragraph_Of(const std::string& Guide, const std::string& From) {
+  const std::size_t i_Start = Guide.find(From);
+  if (i_Start == std::string::npos) return "";
+  std::string Text = Guide.substr(i_Start, Guide.find("\n\n", i_Start) - i_Start);
+  for (char& c : Text)
+    if (c == '\n') c = ' ';
+  return Text;
+}
+
+// The guide says which advice the pushover's runtime error 48 gives: it
+// follows the iterations the step ran, one past a limit that ran out, below
+// 1000 and from 1000 on. A soft-clay step that never settles to 1e-20 in
+// runs out a limit of 998 (999 iterations by that count: more iterations)
+// and of 999 (1000: a larger tolerance).
+TEST(InputGuide, PushoverAdviceFollowsTheIterationsItsStepRan) {
+  const std::string kMoreIterations =
+      "The limit on iterations has been reached in computing pile pushover analysis.";
+  const std::string kLargerTolerance = "The limit of 1000 iterations has been reached.";
+  const std::string Paragraph =
+      Paragraph_Of(Guide_Text(), "A step that reaches `IterationsLimit` without converging");
+  ASSERT_FALSE(Paragraph.empty()) << "docs/input-file.md no longer describes runtime error 48";
+  EXPECT_TRUE(Contains(Paragraph, "ran, counted one past `IterationsLimit` when the limit ran out: "
+                                  "below 1000 (\"" + kMoreIterations + "\")"))
+      << Paragraph;
+  EXPECT_TRUE(Contains(Paragraph, "at 1000 or more (a limit of 999 or 1000 that ran out") &&
+              Contains(Paragraph, "says \"" + kLargerTolerance + "\""))
+      << Paragraph;
+  struct Row {
+    int i_Limit;
+    const std::string& Advice;
+    const std::string& Not_Given;
+  };
+  for (const Row& r : {Row{998, kMoreIterations, kLargerTolerance},
+                       Row{999, kLargerTolerance, kMoreIterations}}) {
+    SCOPED_TRACE(r.i_Limit);
+    Supplementary_Pile p;
+    p.rd_Length = 60.0;
+    p.Tolerance = "1.0E-20";
+    p.i_Iterations = r.i_Limit;
+    p.Options = "ComputePushover YES\n";
+    p.Soil = "SOIL LAYERS\n1\n1 0.0 70.0\n110 200 0.02\n110 200 0.02\n";
+    p.Loading = "LOADING\n0\n";
+    p.Blocks = "PILE PUSHOVER ANALYSIS DATA\n0\n1\n1\n4.0\n4.0\n0.0\n";
+    const Supplementary_Run Run = Run_Supplementary(p);
+    EXPECT_EQ(Run.i_Result, 248) << Run.Report;
+    // The report's lines end in a blank where the guide's sentence ends.
+    EXPECT_TRUE(Contains(Run.Report, "**** Runtime Error No. 248 ****\n\n" + r.Advice))
+        << Run.Report;
+    EXPECT_FALSE(Contains(Run.Report, r.Not_Given));
   }
 }
 
