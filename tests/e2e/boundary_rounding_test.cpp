@@ -8,8 +8,10 @@
 #include "input/section_records.hpp"
 #include "model/pile_properties.hpp"
 #include "model/pile_state.hpp"
+#include "run/quarn.h"
 #include "tests/support/pile_input.hpp"
 #include "tests/support/plot_file_reader.hpp"
+#include "tests/support/temp_run_folder.hpp"
 
 namespace {
 
@@ -155,6 +157,73 @@ TEST(BoundaryRounding, NodeOnASectionBoundaryTakesTheCurvesOfItsSection) {
     const double y = Head_Deflection(Above);
     ASSERT_GT(y, 0.0);
     EXPECT_NEAR(Head_Deflection(On), y, 1.0e-5 * y);
+  }
+}
+
+// Two user-curve sections (type 13), each of one bending stiffness at every
+// moment, the upper twice the lower; in lb-in^2 and in kN-m^2. Whatever
+// moment and curvature a node has, its stiffness names the section whose
+// curves it took.
+constexpr double kUpperEI[2] = {4.0e10, 1.2e5};  // US, SI
+constexpr double kLowerEI[2] = {2.0e10, 6.0e4};
+// The curves' second point, far past any moment of the runs: in-lb, kN-m.
+constexpr double kCurveEndMoment[2] = {1.0e12, 1.0e8};
+// A curve through the origin gives the node M / c of a straight line: only
+// the rounding of its interpolation and of the kip scaling is left.
+constexpr double kCurveRelTol = 1e-12;
+
+// The input of Two_Pipes_On_A_Subgrade with the two pipes replaced by the
+// two constant-stiffness curve sections of the same lengths.
+std::string Two_Curve_Sections_On_A_Subgrade(double rd_Upper_Length, double rd_Lower_Length,
+                                             bool b_SI) {
+  std::string Input =
+      Pile_Input_Text(Two_Pipes_On_A_Subgrade(rd_Upper_Length, rd_Lower_Length, 100), b_SI);
+  const std::size_t i_From = Input.find("SECTIONS\n");
+  const std::size_t i_To = Input.find("SOIL LAYERS\n");
+  const int u = b_SI ? 1 : 0;
+  auto Feet = [b_SI](double v) { return Exact_Number(b_SI ? v * kFootToMetre : v); };
+  std::string Sections = "SECTIONS\n2\n";
+  const double rd_Length[2] = {rd_Upper_Length, rd_Lower_Length};
+  const double rd_EI[2] = {kUpperEI[u], kLowerEI[u]};
+  for (int s = 0; s < 2; ++s) {
+    Sections += std::to_string(s + 1) + "\n13\n" + Feet(rd_Length[s]) + "\n0.0\n" +
+                Exact_Number(b_SI ? 49.9 * kInchToMetre * 1000.0 : 49.9) + "\n1\n0.0\n2\n0.0\n" +
+                Exact_Number(rd_EI[s]) +
+                "\n" + Exact_Number(kCurveEndMoment[u]) + "\n" + Exact_Number(rd_EI[s]) + "\n";
+  }
+  return Input.replace(i_From, i_To - i_From, Sections);
+}
+
+// A node on a section boundary, whether its depth lies on it or a rounding
+// below it (the first two rows in inches), takes the curves of the section
+// above, as every node above it does: its stiffness is the upper section's,
+// found without the engine's assignment (from the node's depth by hand), not
+// the lower's, which it would show with the lower section's curves.
+TEST(BoundaryRounding, NodeOnASectionBoundaryHasTheStiffnessOfTheUpperCurves) {
+  struct Row {
+    int i_Upper, i_Lower;  // section lengths, tenths of a foot
+  };
+  const Row Rows[] = {{297, 528}, {122, 488}, {250, 750}};
+  constexpr int n = 100;  // increments of Two_Pipes_On_A_Subgrade
+  for (bool b_SI : {false, true}) {
+    for (const Row& R : Rows) {
+      SCOPED_TRACE(std::string(b_SI ? "SI, " : "US, ") + std::to_string(R.i_Upper) + " over " +
+                   std::to_string(R.i_Lower) + " tenths of a foot");
+      // Node i lies at (i - 1) / n of the pile; the boundary lands on a node.
+      ASSERT_EQ(R.i_Upper * n % (R.i_Upper + R.i_Lower), 0);
+      const int i_Boundary = R.i_Upper * n / (R.i_Upper + R.i_Lower) + 1;
+      Temp_Run_Folder Folder;
+      Folder.Prepare_Run(Two_Curve_Sections_On_A_Subgrade(R.i_Upper / 10.0, R.i_Lower / 10.0, b_SI));
+      const int i_Result = QGO(0, 0);
+      ASSERT_EQ(i_Result, 0) << Folder.Read_File("run.msg");
+      ASSERT_EQ(Pile_Nodes.i_Number_of_Nodes, n + 1);
+      const int u = b_SI ? 1 : 0;
+      for (int i = 1; i <= n + 1; ++i) {
+        SCOPED_TRACE("node " + std::to_string(i));
+        const double rd_Expected = i <= i_Boundary ? kUpperEI[u] : kLowerEI[u];
+        EXPECT_NEAR(Node_Bending_Stiffness.EI(i), rd_Expected, kCurveRelTol * rd_Expected);
+      }
+    }
   }
 }
 
