@@ -294,23 +294,19 @@ int Build_Head_Equations(double h, double P, Head_Matrix& A, Head_Vector& r) {
       r(5) = c(1);
       return 5;
     }
-    case HEAD_DEFLECTION_AND_MOMENT:
-      // Unknowns y2, y1, y0, y-1.
-      A(1, 1) = 1.0; A(1, 2) = -2.0;  A(1, 3) = 1.0;   A(1, 4) = 0.0;
+    default:
+      // Unknowns y2, y1, y0, y-1: the moment (type 4) or the slope (type 5),
+      // the held head deflection, nodes 2 and 1.
+      if (BC.i_Type_BC == HEAD_DEFLECTION_AND_MOMENT) {
+        A(1, 1) = 1.0; A(1, 2) = -2.0;  A(1, 3) = 1.0;   A(1, 4) = 0.0;
+        r(1) = BC.rd_Head_Moment * h2 / R1;
+      } else {
+        A(1, 1) = 1.0; A(1, 2) = 0.0;   A(1, 3) = -1.0;  A(1, 4) = 0.0;
+        r(1) = 2.0 * h * BC.rd_Head_Slope;
+      }
       A(2, 1) = 0.0; A(2, 2) = 1.0;   A(2, 3) = 0.0;   A(2, 4) = 0.0;
       A(3, 1) = 1.0; A(3, 2) = -a(2); A(3, 3) = b(2);  A(3, 4) = 0.0;
       A(4, 1) = 0.0; A(4, 2) = 1.0;   A(4, 3) = -a(1); A(4, 4) = b(1);
-      r(1) = BC.rd_Head_Moment * h2 / R1;
-      r(2) = BC.rd_Head_Deflection;
-      r(3) = c(2);
-      r(4) = c(1);
-      return 4;
-    default:  // HEAD_DEFLECTION_AND_SLOPE: the slope row in place of the moment row
-      A(1, 1) = 1.0; A(1, 2) = 0.0;   A(1, 3) = -1.0;  A(1, 4) = 0.0;
-      A(2, 1) = 0.0; A(2, 2) = 1.0;   A(2, 3) = 0.0;   A(2, 4) = 0.0;
-      A(3, 1) = 1.0; A(3, 2) = -a(2); A(3, 3) = b(2);  A(3, 4) = 0.0;
-      A(4, 1) = 0.0; A(4, 2) = 1.0;   A(4, 3) = -a(1); A(4, 4) = b(1);
-      r(1) = 2.0 * h * BC.rd_Head_Slope;
       r(2) = BC.rd_Head_Deflection;
       r(3) = c(2);
       r(4) = c(1);

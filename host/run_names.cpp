@@ -56,16 +56,22 @@ long Name_Limit_Of(std::string Folder) {
   return i_Limit > 0 ? i_Limit : 0;
 }
 
-// The identity of the file open on `Descriptor`; not existing when none is.
-File_Identity Identify_Stream(int Descriptor) {
+// The identity of an existing file of status `Status`, named `Path`.
+File_Identity Identity_Of(const struct stat& Status, const std::string& Path) {
   File_Identity Id;
-  struct stat Status;
-  if (::fstat(Descriptor, &Status) != 0) return Id;
+  Id.Path = Path;
   Id.b_Exists = true;
   Id.b_Character_Device = S_ISCHR(Status.st_mode);
   Id.i_Device = Status.st_dev;
   Id.i_File_Number = Status.st_ino;
   return Id;
+}
+
+// The identity of the file open on `Descriptor`; not existing when none is.
+File_Identity Identify_Stream(int Descriptor) {
+  struct stat Status;
+  if (::fstat(Descriptor, &Status) != 0) return File_Identity{};
+  return Identity_Of(Status, {});
 }
 
 // Same_Held_File for run files reached through the folder locked: two files
@@ -91,15 +97,13 @@ bool Same_Run_File(const File_Identity& A, const File_Identity& B) {
 // followed: a link by a name file's name is replaced or refused, never
 // written through, so only the file of that name is the name file.
 File_Identity Identify_Name(const std::string& Path) {
-  File_Identity Id;
-  Id.Path = Path;
   struct stat Status;
-  if (::lstat(Path.c_str(), &Status) != 0) return Id;
-  Id.b_Exists = true;
-  Id.b_Character_Device = S_ISCHR(Status.st_mode);
-  Id.i_Device = Status.st_dev;
-  Id.i_File_Number = Status.st_ino;
-  return Id;
+  if (::lstat(Path.c_str(), &Status) != 0) {
+    File_Identity Id;
+    Id.Path = Path;
+    return Id;
+  }
+  return Identity_Of(Status, Path);
 }
 
 // What the standard stream `Stream` (1 or 2) is where the host writes its lines.
