@@ -110,6 +110,13 @@ bool Check_Solution_Input() {
 // y(m) = a(m) y(m-1) - b(m) y(m-2) + c(m), m = n .. 1. The tip rows already
 // hold zero moment at the tip (y(n+1) = 2 y(n) - y(n-1)) and the tip shear.
 // Stiffness terms are scaled by h^4: R = EI, Q = P h^2, K = Es h^4, W = F h^4.
+//
+// The tip row is twice the tip node's share of one symmetric system: its
+// last increment bends with the stiffness of the node above the tip, R(n-1),
+// as the first increment bends with the head's (EI(2) := EI(1)). The tip
+// node's own EI would make the row no positive multiple of that system, and
+// the solution's stability (its pivot signs) would then hang on the stiffness
+// of half an increment of pile.
 void Eliminate_From_Tip(int n, double h, double P, double Vt) {
   const auto& EI = Node_Bending_Stiffness.EI;
   const auto& Es = Node_Soil_Springs.Es;
@@ -123,10 +130,10 @@ void Eliminate_From_Tip(int n, double h, double P, double Vt) {
   const double Q = P * h * h;
 
   {  // tip, m = n
-    const double R_n = EI(n), R_nm1 = EI(n - 1);
-    D(n) = R_n + R_nm1 + Es(n) * h4 - 2.0 * Q;
-    a(n) = 2.0 * (R_n + R_nm1 - Q) / D(n);
-    b(n) = (R_n + R_nm1) / D(n);
+    const double R_Tip = 2.0 * EI(n - 1);
+    D(n) = R_Tip + Es(n) * h4 - 2.0 * Q;
+    a(n) = 2.0 * (R_Tip - Q) / D(n);
+    b(n) = R_Tip / D(n);
     c(n) = (F(n) * h4 - 2.0 * Vt * h3) / D(n);
   }
   {  // m = n - 1
@@ -161,16 +168,6 @@ void Eliminate_From_Tip(int n, double h, double P, double Vt) {
   }
 }
 
-// The head rows of each head type, with the unknown each row takes out when
-// the pile is closed at the head (see Head_Closure_Of). Types 1-3: unknowns
-// (y3, y2, y1, y0, y-1), rows (head shear, recursion of node 3, recursion of
-// node 2, second condition, recursion of node 1). Types 4 and 5: unknowns
-// (y2, y1, y0, y-1), rows (moment or slope, head deflection, recursion of
-// node 2, recursion of node 1).
-constexpr Head_Closure kFreeDeflectionClosure{
-    5, 5, {{{1, 5, 0}, {4, 4, 0}, {2, 1, 0}, {3, 2, 2}, {5, 3, 1}}}};
-constexpr Head_Closure kHeldDeflectionClosure{4, 3, {{{2, 2, 0}, {1, 3, 0}, {3, 1, 2}}}};
-
 // Closes the system at the head: Y(2), Y(1), Y(0), Y(-1) into the four
 // outputs. Returns false after error 11.
 bool Solve_Head(double h, double P, double& y2, double& y1, double& y0, double& ym1) {
@@ -185,8 +182,7 @@ bool Solve_Head(double h, double P, double& y2, double& y1, double& y0, double& 
     case HEAD_SHEAR_AND_MOMENT:
     case HEAD_SHEAR_AND_SLOPE:
     case HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS:
-      Build_Head_Equations(h, P, A, r);
-      Solve_Gauss_Elimination(A, r, x, 5);
+      Solve_Gauss_Elimination(A, r, x, Build_Head_Equations(h, P, A, r).i_Order);
       if (i_Error_Number > 0) return false;
       y2 = x(2);
       y1 = x(3);
@@ -195,8 +191,7 @@ bool Solve_Head(double h, double P, double& y2, double& y1, double& y0, double& 
       return true;
     case HEAD_DEFLECTION_AND_MOMENT:
       // Row 5 and column 5 keep their old values.
-      Build_Head_Equations(h, P, A, r);
-      Solve_Gauss_Elimination(A, r, x, 4);
+      Solve_Gauss_Elimination(A, r, x, Build_Head_Equations(h, P, A, r).i_Order);
       if (i_Error_Number > 0) return false;
       y2 = x(1);
       y1 = x(2);
@@ -249,7 +244,7 @@ void Solve_Gauss_Elimination(Head_Matrix& A, Head_Vector& b, Head_Vector& x, int
   }
 }
 
-int Build_Head_Equations(double h, double P, Head_Matrix& A, Head_Vector& r) {
+const Head_Closure& Build_Head_Equations(double h, double P, Head_Matrix& A, Head_Vector& r) {
   const auto& a = Beam_Column_Work.a;
   const auto& b = Beam_Column_Work.b;
   const auto& c = Beam_Column_Work.c;
@@ -270,15 +265,18 @@ int Build_Head_Equations(double h, double P, Head_Matrix& A, Head_Vector& r) {
     case HEAD_SHEAR_AND_MOMENT:
     case HEAD_SHEAR_AND_SLOPE:
     case HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS: {
-      // Unknowns y3, y2, y1, y0, y-1: head shear, nodes 3 and 2, the second
-      // condition, node 1.
+      // Unknowns y3, y2, y1, y0, y-1 (columns 1-5).
+      // Row 1, the head shear: takes out y-1 first.
       const double e = 2.0 - P * h2 / R1;
       Set_Row(1, 1.0, -e, 0.0, e, -1.0);
       r(1) = 2.0 * BC.rd_Head_Shear * h3 / R1;
+      // Row 2, the recursion of node 3: takes out y3.
       Set_Row(2, 1.0, -a(3), b(3), 0.0, 0.0);
       r(2) = c(3);
+      // Row 3, the recursion of node 2: node 2's own equation, takes out y2.
       Set_Row(3, 0.0, 1.0, -a(2), b(2), 0.0);
       r(3) = c(2);
+      // Row 4, the second condition: takes out y0.
       if (BC.i_Type_BC == HEAD_SHEAR_AND_MOMENT) {
         Set_Row(4, 0.0, 1.0, -2.0, 1.0, 0.0);
         r(4) = BC.rd_Head_Moment * h2 / R1;
@@ -290,13 +288,16 @@ int Build_Head_Equations(double h, double P, Head_Matrix& A, Head_Vector& r) {
         Set_Row(4, 0.0, 1.0 - rd_Ratio, -2.0, 1.0 + rd_Ratio, 0.0);
         r(4) = 0.0;
       }
+      // Row 5, the recursion of node 1: node 1's own equation, takes out y1.
       Set_Row(5, 0.0, 0.0, 1.0, -a(1), b(1));
       r(5) = c(1);
-      return 5;
+      static constexpr Head_Closure kClosure{
+          5, 5, {{{1, 5, 0}, {4, 4, 0}, {2, 1, 0}, {3, 2, 2}, {5, 3, 1}}}};
+      return kClosure;
     }
-    default:
-      // Unknowns y2, y1, y0, y-1: the moment (type 4) or the slope (type 5),
-      // the held head deflection, nodes 2 and 1.
+    default: {
+      // Unknowns y2, y1, y0, y-1 (columns 1-4).
+      // Row 1, the moment (type 4) or the slope (type 5): takes out y0.
       if (BC.i_Type_BC == HEAD_DEFLECTION_AND_MOMENT) {
         A(1, 1) = 1.0; A(1, 2) = -2.0;  A(1, 3) = 1.0;   A(1, 4) = 0.0;
         r(1) = BC.rd_Head_Moment * h2 / R1;
@@ -304,20 +305,20 @@ int Build_Head_Equations(double h, double P, Head_Matrix& A, Head_Vector& r) {
         A(1, 1) = 1.0; A(1, 2) = 0.0;   A(1, 3) = -1.0;  A(1, 4) = 0.0;
         r(1) = 2.0 * h * BC.rd_Head_Slope;
       }
+      // Row 2, the held head deflection: takes out y1.
       A(2, 1) = 0.0; A(2, 2) = 1.0;   A(2, 3) = 0.0;   A(2, 4) = 0.0;
-      A(3, 1) = 1.0; A(3, 2) = -a(2); A(3, 3) = b(2);  A(3, 4) = 0.0;
-      A(4, 1) = 0.0; A(4, 2) = 1.0;   A(4, 3) = -a(1); A(4, 4) = b(1);
       r(2) = BC.rd_Head_Deflection;
+      // Row 3, the recursion of node 2: node 2's own equation, takes out y2.
+      A(3, 1) = 1.0; A(3, 2) = -a(2); A(3, 3) = b(2);  A(3, 4) = 0.0;
       r(3) = c(2);
+      // Row 4, the recursion of node 1: it only gives y-1 once the head
+      // deflection is held, and takes no part in closing the pile.
+      A(4, 1) = 0.0; A(4, 2) = 1.0;   A(4, 3) = -a(1); A(4, 4) = b(1);
       r(4) = c(1);
-      return 4;
+      static constexpr Head_Closure kClosure{4, 3, {{{2, 2, 0}, {1, 3, 0}, {3, 1, 2}}}};
+      return kClosure;
+    }
   }
-}
-
-const Head_Closure& Head_Closure_Of(int i_Type_BC) {
-  return i_Type_BC == HEAD_DEFLECTION_AND_MOMENT || i_Type_BC == HEAD_DEFLECTION_AND_SLOPE
-             ? kHeldDeflectionClosure
-             : kFreeDeflectionClosure;
 }
 
 void Solve_Pile_Deflections(int i_Pass) {

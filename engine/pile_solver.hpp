@@ -63,15 +63,6 @@ void Solve_Pile_Deflections(int i_Pass);
 // last pivot is not tested (a zero gives an infinite or NaN solution).
 void Solve_Gauss_Elimination(Head_Matrix& A, Head_Vector& b, Head_Vector& x, int k);
 
-// The head equations of the last elimination, closed with the head condition
-// of Pile_Head_Condition, as Solve_Pile_Deflections builds them: the k x k
-// system (k returned) in the upper left of A with its right-hand side in r,
-// from the recursion coefficients a, b, c of Beam_Column_Work and EI(1).
-// Types 1-3: k = 5, unknowns (y3, y2, y1, y0, y-1); types 4 and 5: k = 4,
-// unknowns (y2, y1, y0, y-1). Type 5 is solved from these rows in closed
-// form. Entries of A and r outside the k x k system are left as they are.
-int Build_Head_Equations(double h, double P, Head_Matrix& A, Head_Vector& r);
-
 // One step of closing the pile at the head: row i_Row of the head equations
 // takes out the unknown of column i_Column. i_Node is 0 for a row that only
 // substitutes (the head condition, the recursion of node 3, a held head
@@ -90,8 +81,17 @@ struct Head_Pivot {
 // after the elimination from the tip, the pivots of the node rows, times
 // D(i_Node), continue the pivots D(n) .. D(3) of the pile's nodes.
 struct Head_Closure {
-  int i_Order;   // k of Build_Head_Equations
+  int i_Order;   // k: the rows and unknowns of the head equations
   int i_Pivots;  // steps used, from the first
   std::array<Head_Pivot, HEAD_EQUATIONS> Pivot;
 };
-const Head_Closure& Head_Closure_Of(int i_Type_BC);
+
+// The head equations of the last elimination, closed with the head condition
+// of Pile_Head_Condition, as Solve_Pile_Deflections builds them: the k x k
+// system in the upper left of A with its right-hand side in r, from the
+// recursion coefficients a, b, c of Beam_Column_Work and EI(1), and the
+// closure that goes with these very rows (k is its i_Order). Types 1-3:
+// k = 5, unknowns (y3, y2, y1, y0, y-1); types 4 and 5: k = 4, unknowns (y2,
+// y1, y0, y-1). Type 5 is solved from these rows in closed form. Entries of A
+// and r outside the k x k system are left as they are.
+const Head_Closure& Build_Head_Equations(double h, double P, Head_Matrix& A, Head_Vector& r);

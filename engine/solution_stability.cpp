@@ -15,12 +15,13 @@ namespace {
 Head_Matrix Head_Work;
 Head_Vector Head_Right_Side;
 
-// Takes the unknown of column j out of every row of the k x k head system
-// that has not been a pivot row yet, with row i as the pivot row.
-void Eliminate_Column(Head_Matrix& A, int k, int i, int j, const bool (&b_Used)[HEAD_EQUATIONS + 1]) {
+// Takes the unknown of column j out of every other row of the k x k head
+// system, with row i as the pivot row. A row that was a pivot row before is
+// changed too and never read again.
+void Eliminate_Column(Head_Matrix& A, int k, int i, int j) {
   const double rd_Pivot = A(i, j);
   for (int l = 1; l <= k; ++l) {
-    if (b_Used[l] || l == i || A(l, j) == 0.0) continue;
+    if (l == i || A(l, j) == 0.0) continue;
     const double f = A(l, j) / rd_Pivot;
     for (int m = 1; m <= k; ++m) A(l, m) -= f * A(i, m);
   }
@@ -31,10 +32,7 @@ void Eliminate_Column(Head_Matrix& A, int k, int i, int j, const bool (&b_Used)[
 bool Head_Pivots_Positive(double h, double P) {
   const auto& D = Beam_Column_Work.D;
   Head_Matrix& A = Head_Work;
-  const int k = Build_Head_Equations(h, P, A, Head_Right_Side);
-  const Head_Closure& Closure = Head_Closure_Of(Pile_Head_Condition.i_Type_BC);
-  if (k != Closure.i_Order) return false;
-  bool b_Used[HEAD_EQUATIONS + 1] = {};
+  const Head_Closure& Closure = Build_Head_Equations(h, P, A, Head_Right_Side);
   for (int s = 0; s < Closure.i_Pivots; ++s) {
     const Head_Pivot& Step = Closure.Pivot[s];
     const double rd_Pivot = A(Step.i_Row, Step.i_Column);
@@ -44,8 +42,7 @@ bool Head_Pivots_Positive(double h, double P) {
     } else if (!(std::fabs(rd_Pivot) > 0.0) || !std::isfinite(rd_Pivot)) {
       return false;
     }
-    Eliminate_Column(A, k, Step.i_Row, Step.i_Column, b_Used);
-    b_Used[Step.i_Row] = true;
+    Eliminate_Column(A, Closure.i_Order, Step.i_Row, Step.i_Column);
   }
   return true;
 }

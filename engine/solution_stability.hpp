@@ -8,16 +8,16 @@
 // The test reads the solver's own numbers, so that it cannot judge another
 // system than the one solved: the diagonals D(n) .. D(3) of its elimination
 // from the tip (Beam_Column_Work.D), then the head equations as the solver
-// builds them (Build_Head_Equations), eliminated in the order of
-// Head_Closure_Of: the ghost nodes above the head and a held head deflection
+// builds them (Build_Head_Equations), eliminated in the order of the
+// closure they come with: the ghost nodes above the head and a held head deflection
 // are taken out first, and what stays are the equations of nodes 2 and 1
 // (node 2 alone under a held head deflection). The solver's rows are positive
 // multiples of a symmetric system (the energy of bending, thrust and soil
-// springs under the head condition) wherever the pile has one, so by
-// Sylvester's law of inertia the system is positive definite exactly when
-// every one of these pivots is positive; where the bending stiffness changes
-// at the tip the rows are not symmetric, and the pivots still change sign
-// exactly where the solver's response passes through infinity.
+// springs under the head condition; the tip row's last increment bends with
+// the stiffness of the node above the tip, so this holds whatever the tip
+// node's own EI), so by Sylvester's law of inertia the system is positive
+// definite exactly when every one of these pivots is positive. The thrust
+// only takes stiffness away, so once a thrust is refused every larger one is.
 //
 // A tip shear takes no part: the solver carries it on the right-hand side,
 // not in its matrix, and a resisting tip can only raise the buckling load.

@@ -94,8 +94,9 @@ void Compute_Node_Results(int i) {
   } else {
     M = Node_Moment(i, n, h2);
     S = (Y(i + 1) - Y(i - 1)) / (2.0 * h);
-    // Central difference of the moment; at node n - 1 it reaches Y(n + 1).
-    const double M_Below = EI(i + 1) * (Y(i) - 2.0 * Y(i + 1) + Y(i + 2)) / h2;
+    // Central difference of the moment; below node n - 1 it is the tip's,
+    // zero by the tip condition whatever the tip node's own EI.
+    const double M_Below = Node_Moment(i + 1, n, h2);
     V = (M_Below - Node_Results.Moment(i - 1)) / (2.0 * h) + P * S;
   }
 

@@ -9,6 +9,7 @@
 
 #include "base/edit_descriptors.hpp"
 #include "engine/pile_solver.hpp"
+#include "engine/solution_stability.hpp"
 #include "model/node_results.hpp"
 #include "model/pile_solution.hpp"
 #include "tests/support/temp_run_folder.hpp"
@@ -242,6 +243,86 @@ TEST(PastBuckling, RefusalBeginsAtTheSolversOwnPole) {
       SCOPED_TRACE(rd_Ratio);
       Pile.Cases[0].rd_Thrust = rd_Ratio * P_Pole;
       Expect_Refused(Run_Pile(Pile, false), rd_Ratio * P_Pole, "lbs");
+    }
+  }
+}
+
+// The first thrust the stability test refuses on the nodal model that the
+// last QGO call left, searched from rd_From up (thrusts 1 % apart) and
+// bisected to 1e-9 of it; 0 when none is refused below 10000 times rd_From.
+double Refusal_On_Last_Model(double rd_From) {
+  auto Refused = [](double P) {
+    Pile_Head_Condition.rd_Axial_Thrust = P;
+    Solve_Pile_Deflections(1);
+    return !Is_Solution_Stable();
+  };
+  double lo = rd_From;
+  for (double hi = rd_From; hi < 1.0e4 * rd_From; lo = hi, hi *= 1.01) {
+    if (!Refused(hi)) continue;
+    while (hi - lo > 1.0e-9 * hi) {
+      const double mid = 0.5 * (lo + hi);
+      (Refused(mid) ? hi : lo) = mid;
+    }
+    return 0.5 * (lo + hi);
+  }
+  return 0.0;
+}
+
+// The 8-ft pipe on code 16 springs of 150 pci, whose last 0.04 ft (the tip
+// node alone) is 1/20 to 20 times as stiff as the rest: under every head
+// type it is a result half a percent below the thrust the uniform pile is
+// refused from, the same result, and refused half a percent above it. Where
+// the tip is stiffer, every larger thrust up to 100 times is refused too:
+// the tip row once let such a pile through between its second and third
+// poles, and under a held head deflection and slope never refused it.
+TEST(PastBuckling, TheTipNodesOwnStiffnessDoesNotMoveTheBucklingLoad) {
+  constexpr double E = 29.0e6;  // psi
+  constexpr double L_ft = 8.0;
+  struct Head {
+    int i_Type;
+    double rd_Value_1;  // shear lbs (1-3) or head deflection in (4, 5)
+    double rd_Value_2;  // moment, slope or rotational stiffness
+  };
+  const Head kHeads[] = {{1, 8000.0, 0.0}, {2, 8000.0, 0.0}, {3, 8000.0, 1.0e10},
+                         {4, 0.1, 0.0},    {5, 0.1, 0.0}};
+  for (const Head& Hd : kHeads) {
+    SCOPED_TRACE(testing::Message() << "head type " << Hd.i_Type);
+    Pile_Spec Uniform = Pipe_On_Subgrade(L_ft, Hd.i_Type, Hd.rd_Value_1, 1.0e4);
+    Uniform.Layers[0].rd_k[0] = Uniform.Layers[0].rd_k[1] = 150.0;
+    Uniform.Cases[0].rd_Value_2 = Hd.rd_Value_2;
+    ASSERT_EQ(Run_Pile(Uniform, false).i_Result, 0);
+    const double P_Uniform = Refusal_On_Last_Model(1.0e4);
+    ASSERT_GT(P_Uniform, 0.0);
+    for (const double rd_Tip_Ratio : {0.05, 0.1, 10.0, 20.0}) {
+      SCOPED_TRACE(testing::Message() << "tip " << rd_Tip_Ratio << " x");
+      Pile_Spec Pile = Uniform;
+      Pile.Sections = {{L_ft - 0.04, kDiameter, 0.5, E},
+                       {0.04, kDiameter, 0.5, rd_Tip_Ratio * E}};
+      for (const double rd_Ratio : {0.995, 1.005, 1.5, 3.0, 11.2, 62.0, 100.0}) {
+        if (rd_Ratio > 1.005 && rd_Tip_Ratio < 1.0) break;
+        SCOPED_TRACE(testing::Message() << rd_Ratio << " x the uniform pile's refusal");
+        const double P = rd_Ratio * P_Uniform;
+        Pile.Cases[0].rd_Thrust = P;
+        const Pile_Run Run = Run_Pile(Pile, false);
+        if (rd_Ratio > 1.0) {
+          Expect_Refused(Run, P, "lbs");
+          continue;
+        }
+        ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+        Pile_Spec Same = Uniform;
+        Same.Cases[0].rd_Thrust = P;
+        const Pile_Run Uniform_Run = Run_Pile(Same, false);
+        ASSERT_EQ(Uniform_Run.i_Result, 0);
+        // Every node's depth, deflection, moment, shear and soil reaction as
+        // written; only the tip's bending stiffness differs.
+        const auto Nodes = Run.Plot.Nodes_Of_Case(1);
+        const auto Uniform_Nodes = Uniform_Run.Plot.Nodes_Of_Case(1);
+        ASSERT_EQ(Nodes.size(), Uniform_Nodes.size());
+        for (std::size_t i = 0; i < Nodes.size(); ++i) {
+          for (std::size_t j = 0; j < 5; ++j)
+            EXPECT_EQ(Nodes[i]->Values.at(j), Uniform_Nodes[i]->Values.at(j)) << Nodes[i]->Tag;
+        }
+      }
     }
   }
 }

@@ -115,8 +115,11 @@ std::vector<double> Reference_Deflections(double Vt) {
   const double Q = P * h * h;
   const int N = n + 2;
   std::vector<double> A(N * N, 0.0), b(N, 0.0);
+  // The head's stiffness holds over the first increment, and the stiffness
+  // of the node above the tip over the last.
   auto R = [&](int m) {
     if (m <= 2) return Node_Bending_Stiffness.EI(1);
+    if (m >= n) return Node_Bending_Stiffness.EI(n - 1);
     return Node_Bending_Stiffness.EI(m);
   };
   auto K = [&](int m) { return Node_Soil_Springs.Es(m) * h * h * h * h; };
@@ -207,7 +210,8 @@ const Head_Case kHeadCases[] = {
 // A 600 in pile of 60 increments: stiffness dropping at mid-length and rising
 // with depth, soil modulus 0 above a ground surface at 50 in and growing below,
 // a lateral load decaying with depth, node 2 given a stiffness of its own (the
-// solution must replace it with the head's).
+// solution must replace it with the head's) and the tip node one that takes
+// no part (the last increment bends with the node above the tip).
 void Build_Varying_Pile() {
   Build_Pile(
       60, 600.0,
@@ -215,6 +219,7 @@ void Build_Varying_Pile() {
       [](double x) { return x < 50.0 ? 0.0 : 40.0 + 4.0 * (x - 50.0); },
       [](double x) { return 20.0 * std::exp(-x / 200.0); });
   Node_Bending_Stiffness.EI(2) = 3.3e10;
+  Node_Bending_Stiffness.EI(Pile_Nodes.i_Number_of_Nodes) = 2.5e11;
 }
 
 TEST(SolvePileDeflections, MatchesDenseSolveOfTheDifferenceEquations) {

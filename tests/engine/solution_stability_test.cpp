@@ -156,6 +156,76 @@ TEST(SolutionStability, RefusalBeginsWhereTheSolvedResponsePassesThroughInfinity
   }
 }
 
+// The first thrust the verdict refuses for the row, bisected to 1e-13 of it
+// from the first refused thrust of a scan 1 % apart; 0 when none is refused
+// below 2000 steps of the scan (about 4e8 times where it starts).
+double First_Refused_Thrust(const Pile_Row& r) {
+  double P_Below = 0.0;
+  double P = 1.0e-3 * std::sqrt(kEs * kEI);
+  for (int j = 0; j < 2000; ++j, P_Below = P, P *= 1.01) {
+    if (Solve_At(r, P).b_Stable) continue;
+    return Bisect(P_Below, P, [&](double Q) { return !Solve_At(r, Q).b_Stable; });
+  }
+  return 0.0;
+}
+
+// The stiffness of the tip node alone does not move the buckling load: the
+// last increment bends with the stiffness of the node above the tip, so a
+// tip node from 1/20 to 20 times as stiff refuses from the very thrust the
+// uniform pile refuses from, under every head type.
+TEST(SolutionStability, TheTipNodesOwnStiffnessDoesNotMoveTheRefusal) {
+  Reset_Run_State();
+  const double kRestraint = 4.0 * kEI / 72.0;
+  for (int i_Type = 1; i_Type <= 5; ++i_Type) {
+    for (const double rd_Length : {72.0, 720.0}) {
+      const double rd_Value_2 = i_Type == 3 ? kRestraint : 0.0;
+      const Pile_Row Uniform{"uniform", i_Type, rd_Value_2, rd_Length, 1.0, 0.0};
+      const double P_Uniform = First_Refused_Thrust(Uniform);
+      ASSERT_GT(P_Uniform, 0.0) << "type " << i_Type << ", length " << rd_Length;
+      for (const double rd_Tip_Ratio : {0.05, 0.1, 10.0, 20.0}) {
+        SCOPED_TRACE(testing::Message() << "type " << i_Type << ", length " << rd_Length
+                                        << " in, tip node " << rd_Tip_Ratio << " x");
+        const Pile_Row Tip{"tip", i_Type, rd_Value_2, rd_Length, rd_Tip_Ratio, 0.0};
+        constexpr double kBisection = 1.0e-12;  // both bisections stop at 1e-13
+        EXPECT_NEAR(First_Refused_Thrust(Tip) / P_Uniform, 1.0, kBisection);
+      }
+    }
+  }
+}
+
+// Refusal holds past every pole: once a thrust is refused, every larger one
+// is, up to 100 times the first, also where the tip node is much stiffer
+// than the node above it or the pile stiffens along its length.
+TEST(SolutionStability, EveryThrustAboveTheFirstRefusedIsRefused) {
+  Reset_Run_State();
+  const double kRestraint = 4.0 * kEI / 72.0;
+  for (int i_Type = 1; i_Type <= 5; ++i_Type) {
+    const double rd_Value_2 = i_Type == 3 ? kRestraint : 0.0;
+    const Pile_Row kRows[] = {
+        {"short, tip node 10 x", i_Type, rd_Value_2, 72.0, 10.0, 0.0},
+        {"short, tip node 20 x", i_Type, rd_Value_2, 72.0, 20.0, 0.0},
+        {"long, tip node 20 x", i_Type, rd_Value_2, 720.0, 20.0, 0.0},
+        {"short, tapered", i_Type, rd_Value_2, 72.0, 1.0, 2.0},
+        {"short, tapered, tip node 0.05 x", i_Type, rd_Value_2, 72.0, 0.05, 2.0},
+    };
+    for (const Pile_Row& r : kRows) {
+      SCOPED_TRACE(testing::Message() << "type " << i_Type << ", " << r.Name);
+      const double P_First = First_Refused_Thrust(r);
+      ASSERT_GT(P_First, 0.0) << "no thrust refused";
+      // 2000 thrusts 0.23 % apart from just above the first refused one.
+      constexpr int kSteps = 2000;
+      const double rd_Step = std::pow(100.0, 1.0 / kSteps);
+      int i_Accepted = 0;
+      double P = P_First * (1.0 + 1.0e-9);
+      for (int j = 0; j <= kSteps; ++j, P *= rd_Step) {
+        if (Solve_At(r, P).b_Stable && i_Accepted++ == 0)
+          ADD_FAILURE() << "accepted at " << P << ", " << P / P_First << " x the first refused";
+      }
+      EXPECT_EQ(i_Accepted, 0);
+    }
+  }
+}
+
 // A resisting tip shear takes no part in the verdict: whatever the shear of
 // the last pass, even one against the tip's deflection, the same solution
 // gets the same verdict as without it.
@@ -199,7 +269,7 @@ TEST(SolutionStability, HeldDeflectionAndSlopeSolveTheHeadEquationsOfTheVerdict)
   Solve_At(r, 2.0e5);
   Head_Matrix A{};
   Head_Vector b{};
-  const int k = Build_Head_Equations(Pile_Nodes.rd_Increment_Length, 2.0e5, A, b);
+  const int k = Build_Head_Equations(Pile_Nodes.rd_Increment_Length, 2.0e5, A, b).i_Order;
   ASSERT_EQ(k, 4);
   const double x[] = {0.0, Node_Results.Y(2), Node_Results.Y(1), Node_Results.Y(0),
                       Node_Results.Y(-1)};

@@ -64,8 +64,10 @@ TEST(ComputeNodeResults, MatchesHandCountOnACubicDeflection) {
     EXPECT_EQ(Node_Bending_Stiffness.EI(2), Node_Bending_Stiffness.EI(1));
 
     // The head node uses EI(1) over the first increment, the others their own.
+    // The tip's moment is zero by the tip condition, also in the shear of the
+    // node above it, whatever the deflections beyond the tip.
     auto EI_Of = [](int i) { return i <= 2 ? EI_At(0.0) : EI_At((i - 1) * kH); };
-    auto Moment_Of = [&](int i) { return EI_Of(i) * Curvature((i - 1) * kH); };
+    auto Moment_Of = [&](int i) { return i == n ? 0.0 : EI_Of(i) * Curvature((i - 1) * kH); };
     for (int i = 1; i < n; ++i) {
       SCOPED_TRACE("node " + std::to_string(i));
       const double x = (i - 1) * kH;
