@@ -303,4 +303,88 @@ TEST(LengthStudy, LaterCasesPrintTheirFullTables) {
                                    "Axial Load =              0. lbs\n"));
 }
 
+// The study's table of load case c in a report, row by row as printed: the
+// lines after the dashes under the heading "Pile-head Deflection vs. Pile
+// Length for Load Case c", up to the empty line that ends the table.
+std::vector<std::string> Study_Table_Of_Case(const std::string& Report, int c) {
+  const std::vector<std::string> Lines = Lines_Of(Report);
+  const std::string Heading =
+      "            Pile-head Deflection vs. Pile Length for Load Case " + std::to_string(c);
+  std::size_t i = 0;
+  while (i < Lines.size() && Lines[i] != Heading) ++i;
+  i = Find_Line(Lines, "------------  ------------  ------------  ------------", i);
+  std::vector<std::string> Rows;
+  for (++i; i < Lines.size() && !Lines[i].empty(); ++i) Rows.push_back(Lines[i]);
+  return Rows;
+}
+
+// The values of the Line 12 records of load case c, in file order.
+std::vector<std::vector<double>> Study_Records_Of_Case(const Plot_File_Contents& Plot, int c) {
+  std::vector<std::vector<double>> Records;
+  for (const Plot_File_Record* Record : Plot.Of_Kind("12")) {
+    if (Record->i_Case == c) Records.push_back(Record->Values);
+  }
+  return Records;
+}
+
+// The 20 ft pipe of the study past buckling above (EI 7.39E10 lb-in^2, Es =
+// 2400 psi) under a 10000 lb shear, with the load cases `Cases` (records
+// after the count), every one asking for the study.
+Supplementary_Pile Twenty_Foot_Pipe(int i_Cases, const std::string& Cases) {
+  Supplementary_Pile p = Study_Pile();
+  p.rd_Length = 20.0;
+  p.rd_EI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+  p.Loading = "LOADING\n" + std::to_string(i_Cases) + "\n" + Cases;
+  return p;
+}
+
+// Two load cases that each ask for the study: case 1 without thrust (every
+// trial answers), case 2 under 1.2E6 lb (its trials of 6 ft and shorter are
+// past buckling: Es L^2 / 12 is 1.04E6 lb at 6 ft, 1.41E6 lb at 7 ft). The rows of one study must not carry into the next: each
+// case's table, Line 11a and Line 12 records are, to the byte, those of that
+// case run alone. A second study that kept the first one's rows would run
+// past the table's 20 rows; one that kept their trial numbers would show
+// the first study's responses on its rows past buckling.
+TEST(LengthStudy, EachOfTwoStudiesHasTheRowsOfItsCaseAlone) {
+  // Load case n under the thrust P (lb), asking for the study.
+  auto Case = [](int n, const char* P) {
+    return std::to_string(n) + " 1 10000.0 0.0 " + P + " 0\n";
+  };
+  const Supplementary_Run Both =
+      Run_Supplementary(Twenty_Foot_Pipe(2, Case(1, "0.0") + Case(2, "1200000.0")));
+  ASSERT_EQ(Both.i_Result, 0) << Both.Messages;
+  ASSERT_TRUE(Both.Plot.Errors.empty()) << Both.Plot.Error_Text();
+  const Supplementary_Run Alone[] = {
+      Run_Supplementary(Twenty_Foot_Pipe(1, Case(1, "0.0"))),
+      Run_Supplementary(Twenty_Foot_Pipe(1, Case(1, "1200000.0"))),
+  };
+  for (int c = 1; c <= 2; ++c) {
+    SCOPED_TRACE(c);
+    const Supplementary_Run& One = Alone[c - 1];
+    ASSERT_EQ(One.i_Result, 0) << One.Messages;
+    ASSERT_TRUE(One.Plot.Errors.empty()) << One.Plot.Error_Text();
+    const std::vector<std::string> Rows = Study_Table_Of_Case(One.Report, 1);
+    ASSERT_EQ(Rows.size(), 20u);
+    std::size_t i_Past_Buckling = 0;
+    for (const std::string& Row : Rows) i_Past_Buckling += Row.substr(11) == kPastBucklingRow;
+    // The fixture: rows past buckling in the second study only.
+    if (c == 1) {
+      EXPECT_EQ(i_Past_Buckling, 0u);
+    } else {
+      EXPECT_GT(i_Past_Buckling, 0u);
+    }
+    EXPECT_EQ(Study_Table_Of_Case(Both.Report, c), Rows);
+
+    const auto Count = One.Plot.Of_Kind("11a");
+    ASSERT_EQ(Count.size(), 1u);
+    EXPECT_EQ(Count[0]->Values[0], static_cast<double>(20 - i_Past_Buckling));
+    std::vector<double> Count_Both;
+    for (const Plot_File_Record* Record : Both.Plot.Of_Kind("11a")) {
+      if (Record->i_Case == c) Count_Both.push_back(Record->Values[0]);
+    }
+    EXPECT_EQ(Count_Both, std::vector<double>{Count[0]->Values[0]});
+    EXPECT_EQ(Study_Records_Of_Case(Both.Plot, c), Study_Records_Of_Case(One.Plot, 1));
+  }
+}
+
 }  // namespace

@@ -534,6 +534,156 @@ TEST(PileBuckling, OnlyTrialsPastBucklingStoredGiveNoFitAndNoCapacity) {
   EXPECT_EQ(Load_Case.i_Number_of_Load_Cases, 1);
 }
 
+// The pipe of the fixture, 100 ft long (EI 1E10 lb-in^2, Es = 2400 psi), its
+// head under a shear of 10000 lb and a moment of -600000 in-lb that nearly
+// cancels its deflection: a thrust of 2E6 lb (0.41 of sqrt(Es EI), where its
+// free tip buckles) turns the head deflection over. With b_Buckling the
+// buckling analysis of two trials, 0 and 2E6 lb, under that head; otherwise
+// a load case of that head under the thrust P (lb) alone.
+constexpr double kTurning_Max_Load = 2.0e6;  // lb
+Supplementary_Pile Turning_Head_Pile(bool b_Buckling, double P) {
+  Supplementary_Pile p;
+  p.Loading = "LOADING\n1\n1 1 10000.0 -600000.0 " + Num(P) + " 1\n";
+  if (b_Buckling) {
+    p.Options = "ComputePileBuckling YES\n";
+    p.Blocks = "PILE BUCKLING ANALYSIS DATA\n0\n2\n10000.0\n-600000.0\n0.0\n0.0\n" +
+               Num(kTurning_Max_Load) + "\n";
+  }
+  return p;
+}
+
+// Two stored trials whose head deflections have opposite signs, neither past
+// buckling: a series of two is not cut at the change of sign, so both take
+// part. No line is fitted through the one point after the first, so the
+// fitted capacity, a, b and R-squared are 0 and the fit is not used; the
+// capacity is the second trial's thrust, Pmax, and both trials are plotted,
+// each with the head deflection of its load case alone.
+TEST(PileBuckling, TwoTrialsWithAChangeOfSignBothTakePart) {
+  double y_Alone[2];  // in, the load cases of thrust 0 and Pmax
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    const Supplementary_Run Alone =
+        Run_Supplementary(Turning_Head_Pile(false, k * kTurning_Max_Load));
+    ASSERT_EQ(Alone.i_Result, 0) << Alone.Messages;
+    ASSERT_EQ(Alone.Plot.Of_Kind("13").size(), 1u);
+    y_Alone[k] = Alone.Plot.Of_Kind("13")[0]->Values[1];
+  }
+  ASSERT_GT(y_Alone[0], 0.0);
+  ASSERT_LT(y_Alone[1], 0.0);  // the change of sign
+
+  const Supplementary_Run Run = Run_Supplementary(Turning_Head_Pile(true, 0.0));
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  ASSERT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+  const std::vector<Trial_Row> Rows = Trial_Rows(Run.Report);
+  ASSERT_EQ(Rows.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(Rows[k].P, k * kTurning_Max_Load);
+    EXPECT_FALSE(Rows[k].b_Past_Buckling);
+  }
+  const auto Line_17a = Run.Plot.Of_Kind("17a");
+  ASSERT_EQ(Line_17a.size(), 1u);
+  EXPECT_EQ(Line_17a[0]->Values, (std::vector<double>{2, kTurning_Max_Load, 0.0, 0.0}));
+  const auto Line_18 = Run.Plot.Of_Kind("18");
+  ASSERT_EQ(Line_18.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(Line_18[k]->Values[0], k * kTurning_Max_Load);
+    // The plot files write seven digits of both.
+    EXPECT_NEAR(Line_18[k]->Values[1], y_Alone[k], 1e-6 * std::fabs(y_Alone[k]));
+  }
+  EXPECT_TRUE(Contains(
+      Run.Report,
+      "\n\nHyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]\n\n"
+      "Pile buckling capacity estimated from hyperbolic curve =       0.0000 lbs\n"
+      "The fitted capacity is not a positive finite thrust and is not used; the buckling "
+      "capacity is the last axial thrust with a solution.\n"
+      "Maximum axial thrust from analysis                     =     2000000. lbs\n"));
+  EXPECT_TRUE(Contains(
+      Run.Report,
+      "\nAxial Buckling capacity is limited by the peak axial thrust reached in the \n"
+      "buckling analysis.\n\n"
+      "Fitting parameter a (slope)                            =       0.0000 lbs\n"
+      "Fitting parameter b (intercept)                        =       0.0000 lbs\n"
+      "Lateral pile deflection at zero axial thrust, y(1)     =     "));
+  // The report prints four digits of y(1).
+  EXPECT_NEAR(Report_Value(Run.Report, "Lateral pile deflection at zero axial thrust, y(1)"),
+              y_Alone[0], 1e-4 * y_Alone[0]);
+  EXPECT_TRUE(Contains(
+      Run.Report, "\nR-squared for fitted curve                             =       0.0000\n"));
+  EXPECT_FALSE(Contains(Run.Report, "Series cut at the trial axial thrust"));
+}
+
+// A 5 ft steel pipe whose capacities the section analysis computes (24 in x
+// 0.5 in, Fy 36 ksi, E 29E6 psi), nearly rigid on Es = 1200 psi: turning
+// about its middle it buckles from about Es L^2 / 12 = 360000 lb. Buckling
+// trials of 0, 650000 and 1300000 lb (below Fy As) under a free head with a
+// 10000 lb shear: the first deflects its head 0.556 in; turning rigidly, the
+// second (past buckling) would deflect its tip about 0.66 in and the third
+// (past buckling) no node more than about 0.3 in. The load case (a 100 lb
+// shear) stays within any limit below.
+Supplementary_Pile Short_Pipe_With_Capacities(double rd_Deflection_Limit) {
+  Supplementary_Pile p;
+  p.rd_Length = 5.0;
+  p.rd_EI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+  p.rd_k_Top = p.rd_k_Bottom = 50.0;
+  p.rd_Deflection_Limit = rd_Deflection_Limit;
+  p.Options = "ComputeEIOnly NO\nComputePileBuckling YES\n";
+  p.Loading = "LOADING\n1\n1 1 100.0 0.0 0.0 1\n";
+  p.Blocks = Buckling_Block(0, 3, 10000.0, 1.3e6);
+  return p;
+}
+
+// Under a limit of 0.45 in only the third trial is stored, and it is past
+// buckling: no stored trial lies before the cut, so no moment is held
+// against the plastic moment capacity and its line is left out (neither 0 %
+// nor the third trial's moment, and nothing that is not a number); the fit's
+// section says no trial below the cut was stored. Under a limit of 100 in
+// the first trial is stored too and the same pile gives the line: its
+// capacities are computed.
+TEST(PileBuckling, NoMomentPercentageWhenEveryStoredTrialIsPastBuckling) {
+  const std::string kPercentage = "% of the plastic moment capacity of pile section 1";
+  const Supplementary_Run Held = Run_Supplementary(Short_Pipe_With_Capacities(100.0));
+  ASSERT_EQ(Held.i_Result, 0) << Held.Report;
+  ASSERT_TRUE(Contains(Held.Report, "\nMaximum moment is ")) << Held.Report;
+  ASSERT_TRUE(Contains(Held.Report, kPercentage + "\n"));
+
+  const Supplementary_Run Run = Run_Supplementary(Short_Pipe_With_Capacities(0.45));
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  ASSERT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+  EXPECT_TRUE(Contains(
+      Run.Report, "Summary of Results for Nominal (Unfactored) Moment Capacity for Section 1"));
+  EXPECT_TRUE(Contains(Run.Messages, "Computing lateral response of pile buckling trial 3\n"));
+  const std::vector<Trial_Row> Rows = Trial_Rows(Run.Report);
+  ASSERT_EQ(Rows.size(), 1u);
+  EXPECT_EQ(Rows[0].P, 1.3e6);
+  EXPECT_TRUE(Rows[0].b_Past_Buckling);
+  // The table's one row is followed by the fit's section, nothing between.
+  const std::vector<std::string> L = Lines_Of(Run.Report);
+  const std::size_t i_Row = Find_Line(L, "------------   ------------") + 1;
+  ASSERT_LT(i_Row + 3, L.size());
+  EXPECT_EQ(L[i_Row + 1], "");
+  EXPECT_EQ(L[i_Row + 2], "");
+  EXPECT_EQ(L[i_Row + 3],
+            "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
+  EXPECT_FALSE(Contains(Run.Report, "Maximum moment is"));
+  EXPECT_FALSE(Contains(Run.Report, kPercentage));
+  EXPECT_EQ(Non_Finite_Word(Run.Report), "");
+  EXPECT_TRUE(Contains(
+      Run.Report,
+      "Thrust Force = [y-y(1)]/(b+a[y-y(1)]\n\n"
+      "Series cut at the trial axial thrust                   =      650000. lbs\n"
+      "That axial thrust exceeds the buckling load of the pile in this soil at the\n"
+      "computed deflections: neither that trial nor any trial after it takes part in\n"
+      "the fit, the maximum axial thrust from analysis or the buckling capacity.\n\n"
+      "No trial below that axial thrust was stored, so no fit is made and the buckling\n"
+      "capacity is 0.\n\n"));
+  const auto Line_17a = Run.Plot.Of_Kind("17a");
+  ASSERT_EQ(Line_17a.size(), 1u);
+  EXPECT_EQ(Line_17a[0]->Values, (std::vector<double>{0, 0.0, 0.0, 0.0}));
+  EXPECT_TRUE(Run.Plot.Of_Kind("18").empty());
+}
+
 Buckling_Series Series_Of(std::initializer_list<double> Values) {
   Buckling_Series s;
   s.Fill(0.0);
@@ -568,6 +718,43 @@ TEST(BucklingFit, SeriesIsCutAtTheFirstChangeOfSign) {
   const Buckling_Fit Fit = Fit_Buckling_Hyperbola(P, y, 6, 6);
   EXPECT_EQ(Fit.i_Points, 3);
   EXPECT_TRUE(Fit.b_Fitted);
+}
+
+// Exactly two stored trials are not cut at a change of sign (the cut needs
+// more than two): both take part, no line is fitted through the one point
+// after the first, and the capacity is the second trial's thrust. From three
+// trials on the series is cut before the first trial whose deflection is 0
+// or has not the sign of y(1).
+TEST(BucklingFit, TwoTrialsAreNotCutAtAChangeOfSign) {
+  const Buckling_Series P = Series_Of({0.0, 1000.0, 2000.0});
+  struct Sign_Case {
+    const char* Name;
+    Buckling_Series y;
+    int m;
+    int i_Points;  // the trials that take part
+  };
+  const Sign_Case kCases[] = {
+      {"two, the second negative", Series_Of({1.0, -0.5}), 2, 2},
+      {"two, the second 0", Series_Of({1.0, 0.0}), 2, 2},
+      {"two, the first negative", Series_Of({-1.0, 0.5}), 2, 2},
+      {"three, the second negative", Series_Of({1.0, -0.5, -0.8}), 3, 1},
+      {"three, the second 0", Series_Of({1.0, 0.0, 2.0}), 3, 1},
+      {"three, the third negative", Series_Of({1.0, 1.2, -0.5}), 3, 2},
+  };
+  for (const Sign_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    const Buckling_Fit Fit = Fit_Buckling_Hyperbola(P, c.y, c.m, c.m);
+    EXPECT_EQ(Fit.i_Points, c.i_Points);
+    EXPECT_FALSE(Fit.b_Fitted);
+    EXPECT_FALSE(Fit.b_Usable);
+    EXPECT_EQ(Fit.a, 0.0);
+    EXPECT_EQ(Fit.b, 0.0);
+    EXPECT_EQ(Fit.rd_Fitted_Capacity, 0.0);
+    EXPECT_EQ(Fit.rd_R_Squared, 0.0);
+    // The trials ran up to Pmax = P(m); the capacity is the last thrust that
+    // takes part, as pile_buckling.cpp hands it over.
+    EXPECT_EQ(Buckling_Capacity(Fit, P(c.m), P(Fit.i_Points)), P(c.i_Points));
+  }
 }
 
 // The cut past buckling: trials 1..i_Stable_Trials of hyperbolic data fit
