@@ -87,14 +87,17 @@ int Fail(const std::string& Text) {
 int Fail_Usage(const std::string& Text) { return Fail(Text + "; see quarn-run --help"); }
 
 // Refuses the run of `Paths` for the reason `Text`, on standard error; but
-// the host writes no line into the input or a name file, not even this one:
-// when standard error is one of those, the line goes to standard output, and
-// nowhere when that is one of them too (the exit status still says it).
-int Refuse(const Host_Run_Paths& Paths, const std::string& Text) {
-  if (!Stream_Is_Kept_Run_File(Paths, STDERR_FILENO)) return Fail(Text);
-  if (!Stream_Is_Kept_Run_File(Paths, STDOUT_FILENO)) {
-    std::printf("quarn-run: %s\n", Text.c_str());
-  }
+// the host writes no line into a file of the run (Find_Run_Files_Of_Streams),
+// not even this one: when standard error is one, the line goes to standard
+// output, and nowhere when that is one too (the exit status still says it).
+// `Streams` is what the checks found the streams to be; when that look left
+// out some files of the run, the streams are looked at here.
+int Refuse(const Host_Run_Paths& Paths, const Run_Files_Of_Streams& Streams,
+           const std::string& Text) {
+  const Run_Files_Of_Streams Found =
+      Streams.b_Complete ? Streams : Find_Run_Files_Of_Streams(Paths);
+  if (Found.Error.Named.empty()) return Fail(Text);
+  if (Found.Output.Named.empty()) std::printf("quarn-run: %s\n", Text.c_str());
   return EXIT_HOST_FAILURE;
 }
 
@@ -168,9 +171,11 @@ bool Lock_Run_Folder(Host_Run_Paths& Paths, std::string& Error) {
 // folder locked (the input-file form makes them by name before the lock too,
 // to refuse a run before it writes anything): the input, which must not be a
 // name file, the outputs, and that no run file overwrites another or the
-// host's own streams. `Input_Checked` is set to the input file checked.
+// host's own streams. `Input_Checked` is set to the input file checked, and
+// `Streams` to what the host's streams are among the run files.
 bool Check_Run_Files(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
-                     Input_Identity& Input_Checked, std::string& Error) {
+                     Input_Identity& Input_Checked, Run_Files_Of_Streams& Streams,
+                     std::string& Error) {
   if (!Check_Run_Names(Paths, b_Host_Writes_Name_Files, Error)) return false;
   if (!Paths.Input.empty()) {
     const std::string Input = Reached_Path(Paths, Paths.Input);
@@ -178,15 +183,17 @@ bool Check_Run_Files(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
     Input_Checked = Identify_Input(Input);
     if (b_Host_Writes_Name_Files && !Check_Input_Not_Name_File(Paths, Error)) return false;
   }
-  if (!Check_Distinct_Run_Files(Paths, Error)) return false;
+  if (!Check_Distinct_Run_Files(Paths, true, Streams, Error)) return false;
   return Check_Outputs(Paths, Error);
 }
 
 // Prepares a run of the input file `Input`: the paths, their checks, the
 // lock of the run folder and the name files. Every check of a name comes
-// before anything is written. Returns false with `Error` set.
+// before anything is written. Returns false with `Error` set, and `Streams`
+// what the checks found the host's streams to be.
 bool Prepare_Input_Run(const std::string& Input, const std::string& Out_Dir,
-                       Host_Run_Paths& Paths, Input_Identity& Input_Checked, std::string& Error) {
+                       Host_Run_Paths& Paths, Input_Identity& Input_Checked,
+                       Run_Files_Of_Streams& Streams, std::string& Error) {
   if (!Check_Input(Input, Input, Error)) return false;
   // Planned in `Paths` itself, so that a refusal knows the input and the run
   // folder (Refuse).
@@ -194,19 +201,25 @@ bool Prepare_Input_Run(const std::string& Input, const std::string& Out_Dir,
   Paths = Names_As_Written(Paths);
   if (!Check_Names_Read_Back(Paths, Error)) return false;
   if (!Check_Run_Names(Paths, true, Error)) return false;
-  if (!Check_Distinct_Run_Files(Paths, Error)) return false;
+  // The moment-curvature files are compared with the streams once, in the
+  // folder locked, before anything is written there: they are in the run
+  // folder, so none of them exists (to be a stream's file) unless the folder
+  // does, and then the host creates nothing before the lock.
+  if (!Check_Distinct_Run_Files(Paths, false, Streams, Error)) return false;
   if (!Create_Run_Folder(Paths.Run_Folder, Error)) return false;
   if (!Check_Run_Folder(Paths.Run_Folder, Error)) return false;
   if (!Lock_Run_Folder(Paths, Error)) return false;
-  if (!Check_Run_Files(Paths, true, Input_Checked, Error)) return false;
+  if (!Check_Run_Files(Paths, true, Input_Checked, Streams, Error)) return false;
   return Write_Run_Name_Files(Paths, Error);
 }
 
 // Prepares a run on the name files already in `Folder` (as given): its lock,
 // then the names and their checks, the same checks as a run of an input file
-// makes, all in the folder locked. Returns false with `Error` set.
+// makes, all in the folder locked. Returns false with `Error` set, and
+// `Streams` what the checks found the host's streams to be.
 bool Prepare_Folder_Run(const std::string& Given, Host_Run_Paths& Paths,
-                        Input_Identity& Input_Checked, std::string& Error) {
+                        Input_Identity& Input_Checked, Run_Files_Of_Streams& Streams,
+                        std::string& Error) {
   // Resolved as the kernel resolves it: the folder the engine runs in.
   Paths.Run_Folder = Resolve_Folder(Given, Error);
   if (Paths.Run_Folder.empty()) return false;
@@ -221,7 +234,7 @@ bool Prepare_Folder_Run(const std::string& Given, Host_Run_Paths& Paths,
   if (!Lock_Run_Folder(Paths, Error)) return false;
   if (!Read_Names_File(Paths, Error)) return false;
   if (!Read_Mphi_Names_File(Paths, Error)) return false;
-  return Check_Run_Files(Paths, false, Input_Checked, Error);
+  return Check_Run_Files(Paths, false, Input_Checked, Streams, Error);
 }
 
 // Where the run's files are after the run, as the host tells the user.
@@ -362,14 +375,15 @@ int main(int argc, char** argv) {
 
   Host_Run_Paths Paths;
   Input_Identity Input_Checked;  // the input file the checks passed
+  Run_Files_Of_Streams Streams;  // what the checks found the host's streams to be
   std::string Error;
   if (!Input.empty()) {
-    if (!Prepare_Input_Run(Input, Out_Dir, Paths, Input_Checked, Error)) {
-      return Refuse(Paths, Error);
+    if (!Prepare_Input_Run(Input, Out_Dir, Paths, Input_Checked, Streams, Error)) {
+      return Refuse(Paths, Streams, Error);
     }
   } else {
-    if (!Prepare_Folder_Run(Existing_Folder, Paths, Input_Checked, Error)) {
-      return Refuse(Paths, Error);
+    if (!Prepare_Folder_Run(Existing_Folder, Paths, Input_Checked, Streams, Error)) {
+      return Refuse(Paths, Streams, Error);
     }
   }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "base/platform.hpp"
+#include "host/test_seams.hpp"
 
 namespace {
 
@@ -67,11 +68,30 @@ File_Identity Identity_Of(const struct stat& Status, const std::string& Path) {
   return Id;
 }
 
-// The identity of the file open on `Descriptor`; not existing when none is.
-File_Identity Identify_Stream(int Descriptor) {
+// The identity of the file that the standard stream `Stream` (1 or 2)
+// writes into and keeps, which a file of the run can be: a regular file, or
+// a block device. A terminal and /dev/null (character devices), a pipe or a
+// socket keep nothing at a place where a run file's text is, and are no file
+// of the run: for them, as for a closed stream, the identity is of no file,
+// and no name need be looked up.
+File_Identity Held_File_Of_Stream(int Stream) {
   struct stat Status;
-  if (::fstat(Descriptor, &Status) != 0) return File_Identity{};
+  if (::fstat(Stream, &Status) != 0) return File_Identity{};
+  if (!S_ISREG(Status.st_mode) && !S_ISBLK(Status.st_mode)) return File_Identity{};
   return Identity_Of(Status, {});
+}
+
+// The identity of the existing file that `Path` leads to (links followed),
+// by one look-up; of no file when it leads to none. A stream's file exists,
+// so a name that leads to no file is none of the streams'.
+File_Identity Identify_Existing(const std::string& Path) {
+  struct stat Status;
+  if (::stat(Path.c_str(), &Status) != 0) {
+    File_Identity Id;
+    Id.Path = Path;
+    return Id;
+  }
+  return Identity_Of(Status, Path);
 }
 
 // Same_Held_File for run files reached through the folder locked: two files
@@ -113,50 +133,69 @@ const char* Stream_Text(int Stream) {
              : "standard error, where quarn-run writes its messages";
 }
 
-// The input (of identity `Input`) or the name file of the run folder that
-// the file `Id` of a standard stream is, as a refusal names it ("the input
-// file pile.inp", "the name file NAMES.DAT"); "" when it is none of them. A
-// stream that is no file of its own (a terminal, /dev/null, a pipe) is none.
-std::string Kept_File_Of_Stream(const Host_Run_Paths& Paths, const File_Identity& Input,
-                                const File_Identity& Id) {
-  if (!Id.b_Exists || Id.b_Character_Device) return {};
-  if (!Paths.Input.empty() && Same_Run_File(Input, Id)) {
-    return "the input file " + Shown_Name(Paths.Input);
-  }
-  if (Paths.Run_Folder.empty()) return {};
-  for (const char* Name_File : {NAMES_FILE, MPHI_NAMES_FILE}) {
-    if (Same_Run_File(Identify_Name(Reached_Path(Paths, Name_File)), Id)) {
-      return std::string("the name file ") + Name_File;
+// Find_Run_Files_Of_Streams with `Ids` the identities of the input and the
+// three outputs (of no file for a blank name) when the caller has them, else
+// nullptr; the moment-curvature files compared when `b_Curves`. Every name is
+// looked up at most once, whatever number of streams keep what is written to
+// them, and none when neither does; the look stops once each such stream is
+// found.
+Run_Files_Of_Streams Find_Run_Files(const Host_Run_Paths& Paths, const File_Identity* Ids,
+                                    bool b_Curves) {
+  Run_Files_Of_Streams Found;
+  Found.b_Complete = b_Curves;
+  Stream_Run_File* const Of[2] = {&Found.Output, &Found.Error};
+  const File_Identity Streams[2] = {Held_File_Of_Stream(STDOUT_FILENO),
+                                    Held_File_Of_Stream(STDERR_FILENO)};
+  int i_Left = Streams[0].b_Exists + Streams[1].b_Exists;  // streams not yet found
+  if (i_Left == 0) return Found;
+  const std::string* const Files[] = {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages};
+  File_Identity Own_Ids[4];
+  if (Ids == nullptr) {
+    for (int i = 0; i < 4; ++i) {
+      if (!Files[i]->empty()) Own_Ids[i] = Identify_File(Reached_Path(Paths, *Files[i]));
     }
+    Ids = Own_Ids;
   }
-  return {};
+  // Marks each stream still to be found that is the file `File`, as `Named`
+  // gives its name (made only for a stream that is it).
+  auto Match = [&](const File_Identity& File, bool b_Output, auto Named) {
+    for (int k = 0; k < 2; ++k) {
+      if (!Streams[k].b_Exists || !Of[k]->Named.empty() || !Same_Run_File(File, Streams[k])) {
+        continue;
+      }
+      *Of[k] = Stream_Run_File{Named(), b_Output};
+      --i_Left;
+    }
+  };
+  for (int j = 1; j < 4 && i_Left > 0; ++j) {
+    if (Files[j]->empty()) continue;
+    Match(Ids[j], true, [&] { return "the output file " + Shown_Name(*Files[j]); });
+  }
+  for (std::size_t j = 0; b_Curves && j < Paths.Curves.size() && i_Left > 0; ++j) {
+    const std::string& Curve = Paths.Curves[j];
+    Seam_Reached("curve-look-up");
+    Match(Identify_Existing(Reached_Path(Paths, Curve)), true,
+          [&] { return "the output file " + Shown_Name(Curve); });
+  }
+  if (!Paths.Input.empty() && i_Left > 0) {
+    Match(Ids[0], false, [&] { return "the input file " + Shown_Name(Paths.Input); });
+  }
+  if (Paths.Run_Folder.empty()) return Found;
+  for (const char* Name_File : {NAMES_FILE, MPHI_NAMES_FILE}) {
+    if (i_Left == 0) break;
+    Match(Identify_Name(Reached_Path(Paths, Name_File)), false,
+          [&] { return std::string("the name file ") + Name_File; });
+  }
+  return Found;
 }
 
-// Why the standard stream `Stream` (1 or 2) may not take the host's lines:
-// it is the file of an output (a moment-curvature file of `Paths.Curves`
-// included), of the input or of a name file; "" when it may. `Ids` are the
-// identities of the input and the three outputs.
-std::string Stream_Refusal(const Host_Run_Paths& Paths, const File_Identity (&Ids)[4],
-                           int Stream) {
-  const File_Identity Id = Identify_Stream(Stream);
-  // Nothing the run writes or reads can be a stream that is no file of its own.
-  if (!Id.b_Exists || Id.b_Character_Device) return {};
-  const std::string* const Outputs[] = {&Paths.Report, &Paths.Plot, &Paths.Messages};
-  const std::string* Same = nullptr;
-  for (int j = 0; j < 3 && Same == nullptr; ++j) {
-    if (!Outputs[j]->empty() && Same_Run_File(Ids[j + 1], Id)) Same = Outputs[j];
-  }
-  for (const std::string& Curve : Paths.Curves) {
-    if (Same != nullptr) break;
-    if (Same_Run_File(Identify_File(Reached_Path(Paths, Curve)), Id)) Same = &Curve;
-  }
-  if (Same != nullptr) {
-    return "the output file " + Shown_Name(*Same) + " is the host's " + Stream_Text(Stream) +
-           "; give the outputs other names or send that stream elsewhere";
-  }
-  const std::string Kept = Kept_File_Of_Stream(Paths, Ids[0], Id);
-  if (Kept.empty()) return {};
-  return Kept + " is the host's " + Stream_Text(Stream) + "; send that stream elsewhere";
+// Why the standard stream `Stream` (1 or 2), the file `Found` of the run,
+// may not take the host's lines; "" when it is no file of the run.
+std::string Stream_Refusal(const Stream_Run_File& Found, int Stream) {
+  if (Found.Named.empty()) return {};
+  return Found.Named + " is the host's " + Stream_Text(Stream) +
+         (Found.b_Output ? "; give the outputs other names or send that stream elsewhere"
+                         : "; send that stream elsewhere");
 }
 
 }  // namespace
@@ -257,13 +296,16 @@ bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
   return true;
 }
 
-bool Stream_Is_Kept_Run_File(const Host_Run_Paths& Paths, int Stream) {
-  const File_Identity Input =
-      Paths.Input.empty() ? File_Identity{} : Identify_File(Reached_Path(Paths, Paths.Input));
-  return !Kept_File_Of_Stream(Paths, Input, Identify_Stream(Stream)).empty();
+const Stream_Run_File& Run_Files_Of_Streams::Of(int Stream) const {
+  return Stream == STDOUT_FILENO ? Output : Error;
 }
 
-bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, std::string& Error) {
+Run_Files_Of_Streams Find_Run_Files_Of_Streams(const Host_Run_Paths& Paths) {
+  return Find_Run_Files(Paths, nullptr, true);
+}
+
+bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, bool b_Curves,
+                              Run_Files_Of_Streams& Streams, std::string& Error) {
   const std::string* const Files[] = {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages};
   File_Identity Ids[4];
   for (int i = 0; i < 4; ++i) {
@@ -283,8 +325,9 @@ bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, std::string& Error) {
   // engine has written the outputs: an output that is one of those files
   // would have its beginning overwritten by them, and the input or a name
   // file would take them as its own lines.
+  Streams = Find_Run_Files(Paths, Ids, b_Curves);
   for (const int Stream : {STDOUT_FILENO, STDERR_FILENO}) {
-    const std::string Refusal = Stream_Refusal(Paths, Ids, Stream);
+    const std::string Refusal = Stream_Refusal(Streams.Of(Stream), Stream);
     if (Refusal.empty()) continue;
     Error = Refusal;
     return false;

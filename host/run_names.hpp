@@ -40,23 +40,50 @@ bool Check_Names_Read_Back(const Host_Run_Paths& Paths, std::string& Error);
 bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
                      std::string& Error);
 
+// The file of the run that a standard stream is, as a refusal names it.
+struct Stream_Run_File {
+  // "the output file run.out", "the input file run.inp", "the name file
+  // NAMES.DAT"; "" when the stream is no file of the run.
+  std::string Named;
+  // Whether it is an output (a moment-curvature file included), whose
+  // beginning the host's lines would overwrite, rather than the input or a
+  // name file, whose own lines they would become.
+  bool b_Output = false;
+};
+
+// What the host's standard output and standard error are among the files of
+// a run, found by one look at the run's names.
+struct Run_Files_Of_Streams {
+  Stream_Run_File Output;  // standard output
+  Stream_Run_File Error;   // standard error
+  // Whether every file of the run was compared, the moment-curvature files
+  // included; a look that left them out answers for the others only.
+  bool b_Complete = false;
+
+  // The file of the run that the stream `Stream` (1 or 2) is.
+  const Stream_Run_File& Of(int Stream) const;
+};
+
+// Which file of the run of `Paths` each standard stream is: an output (the
+// report, the plot file, the run-message file, a moment-curvature file of
+// `Paths.Curves`), the input (links followed, as the engine opens it), or
+// NAMES.DAT or M_vs_EI_report_names.txt of the run folder (by that very
+// name, a symbolic link not followed, as the host replaces it), reached as
+// Reached_Path gives them; each name looked up once for both streams, and
+// none when neither stream keeps what is written to it (a terminal,
+// /dev/null, a pipe), nor while `Paths` holds no names yet. The host writes
+// none of its lines, not even a refusal, into such a file.
+Run_Files_Of_Streams Find_Run_Files_Of_Streams(const Host_Run_Paths& Paths);
+
 // Refuses run files of which one would overwrite another, as the engine
 // would refuse them (runtime error 62): an output that is the input, or an
 // output that is another output (Same_Held_File: names of one file, links
-// followed; any number of outputs may be /dev/null); an output, a
-// moment-curvature file of `Paths.Curves` included, that is the file of the
-// host's standard output or standard error, which the host's own lines would
-// overwrite; and a standard output or error that is the input file or a
-// name file of the run folder (Stream_Is_Kept_Run_File), which the host's
-// lines would write into. Blank names are left to the engine. Returns false
-// with `Error` set.
-bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, std::string& Error);
-
-// Whether the file of the standard stream `Stream` (1 or 2) is the input of
-// `Paths` (links followed, as the engine opens it) or NAMES.DAT or
-// M_vs_EI_report_names.txt of its run folder (by that very name, a symbolic
-// link not followed), reached as Reached_Path gives them: a file the host
-// must write none of its lines into, not even a refusal. A terminal,
-// /dev/null or a pipe is none of them; so is any stream while `Paths`
-// holds no input and no run folder yet.
-bool Stream_Is_Kept_Run_File(const Host_Run_Paths& Paths, int Stream);
+// followed; any number of outputs may be /dev/null); and a standard output or
+// error that is a file of the run (Find_Run_Files_Of_Streams): an output,
+// whose beginning the host's own lines would overwrite, the input or a name
+// file, which would take them as its own lines. The moment-curvature files
+// are compared with the streams when `b_Curves`. `Streams` is set to what
+// the streams were found to be, once they were looked at. Blank names are
+// left to the engine. Returns false with `Error` set.
+bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, bool b_Curves,
+                              Run_Files_Of_Streams& Streams, std::string& Error);

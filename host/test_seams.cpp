@@ -1,14 +1,16 @@
-// Points where a test build of the host stops or fails on purpose, to show what each step leaves.
+// Points where a test build of the host stops, fails or counts on purpose, to show what each step does.
 #include "host/test_seams.hpp"
 
 #ifdef QUARN_HOST_TEST_SEAMS
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -57,8 +59,21 @@ bool Seam_Fails(const char* Step) {
   return true;
 }
 
+void Seam_Reached(const char* Step) {
+  const char* Count_File = std::getenv("QUARN_RUN_SEAM_COUNT");
+  if (Count_File == nullptr || *Count_File == '\0') return;
+  const int File = ::open(Count_File, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (File < 0) return;
+  const std::string Line = std::string(Step) + "\n";
+  // One write of the whole line; one that fails shows in the test as a count too small.
+  [[maybe_unused]] const ssize_t i_Written = ::write(File, Line.data(), Line.size());
+  ::close(File);
+}
+
 #else
 
 bool Seam_Fails(const char*) { return false; }
+
+void Seam_Reached(const char*) {}
 
 #endif

@@ -1,4 +1,4 @@
-// Points where a test build of the host stops or fails on purpose, to show what each step leaves.
+// Points where a test build of the host stops, fails or counts on purpose, to show what each step does.
 #pragma once
 
 // Called before each step named `Step` whose failure or interruption the
@@ -12,3 +12,9 @@
 // EIO, EINVAL, ENOTSUP, ENOSPC). In quarn-run it does nothing. Returns true
 // when the step is to fail, with errno set.
 bool Seam_Fails(const char* Step);
+
+// Called at each step named `Step` that the tests count ("curve-look-up", a
+// moment-curvature name looked up to tell whether a standard stream is that
+// file). In quarn-run-seams, QUARN_RUN_SEAM_COUNT=FILE appends the step's
+// name and a line feed to FILE at each call; in quarn-run it does nothing.
+void Seam_Reached(const char* Step);

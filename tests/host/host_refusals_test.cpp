@@ -369,8 +369,9 @@ TEST(HostRefusals, RunFilesThatWouldOverwriteOneAnother) {
 // engine has written the outputs: an output (a moment-curvature file
 // included) that is the file one of those streams goes to would have its
 // beginning overwritten, so it is refused in both forms, the engine never
-// run and the file left as it was. A stream
-// that goes to /dev/null holds nothing, and outputs named /dev/null run.
+// run and the file left as the shell left it: the refusal goes to the other
+// stream, and nowhere when both streams are files of the run. A stream that
+// goes to /dev/null holds nothing, and outputs named /dev/null run.
 TEST(HostRefusals, OutputsThatAreTheHostsOwnStreams) {
   const std::string kStdout =
       "quarn-run: the output file {} is the host's standard output, where quarn-run prints the "
@@ -384,22 +385,24 @@ TEST(HostRefusals, OutputsThatAreTheHostsOwnStreams) {
     const char* Arguments;  // the shell's redirections included
     const char* Output;     // the output named in the line
     const std::string& Line;
-    const char* Line_File;  // the file the line goes to; nullptr for the test's pipe
+    bool b_Said;              // whether the line reaches the test's pipe (the other stream)
+    const char* Stream_File;  // the file the stream goes to, which the shell emptied
   };
   const Case kCases[] = {
-      {"-C with the report /dev/stdout, standard output a file",
+      {"-C with the report /dev/stdout, both streams a file",
        "run.inp\n/dev/stdout\nrun.plot\nrun.msg\n", "-C {}/run >{}/host.txt 2>&1",
-       "/dev/stdout", kStdout, "host.txt"},
+       "/dev/stdout", kStdout, false, "host.txt"},
       {"-C with the run messages /dev/stderr, standard error a file",
        "run.inp\nrun.out\nrun.plot\n/dev/stderr\n", "-C {}/run 2>{}/host.txt", "/dev/stderr",
-       kStderr, "host.txt"},
+       kStderr, true, "host.txt"},
       {"the report the file standard output goes to", nullptr, "{}/run/run.inp >{}/run/run.out",
-       "run.out", kStdout, nullptr},
+       "run.out", kStdout, true, "run/run.out"},
       {"a moment-curvature file the file standard output goes to", nullptr,
-       "{}/run/run.inp >{}/run/run_M_vs_EI_001.txt", "run_M_vs_EI_001.txt", kStdout, nullptr},
+       "{}/run/run.inp >{}/run/run_M_vs_EI_001.txt", "run_M_vs_EI_001.txt", kStdout, true,
+       "run/run_M_vs_EI_001.txt"},
       {"-C with a moment-curvature file the file standard error goes to",
        "run.inp\nrun.out\nrun.plot\nrun.msg\n", "-C {}/run 2>{}/run/run_001.txt",
-       "run_001.txt", kStderr, "run/run_001.txt"},
+       "run_001.txt", kStderr, true, "run/run_001.txt"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Name);
@@ -409,9 +412,9 @@ TEST(HostRefusals, OutputsThatAreTheHostsOwnStreams) {
     if (c.Names != nullptr) Folder.Write_File("run/NAMES.DAT", c.Names);
     const Host_Result r = Run_Host(With_Folder(c.Arguments, Folder.Path()));
     EXPECT_EQ(r.i_Exit, 4) << r.Output;
-    const std::string Line = With_Folder(c.Line, c.Output);
-    EXPECT_EQ(c.Line_File == nullptr ? r.Output : Folder.Read_File(c.Line_File), Line);
-    // The engine never ran: nothing of it in the file the stream goes to.
+    EXPECT_EQ(r.Output, c.b_Said ? With_Folder(c.Line, c.Output) : "");
+    // Neither the engine nor the host wrote into the file the stream goes to.
+    EXPECT_EQ(Folder.Read_File(c.Stream_File), "");
     EXPECT_FALSE(Folder.Exists("run/run.msg"));
     EXPECT_EQ(Folder.Read_File("run/run.out"), "");
   }
@@ -424,21 +427,30 @@ TEST(HostRefusals, OutputsThatAreTheHostsOwnStreams) {
   EXPECT_TRUE(Contains(Folder.Read_File("run/run.msg"), "The analysis ended normally."));
 }
 
-// A standard output or error that is the input file or a name file of the
-// run folder (quarn-run pile.inp >> pile.inp, quarn-run -C . >>
-// M_vs_EI_report_names.txt) would take the host's lines as its own: the
-// input would change under the run, and the next run would read "QGO
-// result: 0" as a name. Refused in both forms, the engine never run, and no
-// line of the host written into that file, the refusal's own included: it
-// goes to the other stream, or nowhere when both are such files. Every file
-// of the folder stays as it was.
-TEST(HostRefusals, InputAndNameFilesThatAreTheHostsOwnStreams) {
+// A standard output or error that is a file of the run would take the
+// host's lines: the input (quarn-run pile.inp >> pile.inp) would change
+// under the run, a name file (quarn-run -C . >> M_vs_EI_report_names.txt)
+// would give the next run "QGO result: 0" as a name, and an output of an
+// earlier run (quarn-run pile.inp 2>> pile.out, or 2<> pile.out, which
+// writes over its first bytes) would get the refusal in place of its own
+// text. Refused in both forms, the engine never run, and no line of the host
+// written into such a file, the refusal's own included, whatever check
+// refuses the run (one made while the paths are planned too): it goes to
+// the other stream, or nowhere when both are files of the run. Every file of
+// the folder stays as it was, byte for byte.
+TEST(HostRefusals, RunFilesThatAreTheHostsOwnStreams) {
   const std::string kStdout =
       " is the host's standard output, where quarn-run prints the run's files and result; send "
       "that stream elsewhere\n";
   const std::string kStderr =
       " is the host's standard error, where quarn-run writes its messages; send that stream "
       "elsewhere\n";
+  const std::string kOutputStdout =
+      " is the host's standard output, where quarn-run prints the run's files and result; give "
+      "the outputs other names or send that stream elsewhere\n";
+  const std::string kOutputStderr =
+      " is the host's standard error, where quarn-run writes its messages; give the outputs "
+      "other names or send that stream elsewhere\n";
   struct Case {
     const char* Name;
     const char* Arguments;  // the shell's redirections included; {} the folder
@@ -468,15 +480,56 @@ TEST(HostRefusals, InputAndNameFilesThatAreTheHostsOwnStreams) {
       {"-C, M_vs_EI_report_names.txt, standard error appended to it",
        "-C {}/run 2>>{}/run/M_vs_EI_report_names.txt",
        "quarn-run: the name file M_vs_EI_report_names.txt" + kStderr},
+      {"an input given through a symbolic link, standard error appended to its target",
+       "{}/run/link.inp 2>>{}/run/run.inp", "quarn-run: the input file link.inp" + kStderr},
+      // Refused while the paths are planned: the input is the name file.
+      {"the input NAMES.DAT, standard error appended to it",
+       "{}/run/NAMES.DAT 2>>{}/run/NAMES.DAT",
+       "quarn-run: the input file must not be named NAMES.DAT\n"},
+      {"the report, standard error appended to it", "{}/run/run.inp 2>>{}/run/run.out",
+       "quarn-run: the output file run.out" + kOutputStderr},
+      {"the report, standard error read and written", "{}/run/run.inp 2<>{}/run/run.out",
+       "quarn-run: the output file run.out" + kOutputStderr},
+      {"the plot file, standard error appended to it", "{}/run/run.inp 2>>{}/run/run.plot",
+       "quarn-run: the output file run.plot" + kOutputStderr},
+      {"the run messages, standard error read and written", "{}/run/run.inp 2<>{}/run/run.msg",
+       "quarn-run: the output file run.msg" + kOutputStderr},
+      {"a moment-curvature file, standard error appended to it",
+       "{}/run/run.inp 2>>{}/run/run_M_vs_EI_001.txt",
+       "quarn-run: the output file run_M_vs_EI_001.txt" + kOutputStderr},
+      {"the report, standard output read and written", "{}/run/run.inp 1<>{}/run/run.out",
+       "quarn-run: the output file run.out" + kOutputStdout},
+      {"-C, the report, standard error appended to it", "-C {}/run 2>>{}/run/run.out",
+       "quarn-run: the output file run.out" + kOutputStderr},
+      {"-C, the plot file, standard error read and written", "-C {}/run 2<>{}/run/run.plot",
+       "quarn-run: the output file run.plot" + kOutputStderr},
+      {"-C, the run messages, standard error appended to it", "-C {}/run 2>>{}/run/run.msg",
+       "quarn-run: the output file run.msg" + kOutputStderr},
+      {"-C, a moment-curvature file, standard error read and written",
+       "-C {}/run 2<>{}/run/run_001.txt",
+       "quarn-run: the output file run_001.txt" + kOutputStderr},
       // Nowhere to say it: the exit status alone does.
       {"the input, both streams appended to it", "{}/run/run.inp >>{}/run/run.inp 2>&1", ""},
       {"-C, NAMES.DAT, both streams appended to it", "-C {}/run >>{}/run/NAMES.DAT 2>&1", ""},
+      {"the report and the run messages, one stream each",
+       "{}/run/run.inp >>{}/run/run.out 2>>{}/run/run.msg", ""},
+      {"the input and a moment-curvature file, one stream each",
+       "{}/run/run.inp >>{}/run/run.inp 2<>{}/run/run_M_vs_EI_001.txt", ""},
+      {"-C, the plot file, both streams read and written", "-C {}/run 1<>{}/run/run.plot 2>&1",
+       ""},
+      {"-C, a moment-curvature file and NAMES.DAT, one stream each",
+       "-C {}/run >>{}/run/run_001.txt 2>>{}/run/NAMES.DAT", ""},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Name);
     Temp_Run_Folder Folder;
     Write_Names(Folder, "run", "run.inp");
     Folder.Write_File("run/run.inp", kMinimalInput);
+    // Outputs of an earlier run, of either form.
+    for (const char* Output : {"run.out", "run.plot", "run.msg", "run_001.txt",
+                               "run_M_vs_EI_001.txt"}) {
+      Folder.Write_File(std::string("run/") + Output, std::string("an earlier ") + Output + "\n");
+    }
     fs::create_hard_link(Folder.Path() / "run" / "NAMES.DAT", Folder.Path() / "run" / "names-copy");
     fs::create_symlink("run.inp", Folder.Path() / "run" / "link.inp");
     const std::map<std::string, std::string> Before = Snapshot_Of(Folder.Path());

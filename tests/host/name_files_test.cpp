@@ -120,36 +120,53 @@ TEST(NameFiles, LinksByTheNamesOfTheNameFilesAreReplacedNotFollowed) {
 
 // A name file left as a second name (a hard link) or a symbolic link of a
 // run file is replaced, not refused and not written through: the input or
-// output it shared keeps its text, and the run goes on.
+// output it shared keeps its text, and the run goes on. So too a NAMES.DAT
+// that is a symbolic link to the file that the host's standard output is
+// appended to: that file is not the name file the host replaces, and it
+// keeps its text, followed by the host's lines.
 TEST(NameFiles, StaleLinksOfRunFilesByTheNamesOfTheNameFilesAreReplaced) {
   struct Case {
     const char* Name;
     const char* Target;  // in the folder
     bool b_Symbolic;
+    bool b_Output_Appended;  // the host's standard output appended to the target
   };
   const Case kCases[] = {
-      {"NAMES.DAT a symbolic link to the input", "pile.inp", true},
-      {"NAMES.DAT a second name of the input", "pile.inp", false},
-      {"NAMES.DAT a symbolic link to the report", "pile.out", true},
-      {"NAMES.DAT a second name of the report", "pile.out", false},
+      {"NAMES.DAT a symbolic link to the input", "pile.inp", true, false},
+      {"NAMES.DAT a second name of the input", "pile.inp", false, false},
+      {"NAMES.DAT a symbolic link to the report", "pile.out", true, false},
+      {"NAMES.DAT a second name of the report", "pile.out", false, false},
+      {"NAMES.DAT a symbolic link to the file standard output is appended to", "notes.txt",
+       true, true},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Name);
     Temp_Run_Folder Folder;
     Folder.Write_File("pile.inp", kMinimalInput);
     Folder.Write_File("pile.out", "an old report\n");
+    Folder.Write_File("notes.txt", "notes\n");
     const fs::path Names = Folder.Path() / "NAMES.DAT";
     if (c.b_Symbolic) {
       fs::create_symlink(c.Target, Names);
     } else {
       fs::create_hard_link(Folder.Path() / c.Target, Names);
     }
-    const Host_Result r = Run_Host_Arguments({(Folder.Path() / "pile.inp").string()});
+    const std::string In = Folder.Path().string() + "/";
+    const Host_Result r =
+        c.b_Output_Appended ? Run_Host(In + "pile.inp >>" + In + c.Target)
+                            : Run_Host_Arguments({In + "pile.inp"});
     EXPECT_EQ(r.i_Exit, 0) << r.Output;
     EXPECT_EQ(Folder.Read_File("pile.inp"), kMinimalInput);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Names)));
     EXPECT_EQ(Folder.Read_File("NAMES.DAT"), "pile.inp\npile.out\npile.plot\npile.msg\n");
     EXPECT_TRUE(Contains(Folder.Read_File("pile.out"), "The analysis ended normally."));
+    if (c.b_Output_Appended) {
+      EXPECT_EQ(Folder.Read_File(c.Target), "notes\nInput:        " + In +
+                                                "pile.inp\nReport:       " + In +
+                                                "pile.out\nPlot file:    " + In +
+                                                "pile.plot\nRun messages: " + In +
+                                                "pile.msg\nQGO result: 0\n");
+    }
   }
 }
 

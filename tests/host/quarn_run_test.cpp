@@ -189,6 +189,56 @@ TEST(QuarnRun, NeverOverwritesTheInputFile) {
   EXPECT_EQ(Folder.Read_File("pile.out"), kMinimalInput);
 }
 
+// The host tells whether a standard stream is a moment-curvature file by
+// looking up each curve name once in a run, for both streams together, and
+// only when a stream is a file: a terminal, /dev/null or a pipe keeps
+// nothing that a run file could be, and costs no look-up. A run refused
+// after the streams were looked at does not look again to route its
+// refusal; one refused before that looks once. Counted through the host
+// with its test seams, which notes each look-up in a file.
+TEST(QuarnRun, CurveNamesAreLookedUpOnceAndOnlyForAStreamThatIsAFile) {
+  struct Case {
+    const char* Name;
+    const char* Arguments;  // the shell's redirections included; {} the folder
+    int i_Exit;
+    std::size_t i_Look_Ups;
+  };
+  const Case kCases[] = {
+      {"-C, standard error a file", "-C {} 2>>{}/host.txt", 0, 100},
+      {"-C, both streams files", "-C {} >>{}/host.txt 2>>{}/errors.txt", 0, 100},
+      {"-C, both streams one file", "-C {} >>{}/host.txt 2>&1", 0, 100},
+      {"-C, standard output /dev/null, standard error the test's pipe", "-C {} >/dev/null", 0,
+       0},
+      {"-C, both streams the test's pipe", "-C {}", 0, 0},
+      {"an input, standard error a file", "{}/run.inp 2>>{}/host.txt", 0, 100},
+      {"an input, standard output a file", "{}/run.inp >>{}/host.txt", 0, 100},
+      {"an input, both streams the test's pipe", "{}/run.inp", 0, 0},
+      // Refused for its report, a folder, after the look.
+      {"-C refused after the streams were looked at", "-C {} 2>>{}/host.txt", 4, 100},
+      // Refused before the look, with standard output the input.
+      {"an input refused before the look", "{}/run.inp >>{}/run.inp 2>>{}/host.txt", 4, 100},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(kMinimalInput);  // 100 curve names, of files that do not exist
+    if (c.i_Exit == 4) std::filesystem::create_directory(Folder.Path() / "run.out");
+    std::string Arguments = c.Arguments;
+    for (std::size_t At; (At = Arguments.find("{}")) != std::string::npos;) {
+      Arguments.replace(At, 2, Folder.Path().string());
+    }
+    const std::string Count_File = (Folder.Path() / "look-ups.txt").string();
+    Process_Options Options;
+    Options.Argv = {"/bin/sh", "-c", std::string(QUARN_HOST_SEAMS_PATH) + " " + Arguments};
+    Options.Extra_Environment = {"QUARN_RUN_SEAM_COUNT=" + Count_File};
+    const Host_Result r = Run_Process(Options);
+    EXPECT_EQ(r.i_Exit, c.i_Exit) << r.Output << Folder.Read_File("host.txt");
+    const std::vector<std::string> Look_Ups = Folder.Read_Lines("look-ups.txt");
+    EXPECT_EQ(Look_Ups.size(), c.i_Look_Ups);
+    for (const std::string& Line : Look_Ups) EXPECT_EQ(Line, "curve-look-up");
+  }
+}
+
 // The 256-character limit applies to the names as the name files hold them:
 // names inside the run folder are relative to it, so a long folder does not
 // count, while a name outside it stands whole. The last name of each file
