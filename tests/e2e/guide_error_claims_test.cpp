@@ -613,8 +613,9 @@ TEST(GuideErrorClaims, EveryNumberTheGuidesClaimHasARow) {
     Unreached.insert(u.i_Number);
   }
   std::set<int> Claimed;
-  for (const char* Name : {"input-file.md", "outputs.md"}) {
-    const std::string Guide = Read_Whole_File(fs::path(QUARN_SOURCE_DIR) / "docs" / Name);
+  for (const char* Name :
+       {"docs/input-file.md", "docs/outputs.md", "docs/quarn-run.md", "README.md"}) {
+    const std::string Guide = Read_Whole_File(fs::path(QUARN_SOURCE_DIR) / Name);
     ASSERT_FALSE(Guide.empty()) << Name;
     for (int n : Claimed_Numbers(Guide)) {
       Claimed.insert(n);

@@ -1,4 +1,4 @@
-// The outputs guide against the engine: chosen error and warning numbers, plot tags and report headings that runs write all appear in docs/outputs.md.
+// The outputs guide against the engine: chosen error and warning numbers, plot tags and report headings that runs write all appear in docs/outputs.md; so do the report sections the input guide names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -442,6 +442,56 @@ TEST(OutputsGuide, ExcerptsOfTheInputGuideAreWhatTheirExamplesHold) {
       Blocks.begin(), Blocks.end(), [](const Guide_Block& b) { return !Named_Example(b).empty(); }));
   EXPECT_GT(i_Named, 0u);
   Check_Excerpts(Input_Guide);
+}
+
+// The report headings of a run: the lines between two lines of 80 dashes,
+// without their blanks at either end.
+std::set<std::string> Report_Headings(const std::string& Report) {
+  const std::string kDashes(80, '-');
+  std::set<std::string> Headings;
+  std::istringstream In(Report);
+  std::string Line;
+  bool b_In_Heading = false;
+  while (std::getline(In, Line)) {
+    if (Line == kDashes) {
+      b_In_Heading = !b_In_Heading;
+    } else if (b_In_Heading && Line.find_first_not_of(' ') != std::string::npos) {
+      Headings.insert(Line.substr(Line.find_first_not_of(' '),
+                                  Line.find_last_not_of(' ') - Line.find_first_not_of(' ') + 1));
+    }
+  }
+  return Headings;
+}
+
+// The input guide's pushover block says which report section holds the
+// analysis; that heading is one a pushover run writes, and one the outputs
+// guide lists, and the guide links the outputs guide's section on it.
+TEST(OutputsGuide, TheInputGuideNamesThePushoverSectionTheReportWrites) {
+  const std::string Input_Guide =
+      Read_Whole_File(fs::path(QUARN_SOURCE_DIR) / "docs" / "input-file.md");
+  const std::size_t i_Block = Input_Guide.find("\n### `PILE PUSHOVER ANALYSIS DATA`\n");
+  ASSERT_NE(i_Block, std::string::npos) << "docs/input-file.md has no pushover block";
+  const std::string Block =
+      Collapse_Blanks(Input_Guide.substr(i_Block, Input_Guide.find("\n### ", i_Block + 1) - i_Block));
+  EXPECT_FALSE(Contains(Block, "no report section"));
+  const std::string kLead = "the report holds the section \"";
+  const std::size_t i_Lead = Block.find(kLead);
+  ASSERT_NE(i_Lead, std::string::npos) << "the pushover block names no report section";
+  const std::size_t i_Name = i_Lead + kLead.size();
+  const std::string Heading = Block.substr(i_Name, Block.find('"', i_Name) - i_Name);
+  ASSERT_FALSE(Heading.empty());
+  EXPECT_TRUE(Contains(Block, "(outputs.md#26-the-supplementary-analyses)"));
+  EXPECT_TRUE(Guide_Has("\n### 2.6 The supplementary analyses\n"));
+  EXPECT_TRUE(Guide_Has("| " + Heading + " | `ComputePushover YES` |")) << Heading;
+  // The examples with a pushover write the heading; one without writes none.
+  int i_Pushover_Runs = 0;
+  for (const Run_Outputs& r : Runs()) {
+    SCOPED_TRACE(r.Name);
+    const bool b_Pushover = Contains(r.Report, "Compute push-over analysis of pile");
+    i_Pushover_Runs += b_Pushover ? 1 : 0;
+    EXPECT_EQ(Report_Headings(r.Report).count(Heading), b_Pushover ? 1u : 0u) << Heading;
+  }
+  EXPECT_GT(i_Pushover_Runs, 0);
 }
 
 }  // namespace
