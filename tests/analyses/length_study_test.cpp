@@ -340,9 +340,9 @@ Supplementary_Pile Twenty_Foot_Pipe(int i_Cases, const std::string& Cases) {
 
 // Two load cases that each ask for the study: case 1 without thrust (every
 // trial answers), case 2 under 1.2E6 lb (its trials of 6 ft and shorter are
-// past buckling: Es L^2 / 12 is 1.04E6 lb at 6 ft, 1.41E6 lb at 7 ft). The rows of one study must not carry into the next: each
-// case's table, Line 11a and Line 12 records are, to the byte, those of that
-// case run alone. A second study that kept the first one's rows would run
+// past buckling: Es L^2 / 12 is 1.04E6 lb at 6 ft, 1.41E6 lb at 7 ft). The
+// rows of one study must not carry into the next: each case's table, Line
+// 11a and Line 12 records are, to the byte, those of that case run alone. A second study that kept the first one's rows would run
 // past the table's 20 rows; one that kept their trial numbers would show
 // the first study's responses on its rows past buckling.
 TEST(LengthStudy, EachOfTwoStudiesHasTheRowsOfItsCaseAlone) {
