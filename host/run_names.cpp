@@ -81,12 +81,15 @@ File_Identity Held_File_Of_Stream(int Stream) {
   return Identity_Of(Status, {});
 }
 
-// The identity of the existing file that `Path` leads to (links followed),
-// by one look-up; of no file when it leads to none. A stream's file exists,
-// so a name that leads to no file is none of the streams'.
-File_Identity Identify_Existing(const std::string& Path) {
+// The identity of the existing file by the name `Path`, by one look-up; of
+// no file when there is none. A stream's file exists, so a name that leads
+// to no file is none of the streams'. `b_Follow_Link`: the file a symbolic
+// link leads to (an output or a curve file, as the engine opens it), or the
+// file of that very name (a name file: a link by its name is replaced or
+// refused, never written through, so only the file of that name is it).
+File_Identity Identify_Existing(const std::string& Path, bool b_Follow_Link) {
   struct stat Status;
-  if (::stat(Path.c_str(), &Status) != 0) {
+  if ((b_Follow_Link ? ::stat(Path.c_str(), &Status) : ::lstat(Path.c_str(), &Status)) != 0) {
     File_Identity Id;
     Id.Path = Path;
     return Id;
@@ -111,19 +114,6 @@ bool Same_Run_File(const File_Identity& A, const File_Identity& B) {
     return A.Path == B.Path;
   }
   return Folder_A.st_dev == Folder_B.st_dev && Folder_A.st_ino == Folder_B.st_ino;
-}
-
-// The identity of the file by the name `Path` itself, a symbolic link not
-// followed: a link by a name file's name is replaced or refused, never
-// written through, so only the file of that name is the name file.
-File_Identity Identify_Name(const std::string& Path) {
-  struct stat Status;
-  if (::lstat(Path.c_str(), &Status) != 0) {
-    File_Identity Id;
-    Id.Path = Path;
-    return Id;
-  }
-  return Identity_Of(Status, Path);
 }
 
 // What the standard stream `Stream` (1 or 2) is where the host writes its lines.
@@ -174,7 +164,7 @@ Run_Files_Of_Streams Find_Run_Files(const Host_Run_Paths& Paths, const File_Iden
   for (std::size_t j = 0; b_Curves && j < Paths.Curves.size() && i_Left > 0; ++j) {
     const std::string& Curve = Paths.Curves[j];
     Seam_Reached("curve-look-up");
-    Match(Identify_Existing(Reached_Path(Paths, Curve)), true,
+    Match(Identify_Existing(Reached_Path(Paths, Curve), true), true,
           [&] { return "the output file " + Shown_Name(Curve); });
   }
   if (!Paths.Input.empty() && i_Left > 0) {
@@ -183,7 +173,7 @@ Run_Files_Of_Streams Find_Run_Files(const Host_Run_Paths& Paths, const File_Iden
   if (Paths.Run_Folder.empty()) return Found;
   for (const char* Name_File : {NAMES_FILE, MPHI_NAMES_FILE}) {
     if (i_Left == 0) break;
-    Match(Identify_Name(Reached_Path(Paths, Name_File)), false,
+    Match(Identify_Existing(Reached_Path(Paths, Name_File), false), false,
           [&] { return std::string("the name file ") + Name_File; });
   }
   return Found;
