@@ -204,8 +204,9 @@ double Solved_Pole(double rd_From) {
 // The 6-ft pipe on code 16 springs, free head under 10 kips, in sections
 // whose bending stiffness changes along it: refusal begins where the
 // solver's own head deflection passes through infinity, also where the last
-// increment is stiffer or softer than the rest (the solver's tip row then
-// averages the two stiffnesses) and where the pile stiffens with depth.
+// increment is stiffer or softer than the rest (the tip node's own stiffness
+// takes no part: the last increment bends with the node above the tip) and
+// where the pile stiffens with depth.
 TEST(PastBuckling, RefusalBeginsAtTheSolversOwnPole) {
   constexpr double E = 29.0e6;  // psi
   struct Row {
