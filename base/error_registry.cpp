@@ -170,6 +170,20 @@ constexpr Registered_Error kRegistry[] = {
      "The run files hold what was written before the error and a dump line."},
 };
 
+// Runtime error 68 when what the pile cannot hold is a negative pile-head
+// rotational restraint, not the axial thrust.
+constexpr Registered_Error kRestraint_Not_Held{
+    ERROR_SOLUTION_PAST_BUCKLING,
+    "The negative pile-head rotational restraint of the case named\n"
+    "below turns the pile head further than the pile in this soil can\n"
+    "resist at the computed deflections: the solution found is an\n"
+    "equilibrium the pile cannot hold, so no response can be reported:",
+    "Check the sign of the rotational restraint: a negative restraint\n"
+    "turns the pile head the way it already turns. Give a restraint of 0\n"
+    "or more, or a negative one smaller in size than the rotational\n"
+    "stiffness of the pile head in this soil.",
+    "The report holds the cases solved before; the named case has no results."};
+
 // The Solution of runtime error 88 for a pile-head stiffness term
 // (Error_Remedy::Stiffness_Series), in place of the registered one: the steps
 // of its series are lost in the rounding.
@@ -234,8 +248,8 @@ void Write_Block(const Registered_Error& Entry, std::string_view Detail,
 // when it is not empty.
 void Raise_With_Solution(int n, std::string_view Detail, Output_Unit* Unit_1,
                          Output_Unit* Unit_2, bool b_To_Standard_Error,
-                         std::string_view Solution) {
-  const Registered_Error* Entry = Find_Registered_Error(n);
+                         std::string_view Solution, const Registered_Error* Entry = nullptr) {
+  if (Entry == nullptr) Entry = Find_Registered_Error(n);
   if (Entry != nullptr) {
     if (Solution.empty()) Solution = Entry->Solution;
     Write_Block(*Entry, Detail, Solution, Unit_1, b_To_Standard_Error);
@@ -260,6 +274,13 @@ const Registered_Error* Registered_Errors_End() { return std::end(kRegistry); }
 void Raise_Registered_Error(int n, std::string_view Detail, Output_Unit* Unit_1,
                             Output_Unit* Unit_2, bool b_To_Standard_Error) {
   Raise_With_Solution(n, Detail, Unit_1, Unit_2, b_To_Standard_Error, {});
+}
+
+const Registered_Error& Restraint_Not_Held_Error() { return kRestraint_Not_Held; }
+
+void Raise_Error_Texts(const Registered_Error& Entry, std::string_view Detail,
+                       Output_Unit* Unit_1, Output_Unit* Unit_2) {
+  Raise_With_Solution(Entry.i_Error_Number, Detail, Unit_1, Unit_2, false, {}, &Entry);
 }
 
 void Raise_Result_Not_Finite(std::string_view Where, std::string_view Quantity,

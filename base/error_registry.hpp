@@ -134,6 +134,16 @@ const Registered_Error* Registered_Errors_End();
 void Raise_Registered_Error(int n, std::string_view Detail, Output_Unit* Unit_1,
                             Output_Unit* Unit_2, bool b_To_Standard_Error);
 
+// The texts of runtime error 68 (ERROR_SOLUTION_PAST_BUCKLING) when what the
+// pile cannot hold is a negative pile-head rotational restraint rather than
+// the axial thrust: the same number with its own Problem and Solution.
+const Registered_Error& Restraint_Not_Held_Error();
+
+// Raise_Registered_Error with the texts of `Entry` in place of those its
+// number has in the registry, to the two units only.
+void Raise_Error_Texts(const Registered_Error& Entry, std::string_view Detail,
+                       Output_Unit* Unit_1, Output_Unit* Unit_2);
+
 // Runtime error 88 (ERROR_RESULT_NOT_FINITE) for a value that is not a finite
 // number reaching a result. `Where` names the case, curve or analysis,
 // `Quantity` the value ("bending moment"), `Place` where along the pile or the

@@ -217,15 +217,36 @@ void Report_No_Convergence(int i_Limit, double rd_Tolerance) {
   Report_Error("RUN00010", 210);
 }
 
-// Runtime error 68: a converged solution past the buckling load of the pile.
-void Report_Solution_Past_Buckling(std::string_view Where, double rd_Thrust) {
+// Runtime error 68: a converged solution the pile cannot hold.
+void Report_Solution_Not_Held(std::string_view Where, Unheld_Load What) {
   const Decimal_Symbol Symbol = Run_Decimal_Symbol();
+  const Pile_Head_Condition_Record& BC = Pile_Head_Condition;
+  // Seven significant digits: a refused thrust and an accepted one beside it
+  // must not print alike.
+  auto Append_Value = [&](std::string& Text, double v, std::string_view Unit) {
+    Text += Left_Adjusted(Format_E(v, 15, 7, Symbol));
+    Text += ' ';
+    Text += Unit;
+  };
   std::string Detail(Where);
-  Detail += ", axial thrust = ";
-  Detail += Left_Adjusted(Format_E(rd_Thrust, 12, 4, Symbol));
-  Detail += ' ';
-  Detail += Unit_Labels.Unit_Force.Trimmed();
+  const bool b_Restraint = What == Unheld_Load::Rotational_Restraint;
+  if (b_Restraint) {
+    Detail += ", pile-head rotational restraint = ";
+    std::string Unit(Unit_Labels.Unit_Moment.Trimmed());
+    Unit += "/rad";
+    Append_Value(Detail, BC.rd_Rotational_Stiffness, Unit);
+  }
+  // The thrust is named whenever it is one; only a restraint is blamed
+  // without it.
+  if (!b_Restraint || BC.rd_Axial_Thrust != 0.0) {
+    Detail += ", axial thrust = ";
+    Append_Value(Detail, BC.rd_Axial_Thrust, Unit_Labels.Unit_Force.Trimmed());
+  }
   Detail += '.';
-  Raise_Registered_Error(ERROR_SOLUTION_PAST_BUCKLING, Detail, &Run_Files.Messages,
-                         &Run_Files.Report, false);
+  if (b_Restraint) {
+    Raise_Error_Texts(Restraint_Not_Held_Error(), Detail, &Run_Files.Messages, &Run_Files.Report);
+  } else {
+    Raise_Registered_Error(ERROR_SOLUTION_PAST_BUCKLING, Detail, &Run_Files.Messages,
+                           &Run_Files.Report, false);
+  }
 }

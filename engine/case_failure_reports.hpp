@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "engine/solution_stability.hpp"
+
 // Runtime error 28: the head deflection Y(1) or the largest change of
 // deflection of iteration k is not a finite number. Writes the block to the
 // report, one run-message line per node value that is not finite (Y, Es,
@@ -26,9 +28,14 @@ void Report_No_Convergence(int i_Limit, double rd_Tolerance);
 
 // Runtime error 68 (ERROR_SOLUTION_PAST_BUCKLING): the case converged on an
 // equilibrium the pile cannot hold (its secant system is not positive
-// definite). The registered block, to the run-message file and the report,
-// names the case (`Where`, "Load case 1") and its axial thrust rd_Thrust
-// (lb or kN):
-//   Load case 1, axial thrust = 0.1555E+07 lbs.
+// definite); `What` is the load to blame (Find_Unheld_Load), not None. The
+// block, to the run-message file and the report, names the case (`Where`,
+// "Load case 1") and the thrust of Pile_Head_Condition (lb or kN) with seven
+// significant digits:
+//   Load case 1, axial thrust = 0.1555000E+07 lbs.
+// or, for a negative rotational restraint, the restraint (in-lb/rad or
+// kN-m/rad) under the restraint's own Problem and Solution, then the thrust
+// when there is one:
+//   Load case 1, pile-head rotational restraint = -0.8000000E+09 in-lb/rad.
 // then Report_Error.
-void Report_Solution_Past_Buckling(std::string_view Where, double rd_Thrust);
+void Report_Solution_Not_Held(std::string_view Where, Unheld_Load What);

@@ -198,6 +198,16 @@ bool Check_Case_Results(const Case_Record& Case) {
   return false;
 }
 
+// True when the pile cannot hold the solution of the last pass; a case whose
+// failures are errors then ends with runtime error 68, naming what the pile
+// cannot hold.
+bool Is_Not_Held(const Case_Record& Case) {
+  const Unheld_Load What = Find_Unheld_Load();
+  if (What == Unheld_Load::None) return false;
+  if (Case.b_Failures_Are_Errors) Report_Solution_Not_Held(Case_Place(Case), What);
+  return true;
+}
+
 // The iterations of the case, from the set-up state.
 Case_Result Iterate_Case(const Case_Record& Case) {
   Pile_Solution_State_Record& S = Pile_Solution_State;
@@ -225,23 +235,23 @@ Case_Result Iterate_Case(const Case_Record& Case) {
     const bool b_Beyond_Limit = std::fabs(Node_Results.Y(i_Largest)) >= Case.rd_Deflection_Limit;
     if (b_Within && k > 5) {
       // A solution at or beyond the limit is no result, however well it
-      // converged: a case whose failures are errors ends as one that gives up.
+      // converged: a case whose failures are errors ends as one that gives
+      // up, or as one past buckling when the pile cannot hold it.
       if (b_Errors && b_Beyond_Limit) {
+        if (Is_Not_Held(Case)) return Solved(Case_Outcome::Unstable, k, i_Largest);
         Report_Excess_Deflection(i_Largest, Case.rd_Deflection_Limit);
         return Solved(Case_Outcome::Excess_Deflection, k, i_Largest);
       }
       if (!Check_Case_Results(Case)) return Solved(Case_Outcome::Error, k, i_Largest);
       // Past the buckling load the iteration can still settle, on an
       // equilibrium that any disturbance leaves: no response of the pile.
-      if (!Is_Solution_Stable()) {
-        if (b_Errors) {
-          Report_Solution_Past_Buckling(Case_Place(Case), Case.rd_Axial_Thrust);
-        }
-        return Solved(Case_Outcome::Unstable, k, i_Largest);
-      }
+      if (Is_Not_Held(Case)) return Solved(Case_Outcome::Unstable, k, i_Largest);
       return Solved(Case_Outcome::Converged, k, i_Largest);
     }
     if (!b_Within && k > Case.i_Give_Up_After && b_Beyond_Limit) {
+      // Past its pole a pile's solution runs far out: that is a case past
+      // buckling, not one loaded beyond its deflection limit.
+      if (b_Errors && Is_Not_Held(Case)) return Solved(Case_Outcome::Unstable, k, i_Largest);
       if (b_Errors) Report_Excess_Deflection(i_Largest, Case.rd_Deflection_Limit);
       return Solved(Case_Outcome::Excess_Deflection, k, i_Largest);
     }

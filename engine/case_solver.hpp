@@ -78,8 +78,10 @@ struct Case_Record {
   // 10 (iteration limit) or 28 (not a number) and its report blocks, and so
   // does one that converges with its largest deflection at or beyond
   // rd_Deflection_Limit (runtime error 9, outcome Excess_Deflection) or past
-  // the buckling load of the pile (runtime error 68, outcome Unstable);
-  // otherwise it writes nothing and only the outcome tells.
+  // the buckling load of the pile or beyond a negative rotational restraint
+  // it can hold (runtime error 68, outcome Unstable; also when a solution at
+  // or beyond the deflection limit is one the pile cannot hold); otherwise it
+  // writes nothing and only the outcome tells.
   bool b_Failures_Are_Errors;
 
   void Reset();  // a type-0 case of nothing; every caller sets what it solves
@@ -96,7 +98,11 @@ enum class Case_Outcome {
   Error,              // i_Error_Number became positive in a called routine
   // Converged, its results computed, but on an equilibrium the pile cannot
   // hold: the secant system of the solution is not positive definite (the
-  // thrust is past the buckling load of the pile on those springs).
+  // thrust is past the buckling load of the pile on those springs, or a
+  // negative rotational restraint turns the head further than the pile
+  // resists). With failures as errors, also a solution at or beyond the
+  // deflection limit whose system the pile cannot hold, converged or not;
+  // its results are then not computed.
   Unstable,
 };
 
@@ -128,8 +134,8 @@ struct Case_Result {
 // (Find_Non_Finite_Node_Result, whichever the caller): otherwise runtime error
 // 88 (288) names the case (Case_Name, i_Case_Number), the quantity and the
 // node, and the outcome is Error. Its secant system under the case's head
-// condition must then be positive definite (Is_Solution_Stable): otherwise
-// the outcome is Unstable, with the results computed.
+// condition must then be positive definite (Find_Unheld_Load), whatever its
+// thrust: otherwise the outcome is Unstable, with the results computed.
 //
 // Errors: a type outside 1..5 is runtime error 65 (265) before the head is
 // closed; errors of the criteria, the solution and the bending-stiffness

@@ -276,7 +276,10 @@ const Head_Closure& Build_Head_Equations(double h, double P, Head_Matrix& A, Hea
       // Row 3, the recursion of node 2: node 2's own equation, takes out y2.
       Set_Row(3, 0.0, 1.0, -a(2), b(2), 0.0);
       r(3) = c(2);
-      // Row 4, the second condition: takes out y0.
+      // Row 4, the second condition: takes out y0. The moment and the
+      // restraint rows are the energy's own row of y0, times 2 h^3 / EI(1);
+      // a held slope only substitutes.
+      static_assert(HEAD_MOMENT_ROW == 4);
       if (BC.i_Type_BC == HEAD_SHEAR_AND_MOMENT) {
         Set_Row(4, 0.0, 1.0, -2.0, 1.0, 0.0);
         r(4) = BC.rd_Head_Moment * h2 / R1;
@@ -291,9 +294,11 @@ const Head_Closure& Build_Head_Equations(double h, double P, Head_Matrix& A, Hea
       // Row 5, the recursion of node 1: node 1's own equation, takes out y1.
       Set_Row(5, 0.0, 0.0, 1.0, -a(1), b(1));
       r(5) = c(1);
-      static constexpr Head_Closure kClosure{
+      static constexpr Head_Closure kMoment_Closure{
+          5, 5, {{{1, 5, 0}, {4, 4, HEAD_MOMENT_PIVOT}, {2, 1, 0}, {3, 2, 2}, {5, 3, 1}}}};
+      static constexpr Head_Closure kSlope_Closure{
           5, 5, {{{1, 5, 0}, {4, 4, 0}, {2, 1, 0}, {3, 2, 2}, {5, 3, 1}}}};
-      return kClosure;
+      return BC.i_Type_BC == HEAD_SHEAR_AND_SLOPE ? kSlope_Closure : kMoment_Closure;
     }
     default: {
       // Unknowns y2, y1, y0, y-1 (columns 1-4).

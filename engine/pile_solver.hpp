@@ -7,6 +7,10 @@
 #include "model/pile_state.hpp"
 
 constexpr int HEAD_EQUATIONS = 5;                // largest head system (types 1-3)
+// The row of the second head condition (moment, slope or rotational
+// restraint) in the head system of types 1-3; it takes out y(0).
+constexpr int HEAD_MOMENT_ROW = 4;
+constexpr int HEAD_MOMENT_PIVOT = -1;            // Head_Pivot::i_Node of that row under types 1 and 3
 constexpr double SMALL_PIVOT_LIMIT = 1.0e-50;    // a pivot below this in magnitude is error 11
 
 // A dense matrix of the head equations, indexed (row, column) from 1, held
@@ -65,9 +69,12 @@ void Solve_Gauss_Elimination(Head_Matrix& A, Head_Vector& b, Head_Vector& x, int
 
 // One step of closing the pile at the head: row i_Row of the head equations
 // takes out the unknown of column i_Column. i_Node is 0 for a row that only
-// substitutes (the head condition, the recursion of node 3, a held head
-// deflection); otherwise it is the node (2 or 1) whose own equation the
-// row is, the recursion of that node divided by its diagonal D(i_Node).
+// substitutes (the head shear, a held slope, the recursion of node 3, a held
+// head deflection); HEAD_MOMENT_PIVOT for the moment row of a free or
+// restrained head (types 1 and 3), a positive multiple of the energy's row
+// of the ghost node y(0), whose pivot 1 + h R / (2 EI(1)) counts as a node's;
+// otherwise it is the node (2 or 1) whose own equation the row is, the
+// recursion of that node divided by its diagonal D(i_Node).
 struct Head_Pivot {
   int i_Row;
   int i_Column;

@@ -28,17 +28,25 @@ void Eliminate_Column(Head_Matrix& A, int k, int i, int j) {
 }
 
 // True when the head equations close the pile with positive pivots of its
-// nodes' own equations.
-bool Head_Pivots_Positive(double h, double P) {
+// nodes' own equations and of the head's moment row. With
+// b_Without_Restraint, the moment row of a restrained head (type 3) is that
+// of a restraint of 0.
+bool Head_Pivots_Positive(double h, double P, bool b_Without_Restraint) {
   const auto& D = Beam_Column_Work.D;
   Head_Matrix& A = Head_Work;
   const Head_Closure& Closure = Build_Head_Equations(h, P, A, Head_Right_Side);
+  if (b_Without_Restraint) {
+    A(HEAD_MOMENT_ROW, 2) = 1.0;
+    A(HEAD_MOMENT_ROW, 4) = 1.0;
+  }
   for (int s = 0; s < Closure.i_Pivots; ++s) {
     const Head_Pivot& Step = Closure.Pivot[s];
     const double rd_Pivot = A(Step.i_Row, Step.i_Column);
     if (Step.i_Node > 0) {
       // The node's own pivot: its recursion row was divided by D(node).
       if (!(rd_Pivot * D(Step.i_Node) > 0.0)) return false;
+    } else if (Step.i_Node == HEAD_MOMENT_PIVOT) {
+      if (!(rd_Pivot > 0.0)) return false;
     } else if (!(std::fabs(rd_Pivot) > 0.0) || !std::isfinite(rd_Pivot)) {
       return false;
     }
@@ -47,11 +55,8 @@ bool Head_Pivots_Positive(double h, double P) {
   return true;
 }
 
-}  // namespace
-
-bool Is_Solution_Stable() {
-  const double P = Pile_Head_Condition.rd_Axial_Thrust;
-  if (P <= 0.0) return true;
+// The verdict with the case's restraint, or with a restraint of 0.
+bool Holds(bool b_Without_Restraint) {
   const int n = Pile_Nodes.i_Number_of_Nodes;
   if (n < MIN_SOLUTION_NODES || n > MAX_SOLUTION_NODES) return false;
   // The pivots of the nodes below the head rows, as the solver divided by them.
@@ -59,5 +64,21 @@ bool Is_Solution_Stable() {
   for (int m = n; m >= 3; --m) {
     if (!(D(m) > 0.0)) return false;
   }
-  return Head_Pivots_Positive(Pile_Nodes.rd_Increment_Length, P);
+  return Head_Pivots_Positive(Pile_Nodes.rd_Increment_Length,
+                              Pile_Head_Condition.rd_Axial_Thrust, b_Without_Restraint);
+}
+
+}  // namespace
+
+bool Is_Solution_Stable() { return Holds(false); }
+
+Unheld_Load Find_Unheld_Load() {
+  if (Holds(false)) return Unheld_Load::None;
+  const Pile_Head_Condition_Record& BC = Pile_Head_Condition;
+  const bool b_Negative_Restraint = BC.i_Type_BC == HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS &&
+                                    BC.rd_Rotational_Stiffness < 0.0;
+  if (b_Negative_Restraint && (!(BC.rd_Axial_Thrust > 0.0) || Holds(true))) {
+    return Unheld_Load::Rotational_Restraint;
+  }
+  return Unheld_Load::Axial_Thrust;
 }

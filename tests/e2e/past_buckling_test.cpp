@@ -50,7 +50,9 @@ const char* const kRefusalHeading = "**** Runtime Error No. 68 ****";
 // The refusal block of load case 1 with the thrust rd_Thrust (lb or kN) in
 // the report and the run-message file, with no results of the case.
 void Expect_Refused(const Pile_Run& Run, double rd_Thrust, const char* Force_Label) {
-  std::string Thrust = Format_E(rd_Thrust, 12, 4);
+  // Seven significant digits: a refused thrust and an accepted one beside it
+  // do not print alike.
+  std::string Thrust = Format_E(rd_Thrust, 15, 7);
   Thrust.erase(0, Thrust.find_first_not_of(' '));
   EXPECT_EQ(Run.i_Result, 268) << Run.Report;
   for (const std::string* File : {&Run.Report, &Run.Messages}) {
@@ -170,7 +172,7 @@ TEST(PastBuckling, LRFDCombinationPastBucklingEndsTheRun) {
   const QGO_Run Run = Run_QGO(Input);
   EXPECT_EQ(Run.i_Result, 268) << Run.Report;
   Expect_In_Both_Files(Run, kRefusalHeading);
-  Expect_In_Both_Files(Run, "          LRFD load combination 2, axial thrust = 0.1296E+07 lbs.\n");
+  Expect_In_Both_Files(Run, "          LRFD load combination 2, axial thrust = 0.1296000E+07 lbs.\n");
   EXPECT_TRUE(Contains(Run.Report, "for Lateral Loading for LRFD Load Case Number 1"));
   EXPECT_FALSE(Contains(Run.Report, "for Lateral Loading for LRFD Load Case Number 2"));
 }
@@ -351,7 +353,7 @@ TEST(PastBuckling, RefusalInADecimalCommaRunNamesTheThrustWithAComma) {
   Temp_Run_Folder Folder;
   Folder.Prepare_Run(Pile_Input_Text(Pipe_On_Subgrade(6.0, 1, 10000.0, P), false));
   EXPECT_EQ(QGO(0, 2), 268);
-  std::string Thrust = Format_E(P, 12, 4, Decimal_Symbol::Comma);
+  std::string Thrust = Format_E(P, 15, 7, Decimal_Symbol::Comma);
   Thrust.erase(0, Thrust.find_first_not_of(' '));
   ASSERT_NE(Thrust.find(','), std::string::npos);
   for (const char* Name : {"run.out", "run.msg"}) {
