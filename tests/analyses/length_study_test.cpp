@@ -214,12 +214,34 @@ Supplementary_Pile Held_Slope_Pile(double rd_Length, int i_Study) {
   return p;
 }
 
+// The head deflection, largest moment and largest shear of load case 1 as
+// its output summary prints them: the three 14-character fields after the
+// labels, one after another, the form of a row of the study's table after
+// its length ("" for a field the report does not have).
+std::string Output_Summary_Fields(const std::string& Report) {
+  const std::vector<std::string> Lines = Lines_Of(Report);
+  const std::size_t i_Summary = Find_Line(Lines, "Output Summary for Load Case No. 1:");
+  std::string Fields;
+  for (const std::string Label : {"Pile-head deflection             = ",
+                                  "Maximum bending moment           = ",
+                                  "Maximum shear force              = "}) {
+    const std::size_t i = Find_Line(Lines, Label, i_Summary);
+    if (i < Lines.size()) Fields += Lines[i].substr(Label.size(), 14);
+  }
+  return Fields;
+}
+
 // Under a held slope a short pile holds more than a long one: the 60 ft
 // pile's trials of 18 and 15 ft are past buckling, those of 12 ft down to
 // 3 ft are not. The series goes on past the two rows without a response,
 // every row with a response is what a load case of that length gives on its
 // own, and every row without one is a length whose load case on its own is
-// refused with runtime error 68.
+// refused with runtime error 68. Each row of the report's table prints its
+// own trial's response, to the character the output summary of that
+// length's load case alone prints: the rows after the two past buckling
+// are the 15th to 18th trials stored but the 17th to 20th rows, and a row
+// that showed the stored trial of its row number would carry a shorter
+// trial's response (12 ft that of 6 ft) while the plot records are right.
 TEST(LengthStudy, HeldSlopeSeriesGoesOnPastItsTrialsPastBuckling) {
   const Supplementary_Run Run = Run_Supplementary(Held_Slope_Pile(60.0, 0));
   ASSERT_EQ(Run.i_Result, 0) << Run.Report;
@@ -248,6 +270,9 @@ TEST(LengthStudy, HeldSlopeSeriesGoesOnPastItsTrialsPastBuckling) {
     EXPECT_NEAR(Trials[j]->Values[0], 12.0 * Row.rd_Length, 1e-9);
     // The plot files write seven digits of both.
     EXPECT_NEAR(Trials[j]->Values[1], y, 1e-6 * std::fabs(y));
+    const std::string Alone_Row = Output_Summary_Fields(Alone.Report);
+    ASSERT_EQ(Alone_Row.size(), 42u) << Alone.Report;
+    EXPECT_EQ(Row.Rest, Alone_Row);
     ++j;
   }
   EXPECT_EQ(j, Trials.size());

@@ -347,6 +347,112 @@ TEST(PastBuckling, ATipShearNeverRefusesASolution) {
   }
 }
 
+// Past its pole the pile's solution runs far out, and a case there is past
+// buckling whether or not its deflection passes the limit: the 10-ft pipe
+// on springs of 50 pci, free head under 10 kips, from a ten-thousandth above
+// its pole (where it once ended with runtime error 9). Just below the pole
+// the deflection is beyond the limit and error 9 stays.
+TEST(PastBuckling, BeyondTheDeflectionLimitPastThePoleIsPastBuckling) {
+  Pile_Spec Pile = Pipe_On_Subgrade(10.0, 1, 10000.0, 1.0e5);
+  Pile.Layers[0].rd_k[0] = Pile.Layers[0].rd_k[1] = 50.0;
+  Pile.rd_Convergence_Tolerance = 1.0e-5;
+  ASSERT_EQ(Run_Pile(Pile, false).i_Result, 0);
+  const double P_Pole = Solved_Pole(1.0e5);
+  ASSERT_GT(P_Pole, 0.0);
+  for (const double rd_Ratio : {0.9999, 1.0001, 1.001, 1.003}) {
+    SCOPED_TRACE(rd_Ratio);
+    Pile.Cases[0].rd_Thrust = rd_Ratio * P_Pole;
+    const Pile_Run Run = Run_Pile(Pile, false);
+    if (rd_Ratio > 1.0) {
+      Expect_Refused(Run, rd_Ratio * P_Pole, "lbs");
+      EXPECT_FALSE(Contains(Run.Report, "Runtime Error No. 9 "));
+    } else {
+      EXPECT_EQ(Run.i_Result, 209) << Run.Report;
+    }
+  }
+}
+
+// A thrust of less than a pound can be past buckling too: a 5-ft pipe of
+// E = 0.01 psi on springs of 0.001 pci, whose pole lies near 0.78 lb.
+TEST(PastBuckling, AThrustBelowOnePoundPastItsPoleIsRefused) {
+  Pile_Spec Pile = Pipe_On_Subgrade(5.0, 1, 0.001, 0.1);
+  Pile.Sections[0].rd_Modulus = 0.01;
+  Pile.Layers[0].rd_k[0] = Pile.Layers[0].rd_k[1] = 0.001;
+  Pile.rd_Convergence_Tolerance = 1.0e-5;
+  ASSERT_EQ(Run_Pile(Pile, false).i_Result, 0);
+  const double P_Pole = Solved_Pole(0.1);
+  ASSERT_GT(P_Pole, 0.7);
+  ASSERT_LT(P_Pole, 0.9);
+  Pile.Cases[0].rd_Thrust = 0.95;
+  Expect_Refused(Run_Pile(Pile, false), 0.95, "lbs");
+  Pile.Cases[0].rd_Thrust = 0.98 * P_Pole;
+  EXPECT_EQ(Run_Pile(Pile, false).i_Result, 0);
+}
+
+// A negative pile-head rotational restraint turns the head the way it
+// already turns. The example pile, with its load line under a restraint,
+// is refused with the restraint named (and a thrust, where there is one)
+// from where its pile can no longer resist it, down to any negative value,
+// whatever the thrust; a restraint it can resist, and every positive one,
+// is its response.
+TEST(PastBuckling, ANegativeRestraintThePileCannotHoldIsRefusedByName) {
+  const std::string Example = Read_Whole_File(Examples_Folder() / "free_head_pile.inp");
+  const std::string kCase = "1 1 20000.0 0.0 50000.0 1\n";
+  ASSERT_NE(Example.find(kCase), std::string::npos);
+  struct Row {
+    const char* Restraint;  // in-lb/rad
+    const char* Thrust;     // lb
+    const char* Detail;     // after "Load case 1, " when refused; nullptr: a result
+  };
+  const Row kRows[] = {
+      {"-3.5E8", "0.0", nullptr},
+      {"1.0E9", "0.0", nullptr},
+      {"1.0E12", "1.0", nullptr},
+      {"-8.0E8", "0.0", "pile-head rotational restraint = -0.8000000E+09 in-lb/rad."},
+      {"-8.0E8", "1.0",
+       "pile-head rotational restraint = -0.8000000E+09 in-lb/rad, axial thrust = "
+       "0.1000000E+01 lbs."},
+      {"-2.1E10", "1.0",
+       "pile-head rotational restraint = -0.2100000E+11 in-lb/rad, axial thrust = "
+       "0.1000000E+01 lbs."},
+      {"-1.0E15", "-5.0E4",
+       "pile-head rotational restraint = -0.1000000E+16 in-lb/rad, axial thrust = "
+       "-0.5000000E+05 lbs."},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(testing::Message() << r.Restraint << ", thrust " << r.Thrust);
+    std::string Input = Example;
+    Input.replace(Input.find(kCase), kCase.size(),
+                  std::string("1 3 20000.0 ") + r.Restraint + " " + r.Thrust + " 1\n");
+    const QGO_Run Run = Run_QGO(Input);
+    if (r.Detail == nullptr) {
+      EXPECT_EQ(Run.i_Result, 0) << Run.Report;
+      continue;
+    }
+    EXPECT_EQ(Run.i_Result, 268) << Run.Report;
+    Expect_In_Both_Files(Run, std::string(kRefusalHeading) +
+                                  "\n\nProblem:  The negative pile-head rotational restraint "
+                                  "of the case named\n");
+    Expect_In_Both_Files(Run, std::string("          Load case 1, ") + r.Detail + "\n");
+    EXPECT_FALSE(Contains(Run.Report, "exceeds the buckling load"));
+    EXPECT_FALSE(Contains(Run.Report, "Output Summary for Load Case No. 1:"));
+  }
+}
+
+// The restraint's refusal in SI names it in kN-m/rad.
+TEST(PastBuckling, ANegativeRestraintIsNamedInKilonewtonMetresPerRadianInSIUnits) {
+  Pile_Spec Pile = Pipe_On_Subgrade(60.0, 3, 10000.0, 0.0);
+  Pile.Cases[0].rd_Value_2 = -1.0e11;  // in-lb/rad
+  const Pile_Run SI = Run_Pile(Pile, true);
+  EXPECT_EQ(SI.i_Result, 268) << SI.Report;
+  const std::string Restraint = Format_E(-1.0e11 * kPoundToKilonewton * kInchToMetre, 15, 7);
+  for (const std::string* File : {&SI.Report, &SI.Messages}) {
+    EXPECT_TRUE(Contains(*File, "          Load case 1, pile-head rotational restraint = " +
+                                    Restraint.substr(Restraint.find_first_not_of(' ')) +
+                                    " kN-m/rad.\n"));
+  }
+}
+
 // A decimal-comma run names the refused thrust with a comma, in both files.
 TEST(PastBuckling, RefusalInADecimalCommaRunNamesTheThrustWithAComma) {
   const double P = 1.5 * Short_Free_Head(6.0);

@@ -85,6 +85,58 @@ double Bisect(double lo, double hi, F Changes) {
   return 0.5 * (lo + hi);
 }
 
+// Scans a load t from t0 up, 1 % apart, solving with Solve(t) (a thrust, or
+// the size of a negative restraint); Solve(0) gives the response's first
+// sign. The response changes sign at a zero or through infinity; the first
+// change through infinity is the first pole of the system, where it becomes
+// singular. Expects no load below that pole refused and refusal to begin at
+// it; returns the pole, 0 when none is found within 2000 steps.
+template <typename F>
+double Expect_Refusal_Begins_At_The_Pole(F Solve, double t0) {
+  double t_Below = 0.0;
+  double t = t0;
+  double rd_Sign = std::copysign(1.0, Solve(0.0).rd_Response);
+  for (int j = 0; j < 2000; ++j, t_Below = t, t *= 1.01) {
+    const Solved s = Solve(t);
+    if (s.rd_Response * rd_Sign > 0.0) {
+      // Nothing below the first pole is refused.
+      if (!s.b_Stable) {
+        ADD_FAILURE() << "refused at " << t << " below the pole";
+        return 0.0;
+      }
+      continue;
+    }
+    const double rd_Before = Solve(t_Below).rd_Response;
+    const double t_Change =
+        Bisect(t_Below, t, [&](double u) { return Solve(u).rd_Response * rd_Sign <= 0.0; });
+    // Through infinity: 1e-7 of the load away the response is about 1e5
+    // times what it is 1 % away (a zero: far less); closer, the rounding
+    // of a nearly singular elimination blurs it.
+    constexpr double kPoleSize = 1.0e3;
+    const double rd_Left = Solve(t_Change * (1.0 - 1.0e-7)).rd_Response;
+    const double rd_Right = Solve(t_Change * (1.0 + 1.0e-7)).rd_Response;
+    if (!(std::fabs(rd_Left) > kPoleSize * std::fabs(rd_Before) &&
+          std::fabs(rd_Right) > kPoleSize * std::fabs(rd_Before))) {
+      rd_Sign = -rd_Sign;  // a zero of the response: the search goes on
+      if (!s.b_Stable) {
+        ADD_FAILURE() << "refused at " << t << " below the pole";
+        return 0.0;
+      }
+      continue;
+    }
+    // Where the verdict turns: the same load. Both come from the same
+    // pivots; the bisections stop at 1e-13, and the response next to its
+    // pole is found to a few rounding errors of the elimination.
+    const double t_Refused = Bisect(t_Below, t, [&](double u) { return !Solve(u).b_Stable; });
+    constexpr double kSameLoad = 1.0e-7;
+    EXPECT_NEAR(t_Refused / t_Change, 1.0, kSameLoad) << "pole at " << t_Change;
+    EXPECT_FALSE(Solve(1.001 * t_Change).b_Stable);
+    return t_Change;
+  }
+  ADD_FAILURE() << "no pole found";
+  return 0.0;
+}
+
 TEST(SolutionStability, RefusalBeginsWhereTheSolvedResponsePassesThroughInfinity) {
   constexpr double kShort = 72.0;   // 6 ft: rigid on its springs
   constexpr double kLong = 720.0;   // 60 ft: buckles at its free tip
@@ -112,47 +164,9 @@ TEST(SolutionStability, RefusalBeginsWhereTheSolvedResponsePassesThroughInfinity
   Reset_Run_State();
   for (const Pile_Row& r : kRows) {
     SCOPED_TRACE(r.Name);
-    // Thrusts 1 % apart from far below any critical thrust up. The response
-    // changes sign at a zero or through infinity; the first change through
-    // infinity is the first pole of the system, where it becomes singular.
-    double P_Below = 0.0;
-    double P = 1.0e-3 * std::sqrt(kEs * kEI);
-    double rd_Sign = std::copysign(1.0, Solve_At(r, 0.0).rd_Response);
-    bool b_Found = false;
-    for (int j = 0; j < 2000 && !b_Found; ++j, P_Below = P, P *= 1.01) {
-      const Solved s = Solve_At(r, P);
-      if (s.rd_Response * rd_Sign > 0.0) {
-        // No thrust below the first pole is refused.
-        ASSERT_TRUE(s.b_Stable) << "refused at " << P << " below the pole";
-        continue;
-      }
-      const double rd_Before = Solve_At(r, P_Below).rd_Response;
-      const double P_Change = Bisect(P_Below, P, [&](double Q) {
-        return Solve_At(r, Q).rd_Response * rd_Sign <= 0.0;
-      });
-      // Through infinity: 1e-7 of the thrust away the response is about 1e5
-      // times what it is 1 % away (a zero: far less); closer, the rounding
-      // of a nearly singular elimination blurs it.
-      constexpr double kPoleSize = 1.0e3;
-      const double rd_Left = Solve_At(r, P_Change * (1.0 - 1.0e-7)).rd_Response;
-      const double rd_Right = Solve_At(r, P_Change * (1.0 + 1.0e-7)).rd_Response;
-      if (!(std::fabs(rd_Left) > kPoleSize * std::fabs(rd_Before) &&
-            std::fabs(rd_Right) > kPoleSize * std::fabs(rd_Before))) {
-        rd_Sign = -rd_Sign;  // a zero of the response: the search goes on
-        ASSERT_TRUE(s.b_Stable) << "refused at " << P << " below the pole";
-        continue;
-      }
-      b_Found = true;
-      // Where the verdict turns: the same thrust. Both come from the same
-      // pivots; the bisections stop at 1e-13, and the response next to its
-      // pole is found to a few rounding errors of the elimination.
-      const double P_Refused =
-          Bisect(P_Below, P, [&](double Q) { return !Solve_At(r, Q).b_Stable; });
-      constexpr double kSameThrust = 1.0e-7;
-      EXPECT_NEAR(P_Refused / P_Change, 1.0, kSameThrust) << "pole at " << P_Change;
-      EXPECT_FALSE(Solve_At(r, 1.001 * P_Change).b_Stable);
-    }
-    EXPECT_TRUE(b_Found);
+    EXPECT_GT(Expect_Refusal_Begins_At_The_Pole([&](double P) { return Solve_At(r, P); },
+                                                1.0e-3 * std::sqrt(kEs * kEI)),
+              0.0);
   }
 }
 
@@ -223,6 +237,107 @@ TEST(SolutionStability, EveryThrustAboveTheFirstRefusedIsRefused) {
       }
       EXPECT_EQ(i_Accepted, 0);
     }
+  }
+}
+
+// A head spring of negative stiffness takes stiffness away as a thrust does.
+// Without a thrust, under a tension and under half the thrust the pile can
+// carry unrestrained, the first negative restraint refused is the solver's
+// own pole in the restraint; every smaller restraint is refused too, down to
+// a million times it, far past -2 EI / h, where the moment row of the head
+// changes sign; and no restraint of 0 or more is refused.
+TEST(SolutionStability, ANegativeRestraintIsRefusedFromTheSolversOwnPoleDown) {
+  constexpr double kShort = 72.0;
+  constexpr double kLong = 720.0;
+  struct Row {
+    const char* Name;
+    double rd_Length;      // in
+    double rd_Tip_Ratio;
+    double rd_Taper;
+    double rd_Thrust;      // lb; a fraction of the free head's refused thrust when positive
+  };
+  const Row kRows[] = {
+      {"long, no thrust", kLong, 1.0, 0.0, 0.0},
+      {"short, no thrust", kShort, 1.0, 0.0, 0.0},
+      {"long, tension", kLong, 1.0, 0.0, -2.0e6},
+      {"short, tension", kShort, 1.0, 0.0, -2.0e6},
+      {"long, half the free head's refused thrust", kLong, 1.0, 0.0, 0.5},
+      {"short, half the free head's refused thrust", kShort, 1.0, 0.0, 0.5},
+      {"short, tapered, no thrust", kShort, 1.0, 2.0, 0.0},
+      {"long, tip node ten times stiffer, no thrust", kLong, 10.0, 0.0, 0.0},
+  };
+  Reset_Run_State();
+  for (const Row& w : kRows) {
+    SCOPED_TRACE(w.Name);
+    double P = w.rd_Thrust;
+    if (P > 0.0) {
+      P *= First_Refused_Thrust({"free head", 1, 0.0, w.rd_Length, w.rd_Tip_Ratio, w.rd_Taper});
+      ASSERT_GT(P, 0.0);
+    }
+    auto Solve_With_Restraint = [&](double R) {
+      return Solve_At({"restrained", 3, R, w.rd_Length, w.rd_Tip_Ratio, w.rd_Taper}, P);
+    };
+    // The restraint's size is scanned from a thousandth of the pile's own
+    // rotational stiffness at a shear-free head on these springs (beta EI
+    // for a long pile) down.
+    const double rd_Beta = std::pow(kEs / (4.0 * kEI), 0.25);
+    const double R_Pole = Expect_Refusal_Begins_At_The_Pole(
+        [&](double t) { return Solve_With_Restraint(-t); }, 1.0e-3 * rd_Beta * kEI);
+    ASSERT_GT(R_Pole, 0.0);
+    const double h = w.rd_Length / kIncrements;
+    const double R_Row_Flips = 2.0 * kEI / h;
+    // The scan below passes where the moment row flips, well inside its range.
+    ASSERT_LT(R_Pole, 1.0e-1 * R_Row_Flips);
+    constexpr int kSteps = 2000;
+    const double rd_Step = std::pow(1.0e6, 1.0 / kSteps);
+    int i_Accepted = 0;
+    double t = R_Pole * 1.001;
+    for (int j = 0; j <= kSteps; ++j, t *= rd_Step) {
+      if (Solve_With_Restraint(-t).b_Stable && i_Accepted++ == 0)
+        ADD_FAILURE() << "restraint " << -t << " accepted, " << t / R_Row_Flips
+                      << " x 2 EI / h";
+      if (Solve_With_Restraint(t).b_Stable != (P <= 0.0 || Solve_At({"", 1, 0.0, w.rd_Length,
+                                                                      w.rd_Tip_Ratio, w.rd_Taper},
+                                                                     P).b_Stable))
+        ADD_FAILURE() << "restraint " << t << " judged otherwise than the free head";
+    }
+    EXPECT_EQ(i_Accepted, 0);
+  }
+}
+
+// The load the refusal blames: the restraint where it is negative and the
+// pile would hold the thrust without it (or there is no thrust); otherwise
+// the thrust.
+TEST(SolutionStability, TheRefusalBlamesWhatThePileCannotHold) {
+  Reset_Run_State();
+  const double P_Free = First_Refused_Thrust({"free head", 1, 0.0, 720.0, 1.0, 0.0});
+  ASSERT_GT(P_Free, 0.0);
+  const double rd_Beta_EI = std::pow(kEs / (4.0 * kEI), 0.25) * kEI;
+  struct Row {
+    const char* Name;
+    int i_Type;
+    double rd_Value_2;
+    double rd_Thrust_Ratio;  // of P_Free
+    Unheld_Load Expected;
+  };
+  const Row kRows[] = {
+      {"restraint 10 beta EI, no thrust", 3, -10.0 * rd_Beta_EI, 0.0, Unheld_Load::Rotational_Restraint},
+      {"restraint 10 beta EI, tension", 3, -10.0 * rd_Beta_EI, -1.0, Unheld_Load::Rotational_Restraint},
+      {"restraint 10 beta EI, half the thrust", 3, -10.0 * rd_Beta_EI, 0.5, Unheld_Load::Rotational_Restraint},
+      {"small negative restraint, twice the thrust", 3, -1.0e-3 * rd_Beta_EI, 2.0, Unheld_Load::Axial_Thrust},
+      {"restraint 10 beta EI, twice the thrust", 3, -10.0 * rd_Beta_EI, 2.0, Unheld_Load::Axial_Thrust},
+      {"positive restraint, twice the thrust", 3, 10.0 * rd_Beta_EI, 20.0, Unheld_Load::Axial_Thrust},
+      {"positive restraint, no thrust", 3, 10.0 * rd_Beta_EI, 0.0, Unheld_Load::None},
+      {"restraint beta EI / 2, no thrust", 3, -0.5 * rd_Beta_EI, 0.0, Unheld_Load::None},
+      {"free head, twice the thrust", 1, 0.0, 2.0, Unheld_Load::Axial_Thrust},
+      {"free head, half the thrust", 1, 0.0, 0.5, Unheld_Load::None},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.Name);
+    Set_Up({r.Name, r.i_Type, r.rd_Value_2, 720.0, 1.0, 0.0}, r.rd_Thrust_Ratio * P_Free);
+    Solve_Pile_Deflections(1);
+    EXPECT_EQ(Find_Unheld_Load(), r.Expected);
+    EXPECT_EQ(Is_Solution_Stable(), r.Expected == Unheld_Load::None);
   }
 }
 
