@@ -399,6 +399,38 @@ TEST(ChosenNumbers, RemediesKeepTheirTextsAndReachTheBlock) {
   Reset_Run_State();
 }
 
+// Runtime error 68 has its own Problem and Solution when the pile cannot
+// hold a negative rotational restraint: the same number, the same heading
+// and closing line, the restraint's texts in place of the thrust's.
+TEST(ChosenNumbers, TheRestraintTextsOfRuntimeErrorSixtyEightKeepTheirWording) {
+  const Registered_Error& Entry = Restraint_Not_Held_Error();
+  EXPECT_EQ(Entry.i_Error_Number, 268);
+  EXPECT_EQ(Entry.Problem,
+            "The negative pile-head rotational restraint of the case named\n"
+            "below turns the pile head further than the pile in this soil can\n"
+            "resist at the computed deflections: the solution found is an\n"
+            "equilibrium the pile cannot hold, so no response can be reported:");
+  EXPECT_EQ(Entry.Solution,
+            "Check the sign of the rotational restraint: a negative restraint\n"
+            "turns the pile head the way it already turns. Give a restraint of 0\n"
+            "or more, or a negative one smaller in size than the rotational\n"
+            "stiffness of the pile head in this soil.");
+  Temp_Run_Folder Folder;
+  Reset_Run_State();
+  ASSERT_TRUE(Run_Files.Report.Open("run.out", Decimal_Symbol::Point));
+  Raise_Error_Texts(Entry, "Load case 1.", &Run_Files.Report, nullptr);
+  Run_Files.Report.Close();
+  const std::string Report = Folder.Read_File("run.out");
+  EXPECT_NE(Report.find("\n**** Runtime Error No. 68 ****\n\nProblem:  The negative pile-head "
+                        "rotational restraint of the case named\n"),
+            std::string::npos)
+      << Report;
+  EXPECT_NE(Report.find(Solution_Lines(Entry.Solution)), std::string::npos) << Report;
+  EXPECT_TRUE(Ends_With(Report, "Quarn ended prematurely due to runtime error number RUN00068\n"));
+  EXPECT_EQ(Run_Result_Code(), 268);
+  Reset_Run_State();
+}
+
 // Input and runtime errors that the run's own numbered errors use. A number
 // the engine chooses must take none of them, or a front end could not tell
 // the two errors apart by the result code.
