@@ -168,6 +168,42 @@ std::string Resolve_Folder(const std::string& Folder, std::string& Error) {
   return Resolved;
 }
 
+namespace {
+
+// Names the outputs and the hundred moment-curvature files of a run on
+// `Paths.Input` in its run folder, by their names there, after the input's
+// last name ("pile.out", "pile_M_vs_EI_001.txt").
+void Name_Outputs_Of_Input(Host_Run_Paths& Paths) {
+  const std::string Stem = Stem_Of(Paths.Input);
+  Paths.Report = Stem + ".out";
+  Paths.Plot = Stem + ".plot";
+  Paths.Messages = Stem + ".msg";
+  Paths.Curves.clear();
+  for (int i = 1; i <= MAX_MPHI_FILES; ++i) {
+    Paths.Curves.push_back(Mphi_File_Name(Paths.Input, i));
+  }
+}
+
+}  // namespace
+
+Host_Run_Paths Given_Run_Paths(const std::string& Input, const std::string& Out_Dir) {
+  Host_Run_Paths Paths;
+  if (Out_Dir.empty()) {
+    Paths.Run_Folder = Folder_Of_Name(Input);
+    Paths.Input = Input.substr(Input.rfind('/') + 1);
+  } else {
+    Paths.Run_Folder = Out_Dir;
+    // A name relative to the working folder is joined to the kernel's own
+    // link to that folder, which leads there however long its name is (a
+    // folder past PATH_MAX, whose name cannot be had, included) and costs no
+    // call until it is looked up.
+    const bool b_Absolute = !Input.empty() && Input.front() == '/';
+    Paths.Input = b_Absolute ? Input : Path_In_Folder("/proc/self/cwd", Input);
+  }
+  Name_Outputs_Of_Input(Paths);
+  return Paths;
+}
+
 bool Plan_Run_Paths(const std::string& Input, const std::string& Out_Dir, Host_Run_Paths& Paths,
                     std::string& Error) {
   // The input exists: its folder resolves whole, and its last name (a regular
@@ -180,17 +216,14 @@ bool Plan_Run_Paths(const std::string& Input, const std::string& Out_Dir, Host_R
             Path_Failure_Reason(errno);
     return false;
   }
-  Paths.Input = Path_In_Folder(Resolved_Folder, Input.substr(Slash + 1));
-  Paths.Run_Folder = Out_Dir.empty() ? Resolved_Folder : Resolve_Folder(Out_Dir, Error);
-  if (Paths.Run_Folder.empty()) return false;
-  const std::string Stem = Stem_Of(Paths.Input);
-  Paths.Report = Path_In_Folder(Paths.Run_Folder, Stem + ".out");
-  Paths.Plot = Path_In_Folder(Paths.Run_Folder, Stem + ".plot");
-  Paths.Messages = Path_In_Folder(Paths.Run_Folder, Stem + ".msg");
-  Paths.Curves.clear();
-  for (int i = 1; i <= MAX_MPHI_FILES; ++i) {
-    Paths.Curves.push_back(Mphi_File_Name(Paths.Input, i));
-  }
+  // Planned apart, so that `Paths` keeps what it held until both folders
+  // are resolved.
+  Host_Run_Paths Planned;
+  Planned.Input = Path_In_Folder(Resolved_Folder, Input.substr(Slash + 1));
+  Planned.Run_Folder = Out_Dir.empty() ? Resolved_Folder : Resolve_Folder(Out_Dir, Error);
+  if (Planned.Run_Folder.empty()) return false;
+  Name_Outputs_Of_Input(Planned);
+  Paths = Planned;
   return Check_Input_Not_Name_File(Paths, Error);
 }
 

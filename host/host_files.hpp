@@ -83,13 +83,23 @@ const char* Name_File_Reached(const std::string& Path, const std::string& Run_Fo
 // ENAMETOOLONG) a sentence that says so.
 std::string Path_Failure_Reason(int i_Errno);
 
+// The paths of a run on `Input` by the names the command line gives, before
+// anything is looked at or resolved: the run folder as given (`Out_Dir` when
+// not empty, else the input's folder part, "." for a bare name), the input,
+// its outputs and its hundred moment-curvature names, all reached from the
+// working folder (Reached_Path), as the host reaches them until it locks the
+// run folder. A refusal made before the paths are planned (Plan_Run_Paths)
+// tells by them which files of the run the host's streams are; no name is
+// written from them.
+Host_Run_Paths Given_Run_Paths(const std::string& Input, const std::string& Out_Dir);
+
 // Paths of a run on `Input` (a file that exists), the outputs beside it or in
 // `Out_Dir` when not empty. The input's folder and the run folder are resolved
 // once as the kernel resolves them, and the names written for the engine are
 // relative to the resolved run folder, so the file the host checks is the file
 // the engine opens. Returns false with `Error` set when a folder cannot be
-// resolved or the input leads to a name file of the run folder
-// (Check_Input_Not_Name_File).
+// resolved, `Paths` then left as it was, or when the input leads to a name
+// file of the run folder (Check_Input_Not_Name_File), `Paths` then planned.
 bool Plan_Run_Paths(const std::string& Input, const std::string& Out_Dir,
                     Host_Run_Paths& Paths, std::string& Error);
 

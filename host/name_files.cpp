@@ -427,9 +427,10 @@ void Drop_Ending_Blanks(std::string& Line) {
   while (!Line.empty() && Line.back() == ' ') Line.pop_back();
 }
 
-}  // namespace
-
-bool Read_Names_File(Host_Run_Paths& Paths, std::string& Error) {
+// Read_Names_File; when `b_Refuse_Cut_Line` is false, a line past
+// MAX_RUN_NAME_LENGTH characters is no refusal: its name is left blank and
+// the lines after it are read, as far as the reader goes.
+bool Read_Four_Names(Host_Run_Paths& Paths, bool b_Refuse_Cut_Line, std::string& Error) {
   Text_Input_File Names(MAX_NAME_LINE);
   std::string Names_Path;
   if (!Open_Name_File_Reader(Paths, NAMES_FILE, Names, Names_Path, Error)) return false;
@@ -444,6 +445,10 @@ bool Read_Names_File(Host_Run_Paths& Paths, std::string& Error) {
       return false;
     }
     if (Names.Last_Line_Was_Cut()) {
+      if (!b_Refuse_Cut_Line) {
+        Target->clear();
+        continue;
+      }
       Error = "cannot use " + Shown_Name(Names_Path) + ": its line " + std::to_string(i_Line) +
               " is longer than " + std::to_string(MAX_RUN_NAME_LENGTH) +
               " characters, which the engine cannot read (it begins " + Beginning_Of(Line) + ")";
@@ -453,6 +458,12 @@ bool Read_Names_File(Host_Run_Paths& Paths, std::string& Error) {
     *Target = Line;
   }
   return true;
+}
+
+}  // namespace
+
+bool Read_Names_File(Host_Run_Paths& Paths, std::string& Error) {
+  return Read_Four_Names(Paths, true, Error);
 }
 
 bool Read_Mphi_Names_File(Host_Run_Paths& Paths, std::string& Error) {
@@ -467,4 +478,10 @@ bool Read_Mphi_Names_File(Host_Run_Paths& Paths, std::string& Error) {
     if (!Line.empty() && !Names.Last_Line_Was_Cut()) Paths.Curves.push_back(Line);
   }
   return true;
+}
+
+void Read_Readable_Names(Host_Run_Paths& Paths) {
+  std::string Unused;  // what cannot be read names no file
+  Read_Four_Names(Paths, false, Unused);
+  Read_Mphi_Names_File(Paths, Unused);
 }

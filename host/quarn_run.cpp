@@ -194,10 +194,15 @@ bool Check_Run_Files(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
 bool Prepare_Input_Run(const std::string& Input, const std::string& Out_Dir,
                        Host_Run_Paths& Paths, Input_Identity& Input_Checked,
                        Run_Files_Of_Streams& Streams, std::string& Error) {
-  if (!Check_Input(Input, Input, Error)) return false;
-  // Planned in `Paths` itself, so that a refusal knows the input and the run
-  // folder (Refuse).
-  if (!Plan_Run_Paths(Input, Out_Dir, Paths, Error)) return false;
+  // The paths are planned in `Paths` itself, so that a refusal knows the
+  // input and the run folder (Refuse). Until they are (a folder that cannot
+  // be resolved leaves `Paths` empty), the run's files are known by the names
+  // the command line gives: a refusal of the input itself, or of a folder
+  // that cannot be resolved, goes into none of them.
+  if (!Check_Input(Input, Input, Error) || !Plan_Run_Paths(Input, Out_Dir, Paths, Error)) {
+    if (Paths.Run_Folder.empty()) Paths = Given_Run_Paths(Input, Out_Dir);
+    return false;
+  }
   Paths = Names_As_Written(Paths);
   if (!Check_Names_Read_Back(Paths, Error)) return false;
   if (!Check_Run_Names(Paths, true, Error)) return false;
@@ -220,9 +225,21 @@ bool Prepare_Input_Run(const std::string& Input, const std::string& Out_Dir,
 bool Prepare_Folder_Run(const std::string& Given, Host_Run_Paths& Paths,
                         Input_Identity& Input_Checked, Run_Files_Of_Streams& Streams,
                         std::string& Error) {
-  // Resolved as the kernel resolves it: the folder the engine runs in.
+  // A run refused before its name files are read whole knows its files from
+  // whatever of them can be read then, so that the refusal goes into none of
+  // them (Refuse). They are read only when a stream keeps what is written
+  // to it: no other stream can be a file of the run.
+  auto Refused_Before_Names = [&Paths]() {
+    if (A_Stream_Is_Held_File()) Read_Readable_Names(Paths);
+    return false;
+  };
+  // Resolved as the kernel resolves it: the folder the engine runs in. One
+  // that cannot be resolved is reached by its name as given.
   Paths.Run_Folder = Resolve_Folder(Given, Error);
-  if (Paths.Run_Folder.empty()) return false;
+  if (Paths.Run_Folder.empty()) {
+    Paths.Run_Folder = Given;
+    return Refused_Before_Names();
+  }
   const std::string& Folder = Paths.Run_Folder;
   struct stat Status;
   if (::stat(Folder.c_str(), &Status) != 0 || !S_ISDIR(Status.st_mode)) {
@@ -230,9 +247,9 @@ bool Prepare_Folder_Run(const std::string& Given, Host_Run_Paths& Paths,
             Reason_Folder_Not_Writable(Folder);
     return false;
   }
-  if (!Check_Run_Folder(Folder, Error)) return false;
-  if (!Lock_Run_Folder(Paths, Error)) return false;
-  if (!Read_Names_File(Paths, Error)) return false;
+  if (!Check_Run_Folder(Folder, Error)) return Refused_Before_Names();
+  if (!Lock_Run_Folder(Paths, Error)) return Refused_Before_Names();
+  if (!Read_Names_File(Paths, Error)) return Refused_Before_Names();
   if (!Read_Mphi_Names_File(Paths, Error)) return false;
   return Check_Run_Files(Paths, false, Input_Checked, Streams, Error);
 }

@@ -290,6 +290,10 @@ const Stream_Run_File& Run_Files_Of_Streams::Of(int Stream) const {
   return Stream == STDOUT_FILENO ? Output : Error;
 }
 
+bool A_Stream_Is_Held_File() {
+  return Held_File_Of_Stream(STDOUT_FILENO).b_Exists || Held_File_Of_Stream(STDERR_FILENO).b_Exists;
+}
+
 Run_Files_Of_Streams Find_Run_Files_Of_Streams(const Host_Run_Paths& Paths) {
   return Find_Run_Files(Paths, nullptr, true);
 }

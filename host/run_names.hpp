@@ -64,6 +64,12 @@ struct Run_Files_Of_Streams {
   const Stream_Run_File& Of(int Stream) const;
 };
 
+// Whether the host's standard output or standard error keeps what is written
+// to it (a regular file or a block device): only such a stream can be a file
+// of the run, so only then are the run's names worth reading or looking up
+// to tell which file it is.
+bool A_Stream_Is_Held_File();
+
 // Which file of the run of `Paths` each standard stream is: an output (the
 // report, the plot file, the run-message file, a moment-curvature file of
 // `Paths.Curves`), the input (links followed, as the engine opens it), or

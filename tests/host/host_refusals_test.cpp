@@ -435,9 +435,14 @@ TEST(HostRefusals, OutputsThatAreTheHostsOwnStreams) {
 // writes over its first bytes) would get the refusal in place of its own
 // text. Refused in both forms, the engine never run, and no line of the host
 // written into such a file, the refusal's own included, whatever check
-// refuses the run (one made while the paths are planned too): it goes to
-// the other stream, or nowhere when both are files of the run. Every file of
-// the folder stays as it was, byte for byte.
+// refuses the run: it goes to the other stream, or nowhere when both are
+// files of the run. That holds for a refusal made before the host has its
+// paths: of the input itself (missing, a named pipe), known then by the
+// names the command line gives, or, with -C, of a NAMES.DAT it cannot use
+// (NAMES.DAT itself standard error included), the run's files then being
+// whatever of the name files can be read (the lines after one past 256
+// characters, the curve names). Every file of the folder stays as it was,
+// byte for byte.
 TEST(HostRefusals, RunFilesThatAreTheHostsOwnStreams) {
   const std::string kStdout =
       " is the host's standard output, where quarn-run prints the run's files and result; send "
@@ -451,10 +456,30 @@ TEST(HostRefusals, RunFilesThatAreTheHostsOwnStreams) {
   const std::string kOutputStderr =
       " is the host's standard error, where quarn-run writes its messages; give the outputs "
       "other names or send that stream elsewhere\n";
+  // The host's refusals of a missing input and of a NAMES.DAT it cannot use.
+  const std::string kNoInput = "quarn-run: cannot read the input file {}/run/";
+  const std::string kNoNames = "quarn-run: cannot read {}/run/NAMES.DAT: ";
+  const std::string kLongLine = "quarn-run: cannot use {}/run/NAMES.DAT: its line ";
+  const std::string kLongLineEnd =
+      " is longer than 256 characters, which the engine cannot read (it begins \"" +
+      std::string(40, 'x') + "...\")\n";
+  using Change = std::function<void(const Temp_Run_Folder&)>;
+  // NAMES.DAT with its line `i_Line` a name of 300 characters.
+  auto Long_Line = [](int i_Line) -> Change {
+    return [i_Line](const Temp_Run_Folder& f) {
+      const char* kNames[] = {"run.inp", "run.out", "run.plot", "run.msg"};
+      std::string Names;
+      for (int i = 1; i <= 4; ++i) {
+        Names += (i == i_Line ? std::string(300, 'x') : kNames[i - 1]) + std::string("\n");
+      }
+      f.Write_File("run/NAMES.DAT", Names);
+    };
+  };
   struct Case {
     const char* Name;
     const char* Arguments;  // the shell's redirections included; {} the folder
-    std::string Line;       // what the test's pipe gets; "" for nothing
+    std::string Line;       // what the test's pipe gets, {} the folder; "" for nothing
+    Change Prepare = nullptr;  // made to the fixture before the run
   };
   const Case kCases[] = {
       {"the input, standard output appended to it", "{}/run/run.inp >>{}/run/run.inp",
@@ -519,6 +544,46 @@ TEST(HostRefusals, RunFilesThatAreTheHostsOwnStreams) {
        ""},
       {"-C, a moment-curvature file and NAMES.DAT, one stream each",
        "-C {}/run >>{}/run/run_001.txt 2>>{}/run/NAMES.DAT", ""},
+      // A curve name that is a symbolic link leads to the file the engine
+      // would write, and that file is the stream's.
+      {"-C, a moment-curvature file a link to the file standard output goes to",
+       "-C {}/run >>{}/run/F.txt", "quarn-run: the output file c1.txt" + kOutputStdout,
+       [](const Temp_Run_Folder& f) {
+         f.Write_File("run/F.txt", "notes\n");
+         fs::create_symlink("F.txt", f.Path() / "run" / "c1.txt");
+         f.Write_File("run/M_vs_EI_report_names.txt", "run_001.txt\nc1.txt\n");
+       }},
+      // Refused before the paths are planned: the input, by the names the
+      // command line gives.
+      {"the input removed, standard error appended to its report",
+       "{}/run/run.inp 2>>{}/run/run.out", kNoInput + "run.inp: No such file or directory\n",
+       [](const Temp_Run_Folder& f) { fs::remove(f.Path() / "run" / "run.inp"); }},
+      {"a missing input, standard error appended to NAMES.DAT",
+       "{}/run/gone.inp 2>>{}/run/NAMES.DAT", kNoInput + "gone.inp: No such file or directory\n"},
+      {"a missing input with --out, standard error appended to NAMES.DAT of that folder",
+       "{}/gone.inp --out {}/run 2>>{}/run/NAMES.DAT",
+       "quarn-run: cannot read the input file {}/gone.inp: No such file or directory\n"},
+      {"a named pipe as the input, standard error appended to its moment-curvature file",
+       "{}/run/run.inp 2>>{}/run/run_M_vs_EI_001.txt",
+       kNoInput + "run.inp: a named pipe, not a regular file\n",
+       [](const Temp_Run_Folder& f) {
+         fs::remove(f.Path() / "run" / "run.inp");
+         Make_Pipe(f, "run/run.inp");
+       }},
+      // -C with a NAMES.DAT it refuses: whatever of the name files can be read.
+      {"-C without NAMES.DAT, standard error appended to a moment-curvature file",
+       "-C {}/run 2>>{}/run/run_001.txt", kNoNames + "No such file or directory\n",
+       [](const Temp_Run_Folder& f) { fs::remove(f.Path() / "run" / "NAMES.DAT"); }},
+      {"-C with NAMES.DAT a named pipe, standard error appended to a moment-curvature file",
+       "-C {}/run 2>>{}/run/run_001.txt", kNoNames + "a named pipe, not a regular file\n",
+       [](const Temp_Run_Folder& f) {
+         fs::remove(f.Path() / "run" / "NAMES.DAT");
+         Make_Pipe(f, "run/NAMES.DAT");
+       }},
+      {"-C with line 3 of NAMES.DAT too long, standard error appended to the run messages",
+       "-C {}/run 2>>{}/run/run.msg", kLongLine + "3" + kLongLineEnd, Long_Line(3)},
+      {"-C with line 1 of NAMES.DAT too long, standard error appended to NAMES.DAT",
+       "-C {}/run 2>>{}/run/NAMES.DAT", kLongLine + "1" + kLongLineEnd, Long_Line(1)},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Name);
@@ -532,10 +597,11 @@ TEST(HostRefusals, RunFilesThatAreTheHostsOwnStreams) {
     }
     fs::create_hard_link(Folder.Path() / "run" / "NAMES.DAT", Folder.Path() / "run" / "names-copy");
     fs::create_symlink("run.inp", Folder.Path() / "run" / "link.inp");
+    if (c.Prepare) c.Prepare(Folder);
     const std::map<std::string, std::string> Before = Snapshot_Of(Folder.Path());
     const Host_Result r = Run_Host(With_Folder(c.Arguments, Folder.Path()));
     EXPECT_EQ(r.i_Exit, 4) << r.Output;
-    EXPECT_EQ(r.Output, c.Line);
+    EXPECT_EQ(r.Output, With_Folder(c.Line, Folder.Path()));
     EXPECT_EQ(Snapshot_Of(Folder.Path()), Before);
   }
 }
@@ -581,8 +647,36 @@ TEST(HostRefusals, OverlongNamesLinesAreRefusedUnread) {
 }
 
 // Files the user may not read or write. Run as root, whom file modes do not
-// bind, the host runs as the user nobody.
+// bind, the host runs as the user nobody. A refusal goes into no file of the
+// run that a standard stream is, here one the user may write only: an input
+// it may not read (named from the working folder, with --out too), and a
+// run folder, which the host neither writes nor locks, whose name files it
+// can read.
 TEST(HostRefusals, FilesThatMayNotBeReadOrWritten) {
+  const fs::perms kReadWrite = fs::perms::owner_read | fs::perms::owner_write |
+                               fs::perms::group_read | fs::perms::group_write |
+                               fs::perms::others_read | fs::perms::others_write;
+  // A -C run folder of mode `Mode` whose files any user may read and write.
+  auto Shared_Run_Folder = [kReadWrite](fs::perms Mode) {
+    return [kReadWrite, Mode](const Temp_Run_Folder& f) {
+      Write_Names(f, "run", "run.inp");
+      f.Write_File("run/run.inp", kMinimalInput);
+      f.Write_File("run/run.out", "an earlier run.out\n");
+      for (const fs::directory_entry& Entry : fs::directory_iterator(f.Path() / "run")) {
+        Set_Mode(Entry.path(), kReadWrite);
+      }
+      Set_Mode(f.Path() / "run", Mode);
+    };
+  };
+  auto Write_Only_Input = [](const Temp_Run_Folder& f) {
+    f.Write_File("pile.inp", kMinimalInput);
+    Set_Mode(f.Path() / "pile.inp",
+             fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+  };
+  const fs::perms kNoWrite = fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write |
+                                                fs::perms::others_write);
+  const fs::perms kNoRead = fs::perms::all & ~(fs::perms::owner_read | fs::perms::group_read |
+                                               fs::perms::others_read);
   const Refusal_Case kCases[] = {
       {"an unreadable input",
        [](const Temp_Run_Folder& f) {
@@ -631,6 +725,20 @@ TEST(HostRefusals, FilesThatMayNotBeReadOrWritten) {
          Set_Mode(f.Path() / "run" / "run.inp", fs::perms::none);
        },
        "-C {}/run", "quarn-run: cannot read the input file {}/run/run.inp: Permission denied\n"},
+      {"an input that may only be written, standard error appended to it", Write_Only_Input,
+       "{}/pile.inp 2>>{}/pile.inp",
+       "quarn-run: cannot read the input file {}/pile.inp: Permission denied\n"},
+      {"an input that may only be written, named from the working folder with --out, standard "
+       "error appended to it",
+       Write_Only_Input, "pile.inp --out {}/out 2>>pile.inp",
+       "quarn-run: cannot read the input file pile.inp: Permission denied\n"},
+      {"-C on a folder that takes no new file, standard error appended to its report",
+       Shared_Run_Folder(kNoWrite), "-C {}/run 2>>{}/run/run.out",
+       "quarn-run: cannot write in the run folder {}/run: Permission denied\n"},
+      {"-C on a folder that may not be read, so not locked, standard error appended to its "
+       "report",
+       Shared_Run_Folder(kNoRead), "-C {}/run 2>>{}/run/run.out",
+       "quarn-run: cannot lock the run folder {}/run: Permission denied\n"},
   };
   for (const Refusal_Case& c : kCases) {
     Expect_Refusal(c, true);

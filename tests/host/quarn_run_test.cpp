@@ -353,7 +353,9 @@ TEST(QuarnRun, NameFilesOfAnotherFolderAreRunFilesLikeAnyOther) {
 
 // A current folder whose absolute name is longer than the system's calls
 // take (PATH_MAX) cannot be resolved: the refusal says so, rather than give
-// the system's bare "Numerical result out of range".
+// the system's bare "Numerical result out of range". Its run files, known by
+// the names given (relative to the current folder) and those NAMES.DAT
+// holds, take no line of it when a standard stream is one of them.
 TEST(QuarnRun, CurrentFolderPastThePathLimitIsRefusedSayingSo) {
   Temp_Run_Folder Folder;
   const std::string Level(200, 'd');
@@ -363,27 +365,58 @@ TEST(QuarnRun, CurrentFolderPastThePathLimitIsRefusedSayingSo) {
     if (::mkdir(Level.c_str(), 0777) != 0 || ::chdir(Level.c_str()) != 0) break;
   }
   ASSERT_EQ(i_Made, i_Levels);
-  std::FILE* Input = std::fopen("pile.inp", "w");
-  ASSERT_NE(Input, nullptr);
-  std::fputs(kMinimalInput, Input);
-  std::fclose(Input);
+  // Written and read by names relative to the deep folder.
+  auto Write = [](const char* Name, const std::string& Text) {
+    std::FILE* File = std::fopen(Name, "w");
+    ASSERT_NE(File, nullptr) << Name;
+    std::fputs(Text.c_str(), File);
+    std::fclose(File);
+  };
+  auto Read = [](const char* Name) {
+    std::string Text;
+    std::FILE* File = std::fopen(Name, "r");
+    if (File == nullptr) return Text;
+    for (int c; (c = std::fgetc(File)) != EOF;) Text.push_back(static_cast<char>(c));
+    std::fclose(File);
+    return Text;
+  };
+  const char* const kFiles[] = {"pile.inp", "pile.out", "NAMES.DAT"};
+  const std::string kEarlier = "an earlier pile.out\n";
+  const std::string kNames = "pile.inp\npile.out\npile.plot\npile.msg\n";
+  Write("pile.inp", kMinimalInput);
+  Write("pile.out", kEarlier);
+  Write("NAMES.DAT", kNames);
 
   const std::string kReason =
       ": its absolute name is longer than the " + std::to_string(PATH_MAX) +
       " characters the system's calls take; run from a folder with a shorter name\n";
   const Host_Result In_File = Run_Host_Arguments({"pile.inp"});
   const Host_Result In_Folder = Run_Host_Arguments({"-C", "."});
+  // Standard error a file of the run: the refusal goes to standard output.
+  const Host_Result In_File_Report = Run_Host("pile.inp 2>>pile.out");
+  const Host_Result In_File_Out_Input = Run_Host("pile.inp --out out 2>>pile.inp");
+  const Host_Result In_Folder_Report = Run_Host("-C . 2>>pile.out");
+  const std::string Input_After = Read("pile.inp");
+  const std::string Report_After = Read("pile.out");
   // Out of the deep folder again, level by level, removing it.
-  ::unlink("pile.inp");
+  for (const char* Name : kFiles) ::unlink(Name);
   for (int i = 0; i < i_Made; ++i) {
     EXPECT_EQ(::chdir(".."), 0);
     EXPECT_EQ(::rmdir(Level.c_str()), 0);
   }
-  EXPECT_EQ(In_File.i_Exit, 4);
-  EXPECT_EQ(In_File.Output,
-            "quarn-run: cannot resolve the folder of the input file pile.inp" + kReason);
-  EXPECT_EQ(In_Folder.i_Exit, 4);
-  EXPECT_EQ(In_Folder.Output, "quarn-run: cannot read the current folder" + kReason);
+  const std::string kFile_Refusal =
+      "quarn-run: cannot resolve the folder of the input file pile.inp" + kReason;
+  const std::string kFolder_Refusal = "quarn-run: cannot read the current folder" + kReason;
+  for (const Host_Result* r : {&In_File, &In_File_Report, &In_File_Out_Input}) {
+    EXPECT_EQ(r->i_Exit, 4);
+    EXPECT_EQ(r->Output, kFile_Refusal);
+  }
+  for (const Host_Result* r : {&In_Folder, &In_Folder_Report}) {
+    EXPECT_EQ(r->i_Exit, 4);
+    EXPECT_EQ(r->Output, kFolder_Refusal);
+  }
+  EXPECT_EQ(Input_After, kMinimalInput);
+  EXPECT_EQ(Report_After, kEarlier);
 }
 
 // The host cannot stop another process from putting another file in the
