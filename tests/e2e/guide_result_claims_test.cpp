@@ -1,12 +1,14 @@
-// What the guides say a run measures and leaves out, held to runs through QGO: the section tables, the stiffness block, options that compute nothing.
+// What the guides say a run measures and leaves out, held to runs through QGO: the section tables, the stiffness block, options that compute nothing, the signs of the results, a short stiff pile near its pole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/pile_input.hpp"
 #include "tests/support/plot_file_reader.hpp"
 #include "tests/support/qgo_run.hpp"
 #include "tests/support/text_lines.hpp"
@@ -318,6 +320,107 @@ TEST(GuideResultClaims, TheOutputVerificationLineIsLeftOutWithKmatrixOrSummaryOn
       EXPECT_GT(Run.Report.find(kLine), i_Study);
     }
   }
+}
+
+// docs/outputs.md, section 2.8: the signs of the results. A 60 ft pipe pile
+// (24 in x 0.5 in) on uniform springs, ks 100 pci, so Es = 2400 lb/in^2 at
+// every node, with one load case per claim. Line 10: depth (in), y, M, V, p,
+// EI; Line 13: head shear, head deflection, largest moment, largest shear,
+// head rotation.
+TEST(GuideResultClaims, TheResultsTakeTheSignsTheGuideGives) {
+  constexpr double kShear = 20000.0, kMoment = 1.0e6, kThrust = 1.0e6;  // lbs, in-lbs
+  constexpr double Es = 100.0 * 24.0;                                   // lb/in^2
+  Pile_Spec Pile;
+  Pile.Sections = {{60.0, 24.0, 0.5}};
+  Soil_Layer_Spec Layer = Make_Layer(16, 0.0, 70.0, 110.0);
+  Layer.rd_k[0] = Layer.rd_k[1] = 100.0;
+  Pile.Layers = {Layer};
+  Pile.Cases = {{1, kShear, 0.0, 0.0},        // 1 a positive shear at a free head
+                {1, 0.0, kMoment, 0.0},       // 2 a positive moment at a free head
+                {1, -kShear, 0.0, 0.0},       // 3 a negative shear
+                {2, kShear, 0.0, 0.0},        // 4 a positive shear at a fixed head
+                {1, kShear, 0.0, kThrust},    // 5 case 1 with a compression
+                {1, kShear, 0.0, -kThrust}};  // 6 case 1 with a tension
+  const Pile_Run Run = Run_Pile(Pile, false);
+  ASSERT_EQ(Run.i_Result, 0) << Run.Messages;
+  ASSERT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
+  const std::vector<const Plot_File_Record*> Summary = Run.Plot.Of_Kind("13");
+  ASSERT_EQ(Summary.size(), 6u);
+  auto Head_Y = [&](int c) { return Summary[c - 1]->Values[1]; };
+  auto Rotation = [&](int c) { return Summary[c - 1]->Values[4]; };
+  auto Node = [&](int c, std::size_t i) { return Run.Plot.Nodes_Of_Case(c)[i - 1]->Values; };
+  // Values: 0 depth, 1 y, 2 M, 3 V, 4 p.
+  EXPECT_GT(Head_Y(1), 0.0);
+  EXPECT_LT(Rotation(1), 0.0);
+  EXPECT_GT(Node(1, 2)[2], 0.0) << "the moment below a free head under a positive shear";
+  EXPECT_NEAR(Node(1, 1)[3], kShear, 1e-6 * kShear) << "the shear at the head is the one applied";
+  EXPECT_GT(Head_Y(2), 0.0);
+  EXPECT_LT(Rotation(2), 0.0);
+  EXPECT_NEAR(Node(2, 1)[2], kMoment, 1e-6 * kMoment);
+  EXPECT_NEAR(Head_Y(3), -Head_Y(1), 1e-6 * Head_Y(1));
+  EXPECT_NEAR(Rotation(3), -Rotation(1), -1e-6 * Rotation(1));
+  EXPECT_LT(std::fabs(Rotation(4)), 1e-12) << "a fixed head turns by a rounding only";
+  EXPECT_LT(Node(4, 1)[2], 0.0) << "the head moment of a fixed head under a positive shear";
+  // A compression bends the pile more, a tension less.
+  EXPECT_GT(Head_Y(5), 1.01 * Head_Y(1));
+  EXPECT_LT(Head_Y(6), 0.99 * Head_Y(1));
+  for (int c : {1, 5, 6}) {
+    SCOPED_TRACE(c);
+    const std::vector<const Plot_File_Record*> Nodes = Run.Plot.Nodes_Of_Case(c);
+    ASSERT_EQ(Nodes.size(), 101u);
+    const double P = c == 5 ? kThrust : c == 6 ? -kThrust : 0.0;
+    const double h = Nodes[1]->Values[0];  // in
+    // The soil reaction is -Es y at every node, head and tip included.
+    for (const Plot_File_Record* n : Nodes) {
+      EXPECT_NEAR(n->Values[4], -Es * n->Values[1], 1e-6 * Es * Head_Y(c)) << n->Tag;
+    }
+    // The shear is dM/dx + P dy/dx with the case's thrust at every depth: the
+    // thrust acts unchanged from the head to the tip. The seven digits of the
+    // values leave the two sides within 0.01 lbs; another thrust would show
+    // wherever the slope is above 1e-7.
+    for (std::size_t i = 1; i + 1 < Nodes.size(); ++i) {
+      const std::vector<double>& Above = Nodes[i - 1]->Values;
+      const std::vector<double>& Below = Nodes[i + 1]->Values;
+      const double Slope = (Below[1] - Above[1]) / (2.0 * h);
+      const double dM_dx = (Below[2] - Above[2]) / (2.0 * h);
+      EXPECT_NEAR(Nodes[i]->Values[3], dM_dx + P * Slope, 0.05) << Nodes[i]->Tag;
+    }
+  }
+}
+
+// docs/outputs.md, section 2.9, the row of 100 increments of the concrete
+// section: 5 ft of a 60 in solid circular elastic section (E 3,600,000 psi)
+// in an elastic subgrade of 100 pci, free head, 1000 lbs of shear. The
+// continuous pile's pole is 1,799,975.75 lbs and its head deflection at 0.99
+// of it 0.8361231 in (the exact solution of EI y'''' + P y'' + Es y = 0, in
+// rational arithmetic). At 100 increments the engine's pole lies 2e-4 above
+// it, so its deflection there is about 2 % small, and refusal begins there.
+TEST(GuideResultClaims, AShortStiffPileAtOneHundredIncrementsNearItsPole) {
+  constexpr double kPole = 1799975.75;      // lbs
+  constexpr double kReference = 0.8361231;  // in, at 0.99 of the pole
+  const double Area = kPi * 60.0 * 60.0 / 4.0, Inertia = kPi * std::pow(60.0, 4) / 64.0;
+  auto Input = [&](double rd_Thrust) {
+    char Section[160];
+    std::snprintf(Section, sizeof Section,
+                  "1\n11\n5.0\n2\n3600000.0\n60.0\n60.0\n%.17g\n%.17g\n%.17g\n%.17g\n", Area, Area,
+                  Inertia, Inertia);
+    char Loading[80];
+    std::snprintf(Loading, sizeof Loading, "LOADING\n1\n1 1 1000.0 0.0 %.17g 1\n", rd_Thrust);
+    return std::string(
+               "QUARNP9\nTITLE\nnear the pole\n\n\n\n\nOPTIONS\nUnits USCS\n"
+               "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n"
+               "1000000.0\nConvergenceTolerance\n1.0E-10\nEND OPTIONS\nSECTIONS\n1\n") +
+           Section + "SOIL LAYERS\n1\n16 0.0 10.0\n110 100\n110 100\n" + Loading + "END\n";
+  };
+  const QGO_Run Near = Run_QGO(Input(0.99 * kPole));
+  ASSERT_EQ(Near.i_Result, 0) << Near.Messages;
+  const Plot_File_Contents Plot = Read_Plot_File_Text(Near.Plot);
+  ASSERT_EQ(Plot.Of_Kind("13").size(), 1u);
+  const double rd_Error = Plot.Of_Kind("13")[0]->Values[1] / kReference - 1.0;
+  EXPECT_GT(rd_Error, -0.03);
+  EXPECT_LT(rd_Error, -0.01);
+  EXPECT_EQ(Run_QGO(Input(1.00018 * kPole)).i_Result, 0);
+  EXPECT_EQ(Run_QGO(Input(1.00022 * kPole)).i_Result, 268);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -279,6 +280,8 @@ const char* const kBlocksOfNoExample[] = {
     "**** Runtime Error No. 9 ****",
     // tests/e2e/moment_curvature_files_run_test.cpp: a curve's file not written.
     "**** Warning ****",
+    // OutputsGuide.FixedFieldsPrintAsterisksFromTheSizesTheGuideGives, below.
+    " - Maximum allowable deflection                        = ************ in",
 };
 
 // Dates and run times differ from run to run: on lines that give them, digits
@@ -492,6 +495,79 @@ TEST(OutputsGuide, TheInputGuideNamesThePushoverSectionTheReportWrites) {
     EXPECT_EQ(Report_Headings(r.Report).count(Heading), b_Pushover ? 1u : 0u) << Heading;
   }
   EXPECT_GT(i_Pushover_Runs, 0);
+}
+
+// Section 2.1: a value too wide for a field of fixed decimals prints as
+// asterisks that fill the field, from the size the guide's table gives. Each
+// row quotes the guide's row and makes its field's value just below that
+// size (digits) and at it (asterisks), in a pipe pile in sand.
+TEST(OutputsGuide, FixedFieldsPrintAsterisksFromTheSizesTheGuideGives) {
+  const std::string kBase =
+      "QUARNP9\nTITLE\nfixed fields\n\n\n\n\nOPTIONS\nUnits USCS\n"
+      "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\nEND OPTIONS\n"
+      "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+      "SOIL LAYERS\n1\n6 0.0 70.0\n62.6 36.0 0.0\n62.6 36.0 0.0\n"
+      "LOADING\n1\n1 1 20000.0 0.0 0.0 1\nEND\n";
+  // kBase with its one `Find` replaced by `Replace`; "" when it has none.
+  auto Edit = [&](std::string Input, const std::string& Find, const std::string& Replace) {
+    const std::size_t i_At = Input.find(Find);
+    if (i_At == std::string::npos) return std::string();
+    return Input.replace(i_At, Find.size(), Replace);
+  };
+  // kBase as an LRFD run of one load group and one combination, whose
+  // dead-load factor and resistance factor for flexure are given.
+  auto LRFD = [&](const std::string& Factor, const std::string& Phi) {
+    return Edit(Edit(kBase, "END OPTIONS\n", "UseLRFD YES\nEND OPTIONS\n"),
+                "LOADING\n1\n1 1 20000.0 0.0 0.0 1\n",
+                "LRFD LOADS\n1\n1 1 10000.0 0.0 100000.0 0\nLRFD FACTORS AND CASES\n1\n1 " +
+                    Factor + " 0 0 0 0 0 0 0 0 0 0 0 0 " + Phi + " 1.0\nStrength I\n");
+  };
+  const struct {
+    const char* Guide_Row;  // the guide's row, from the field to its size
+    std::function<std::string(const std::string&)> Input;  // with the field's value
+    const char* Fits;                                      // just below the size
+    const char* Stars;                                     // at the size
+    const char* Line;                                      // how the report line begins
+  } kRows[] = {
+      {"\"Maximum allowable deflection\" (`MaxDeflectionLimit`) | 1.0E7 in / m",
+       [&](const std::string& v) { return Edit(kBase, "Limit\n100.0\n", "Limit\n" + v + "\n"); },
+       "9999999.0", "1.0E7", " - Maximum allowable deflection"},
+      {"\"Total length of pile\", the sum of the section lengths | 1.0E8 ft / m",
+       [&](const std::string& v) { return Edit(kBase, "\n60.0\n", "\n" + v + "\n"); }, "99999999.0",
+       "9.2E18", "Total length of pile"},
+      {"both angles, in degrees and in radians | 1.0E8",
+       [&](const std::string& v) {
+         return Edit(kBase, "\nEND\n", "\nPILE BATTER AND SLOPE\n" + v + "\n0.0\nEND\n");
+       },
+       "99999999.0", "1.0E8", "Ground Slope Angle"},
+      {"the displacement and the tip shear | 1.0E6",
+       [&](const std::string& v) {
+         return Edit(Edit(kBase, "END OPTIONS\n", "UseTipShear YES\nEND OPTIONS\n"), "\nEND\n",
+                     "\nTIP SHEAR\n2\n1 0.0 0.0\n2 1.0 " + v + "\nEND\n");
+       },
+       "999999.0", "1.0E6", "   2          1.000"},
+      {"\"Structural Resistance Factor for Flexure\" and \"... for Shear\" of a combination | 10",
+       [&](const std::string& v) { return LRFD("1.25", v); }, "9.99", "10.0",
+       "Structural Resistance Factor for Flexure"},
+      {"the factors of a combination's \"Factored Load =\" line | 100",
+       [&](const std::string& v) { return LRFD(v, "0.9"); }, "99.99", "100.0", "Factored Load ="},
+  };
+  for (const auto& Row : kRows) {
+    SCOPED_TRACE(Row.Guide_Row);
+    EXPECT_TRUE(Guide_Has(Row.Guide_Row));
+    for (const char* Value : {Row.Fits, Row.Stars}) {
+      SCOPED_TRACE(Value);
+      const std::string Input = Row.Input(Value);
+      ASSERT_FALSE(Input.empty());
+      const Run_Outputs Run = Run_Input(Row.Guide_Row, Input);
+      const std::vector<std::string> Lines = Lines_Of(Run.Report);
+      const auto Line = std::find_if(Lines.begin(), Lines.end(), [&](const std::string& l) {
+        return l.rfind(Row.Line, 0) == 0;
+      });
+      ASSERT_NE(Line, Lines.end()) << Run.Report;
+      EXPECT_EQ(Contains(*Line, "*****"), Value == Row.Stars) << *Line;
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The guides' tables of quarn-run's exit statuses against the host: each status a run ends with has its row, saying what ended the run, and no row names another status.
+// The guides' tables of quarn-run's exit statuses against the host: each status a run ends with has its row, saying what ended the run, and no row names another status; and the README's first run, as written.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -129,6 +129,59 @@ TEST(QuarnRunGuide, EveryGuideListsTheExitStatusesTheHostEndsWith) {
     }
     EXPECT_EQ(Listed, Ended);
   }
+}
+
+// The README's first run: its command names a shipped example and a run
+// folder given with --out, and the run writes the files of its table there
+// and nothing beside the input. The test runs the command on the example of
+// the source tree with the run folder moved into a temporary folder.
+TEST(QuarnRunGuide, TheReadmesFirstRunRunsAsWritten) {
+  const std::string Readme = Read_Whole_File(fs::path(QUARN_SOURCE_DIR) / "README.md");
+  const std::vector<std::string> Lines = Lines_Of(Readme);
+  std::size_t i = 0;
+  while (i < Lines.size() && Lines[i] != "## A first run") ++i;
+  while (i < Lines.size() && Lines[i].rfind("    build/release/quarn-run ", 0) != 0) ++i;
+  ASSERT_LT(i, Lines.size())
+      << "the README's first run gives no command of build/release/quarn-run";
+  const std::regex Command(
+      R"(    build/release/quarn-run (examples/[\w.]+\.inp) --out (build/[\w-]+))");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(Lines[i], m, Command)) << Lines[i];
+  const fs::path Input = fs::path(QUARN_SOURCE_DIR) / std::string(m[1]);
+  ASSERT_TRUE(fs::is_regular_file(Input)) << Input;
+  const std::string Stem = Input.stem().string();
+  // The files of the table after the command, named after the input.
+  std::vector<std::string> Files;
+  for (++i; i < Lines.size() && Lines[i].rfind("## ", 0) != 0; ++i) {
+    if (Lines[i].rfind("| `", 0) != 0) continue;
+    const std::regex Span("`([^`]+)`");
+    const std::string Cell = Lines[i].substr(0, Lines[i].find(" |", 2));
+    for (auto it = std::sregex_iterator(Cell.begin(), Cell.end(), Span);
+         it != std::sregex_iterator(); ++it) {
+      Files.push_back((*it)[1]);
+    }
+  }
+  ASSERT_FALSE(Files.empty()) << "no table of the files the first run writes";
+  const auto Beside_Input = [&] {
+    std::set<std::string> Names;
+    for (const auto& Entry : fs::directory_iterator(Input.parent_path())) {
+      Names.insert(Entry.path().filename().string());
+    }
+    return Names;
+  };
+  const std::set<std::string> Before = Beside_Input();
+  Temp_Run_Folder Folder;
+  const fs::path Out = Folder.Path() / std::string(m[2]);
+  const Host_Result r = Run_Host_Arguments({Input.string(), "--out", Out.string()});
+  EXPECT_EQ(r.i_Exit, 0) << r.Output;
+  EXPECT_TRUE(Contains(r.Output, "QGO result: 0\n")) << r.Output;
+  for (const std::string& File : Files) {
+    SCOPED_TRACE(File);
+    EXPECT_TRUE(File.rfind(Stem, 0) == 0 || File == "NAMES.DAT" ||
+                File == "M_vs_EI_report_names.txt");
+    EXPECT_TRUE(fs::is_regular_file(Out / File));
+  }
+  EXPECT_EQ(Beside_Input(), Before);
 }
 
 }  // namespace

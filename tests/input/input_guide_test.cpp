@@ -273,4 +273,125 @@ TEST(InputGuide, PushoverAdviceFollowsTheIterationsItsStepRan) {
   }
 }
 
+// The guide's soil section says where a soil layer's values are checked: two
+// as the layer is read, the others at the points where the layer's p-y curve
+// is computed (its nodes and its printed p-y depths), at the value of the
+// point's depth, some after the layer's first point only. Each row is a 60
+// ft steel pipe pile at 100 increments (a node every 0.6 ft, the tip node at
+// 60 ft) under 20 kips of shear.
+TEST(InputGuide, SoilValuesAreCheckedWhereTheirCurvesAreComputed) {
+  const std::string kSand0To30 = "6 0.0 30.0\n62.6 36.0 0.0\n62.6 36.0 0.0\n";
+  const std::string kSand0To65 = "6 0.0 65.0\n62.6 36.0 0.0\n62.6 36.0 0.0\n";
+  const std::string kSand30To70 = "6 30.0 70.0\n62.6 36.0 0.0\n62.6 36.0 0.0\n";
+  const std::string kSoftClay0To30 = "1 0.0 30.0\n110 500 0.02\n110 0 0.02\n";  // c of 0 at 30 ft
+  const std::string kThinClay = "1 30.0 30.3\n110 0 0.02\n110 0 0.02\n";        // one node: 30 ft
+  auto Printed_Depths = [](const std::string& Depths, int n) {
+    return "DEPTHS OF PRINTED P-Y CURVES\n" + std::to_string(n) + "\n" + Depths;
+  };
+  const struct {
+    const char* Claim;
+    std::string Layers;  // the count, then the layers
+    std::string Options = "";
+    std::string Blocks = "";
+    int i_Result;                // 0: accepted (warnings allowed)
+    const char* Guide_Row = "";  // the row of the guide's table that the row holds
+  } kRows[] = {
+      {"soft clay, c of 0 on the bottom record, the layer ending at a node above the tip",
+       "2\n" + kSoftClay0To30 + kSand30To70, "", "", 0},
+      {"the same record on a layer ending at the pile tip: 12",
+       "1\n1 0.0 60.0\n110 500 0.02\n110 0 0.02\n", "", "", 112,
+       "| 1 SoftClay | c of 0 or less | input error 12 | after the first |"},
+      {"soft clay, c growing from 0 at the layer top: the first point is not checked",
+       "1\n1 0.0 70.0\n110 0 0.02\n110 500 0.02\n", "", "", 0},
+      {"soft clay of c 0 below the pile tip holds no point",
+       "2\n" + kSand0To65 + "1 65.0 70.0\n110 0 0.02\n110 0 0.02\n", "", "", 0},
+      {"soft clay of c 0 holding one node and one printed depth: the layer's first points",
+       "3\n" + kSand0To30 + kThinClay + "6 30.3 70.0\n62.6 36.0 0.0\n62.6 36.0 0.0\n",
+       "PrintPYCurves YES\n", Printed_Depths("1 30.2\n", 1), 0},
+      {"the same layer with a second printed depth: 12",
+       "3\n" + kSand0To30 + kThinClay + "6 30.3 70.0\n62.6 36.0 0.0\n62.6 36.0 0.0\n",
+       "PrintPYCurves YES\n", Printed_Depths("1 30.1\n2 30.2\n", 2), 112},
+      {"stiff clay, c of 0 at the top: the first point is not checked",
+       "1\n4 0.0 70.0\n110 0 0.005\n110 1000 0.005\n", "", "", 0},
+      {"stiff clay, c below 0 at the pile tip: 13",
+       "1\n4 0.0 60.0\n110 1000 0.005\n110 -100 0.005\n", "", "", 113,
+       "| 4, 5 StfClyAW, StfClyAK | c of 0 or less | input error 13 | after the first |"},
+      {"sand, phi of 0 at the layer top: every point is checked, 8",
+       "1\n6 0.0 70.0\n62.6 0 0\n62.6 36 0\n", "", "", 108,
+       "(the block is written to the run-message file only) | all, the first too |"},
+      {"API sand, phi of 0 at the layer top: the first point is not checked",
+       "1\n7 0.0 70.0\n62.6 0 0\n62.6 36 0\n", "", "", 0,
+       "| 7 API Sand | φ of 0 | input error 1 | after the first |"},
+      {"sand on a slope as steep as phi: 9", "1\n6 0.0 70.0\n62.6 30 0\n62.6 30 0\n", "",
+       "PILE BATTER AND SLOPE\n30.0\n0.0\n", 109,
+       "| 6 Sand | ground slope minus batter as steep as φ or steeper | input error 9 | all |"},
+      {"cemented silt on a slope as steep as phi is not steeper",
+       "1\n15 0.0 70.0\n110 500 30 0 0\n110 500 30 0 0\n", "", "PILE BATTER AND SLOPE\n30.0\n0.0\n",
+       0, "| 15 Cem Silt | ground slope minus batter steeper than φ | runtime error 23 | all |"},
+      {"clay on a slope of 45 degrees below the pile tip",
+       "2\n16 0.0 65.0\n110 100\n110 100\n"
+       "1 65.0 70.0\n110 500 0.02\n110 500 0.02\n",
+       "", "PILE BATTER AND SLOPE\n45.0\n0.0\n", 0},
+      {"weak rock, qu of 0 at the layer top: 62",
+       "1\n10 0.0 70.0\n140 0 100000 50 0.0005\n140 1000 100000 50 0.0005\n", "", "", 162,
+       "| 10 WeakRock | qu of 0 or less | input error 62 | all, the first too |"},
+      {"vuggy limestone, qu of 0 at the layer top", "1\n11 0.0 70.0\n140 0\n140 1000\n", "", "", 0,
+       "| 11 Vuggy LS | qu below 0, or of 0 below the layer top | input error 37 | all |"},
+      {"vuggy limestone, qu of 0 at the pile tip: 37", "1\n11 0.0 60.0\n140 1000\n140 0\n", "", "",
+       137},
+      {"cemented silt, c of 0 at the layer top", "1\n15 0.0 70.0\n110 0 30 0 0\n110 500 30 0 0\n",
+       "", "", 0,
+       "| 15 Cem Silt | c of 0 or less below the layer top | input error 48 | all but a point at "
+       "the very top of the layer |"},
+      {"cemented silt, c of 0 at the pile tip: 48",
+       "1\n15 0.0 60.0\n110 500 30 0 0\n110 0 30 0 0\n", "", "", 148},
+      {"elastic subgrade, k negative only below the nodes", "1\n16 0.0 70.0\n110 100\n110 -5\n", "",
+       "", 0},
+      {"elastic subgrade, k negative at the last node of the layer: 37",
+       "2\n16 0.0 30.0\n110 100\n110 -5\n" + kSand30To70, "", "", 137},
+      {"loess under 11 cycles below the pile tip",
+       "2\n" + kSand0To65 + "14 65.0 70.0\n100 500\n100 500\n", "Loading CYCLIC\n11\n", "", 0},
+      {"loess under 11 cycles holding nodes: 70",
+       "2\n" + kSand0To30 + "14 30.0 70.0\n100 500\n100 500\n", "Loading CYCLIC\n11\n", "", 170,
+       "| 14 KS Loess | cyclic loading of more than 10 cycles | input error 70 | a layer that "
+       "holds a node |"},
+      {"massive rock of rock type 72 below the pile tip",
+       "2\n" + kSand0To65 +
+           "13 65.0 70.0\n150 5000 72 0.25 50 1000000 0\n150 5000 72 0.25 50 1000000 0\n",
+       "", "", 0},
+      {"a friction angle of 95 degrees below the pile tip: read, 39",
+       "2\n" + kSand0To65 + "6 65.0 70.0\n62.6 95 0\n62.6 95 0\n", "", "", 139,
+       "| both records, as the layer is read |"},
+      {"a negative unit weight below the pile tip: read, 32",
+       "2\n" + kSand0To65 + "6 65.0 70.0\n-62.6 36 0\n62.6 36 0\n", "", "", 132},
+  };
+  const std::string Guide = Guide_Text();
+  for (const auto& Row : kRows) {
+    SCOPED_TRACE(Row.Claim);
+    EXPECT_TRUE(Contains(Guide, Row.Guide_Row)) << Row.Guide_Row;
+    const std::string Input =
+        "QUARNP9\nTITLE\nsoil checks\n\n\n\n\nOPTIONS\nUnits USCS\n" + Row.Options +
+        "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n100.0\n"
+        "END OPTIONS\nSECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+        "SOIL LAYERS\n" +
+        Row.Layers + "LOADING\n1\n1 1 20000.0 0.0 0.0 1\n" + Row.Blocks + "END\n";
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(Input);
+    const int i_Result = QGO(0, 0);
+    if (Row.i_Result == 0) {
+      EXPECT_LE(i_Result, 0) << Folder.Read_File("run.msg");
+    } else {
+      EXPECT_EQ(i_Result, Row.i_Result) << Folder.Read_File("run.msg");
+    }
+  }
+  // A run that computes no p-y curve checks no soil value.
+  const std::string kNoCurve =
+      "QUARNP9\nTITLE\nsoil checks\n\n\n\n\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n"
+      "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+      "SOIL LAYERS\n1\n1 0.0 60.0\n110 0 0.02\n110 0 0.02\nAXIAL THRUST LOADS\n1\n1 0.0\nEND\n";
+  Temp_Run_Folder Folder;
+  Folder.Prepare_Run(kNoCurve);
+  EXPECT_EQ(QGO(0, 0), 0) << Folder.Read_File("run.msg");
+}
+
 }  // namespace
