@@ -203,6 +203,34 @@ TEST(LengthStudy, TrialsPastBucklingHaveTheirRowsAndTheSeriesGoesOn) {
   EXPECT_FALSE(Contains(Run.Report, "The series ends"));
 }
 
+// A negative rotational restraint of 3E7 in-lb/rad at the head, no thrust:
+// the 20-ft pipe resists it, and so does every trial down to 5 ft, whose
+// rigid rotation about its middle on Es = 2400 psi takes Es L^3 / 12 = 4.3E7;
+// from 4 ft (2.2E7) down the trials cannot hold it. They take the test a
+// load case takes: a row without a response each, and the series goes on.
+TEST(LengthStudy, TrialsThatCannotHoldANegativeRestraintHaveTheirRows) {
+  constexpr double R = -3.0e7;  // in-lb/rad
+  Supplementary_Pile p = Study_Pile();
+  p.rd_Length = 20.0;
+  p.rd_EI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+  p.Loading = "LOADING\n1\n1 3 10000.0 " + Num(R) + " 0.0 0\n";
+  const Supplementary_Run Run = Run_Supplementary(p);
+  ASSERT_EQ(Run.i_Result, 0) << Run.Report;
+  const double Es = Subgrade_Es(p);
+  const std::vector<Study_Row> Rows = Study_Rows(Run.Report);
+  ASSERT_EQ(Rows.size(), 20u);
+  int i_Held = 0;
+  for (int t = 1; t <= 20; ++t) {
+    SCOPED_TRACE(t);
+    const double L = 240.0 * (21 - t) / 20.0;  // in
+    const bool b_Holds = Es * L * L * L / 12.0 > -R;
+    EXPECT_EQ(Rows[t - 1].Rest == kPastBucklingRow, !b_Holds) << Rows[t - 1].Rest;
+    i_Held += b_Holds ? 1 : 0;
+  }
+  EXPECT_EQ(i_Held, 16);
+  EXPECT_EQ(Run.Plot.Of_Kind("12").size(), 16u);
+}
+
 // The pile of a load case and of each trial length alone: a 24 in x 0.5 in
 // steel pipe (E 29E6 psi) on ks = 100 pci, its head slope held under a shear
 // of 10 kips and a thrust of 12000 kips. `i_Study`: 0 asks for the study.
