@@ -36,6 +36,8 @@ bool Head_Pivots_Positive(double h, double P, bool b_Without_Restraint) {
   Head_Matrix& A = Head_Work;
   const Head_Closure& Closure = Build_Head_Equations(h, P, A, Head_Right_Side);
   if (b_Without_Restraint) {
+    // The restraint's row (0, 1 - hR/2EI, -2, 1 + hR/2EI, 0) with R = 0: the
+    // free head's moment row; only columns 2 and 4 carry R.
     A(HEAD_MOMENT_ROW, 2) = 1.0;
     A(HEAD_MOMENT_ROW, 4) = 1.0;
   }

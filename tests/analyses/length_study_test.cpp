@@ -162,6 +162,16 @@ std::vector<Study_Row> Study_Rows(const std::string& Report) {
 // The row of a trial past buckling after its length.
 const std::string kPastBucklingRow = "   past buckling: no response";
 
+// The study pile as the 24 in x 0.5 in steel pipe (E 29E6 psi), rd_Length
+// ft long, under the LOADING block `Loading`.
+Supplementary_Pile Steel_Pipe_Pile(double rd_Length, const std::string& Loading) {
+  Supplementary_Pile p = Study_Pile();
+  p.rd_Length = rd_Length;
+  p.rd_EI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
+  p.Loading = Loading;
+  return p;
+}
+
 // A thrust of 1E6 lb on the pipe (EI 7.39E10 lb-in^2) on Es = 2400 psi: a
 // short pile turning freely buckles at Es L^2 / 12, so the trials down to
 // 6 ft hold it (6 ft: 0.96 of its critical thrust) and 5 ft and shorter do
@@ -169,10 +179,8 @@ const std::string kPastBucklingRow = "   past buckling: no response";
 // series goes on to the last length; the plot records hold the others.
 TEST(LengthStudy, TrialsPastBucklingHaveTheirRowsAndTheSeriesGoesOn) {
   constexpr double P = 1.0e6;  // lb
-  Supplementary_Pile p = Study_Pile();
-  p.rd_Length = 20.0;
-  p.rd_EI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
-  p.Loading = "LOADING\n1\n1 1 10000.0 0.0 " + Num(P) + " 0\n";
+  const Supplementary_Pile p =
+      Steel_Pipe_Pile(20.0, "LOADING\n1\n1 1 10000.0 0.0 " + Num(P) + " 0\n");
   const Supplementary_Run Run = Run_Supplementary(p);
   ASSERT_EQ(Run.i_Result, 0) << Run.Report;
   ASSERT_TRUE(Run.Plot.Errors.empty()) << Run.Plot.Error_Text();
@@ -210,10 +218,8 @@ TEST(LengthStudy, TrialsPastBucklingHaveTheirRowsAndTheSeriesGoesOn) {
 // load case takes: a row without a response each, and the series goes on.
 TEST(LengthStudy, TrialsThatCannotHoldANegativeRestraintHaveTheirRows) {
   constexpr double R = -3.0e7;  // in-lb/rad
-  Supplementary_Pile p = Study_Pile();
-  p.rd_Length = 20.0;
-  p.rd_EI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
-  p.Loading = "LOADING\n1\n1 3 10000.0 " + Num(R) + " 0.0 0\n";
+  const Supplementary_Pile p =
+      Steel_Pipe_Pile(20.0, "LOADING\n1\n1 3 10000.0 " + Num(R) + " 0.0 0\n");
   const Supplementary_Run Run = Run_Supplementary(p);
   ASSERT_EQ(Run.i_Result, 0) << Run.Report;
   const double Es = Subgrade_Es(p);
@@ -235,11 +241,8 @@ TEST(LengthStudy, TrialsThatCannotHoldANegativeRestraintHaveTheirRows) {
 // steel pipe (E 29E6 psi) on ks = 100 pci, its head slope held under a shear
 // of 10 kips and a thrust of 12000 kips. `i_Study`: 0 asks for the study.
 Supplementary_Pile Held_Slope_Pile(double rd_Length, int i_Study) {
-  Supplementary_Pile p = Study_Pile();
-  p.rd_Length = rd_Length;
-  p.rd_EI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
-  p.Loading = "LOADING\n1\n1 2 10000.0 0.0 12000000.0 " + std::to_string(i_Study) + "\n";
-  return p;
+  return Steel_Pipe_Pile(rd_Length,
+                         "LOADING\n1\n1 2 10000.0 0.0 12000000.0 " + std::to_string(i_Study) + "\n");
 }
 
 // The head deflection, largest moment and largest shear of load case 1 as
@@ -384,11 +387,7 @@ std::vector<std::vector<double>> Study_Records_Of_Case(const Plot_File_Contents&
 // 2400 psi) under a 10000 lb shear, with the load cases `Cases` (records
 // after the count), every one asking for the study.
 Supplementary_Pile Twenty_Foot_Pipe(int i_Cases, const std::string& Cases) {
-  Supplementary_Pile p = Study_Pile();
-  p.rd_Length = 20.0;
-  p.rd_EI = 29.0e6 * kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));
-  p.Loading = "LOADING\n" + std::to_string(i_Cases) + "\n" + Cases;
-  return p;
+  return Steel_Pipe_Pile(20.0, "LOADING\n" + std::to_string(i_Cases) + "\n" + Cases);
 }
 
 // Two load cases that each ask for the study: case 1 without thrust (every

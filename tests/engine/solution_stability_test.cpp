@@ -296,10 +296,10 @@ TEST(SolutionStability, ANegativeRestraintIsRefusedFromTheSolversOwnPoleDown) {
       if (Solve_With_Restraint(-t).b_Stable && i_Accepted++ == 0)
         ADD_FAILURE() << "restraint " << -t << " accepted, " << t / R_Row_Flips
                       << " x 2 EI / h";
-      if (Solve_With_Restraint(t).b_Stable != (P <= 0.0 || Solve_At({"", 1, 0.0, w.rd_Length,
-                                                                      w.rd_Tip_Ratio, w.rd_Taper},
-                                                                     P).b_Stable))
-        ADD_FAILURE() << "restraint " << t << " judged otherwise than the free head";
+      // Every row's thrust the free head holds, and a positive restraint
+      // only adds stiffness to it.
+      if (!Solve_With_Restraint(t).b_Stable)
+        ADD_FAILURE() << "restraint " << t << " refused where the free head holds";
     }
     EXPECT_EQ(i_Accepted, 0);
   }
