@@ -70,7 +70,8 @@ void Write_Boundary_Condition(int c) {
 }
 
 // The table of the study's rows: a stored trial with its response, a trial
-// past buckling with a text in place of the three numbers.
+// the pile cannot hold with a text in place of the three numbers that says
+// what it cannot hold.
 void Write_Trial_Table() {
   const Length_Study_Results_Record& R = Length_Study_Results;
   Output_Unit& Out = Report();
@@ -84,7 +85,10 @@ void Write_Trial_Table() {
     Write_Real_Field(R.rd_Row_Length(r) / Unit_System.rd_Length_Per_Input_Length, 11);
     const int j = R.i_Row_Trial(r);
     if (j == 0) {
-      Out.A("   past buckling: no response").End_Line();
+      Out.A(R.Row_Unheld(r) == Unheld_Load::Rotational_Restraint
+                ? "   restraint not held: no response"
+                : "   past buckling: no response")
+          .End_Line();
       continue;
     }
     Write_Real_Field(R.rd_Head_Deflection(j), 14);
@@ -131,13 +135,14 @@ void Write_Study_Report(int c) {
   }
 }
 
-// Adds a row to the study's table: stored trial j, or 0 for a trial past
-// buckling, of the length the last solution's nodes end at.
-void Add_Row(int j) {
+// Adds a row to the study's table: stored trial j, or 0 for a trial the pile
+// cannot hold (`Unheld`), of the length the last solution's nodes end at.
+void Add_Row(int j, Unheld_Load Unheld) {
   Length_Study_Results_Record& R = Length_Study_Results;
   const int r = ++R.i_Rows;
   R.rd_Row_Length(r) = Pile_Nodes.X(Pile_Nodes.i_Number_of_Nodes);
   R.i_Row_Trial(r) = j;
+  R.Row_Unheld(r) = Unheld;
 }
 
 }  // namespace
@@ -166,18 +171,18 @@ void Analyze_Deflection_vs_Pile_Length(int& i_Case) {
                                    Loads.rd_Axial_Thrust, c, t, L};
     const Case_Result Result = Solve_Supplementary_Case(Supplementary_Driver::Length_Study, Trial);
     if (Result.Outcome == Case_Outcome::Error) return;
-    // A trial past buckling has no response, but the series goes on: a
-    // shorter pile may hold the thrust (under a held slope or a rotational
+    // A trial the pile cannot hold has no response, but the series goes on:
+    // a shorter pile may hold the thrust (under a held slope or a rotational
     // restraint a short pile holds more than a long one).
     if (Result.Outcome == Case_Outcome::Unstable) {
-      Add_Row(0);
+      Add_Row(0, Result.Unheld);
       continue;
     }
     // A trial that gives up (not a number included) ends the series.
     if (Result.Outcome != Case_Outcome::Converged) break;
     if (!Is_Trial_Kept(Result)) continue;
     const int m = ++R.i_Stored_Trials(c);
-    Add_Row(m);
+    Add_Row(m, Unheld_Load::None);
     const Pile_Extremes E = Compute_Pile_Extremes();
     R.rd_Pile_Length(m) = Pile_Nodes.X(Pile_Nodes.i_Number_of_Nodes);
     R.rd_Head_Deflection(m) = Node_Results.Y(1);

@@ -25,8 +25,16 @@ constexpr int CONDITION_MOMENT = 0;  // shear and moment
 constexpr int CONDITION_SLOPE = 1;   // shear and slope
 constexpr int WARNING_CAPACITY_EXCEEDED = -356;
 
-// The text after a trial row of a trial past buckling.
+// The text after a trial row of a trial past buckling, and of one whose
+// negative pile-head rotational restraint the pile cannot hold.
 constexpr std::string_view kPast_Buckling_Mark = "   past buckling";
+constexpr std::string_view kRestraint_Not_Held_Mark = "   restraint not held";
+
+// The series was cut at a trial whose restraint the pile cannot hold, not at
+// one past buckling.
+bool Is_Cut_By_Restraint() {
+  return Buckling_Results.Cut_Load == Unheld_Load::Rotational_Restraint;
+}
 
 std::string_view Force() { return Unit_Labels.Unit_Force.Trimmed(); }
 
@@ -44,11 +52,13 @@ bool Is_Known_Capacity(double rd_Capacity) {
   return Is_Finite_Value(rd_Capacity) && rd_Capacity > 0.0;
 }
 
-// Pmax reduced to the axial compression capacity of section 1.
+// Pmax reduced to the axial compression capacity of section 1; marks the
+// results when it was.
 double Checked_Max_Load(double rd_Max_Load) {
   if (!Section_1_Has_Capacities()) return rd_Max_Load;
   const double rd_Capacity = Section_Axial_Compression_Capacity(1);
   if (!Is_Known_Capacity(rd_Capacity) || rd_Max_Load <= rd_Capacity) return rd_Max_Load;
+  Buckling_Results.b_Max_Load_Reduced = true;
   Write_Warning_Block(Report(), WARNING_CAPACITY_EXCEEDED,
                       {"", "", "",
                        "WARNING:  The maximum compression loading specified for the pile buckling ",
@@ -119,7 +129,11 @@ void Write_Trial_Table() {
     Write_Blanks(3);
     Write_Real_Field(R.rd_Max_Shear(j), 12);
     // After the columns, so that they stay where they are.
-    if (R.b_Past_Buckling(j)) Out.A(kPast_Buckling_Mark);
+    if (R.Unheld(j) == Unheld_Load::Rotational_Restraint) {
+      Out.A(kRestraint_Not_Held_Mark);
+    } else if (R.Unheld(j) != Unheld_Load::None) {
+      Out.A(kPast_Buckling_Mark);
+    }
     Out.End_Line();
   }
 }
@@ -171,9 +185,18 @@ void Write_Fit_Heading() {
   Out.Blank_Line();
   if (!R.b_Cut_Past_Buckling) return;
   Write_Fit_Value("Series cut at the trial axial thrust", R.rd_Past_Buckling_Thrust, Force());
-  Out.Line_Of("That axial thrust exceeds the buckling load of the pile in this soil at the");
-  Out.Line_Of("computed deflections: neither that trial nor any trial after it takes part in");
-  Out.Line_Of("the fit, the maximum axial thrust from analysis or the buckling capacity.");
+  if (Is_Cut_By_Restraint()) {
+    // The thrust of the cut may be none: it is the restraint that the pile
+    // cannot hold there, not a thrust past its buckling load.
+    Out.Line_Of("At that axial thrust the pile cannot hold the negative pile-head rotational");
+    Out.Line_Of("restraint in this soil at the computed deflections: neither that trial nor any");
+    Out.Line_Of("trial after it takes part in the fit, the maximum axial thrust from analysis or");
+    Out.Line_Of("the buckling capacity.");
+  } else {
+    Out.Line_Of("That axial thrust exceeds the buckling load of the pile in this soil at the");
+    Out.Line_Of("computed deflections: neither that trial nor any trial after it takes part in");
+    Out.Line_Of("the fit, the maximum axial thrust from analysis or the buckling capacity.");
+  }
   Out.Blank_Line();
 }
 
@@ -182,8 +205,13 @@ void Write_Fit_Heading() {
 void Write_No_Fit_Below_Cut() {
   Write_Fit_Heading();
   Output_Unit& Out = Report();
-  Out.Line_Of("No trial below that axial thrust was stored, so no fit is made and the buckling");
-  Out.Line_Of("capacity is 0.");
+  if (Is_Cut_By_Restraint()) {
+    Out.Line_Of("No trial below that axial thrust was stored, so no fit is made and no buckling");
+    Out.Line_Of("capacity is found under this restraint.");
+  } else {
+    Out.Line_Of("No trial below that axial thrust was stored, so no fit is made and the buckling");
+    Out.Line_Of("capacity is 0.");
+  }
   Out.Blank_Line();
 }
 
@@ -201,10 +229,12 @@ void Write_Fit_Report(double rd_Last_Thrust) {
     // The fit of the head deflection cannot see a mode the head does not
     // show: its estimate may lie beyond the thrust at which the pile buckles.
     Out.Line_Of("The fitted capacity is not below the axial thrust at which the series is cut,");
-    Out.Line_Of("where the pile buckles, and is not used.");
+    Out.Line_Of(Is_Cut_By_Restraint() ? "where the pile cannot hold the restraint, and is not used."
+                                      : "where the pile buckles, and is not used.");
   }
   Write_Fit_Value("Maximum axial thrust from analysis", rd_Last_Thrust, Force());
-  if (R.rd_Capacity == R.rd_Max_Load) {
+  // Only a Pmax cut to the section's axial capacity is a structural limit.
+  if (R.b_Max_Load_Reduced && R.rd_Capacity == R.rd_Max_Load) {
     Out.Blank_Line();
     Out.Line_Of("Axial Buckling capacity is limited by the axial structural capacity of the ");
     Out.Line_Of("pile.");
@@ -288,6 +318,7 @@ bool Solve_Trials(int N) {
     if (Result.Outcome != Case_Outcome::Converged && !b_Past_Buckling) break;
     if (b_Past_Buckling && !R.b_Cut_Past_Buckling) {
       R.b_Cut_Past_Buckling = true;
+      R.Cut_Load = Result.Unheld;
       R.rd_Past_Buckling_Thrust = P;
       R.i_Stable_Trials = R.i_Stored_Trials;
     }
@@ -299,7 +330,7 @@ bool Solve_Trials(int N) {
     R.rd_Head_Deflection(m) = Node_Results.Y(1);
     R.rd_Max_Moment(m) = E.rd_Moment;
     R.rd_Max_Shear(m) = E.rd_Shear;
-    R.b_Past_Buckling(m) = b_Past_Buckling;
+    R.Unheld(m) = Result.Unheld;
   }
   if (!R.b_Cut_Past_Buckling) R.i_Stable_Trials = R.i_Stored_Trials;
   return true;

@@ -41,6 +41,7 @@ void Length_Study_Results_Record::Reset() {
   i_Rows = 0;
   rd_Row_Length.Fill(0.0);
   i_Row_Trial.Fill(0);
+  Row_Unheld.Fill(Unheld_Load::None);
 }
 
 void Buckling_Results_Record::Reset() {
@@ -48,13 +49,15 @@ void Buckling_Results_Record::Reset() {
   i_Fitted_Trials = 0;
   i_Stable_Trials = 0;
   b_Cut_Past_Buckling = false;
+  Cut_Load = Unheld_Load::None;
   rd_Past_Buckling_Thrust = 0.0;
   rd_Axial_Thrust.Fill(0.0);
   rd_Head_Deflection.Fill(0.0);
   rd_Max_Moment.Fill(0.0);
   rd_Max_Shear.Fill(0.0);
-  b_Past_Buckling.Fill(false);
+  Unheld.Fill(Unheld_Load::None);
   rd_Max_Load = 0.0;
+  b_Max_Load_Reduced = false;
   rd_Fit_a = 0.0;
   rd_Fit_b = 0.0;
   rd_Fitted_Capacity = 0.0;

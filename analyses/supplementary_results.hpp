@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/fixed_array.hpp"
+#include "engine/solution_stability.hpp"
 #include "input/input_model.hpp"
 
 // Cases of a stiffness series or steps of a pushover: two series of up to 101.
@@ -63,11 +64,15 @@ struct Length_Study_Results_Record {
   Fixed_Array<double, 1, LENGTH_STUDY_STORAGE> rd_Max_Moment;       // signed, of largest |M|
   Fixed_Array<double, 1, LENGTH_STUDY_STORAGE> rd_Max_Shear;        // signed, of largest |V|
   // The rows of the current study's table, in trial order: the stored trials
-  // and the trials past buckling, which have no response.
+  // and the trials the pile cannot hold, which have no response.
   int i_Rows;
   Fixed_Array<double, 1, LENGTH_STUDY_TRIALS> rd_Row_Length;  // trial length, in or m
-  // The stored trial of the row (1 .. i_Stored_Trials), 0 for a trial past buckling.
+  // The stored trial of the row (1 .. i_Stored_Trials), 0 for a trial the
+  // pile cannot hold.
   Fixed_Array<int, 1, LENGTH_STUDY_TRIALS> i_Row_Trial;
+  // What the trial of the row cannot hold (past buckling, or a negative
+  // rotational restraint); None for a stored trial.
+  Fixed_Array<Unheld_Load, 1, LENGTH_STUDY_TRIALS> Row_Unheld;
   void Reset();
 };
 extern Length_Study_Results_Record Length_Study_Results;
@@ -81,7 +86,12 @@ struct Buckling_Results_Record {
   // Stored trials before the first trial past buckling, stored or not
   // (i_Stored_Trials when no trial was past buckling).
   int i_Stable_Trials;
-  bool b_Cut_Past_Buckling;  // a trial was past buckling: the series is cut there
+  // A trial was one the pile cannot hold (past buckling, or beyond a
+  // negative rotational restraint): the series is cut there.
+  bool b_Cut_Past_Buckling;
+  // What the first trial the pile cannot hold could not hold; None when no
+  // trial was cut.
+  Unheld_Load Cut_Load;
   // Axial thrust of the first trial past buckling, stored or not, lb or kN;
   // 0 when no trial was.
   double rd_Past_Buckling_Thrust;
@@ -89,9 +99,13 @@ struct Buckling_Results_Record {
   Fixed_Array<double, 1, BUCKLING_STORAGE> rd_Head_Deflection;  // y(1)
   Fixed_Array<double, 1, BUCKLING_STORAGE> rd_Max_Moment;       // signed, of largest |M|
   Fixed_Array<double, 1, BUCKLING_STORAGE> rd_Max_Shear;        // signed, of largest |V|
-  // The trial converged past the buckling load of the pile (outcome Unstable).
-  Fixed_Array<bool, 1, BUCKLING_STORAGE> b_Past_Buckling;
+  // What the trial's converged solution cannot hold (outcome Unstable): the
+  // thrust past the buckling load, or a negative rotational restraint; None
+  // for a trial the pile holds.
+  Fixed_Array<Unheld_Load, 1, BUCKLING_STORAGE> Unheld;
   double rd_Max_Load;          // Pmax after the capacity check, lb or kN
+  // Pmax of the input was cut to the axial compression capacity of section 1.
+  bool b_Max_Load_Reduced;
   double rd_Fit_a;             // slope a of (y - y1)/P = b + a (y - y1), 1/(lb or kN)
   double rd_Fit_b;             // intercept b, in/lb or m/kN
   double rd_Fitted_Capacity;   // 1/a, lb or kN; 0 without a fit

@@ -63,6 +63,7 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
   Symbol = Decimal_Mode;
   Line.clear();
   i_Position = 0;
+  b_Held = false;
   b_Failed = false;
   i_Failure_Errno = 0;
   b_Removed = false;
@@ -132,6 +133,7 @@ void Output_Unit::Reset() {
   Symbol = Decimal_Symbol::Point;
   Line.clear();
   i_Position = 0;
+  b_Held = false;
   b_Failed = false;
   i_Failure_Errno = 0;
   b_Removed = false;
@@ -207,7 +209,7 @@ void Output_Unit::Rewind() {
 }
 
 void Output_Unit::Place(std::string_view Text) {
-  if (File == nullptr) return;
+  if (Drops_Fields()) return;
   // Most fields continue the line at its end: a plain append.
   if (i_Position == Line.size()) {
     Line.append(Text.data(), Text.size());
@@ -226,7 +228,7 @@ Output_Unit& Output_Unit::A(std::string_view Text) {
 }
 
 Output_Unit& Output_Unit::A(std::string_view Text, int i_Width) {
-  if (File == nullptr) return *this;
+  if (Drops_Fields()) return *this;
   Field.clear();
   Append_Aw(Field, Text, i_Width);
   Place(Field);
@@ -237,7 +239,7 @@ Output_Unit& Output_Unit::A(std::string_view Text, int i_Width) {
 // placed inside the line (after Tn) goes through the scratch field. A unit
 // that is not open drops the field without formatting it.
 Output_Unit& Output_Unit::I(long long i_Value, int i_Width) {
-  if (File == nullptr) return *this;
+  if (Drops_Fields()) return *this;
   if (Is_At_Line_End()) {
     Append_Iw(Line, i_Value, i_Width);
     i_Position = Line.size();
@@ -250,7 +252,7 @@ Output_Unit& Output_Unit::I(long long i_Value, int i_Width) {
 }
 
 Output_Unit& Output_Unit::F(double rd_Value, int i_Width, int i_Digits) {
-  if (File == nullptr) return *this;
+  if (Drops_Fields()) return *this;
   if (Is_At_Line_End()) {
     Append_Fw_d(Line, rd_Value, i_Width, i_Digits, Symbol);
     i_Position = Line.size();
@@ -263,7 +265,7 @@ Output_Unit& Output_Unit::F(double rd_Value, int i_Width, int i_Digits) {
 }
 
 Output_Unit& Output_Unit::E(double rd_Value, int i_Width, int i_Digits) {
-  if (File == nullptr) return *this;
+  if (Drops_Fields()) return *this;
   if (Is_At_Line_End()) {
     Append_Ew_d(Line, rd_Value, i_Width, i_Digits, Symbol);
     i_Position = Line.size();
@@ -276,7 +278,7 @@ Output_Unit& Output_Unit::E(double rd_Value, int i_Width, int i_Digits) {
 }
 
 Output_Unit& Output_Unit::X(int n) {
-  if (n < 1 || File == nullptr) return *this;
+  if (n < 1 || Drops_Fields()) return *this;
   if (Is_At_Line_End()) {
     Line.append(static_cast<std::size_t>(n), ' ');
     i_Position = Line.size();
@@ -288,12 +290,13 @@ Output_Unit& Output_Unit::X(int n) {
 }
 
 Output_Unit& Output_Unit::T(int i_Column) {
+  if (b_Held) return *this;
   i_Position = i_Column < 1 ? 0 : static_cast<std::size_t>(i_Column - 1);
   return *this;
 }
 
 Output_Unit& Output_Unit::End_Line() {
-  if (File == nullptr) return *this;
+  if (Drops_Fields()) return *this;
   Line.push_back('\n');
   if (std::fwrite(Line.data(), 1, Line.size(), File) != Line.size()) Mark_Failed();
   Line.clear();

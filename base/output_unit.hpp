@@ -90,6 +90,12 @@ class Output_Unit {
   Output_Unit& Line_Of(std::string_view Text) { return A(Text).End_Line(); }
   Output_Unit& Blank_Line() { return End_Line(); }
 
+  // While held, every field, tab and line is dropped as by a unit that is not
+  // open, and the open line stays as it was: a solution made only to decide
+  // what a failure blames leaves nothing in the run's files.
+  void Hold(bool b_On) { b_Held = b_On; }
+  bool Is_Held() const { return b_Held; }
+
   // Columns written so far on the open line.
   int Open_Line_Length() const { return static_cast<int>(Line.size()); }
 
@@ -102,6 +108,7 @@ class Output_Unit {
   void Check_Still_Named();
   // An open file whose next field continues the open line at its end.
   bool Is_At_Line_End() const { return File != nullptr && i_Position == Line.size(); }
+  bool Drops_Fields() const { return File == nullptr || b_Held; }
 
   // Bytes of the write buffer: a report or plot file goes out in writes of
   // four pages rather than one. Larger buffers save a few writes but cost a
@@ -115,6 +122,7 @@ class Output_Unit {
   std::string Line;      // the open line
   std::size_t i_Position = 0;  // 0-based column of the next field
   std::string Field;     // scratch for one formatted field
+  bool b_Held = false;      // Hold: fields and lines are dropped
   bool b_Failed = false;
   int i_Failure_Errno = 0;
   bool b_Removed = false;   // the first failure: the file lost its last name

@@ -7,6 +7,7 @@
 #include "base/error_registry.hpp"
 #include "base/errors.hpp"
 #include "base/run_files.hpp"
+#include "base/run_trace_hold.hpp"
 #include "engine/case_failure_reports.hpp"
 #include "engine/pile_solver.hpp"
 #include "engine/solution_stability.hpp"
@@ -99,9 +100,11 @@ void Set_Pile_Head_Condition(const Case_Record& Case) {
     return;
   }
   Head.i_Type_BC = i_Type;
-  Head.rd_Axial_Thrust = Case.rd_Axial_Thrust;
+  Head.rd_Axial_Thrust = Case.b_Without_Thrust_Term ? 0.0 : Case.rd_Axial_Thrust;
   const double rd_1 = Case.rd_Condition_1;
   const double rd_2 = Case.rd_Condition_2;
+  // Only a restrained head has a restraint: no case may keep an earlier one's.
+  Head.rd_Rotational_Stiffness = 0.0;
   switch (i_Type) {
     case HEAD_SHEAR_AND_MOMENT: Head.rd_Head_Shear = rd_1; Head.rd_Head_Moment = rd_2; break;
     case HEAD_SHEAR_AND_SLOPE: Head.rd_Head_Shear = rd_1; Head.rd_Head_Slope = rd_2; break;
@@ -119,8 +122,10 @@ void Set_Pile_Head_Condition(const Case_Record& Case) {
   Head.rd_Tip_Shear = 0.0;
 }
 
-// The nonlinear bending stiffness of every node for the case's thrust.
-void Update_Bending_Stiffness() {
+// The nonlinear bending stiffness of every node for the case's thrust
+// rd_Case_Thrust (lb or kN), also when the thrust takes no part in the
+// equations.
+void Update_Bending_Stiffness(double rd_Case_Thrust) {
   if (Analysis_Options.i_Analysis_Type < ANALYSIS_LATERAL) return;
   if (Axial_Thrust_List.i_Number_of_Axial_Thrusts < 1) {
     Raise_Registered_Error(ERROR_NO_AXIAL_THRUST, "", &Run_Files.Messages, &Run_Files.Report,
@@ -128,7 +133,7 @@ void Update_Bending_Stiffness() {
     return;
   }
   // The list and the moment-curvature tables hold thrusts in kips in US runs.
-  double rd_Thrust = Convert_Force_To_List_Thrust(Pile_Head_Condition.rd_Axial_Thrust);
+  double rd_Thrust = Convert_Force_To_List_Thrust(rd_Case_Thrust);
   int i_Index = Find_Thrust_Index(rd_Thrust);
   Pile_Solution_State.i_Thrust_Index = i_Index;
   Update_Nonlinear_EI(i_Index, rd_Thrust);
@@ -169,8 +174,9 @@ int Largest_Deflection_Node() {
 }
 
 // The outcome after iteration k with the largest deflection of its solution.
-Case_Result Solved(Case_Outcome Outcome, int k, int i_Node) {
-  return {Outcome, k, i_Node, Node_Results.Y(i_Node)};
+Case_Result Solved(Case_Outcome Outcome, int k, int i_Node,
+                   Unheld_Load Unheld = Unheld_Load::None) {
+  return {Outcome, k, i_Node, Node_Results.Y(i_Node), Unheld};
 }
 
 // The case as an error block names it: "Load case 3", "Pushover step 2,
@@ -198,15 +204,18 @@ bool Check_Case_Results(const Case_Record& Case) {
   return false;
 }
 
-// True when the pile cannot hold the solution of the last pass; a case whose
-// failures are errors then ends with runtime error 68, naming what the pile
-// cannot hold.
-bool Is_Not_Held(const Case_Record& Case) {
+// What the pile cannot hold of the solution of the last pass, None when it
+// holds it; a case whose failures are errors then ends with runtime error
+// 68, naming that load.
+Unheld_Load Find_Unheld_And_Report(const Case_Record& Case) {
   const Unheld_Load What = Find_Unheld_Load();
-  if (What == Unheld_Load::None) return false;
-  if (Case.b_Failures_Are_Errors) Report_Solution_Not_Held(Case_Place(Case), What);
-  return true;
+  if (What != Unheld_Load::None && Case.b_Failures_Are_Errors) {
+    Report_Solution_Not_Held(Case_Place(Case), What);
+  }
+  return What;
 }
+
+Unheld_Load Find_Load_To_Blame(const Case_Record& Case);
 
 // The iterations of the case, from the set-up state.
 Case_Result Iterate_Case(const Case_Record& Case) {
@@ -217,7 +226,7 @@ Case_Result Iterate_Case(const Case_Record& Case) {
     S.i_Iteration = k;
     Clear_Node_Result_Maxima();
     Solve_Pile_Deflections(k);
-    if (i_Error_Number > 0) return {Case_Outcome::Error, k, 0, 0.0};
+    if (i_Error_Number > 0) return {Case_Outcome::Error, k, 0, 0.0, Unheld_Load::None};
     if (!Is_Finite(Node_Results.Y(1)) || !Is_Finite(S.rd_dYmax)) {
       if (b_Errors) Report_Non_Finite_Solution(k);
       return Solved(Case_Outcome::Not_A_Number, k, 1);
@@ -238,26 +247,34 @@ Case_Result Iterate_Case(const Case_Record& Case) {
       // converged: a case whose failures are errors ends as one that gives
       // up, or as one past buckling when the pile cannot hold it.
       if (b_Errors && b_Beyond_Limit) {
-        if (Is_Not_Held(Case)) return Solved(Case_Outcome::Unstable, k, i_Largest);
+        const Unheld_Load What = Find_Unheld_And_Report(Case);
+        if (What != Unheld_Load::None) return Solved(Case_Outcome::Unstable, k, i_Largest, What);
         Report_Excess_Deflection(i_Largest, Case.rd_Deflection_Limit);
         return Solved(Case_Outcome::Excess_Deflection, k, i_Largest);
       }
       if (!Check_Case_Results(Case)) return Solved(Case_Outcome::Error, k, i_Largest);
       // Past the buckling load the iteration can still settle, on an
       // equilibrium that any disturbance leaves: no response of the pile.
-      if (Is_Not_Held(Case)) return Solved(Case_Outcome::Unstable, k, i_Largest);
+      const Unheld_Load What = Find_Unheld_And_Report(Case);
+      if (What != Unheld_Load::None) return Solved(Case_Outcome::Unstable, k, i_Largest, What);
       return Solved(Case_Outcome::Converged, k, i_Largest);
     }
     if (!b_Within && k > Case.i_Give_Up_After && b_Beyond_Limit) {
-      // Past its pole a pile's solution runs far out: that is a case past
-      // buckling, not one loaded beyond its deflection limit.
-      if (b_Errors && Is_Not_Held(Case)) return Solved(Case_Outcome::Unstable, k, i_Largest);
-      if (b_Errors) Report_Excess_Deflection(i_Largest, Case.rd_Deflection_Limit);
+      if (!b_Errors) return Solved(Case_Outcome::Excess_Deflection, k, i_Largest);
+      // Past its pole a pile's solution runs far out: a case past buckling,
+      // not one loaded beyond its deflection limit, when it holds without
+      // the load the pile cannot hold.
+      const Unheld_Load What = Find_Load_To_Blame(Case);
+      if (What != Unheld_Load::None) {
+        Report_Solution_Not_Held(Case_Place(Case), What);
+        return Solved(Case_Outcome::Unstable, k, i_Largest, What);
+      }
+      Report_Excess_Deflection(i_Largest, Case.rd_Deflection_Limit);
       return Solved(Case_Outcome::Excess_Deflection, k, i_Largest);
     }
     Compute_All_Layer_PY_Curves(ITERATION_PASS);
     if (i_Error_Number > 0) return Solved(Case_Outcome::Error, k, i_Largest);
-    Update_Bending_Stiffness();
+    Update_Bending_Stiffness(Case.rd_Axial_Thrust);
     if (i_Error_Number > 0) return Solved(Case_Outcome::Error, k, i_Largest);
   }
   if (b_Errors) Report_No_Convergence(i_Limit, Case.rd_Convergence_Tolerance);
@@ -271,6 +288,7 @@ void Case_Record::Reset() {
   rd_Condition_1 = 0.0;
   rd_Condition_2 = 0.0;
   rd_Axial_Thrust = 0.0;
+  b_Without_Thrust_Term = false;
   b_Tip_Shear = false;
   Load_Source = Case_Load_Source::Cleared;
   i_Distributed_Load_Profile = 0;
@@ -297,20 +315,79 @@ namespace {
 
 // Solve_Case from the set-up of the nodes to the end of the iterations.
 Case_Result Solve_Open_Case(const Case_Record& Case) {
-  constexpr Case_Result kError{Case_Outcome::Error, 0, 0, 0.0};
+  constexpr Case_Result kError{Case_Outcome::Error, 0, 0, 0.0, Unheld_Load::None};
   Set_Up_Case_Nodes(Case);
   if (i_Error_Number > 0) return kError;
   Compute_Rock_Layer_Pre_Pass(Case.b_Massive_Rock_Pre_Pass);
   if (i_Error_Number > 0) return kError;
   Set_Pile_Head_Condition(Case);
   if (i_Error_Number > 0) return kError;
-  Update_Bending_Stiffness();
+  Update_Bending_Stiffness(Case.rd_Axial_Thrust);
   if (i_Error_Number > 0) return kError;
   if (Case.b_First_PY_Pass) {
     Compute_All_Layer_PY_Curves(1);
     if (i_Error_Number > 0) return kError;
   }
   return Iterate_Case(Case);
+}
+
+// The failed solution whose error block is still to be written: the
+// solutions made to find what it blames replace the nodes' deflections and
+// the head condition.
+decltype(Node_Results_Record::Y) Failed_Deflections;
+
+// Whether the case converges within its deflection limit without the load
+// `What`, on a pile that can hold it. Solved from the start, as the case
+// itself was, with the p-y store of a new case; nothing of it reaches the
+// run's files, warnings or error number.
+bool Holds_Without(const Case_Record& Case, Unheld_Load What) {
+  Case_Record Without = Case;
+  Without.b_Failures_Are_Errors = false;
+  Without.b_Iteration_Lines = false;
+  Without.Progress_Text = {};
+  Without.Progress_Text_2 = {};
+  if (What == Unheld_Load::Axial_Thrust) {
+    Without.b_Without_Thrust_Term = true;
+  } else {
+    Without.rd_Condition_2 = 0.0;
+  }
+  const Run_Trace_Hold Hold;
+  Close_PY_Point_Cache();
+  Open_PY_Point_Cache();
+  const Case_Result Result = Solve_Open_Case(Without);
+  return !Hold.Raised_Error() && Result.Outcome == Case_Outcome::Converged &&
+         std::fabs(Result.rd_Largest_Deflection) < Case.rd_Deflection_Limit;
+}
+
+// The load to blame for a case that gives up at or beyond its deflection
+// limit, None when the lateral load is (runtime error 9). A soil that has
+// given way holds the pile by secant springs of almost nothing, on which any
+// compression is past the pole: the system's verdict alone would blame the
+// thrust for a lateral load the soil cannot carry. Leaves the nodes'
+// deflections and the head condition as the failed solution left them.
+Unheld_Load Find_Load_To_Blame(const Case_Record& Case) {
+  const Unheld_Load First = Find_Unheld_Load();
+  if (First == Unheld_Load::None) return Unheld_Load::None;
+  const bool b_Has_Thrust = Case.rd_Axial_Thrust > 0.0;
+  const bool b_Has_Restraint = Case.i_Type_BC == HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS &&
+                               Case.rd_Condition_2 < 0.0;
+  const Unheld_Load Second = First == Unheld_Load::Axial_Thrust
+                                 ? Unheld_Load::Rotational_Restraint
+                                 : Unheld_Load::Axial_Thrust;
+  Failed_Deflections = Node_Results.Y;
+  const Pile_Head_Condition_Record Failed_Head = Pile_Head_Condition;
+  Unheld_Load Blamed = Unheld_Load::None;
+  for (const Unheld_Load What : {First, Second}) {
+    const bool b_Load_Of_Case =
+        What == Unheld_Load::Axial_Thrust ? b_Has_Thrust : b_Has_Restraint;
+    if (b_Load_Of_Case && Holds_Without(Case, What)) {
+      Blamed = What;
+      break;
+    }
+  }
+  Node_Results.Y = Failed_Deflections;
+  Pile_Head_Condition = Failed_Head;
+  return Blamed;
 }
 
 }  // namespace

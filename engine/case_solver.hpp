@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "engine/solution_stability.hpp"
+
 // Where the lateral load term of the nodes (Node_Soil_Springs.Distributed_Load
 // and .Soil_Force) comes from when a case is set up.
 enum class Case_Load_Source {
@@ -29,6 +31,10 @@ struct Case_Record {
   // rotational stiffness M/S, in-lb/rad or kN-m/rad (type 3).
   double rd_Condition_2;
   double rd_Axial_Thrust;        // P, lb or kN, compression positive
+  // The thrust chooses the bending stiffness of the nodes but takes no part
+  // in the equations (their thrust term is 0): the case as it would stand
+  // without its thrust, to see whether the thrust is to blame for a failure.
+  bool b_Without_Thrust_Term;
   bool b_Tip_Shear;              // the tip carries the shear of Tip_Shear_Curve
 
   // Loads and soil movement at the nodes.
@@ -79,9 +85,11 @@ struct Case_Record {
   // does one that converges with its largest deflection at or beyond
   // rd_Deflection_Limit (runtime error 9, outcome Excess_Deflection) or past
   // the buckling load of the pile or beyond a negative rotational restraint
-  // it can hold (runtime error 68, outcome Unstable; also when a solution at
-  // or beyond the deflection limit is one the pile cannot hold); otherwise it
-  // writes nothing and only the outcome tells.
+  // it can hold (runtime error 68, outcome Unstable; also when a solution
+  // that converged at or beyond the deflection limit is one the pile cannot
+  // hold, and when one that gives up there cannot be held and the case holds
+  // without the load to blame); otherwise it writes nothing and only the
+  // outcome tells.
   bool b_Failures_Are_Errors;
 
   void Reset();  // a type-0 case of nothing; every caller sets what it solves
@@ -101,8 +109,9 @@ enum class Case_Outcome {
   // thrust is past the buckling load of the pile on those springs, or a
   // negative rotational restraint turns the head further than the pile
   // resists). With failures as errors, also a solution at or beyond the
-  // deflection limit whose system the pile cannot hold, converged or not;
-  // its results are then not computed.
+  // deflection limit whose system the pile cannot hold: converged there, or
+  // given up there when the case holds without the load to blame (see
+  // Solve_Case); its results are then not computed.
   Unstable,
 };
 
@@ -113,6 +122,10 @@ struct Case_Result {
   // (the first of equal ones), from 1; 0 when no solution was made.
   int i_Largest_Deflection_Node;
   double rd_Largest_Deflection;  // Y at that node, with its sign, in or m; 0 without a solution
+  // The load the pile cannot hold when the outcome is Unstable (the thrust or
+  // a negative rotational restraint), None otherwise: what a report of the
+  // case blames.
+  Unheld_Load Unheld;
 };
 
 // Solves one case: places the nodes for the case's pile length, sets the
@@ -136,6 +149,17 @@ struct Case_Result {
 // node, and the outcome is Error. Its secant system under the case's head
 // condition must then be positive definite (Find_Unheld_Load), whatever its
 // thrust: otherwise the outcome is Unstable, with the results computed.
+//
+// A case whose failures are errors and that gives up at or beyond the
+// deflection limit on a system the pile cannot hold blames a load only when
+// that load is the cause: the case is solved again without it (the thrust's
+// term of the equations 0, its bending stiffness unchanged; or a negative
+// rotational restraint of 0), the load Find_Unheld_Load names first, then
+// the other when the case has it, and the first without which the case
+// converges within the deflection limit is blamed (runtime error 68).
+// Where the case does not hold without either, the lateral load is more
+// than the soil can carry: runtime error 9. Those solutions leave no trace in the
+// run (Run_Trace_Hold); the error block reports the case's own solution.
 //
 // Errors: a type outside 1..5 is runtime error 65 (265) before the head is
 // closed; errors of the criteria, the solution and the bending-stiffness

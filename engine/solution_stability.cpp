@@ -30,12 +30,13 @@ void Eliminate_Column(Head_Matrix& A, int k, int i, int j) {
 // True when the head equations close the pile with positive pivots of its
 // nodes' own equations and of the head's moment row. With
 // b_Without_Restraint, the moment row of a restrained head (type 3) is that
-// of a restraint of 0.
+// of a restraint of 0; other heads have no restraint and keep their rows.
 bool Head_Pivots_Positive(double h, double P, bool b_Without_Restraint) {
   const auto& D = Beam_Column_Work.D;
   Head_Matrix& A = Head_Work;
   const Head_Closure& Closure = Build_Head_Equations(h, P, A, Head_Right_Side);
-  if (b_Without_Restraint) {
+  if (b_Without_Restraint &&
+      Pile_Head_Condition.i_Type_BC == HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS) {
     // The restraint's row (0, 1 - hR/2EI, -2, 1 + hR/2EI, 0) with R = 0: the
     // free head's moment row; only columns 2 and 4 carry R.
     A(HEAD_MOMENT_ROW, 2) = 1.0;

@@ -161,6 +161,7 @@ std::vector<Study_Row> Study_Rows(const std::string& Report) {
 
 // The row of a trial past buckling after its length.
 const std::string kPastBucklingRow = "   past buckling: no response";
+const std::string kRestraintNotHeldRow = "   restraint not held: no response";
 
 // The study pile as the 24 in x 0.5 in steel pipe (E 29E6 psi), rd_Length
 // ft long, under the LOADING block `Loading`.
@@ -215,7 +216,8 @@ TEST(LengthStudy, TrialsPastBucklingHaveTheirRowsAndTheSeriesGoesOn) {
 // the 20-ft pipe resists it, and so does every trial down to 5 ft, whose
 // rigid rotation about its middle on Es = 2400 psi takes Es L^3 / 12 = 4.3E7;
 // from 4 ft (2.2E7) down the trials cannot hold it. They take the test a
-// load case takes: a row without a response each, and the series goes on.
+// load case takes: a row without a response each that names the restraint
+// (there is no thrust to be past buckling), and the series goes on.
 TEST(LengthStudy, TrialsThatCannotHoldANegativeRestraintHaveTheirRows) {
   constexpr double R = -3.0e7;  // in-lb/rad
   const Supplementary_Pile p =
@@ -230,7 +232,8 @@ TEST(LengthStudy, TrialsThatCannotHoldANegativeRestraintHaveTheirRows) {
     SCOPED_TRACE(t);
     const double L = 240.0 * (21 - t) / 20.0;  // in
     const bool b_Holds = Es * L * L * L / 12.0 > -R;
-    EXPECT_EQ(Rows[t - 1].Rest == kPastBucklingRow, !b_Holds) << Rows[t - 1].Rest;
+    EXPECT_EQ(Rows[t - 1].Rest == kRestraintNotHeldRow, !b_Holds) << Rows[t - 1].Rest;
+    EXPECT_NE(Rows[t - 1].Rest, kPastBucklingRow);
     i_Held += b_Holds ? 1 : 0;
   }
   EXPECT_EQ(i_Held, 16);

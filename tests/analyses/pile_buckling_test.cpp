@@ -14,6 +14,7 @@
 #include "input/input_model.hpp"
 #include "run/reset_list.hpp"
 #include "tests/analyses/supplementary_fixture.hpp"
+#include "tests/support/qgo_run.hpp"
 #include "tests/support/temp_run_folder.hpp"
 #include "tests/support/text_lines.hpp"
 
@@ -550,6 +551,100 @@ Supplementary_Pile Turning_Head_Pile(bool b_Buckling, double P) {
                Num(kTurning_Max_Load) + "\n";
   }
   return p;
+}
+
+// The example's buckling analysis under a head held by a negative rotational
+// restraint of 8E8 in-lb/rad, which the pile cannot hold at any thrust of
+// the series, not even none: every trial is marked with the restraint, and
+// the series is cut at the first trial, of no thrust, by the restraint. No
+// line blames a thrust, and no buckling capacity is claimed.
+TEST(PileBuckling, ARestraintThePileCannotHoldCutsTheSeriesByName) {
+  std::string Input = Read_Whole_File(Examples_Folder() / "supplementary_analyses_us.inp");
+  const std::string kControl = "PILE BUCKLING ANALYSIS DATA\n0\n6\n20000.0\n0.0\n0.0\n0.0\n";
+  const std::size_t i_Control = Input.find(kControl);
+  ASSERT_NE(i_Control, std::string::npos);
+  Input.replace(i_Control, kControl.size(),
+                "PILE BUCKLING ANALYSIS DATA\n2\n6\n20000.0\n0.0\n0.0\n-8.0E8\n");
+  const QGO_Run Run = Run_QGO(Input);
+  const std::string& Report = Run.Report;
+  ASSERT_EQ(Run.i_Result, 0) << Report;
+  const std::vector<std::string> L = Lines_Of(Report);
+  const std::size_t i_Dashes = Find_Line(L, "------------   ------------");
+  ASSERT_LT(i_Dashes + 7, L.size());
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_GT(L[i_Dashes + k].size(), 72u);
+    EXPECT_EQ(L[i_Dashes + k].substr(72), "   restraint not held");
+  }
+  EXPECT_EQ(L[i_Dashes + 7], "");
+  EXPECT_TRUE(Contains(
+      Report,
+      "Thrust Force = [y-y(1)]/(b+a[y-y(1)]\n\n"
+      "Series cut at the trial axial thrust                   =       0.0000 lbs\n"
+      "At that axial thrust the pile cannot hold the negative pile-head rotational\n"
+      "restraint in this soil at the computed deflections: neither that trial nor any\n"
+      "trial after it takes part in the fit, the maximum axial thrust from analysis or\n"
+      "the buckling capacity.\n\n"
+      "No trial below that axial thrust was stored, so no fit is made and no buckling\n"
+      "capacity is found under this restraint.\n\n"));
+  // The example's length study has a row past buckling of its own.
+  const std::string Buckling = Report.substr(Report.find("Results of Pile Buckling Analysis"));
+  for (const char* Wrong : {"past buckling", "exceeds the buckling load", "capacity is 0."}) {
+    EXPECT_FALSE(Contains(Buckling, Wrong)) << Wrong;
+  }
+}
+
+// The line that says the buckling capacity is limited by the axial
+// structural capacity of the pile stands only where the largest compression
+// of the input was cut to that capacity. In every row the capacity equals
+// the largest compression the trials run to (the fit lies above it), as the
+// line once required alone: the steel pipe whose capacities the section
+// analysis computes (Fy As = 1.33E6 lb), its compression above and below
+// them, and elastic sections of types 11 and 12, which have no axial
+// structural capacity at all.
+TEST(PileBuckling, TheAxialStructuralLimitIsSaidOnlyOfACompressionCutToIt) {
+  const double I = kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));  // in^4
+  const double A = kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0);                 // in^2
+  const std::string Pipe_Shape =
+      "3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n" + Num(A) + "\n" + Num(A) + "\n" + Num(I) + "\n" +
+      Num(I) + "\n";
+  struct Row {
+    const char* Name;
+    std::string Section;  // SECTIONS block; empty: the fixture's steel pipe
+    double rd_Max_Load;   // lb
+    bool b_Limited;
+  };
+  const Row kRows[] = {
+      {"steel pipe, compression above its capacity", "", 2.0e6, true},
+      {"steel pipe, compression below its capacity", "", 1.0e6, false},
+      {"elastic section, type 11", "SECTIONS\n1\n1\n11\n100.0\n" + Pipe_Shape, 2.0e6, false},
+      {"elastic section with a plastic moment, type 12",
+       "SECTIONS\n1\n1\n12\n100.0\n300000.0\n300000.0\n" +
+           Pipe_Shape.substr(0, Pipe_Shape.find('\n', 2) + 1) + "9000000.0\n9000000.0\n" +
+           Pipe_Shape.substr(Pipe_Shape.find('\n', 2) + 1),
+       2.0e6, false},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.Name);
+    Supplementary_Pile p;
+    p.rd_EI = 29.0e6 * I;
+    p.Section = r.Section;
+    p.Options = "ComputeEIOnly NO\nComputePileBuckling YES\n";
+    p.Loading = "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n";
+    p.Blocks = Buckling_Block(0, 5, 10000.0, r.rd_Max_Load);
+    const Supplementary_Run Run = Run_Supplementary(p);
+    ASSERT_GE(Run.i_Result, -356) << Run.Report;
+    ASSERT_LE(Run.i_Result, 0) << Run.Report;
+    const double rd_Max_Load =
+        Report_Value(Run.Report, "Maximum Compression Loading for Pile Buckling Analysis");
+    EXPECT_EQ(rd_Max_Load < r.rd_Max_Load, r.b_Limited);
+    const auto Line_17a = Run.Plot.Of_Kind("17a");
+    ASSERT_EQ(Line_17a.size(), 1u);
+    ASSERT_NEAR(Line_17a[0]->Values[1], rd_Max_Load, 1e-6 * rd_Max_Load);
+    EXPECT_EQ(Contains(Run.Report, "Axial Buckling capacity is limited by the axial structural "
+                                   "capacity of the \npile.\n"),
+              r.b_Limited);
+  }
 }
 
 // Two stored trials whose head deflections have opposite signs, neither past

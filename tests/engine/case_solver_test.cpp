@@ -132,4 +132,60 @@ TEST(SolveCase, GivesUpWithAnOutcomeOrARuntimeError) {
   }
 }
 
+// Each case closes the head with its own condition only: a restraint is
+// that of its case, 0 for every other type, never an earlier case's. A case
+// the pile cannot hold says which load it cannot hold, and a case without
+// its thrust's term is solved as the case of no thrust.
+TEST(SolveCase, CarriesTheLoadItCannotHoldAndNoEarlierCasesRestraint) {
+  Temp_Run_Folder Folder;
+  Set_Up_Run(Folder);
+  const double D = kPile.rd_Diameter;
+  const double I = kPi / 64.0 * (std::pow(D, 4) - std::pow(D - 2.0 * kPile.rd_Wall, 4));
+  // A long pile on springs Es buckles at sqrt(Es EI) whatever its head.
+  const double P_Critical = std::sqrt(kPile.rd_k * D * kPile.rd_Modulus * I);
+  struct Row {
+    const char* Name;
+    int i_Type;
+    double rd_Restraint;  // in-lb/rad, type 3
+    double rd_Thrust;     // lb
+    bool b_Without_Thrust_Term;
+    Case_Outcome Outcome;
+    Unheld_Load Unheld;
+    double rd_Head_Restraint;  // Pile_Head_Condition after the case
+    double rd_Head_Thrust;
+  };
+  const Row kRows[] = {
+      {"restraint the pile cannot hold", 3, -1.0e12, 0.0, false, Case_Outcome::Unstable,
+       Unheld_Load::Rotational_Restraint, -1.0e12, 0.0},
+      {"thrust past buckling after it", 1, 0.0, 2.0 * P_Critical, false, Case_Outcome::Unstable,
+       Unheld_Load::Axial_Thrust, 0.0, 2.0 * P_Critical},
+      {"no thrust", 1, 0.0, 0.0, false, Case_Outcome::Converged, Unheld_Load::None, 0.0, 0.0},
+      {"that thrust without its term", 1, 0.0, 2.0 * P_Critical, true, Case_Outcome::Converged,
+       Unheld_Load::None, 0.0, 0.0},
+  };
+  double rd_No_Thrust_Deflection = NAN;
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.Name);
+    Case_Record Case = Free_Head_Case(1200.0, 10000.0, 0.0);
+    Case.i_Type_BC = r.i_Type;
+    Case.rd_Condition_2 = r.rd_Restraint;
+    Case.rd_Axial_Thrust = r.rd_Thrust;
+    Case.b_Without_Thrust_Term = r.b_Without_Thrust_Term;
+    Case.b_Failures_Are_Errors = false;
+    const Case_Result Result = Solve_Case(Case);
+    ASSERT_EQ(i_Error_Number, 0);
+    EXPECT_EQ(Result.Outcome, r.Outcome);
+    EXPECT_EQ(Result.Unheld, r.Unheld);
+    EXPECT_EQ(Pile_Head_Condition.rd_Rotational_Stiffness, r.rd_Head_Restraint);
+    EXPECT_EQ(Pile_Head_Condition.rd_Axial_Thrust, r.rd_Head_Thrust);
+    if (r.Outcome != Case_Outcome::Converged) continue;
+    if (!r.b_Without_Thrust_Term) {
+      rd_No_Thrust_Deflection = Node_Results.Y(1);
+    } else {
+      EXPECT_EQ(Node_Results.Y(1), rd_No_Thrust_Deflection);
+    }
+  }
+  Reset_Run_State();
+}
+
 }  // namespace
