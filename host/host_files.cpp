@@ -49,6 +49,18 @@ std::string Real_Path(const std::string& Path) {
   return ::realpath(Path.c_str(), Buffer) == nullptr ? std::string() : std::string(Buffer);
 }
 
+// `Name` without what names nothing else than the name before it: the
+// slashes that end it and a "/." that ends it ("pile.inp/", "pile.inp/." and
+// "pile.inp//./" are pile.inp, taken as a folder); the root folder stays "/".
+std::string Name_Reached(std::string Name) {
+  for (;;) {
+    while (Name.size() > 1 && Name.back() == '/') Name.pop_back();
+    // "x/." is "x" as a folder; "/." the root folder.
+    if (Name.size() < 2 || Name.compare(Name.size() - 2, 2, "/.") != 0) return Name;
+    Name.pop_back();
+  }
+}
+
 }  // namespace
 
 const char* Name_File_Reached(const std::string& Path, const std::string& Run_Folder,
@@ -186,7 +198,8 @@ void Name_Outputs_Of_Input(Host_Run_Paths& Paths) {
 
 }  // namespace
 
-Host_Run_Paths Given_Run_Paths(const std::string& Input, const std::string& Out_Dir) {
+Host_Run_Paths Given_Run_Paths(const std::string& Given_Input, const std::string& Out_Dir) {
+  const std::string Input = Name_Reached(Given_Input);
   Host_Run_Paths Paths;
   if (Out_Dir.empty()) {
     Paths.Run_Folder = Folder_Of_Name(Input);

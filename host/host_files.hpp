@@ -88,9 +88,11 @@ std::string Path_Failure_Reason(int i_Errno);
 // not empty, else the input's folder part, "." for a bare name), the input,
 // its outputs and its hundred moment-curvature names, all reached from the
 // working folder (Reached_Path), as the host reaches them until it locks the
-// run folder. A refusal made before the paths are planned (Plan_Run_Paths)
-// tells by them which files of the run the host's streams are; no name is
-// written from them.
+// run folder. An input name that ends in slashes or in "/." ("pile.inp/",
+// "pile.inp/.") names what the name before them names, as a folder: its
+// outputs are those of pile.inp. A refusal made before the paths are planned
+// (Plan_Run_Paths) tells by them which files of the run the host's streams
+// are; no name is written from them.
 Host_Run_Paths Given_Run_Paths(const std::string& Input, const std::string& Out_Dir);
 
 // Paths of a run on `Input` (a file that exists), the outputs beside it or in

@@ -54,10 +54,12 @@ bool Read_Mphi_Names_File(Host_Run_Paths& Paths, std::string& Error);
 // Reads, for a -C run refused before its name files were read whole, as
 // much of them as can be read into `Paths`, by the folder's name as
 // Reached_Path gives it: the four names of NAMES.DAT as Read_Names_File
-// reads them, but a line past MAX_RUN_NAME_LENGTH characters left blank and
-// the lines after it read, and the curve names as Read_Mphi_Names_File reads
-// them. A name file that cannot be read (missing, no regular file, a
-// symbolic link) gives no names; nothing is refused. The names only tell
-// which files of the run the host's streams are, so that the refusal goes
-// into none of them.
+// reads them, but each line read to its end whatever its length (where the
+// engine's reader stops past MAX_NAME_LINE characters): a line whose name
+// runs past MAX_RUN_NAME_LENGTH characters left blank and the lines after it
+// read, a name padded with blanks past MAX_NAME_LINE kept; and the curve
+// names as Read_Mphi_Names_File reads them. A name file that cannot be read
+// (missing, no regular file, a symbolic link) gives no names; nothing is
+// refused. The names only tell which files of the run the host's streams
+// are, so that the refusal goes into none of them.
 void Read_Readable_Names(Host_Run_Paths& Paths);

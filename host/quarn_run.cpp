@@ -302,12 +302,15 @@ Run_Folder_Seen Look_At_Run_Folder(const Host_Run_Paths& Paths, const Run_Folder
 }
 
 // The run file `Name` as printed after the run: in the folder where the
-// run's files are; an absolute name as it is; and a name inside a run folder
+// run's files are; an absolute name as it is; a name inside a run folder
 // whose place cannot be told as the name files hold it, saying so, rather
-// than a path that leads nowhere.
+// than a path that leads nowhere; and a name that NAMES.DAT leaves blank
+// (with -C, a file of fewer than four lines, or a blank line) as no file,
+// not as the folder.
 std::string Printed_Run_File(const Run_Folder_Seen& Seen, const Host_Run_Paths& Paths,
                              const std::string& Name) {
-  if (!Name.empty() && Name.front() == '/') return Shown_Name(Name);
+  if (Name.empty()) return std::string("(") + NAMES_FILE + " names none)";
+  if (Name.front() == '/') return Shown_Name(Name);
   if (Seen.State == Folder_After_Run::Moved && Seen.Where.empty()) {
     return Shown_Name(Name) + " (in the run folder, whose place cannot be told)";
   }

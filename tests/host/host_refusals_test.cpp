@@ -1,4 +1,5 @@
 // The command-line host refuses unusable files before the engine runs, giving the system's reason.
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -437,12 +438,13 @@ TEST(HostRefusals, OutputsThatAreTheHostsOwnStreams) {
 // written into such a file, the refusal's own included, whatever check
 // refuses the run: it goes to the other stream, or nowhere when both are
 // files of the run. That holds for a refusal made before the host has its
-// paths: of the input itself (missing, a named pipe), known then by the
-// names the command line gives, or, with -C, of a NAMES.DAT it cannot use
-// (NAMES.DAT itself standard error included), the run's files then being
-// whatever of the name files can be read (the lines after one past 256
-// characters, the curve names). Every file of the folder stays as it was,
-// byte for byte.
+// paths: of the input itself (missing, a named pipe, a name ending in a
+// slash), known then by the names the command line gives, or, with -C, of a
+// NAMES.DAT it cannot use (NAMES.DAT itself standard error included), the
+// run's files then being whatever of the name files can be read (the lines
+// after one past 256 characters, however long, the curve names); and for a
+// refusal of the curve names, by the names NAMES.DAT gives. Every file of
+// the folder stays as it was, byte for byte.
 TEST(HostRefusals, RunFilesThatAreTheHostsOwnStreams) {
   const std::string kStdout =
       " is the host's standard output, where quarn-run prints the run's files and result; send "
@@ -459,18 +461,19 @@ TEST(HostRefusals, RunFilesThatAreTheHostsOwnStreams) {
   // The host's refusals of a missing input and of a NAMES.DAT it cannot use.
   const std::string kNoInput = "quarn-run: cannot read the input file {}/run/";
   const std::string kNoNames = "quarn-run: cannot read {}/run/NAMES.DAT: ";
+  const std::string kNoCurves = "quarn-run: cannot read {}/run/M_vs_EI_report_names.txt: ";
   const std::string kLongLine = "quarn-run: cannot use {}/run/NAMES.DAT: its line ";
   const std::string kLongLineEnd =
       " is longer than 256 characters, which the engine cannot read (it begins \"" +
       std::string(40, 'x') + "...\")\n";
   using Change = std::function<void(const Temp_Run_Folder&)>;
-  // NAMES.DAT with its line `i_Line` a name of 300 characters.
-  auto Long_Line = [](int i_Line) -> Change {
-    return [i_Line](const Temp_Run_Folder& f) {
+  // NAMES.DAT with its line `i_Line` a name of `i_Length` characters.
+  auto Long_Line = [](int i_Line, std::size_t i_Length = 300) -> Change {
+    return [i_Line, i_Length](const Temp_Run_Folder& f) {
       const char* kNames[] = {"run.inp", "run.out", "run.plot", "run.msg"};
       std::string Names;
       for (int i = 1; i <= 4; ++i) {
-        Names += (i == i_Line ? std::string(300, 'x') : kNames[i - 1]) + std::string("\n");
+        Names += (i == i_Line ? std::string(i_Length, 'x') : kNames[i - 1]) + std::string("\n");
       }
       f.Write_File("run/NAMES.DAT", Names);
     };
@@ -584,6 +587,61 @@ TEST(HostRefusals, RunFilesThatAreTheHostsOwnStreams) {
        "-C {}/run 2>>{}/run/run.msg", kLongLine + "3" + kLongLineEnd, Long_Line(3)},
       {"-C with line 1 of NAMES.DAT too long, standard error appended to NAMES.DAT",
        "-C {}/run 2>>{}/run/NAMES.DAT", kLongLine + "1" + kLongLineEnd, Long_Line(1)},
+      // Past the 1,024 characters at which the engine's reader stops: the
+      // lines after it are read all the same.
+      {"-C with line 1 of NAMES.DAT 1,025 characters, standard error appended to the report",
+       "-C {}/run 2>>{}/run/run.out", kLongLine + "1" + kLongLineEnd, Long_Line(1, 1025)},
+      {"-C with line 2 of NAMES.DAT 1,025 characters, standard error appended to the plot file",
+       "-C {}/run 2>>{}/run/run.plot", kLongLine + "2" + kLongLineEnd, Long_Line(2, 1025)},
+      {"-C with line 3 of NAMES.DAT a megabyte, standard error appended to the run messages",
+       "-C {}/run 2>>{}/run/run.msg", kLongLine + "3" + kLongLineEnd, Long_Line(3, 1u << 20)},
+      // A name padded with blanks past the engine's line is still its name.
+      {"-C with the report name padded with blanks to 2,000 characters after a long line 1, "
+       "standard error appended to the report",
+       "-C {}/run 2>>{}/run/run.out", kLongLine + "1" + kLongLineEnd,
+       [](const Temp_Run_Folder& f) {
+         f.Write_File("run/NAMES.DAT", std::string(300, 'x') + "\nrun.out" +
+                                           std::string(1993, ' ') + "\nrun.plot\nrun.msg\n");
+       }},
+      // Read as the engine reads: one byte-order mark opening the file is
+      // dropped, not a second.
+      {"-C with NAMES.DAT opening with two byte-order marks and a long line 2, standard error "
+       "appended to the input it names",
+       "-C {}/run 2>>'{}/run/\xEF\xBB\xBFrun.inp'", kLongLine + "2" + kLongLineEnd,
+       [](const Temp_Run_Folder& f) {
+         f.Write_File("run/\xEF\xBB\xBFrun.inp", kMinimalInput);
+         f.Write_File("run/NAMES.DAT", "\xEF\xBB\xBF\xEF\xBB\xBFrun.inp\n" +
+                                           std::string(300, 'x') + "\nrun.plot\nrun.msg\n");
+       }},
+      // -C refusing the curve names: the run's files are those NAMES.DAT names.
+      {"-C without M_vs_EI_report_names.txt, standard error appended to the report",
+       "-C {}/run 2>>{}/run/run.out", kNoCurves + "No such file or directory\n",
+       [](const Temp_Run_Folder& f) {
+         fs::remove(f.Path() / "run" / "M_vs_EI_report_names.txt");
+       }},
+      {"-C with M_vs_EI_report_names.txt a named pipe, standard error appended to the input",
+       "-C {}/run 2>>{}/run/run.inp", kNoCurves + "a named pipe, not a regular file\n",
+       [](const Temp_Run_Folder& f) {
+         fs::remove(f.Path() / "run" / "M_vs_EI_report_names.txt");
+         Make_Pipe(f, "run/M_vs_EI_report_names.txt");
+       }},
+      // An input named with a trailing slash, or "/.", is the file before
+      // it, which the refusal names as given: its outputs are the run's.
+      {"the input named with a trailing slash from the working folder, standard error appended "
+       "to its report",
+       "run/run.inp/ 2>>run/run.out",
+       "quarn-run: cannot read the input file run/run.inp/: Not a directory\n"},
+      {"a folder as the input named with a trailing slash, standard error appended to its run "
+       "messages",
+       "{}/run/run.inp/ 2>>{}/run/run.msg", kNoInput + "run.inp/: Is a directory\n",
+       [](const Temp_Run_Folder& f) {
+         fs::remove(f.Path() / "run" / "run.inp");
+         fs::create_directory(f.Path() / "run" / "run.inp");
+       }},
+      {"the input named with \"/.\" and --out, standard error appended to a moment-curvature "
+       "file there",
+       "{}/run/run.inp//./ --out {}/run 2>>{}/run/run_M_vs_EI_001.txt",
+       kNoInput + "run.inp//./: Not a directory\n"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Name);
@@ -644,6 +702,46 @@ TEST(HostRefusals, OverlongNamesLinesAreRefusedUnread) {
        "the engine cannot read (it begins \"run.out                                 ...\")\n"},
   };
   for (const Refusal_Case& c : kCases) Expect_Refusal(c, false);
+}
+
+// A -C run refused for a long line of NAMES.DAT reads the lines after it to
+// its end, to know which files of the run its standard streams are, however
+// long it is: a line that runs over a hole of a terabyte (a sparse file,
+// never written there) is read to its end at once, not byte by byte, and
+// the refusal keeps out of the run messages that the line after it names.
+TEST(HostRefusals, ANamesLineOverAHoleIsReadToItsEndAtOnce) {
+  Temp_Run_Folder Folder;
+  Write_Names(Folder, "run", "run.inp");
+  Folder.Write_File("run/run.inp", kMinimalInput);
+  Folder.Write_File("run/run.msg", "an earlier run.msg\n");
+  constexpr off_t kHole = off_t{1} << 40;  // bytes: a terabyte, never written
+  const std::string Names = (Folder.Path() / "run" / "NAMES.DAT").string();
+  {
+    const int File = ::open(Names.c_str(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(File, 0);
+    const std::string Head = "run.inp\nrun.out";
+    const std::string Tail = "\nrun.plot\nrun.msg\n";
+    const bool b_Written =
+        ::write(File, Head.data(), Head.size()) == static_cast<ssize_t>(Head.size()) &&
+        ::pwrite(File, Tail.data(), Tail.size(), kHole) == static_cast<ssize_t>(Tail.size());
+    // A file system that keeps no holes, or none so large, cannot show it.
+    const off_t First_Hole = b_Written ? ::lseek(File, 0, SEEK_HOLE) : -1;
+    const bool b_Hole = First_Hole >= 0 && First_Hole < kHole;
+    ::close(File);
+    if (!b_Hole) GTEST_SKIP() << "the file system keeps no hole of a terabyte";
+  }
+  // Read byte for byte, the hole would take an hour or more.
+  constexpr unsigned kTimeLimit = 30;  // seconds, ample for a sanitizer build
+  const std::string Run = (Folder.Path() / "run").string();
+  const Host_Result r = Run_Host("-C " + Run + " 2>>" + Run + "/run.msg", QUARN_HOST_PATH,
+                                 kTimeLimit);
+  EXPECT_EQ(r.i_Exit, 4);
+  std::string Zeros;
+  for (int i = 0; i < 33; ++i) Zeros += "\\x00";
+  EXPECT_EQ(r.Output, "quarn-run: cannot use " + Run +
+                          "/NAMES.DAT: its line 2 is longer than 256 characters, which the "
+                          "engine cannot read (it begins \"run.out" + Zeros + "...\")\n");
+  EXPECT_EQ(Folder.Read_File("run/run.msg"), "an earlier run.msg\n");
 }
 
 // Files the user may not read or write. Run as root, whom file modes do not

@@ -209,6 +209,42 @@ TEST(NameFiles, FolderRunReadsNamesAsTheEngineDoes) {
   }
 }
 
+// A name that NAMES.DAT leaves blank (a file of three lines, a line of
+// blanks) names no file: the host prints it as none, not as the run folder
+// (which a blank name joined to it would give), and the engine ends with
+// runtime error 17.
+TEST(NameFiles, BlankNamesOfAFolderRunArePrintedAsNone) {
+  const std::string kNone = "(NAMES.DAT names none)";
+  struct Case {
+    const char* Name;
+    const char* Names;
+    std::string Printed;  // the lines printed from the report's on; {} the folder
+  };
+  const Case kCases[] = {
+      {"three lines", "run.inp\nrun.out\nrun.plot\n",
+       "Report:       {}run.out\nPlot file:    {}run.plot\nRun messages: " + kNone +
+           "\nQGO result: 217\n"},
+      {"a report line of blanks", "run.inp\n   \nrun.plot\nrun.msg\n",
+       "Report:       " + kNone + "\nPlot file:    {}run.plot\nRun messages: {}run.msg\n"
+       "QGO result: 217\n"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(kMinimalInput);
+    Folder.Write_File("NAMES.DAT", c.Names);
+    const Host_Result r = Run_Host_Arguments({"-C", Folder.Path().string()});
+    EXPECT_EQ(r.i_Exit, 3) << r.Output;
+    std::string Printed = c.Printed;
+    const std::string In = Folder.Path().string() + "/";
+    for (std::size_t At; (At = Printed.find("{}")) != std::string::npos;) {
+      Printed.replace(At, 2, In);
+    }
+    EXPECT_TRUE(Contains(r.Output, Printed)) << r.Output;
+    EXPECT_TRUE(Contains(r.Output, "**** Runtime Error No. 17 ****")) << r.Output;
+  }
+}
+
 // Outputs that are one character device (/dev/null) lose nothing to each
 // other: the engine and the host take them as they take one.
 TEST(NameFiles, OutputsNamedDevNullAreWrittenAsOneIs) {
