@@ -1,9 +1,11 @@
-// What the guides say a run measures and leaves out, held to runs through QGO: the section tables, the stiffness block, options that compute nothing, the signs of the results, a short stiff pile near its pole.
+// What the guides say a run measures and leaves out, held to runs through QGO: the section tables, the stiffness block, options that compute nothing, the signs of the results, a short stiff pile and a long pile near their poles, the capacity of the buckling analysis's moment percentage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "tests/support/text_lines.hpp"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr double kPi = 3.141592653589793;
 
@@ -421,6 +425,163 @@ TEST(GuideResultClaims, AShortStiffPileAtOneHundredIncrementsNearItsPole) {
   EXPECT_LT(rd_Error, -0.01);
   EXPECT_EQ(Run_QGO(Input(1.00018 * kPole)).i_Result, 0);
   EXPECT_EQ(Run_QGO(Input(1.00022 * kPole)).i_Result, 268);
+}
+
+// The head deflection of the continuous pile of EI y'''' + P y'' + Es y = 0
+// on 0 <= x <= L (in, lbs): moment 0 and shear EI y''' + P y' = V at the
+// head, moment and shear 0 at the tip. y is the sum of the four solutions
+// exp(r x), r^2 = (-P +- sqrt(P^2 - 4 EI Es)) / (2 EI); a root of positive
+// real part is taken as exp(r (x - L)), so that no term overflows.
+double Continuous_Head_Deflection(double EI, double Es, double L, double P, double V) {
+  using Complex = std::complex<double>;
+  const Complex Root = std::sqrt(Complex(P * P - 4.0 * EI * Es));
+  Complex r[4];
+  for (int k = 0; k < 2; ++k) {
+    r[2 * k] = std::sqrt((-P + (k == 0 ? 1.0 : -1.0) * Root) / (2.0 * EI));
+    r[2 * k + 1] = -r[2 * k];
+  }
+  auto Term = [&](int j, double x) { return std::exp(r[j] * (r[j].real() > 0.0 ? x - L : x)); };
+  // Rows: moment at the head, shear at the head, moment and shear at the
+  // tip; column 4 the right-hand side. Gauss-Jordan with partial pivoting.
+  Complex A[4][5] = {};
+  for (int j = 0; j < 4; ++j) {
+    for (int End = 0; End < 2; ++End) {
+      const Complex e = Term(j, End == 0 ? 0.0 : L);
+      A[2 * End][j] = EI * r[j] * r[j] * e;
+      A[2 * End + 1][j] = (EI * r[j] * r[j] * r[j] + P * r[j]) * e;
+    }
+  }
+  A[1][4] = V;
+  for (int k = 0; k < 4; ++k) {
+    int i_Pivot = k;
+    for (int i = k + 1; i < 4; ++i) {
+      if (std::abs(A[i][k]) > std::abs(A[i_Pivot][k])) i_Pivot = i;
+    }
+    for (int j = 0; j < 5; ++j) std::swap(A[k][j], A[i_Pivot][j]);
+    for (int i = 0; i < 4; ++i) {
+      if (i == k) continue;
+      const Complex f = A[i][k] / A[k][k];
+      for (int j = k; j < 5; ++j) A[i][j] -= f * A[k][j];
+    }
+  }
+  Complex y0 = 0.0;
+  for (int j = 0; j < 4; ++j) y0 += A[j][4] / A[j][j] * Term(j, 0.0);
+  return y0.real();
+}
+
+// docs/outputs.md, section 2.9, the long pile's row of 100 increments: 60 ft
+// of a 24 in pipe with a 0.5 in wall as one elastic section (E 29,000,000
+// psi) in an elastic subgrade of 100 pci (Es = 2400 lb/in^2), free head,
+// 1000 lbs of shear. The continuous pile's pole lies just below
+// sqrt(Es EI); at 100 increments (h = 7.2 in against 4 (EI/Es)^(1/4) = 298
+// in) the engine's pole lies 0.123 % above it, and its head deflection at
+// 0.99 of the pole is 9.3 % small: the short pile's 2/N^2 would give 2 %.
+TEST(GuideResultClaims, ALongPileAtOneHundredIncrementsNearItsPole) {
+  constexpr double V = 1000.0, L = 720.0, Es = 2400.0;  // lbs, in, lb/in^2
+  const double Area = kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0);             // in^2
+  const double Inertia = kPi / 64.0 * (std::pow(24.0, 4) - std::pow(23.0, 4));  // in^4
+  const double EI = 29.0e6 * Inertia;                                      // lb-in^2
+  auto Exact = [&](double P) { return Continuous_Head_Deflection(EI, Es, L, P, V); };
+  // The pole: where the exact head deflection turns from +infinity to
+  // -infinity, between 0.97 and 0.99 of sqrt(Es EI).
+  double Below = 0.97 * std::sqrt(Es * EI), Above = 0.99 * std::sqrt(Es * EI);
+  ASSERT_GT(Exact(Below), 0.0);
+  ASSERT_LT(Exact(Above), 0.0);
+  while (Above - Below > 1e-12 * Above) {
+    const double Middle = 0.5 * (Below + Above);
+    (Exact(Middle) > 0.0 ? Below : Above) = Middle;
+  }
+  const double Pole = 0.5 * (Below + Above);
+  // The guide's reference values, from the same solution in 60-digit arithmetic.
+  EXPECT_NEAR(Pole, 13112066.76, 0.01);
+  EXPECT_NEAR(Exact(0.99 * Pole), 0.35188, 1e-5);
+  auto Input = [&](double rd_Thrust) {
+    char Section[200];
+    std::snprintf(Section, sizeof Section,
+                  "1\n11\n60.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n%.17g\n%.17g\n%.17g\n%.17g\n",
+                  Area, Area, Inertia, Inertia);
+    char Loading[80];
+    std::snprintf(Loading, sizeof Loading, "LOADING\n1\n1 1 1000.0 0.0 %.17g 1\n", rd_Thrust);
+    return std::string(
+               "QUARNP9\nTITLE\nlong pile near its pole\n\n\n\n\nOPTIONS\nUnits USCS\n"
+               "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n"
+               "1000000.0\nConvergenceTolerance\n1.0E-10\nEND OPTIONS\nSECTIONS\n1\n") +
+           Section + "SOIL LAYERS\n1\n16 0.0 70.0\n110 100\n110 100\n" + Loading + "END\n";
+  };
+  const QGO_Run Near = Run_QGO(Input(0.99 * Pole));
+  ASSERT_EQ(Near.i_Result, 0) << Near.Messages;
+  const Plot_File_Contents Plot = Read_Plot_File_Text(Near.Plot);
+  ASSERT_EQ(Plot.Of_Kind("13").size(), 1u);
+  const double rd_Error = Plot.Of_Kind("13")[0]->Values[1] / Exact(0.99 * Pole) - 1.0;
+  EXPECT_GT(rd_Error, -0.100);
+  EXPECT_LT(rd_Error, -0.085);
+  EXPECT_EQ(Run_QGO(Input(1.00120 * Pole)).i_Result, 0);
+  EXPECT_EQ(Run_QGO(Input(1.00126 * Pole)).i_Result, 268);
+}
+
+// docs/outputs.md, section 2.6: the buckling analysis's "Maximum moment is
+// ...% of the plastic moment capacity of pile section 1" divides the largest
+// moment of its trials by the nominal moment capacity of the section analysis
+// at the smallest thrust of the load cases: not by Fy Z of the section's
+// block, nor by a capacity at a larger thrust. The guide quotes the line of
+// supplementary_analyses_us.inp with ComputeEIOnly NO; a second case of 800
+// kips leaves it as it is.
+TEST(GuideResultClaims, TheBucklingMomentPercentageTakesTheCapacityAtTheSmallestThrust) {
+  const std::string kLine =
+      "Maximum moment is  11.25% of the plastic moment capacity of pile section 1";
+  const std::string Guide = Read_Whole_File(fs::path(QUARN_SOURCE_DIR) / "docs" / "outputs.md");
+  EXPECT_TRUE(Contains(Guide, "\"" + kLine + "\"")) << "the guide no longer quotes the line";
+  const std::string Analysed =
+      Edited(Example("supplementary_analyses_us.inp"), "UseLRFD NO\n", "UseLRFD NO\nComputeEIOnly NO\n");
+  ASSERT_FALSE(Analysed.empty());
+  const std::string kCase2 = "2 2 30000.0 0.0 50000.0 1\n";
+  const struct {
+    const char* Name;
+    std::string Input;
+    std::size_t i_Thrusts;
+  } kRuns[] = {
+      {"the example", Analysed, 1},
+      {"a second case of 800 kips", Edited(Analysed, kCase2, "2 2 30000.0 0.0 800000.0 1\n"), 2},
+  };
+  // Fy Z of the 24 in pipe with its 0.5 in wall, 36 ksi: in-kip.
+  const double Fy_Z = 36.0 * (std::pow(24.0, 3) - std::pow(23.0, 3)) / 6.0;
+  for (const auto& r : kRuns) {
+    SCOPED_TRACE(r.Name);
+    ASSERT_FALSE(r.Input.empty());
+    const QGO_Run Run = Run_QGO(r.Input);
+    ASSERT_LE(Run.i_Result, 0) << Run.Messages;
+    const std::vector<std::string> L = Lines_Of(Run.Report);
+    // The largest moment of the trials (none past buckling here), in-lbs.
+    const std::size_t i_Header = Find_Line(L, "   Trial          Axial");
+    ASSERT_LT(i_Header + 4, L.size());
+    double rd_Largest = 0.0;
+    for (std::size_t i = i_Header + 4; i < L.size() && !L[i].empty(); ++i) {
+      ASSERT_FALSE(Contains(L[i], "past buckling")) << L[i];
+      std::istringstream Row(L[i]);
+      double rd_Trial = 0.0, rd_Thrust = 0.0, rd_Deflection = 0.0, rd_Moment = 0.0;
+      ASSERT_TRUE(Row >> rd_Trial >> rd_Thrust >> rd_Deflection >> rd_Moment) << L[i];
+      rd_Largest = std::max(rd_Largest, std::fabs(rd_Moment));
+    }
+    // The capacities of the section analysis by thrust (Line 4acd: points,
+    // thrust in kips, nominal moment capacity in in-kips), ascending.
+    const Plot_File_Contents Plot = Read_Plot_File_Text(Run.Plot);
+    const std::vector<const Plot_File_Record*> Capacities = Plot.Of_Kind("4acd");
+    ASSERT_EQ(Capacities.size(), r.i_Thrusts);
+    EXPECT_EQ(Capacities[0]->Values[1], 50.0);
+    const double rd_Capacity = 1000.0 * Capacities[0]->Values[2];  // in-lbs
+    const std::size_t i_Line = Find_Line(L, "Maximum moment is ");
+    ASSERT_LT(i_Line, L.size());
+    EXPECT_EQ(L[i_Line], kLine);
+    const double rd_Printed = std::stod(L[i_Line].substr(18, 6));  // %
+    constexpr double kPrintTol = 0.005;  // two decimals
+    EXPECT_NEAR(rd_Printed, 100.0 * rd_Largest / rd_Capacity, kPrintTol);
+    // Against Fy Z, or the capacity at 800 kips, it would be another number.
+    EXPECT_GT(std::fabs(rd_Printed - 100.0 * rd_Largest / (1000.0 * Fy_Z)), 0.05);
+    if (r.i_Thrusts == 2) {
+      const double rd_At_800 = 1000.0 * Capacities[1]->Values[2];
+      EXPECT_GT(std::fabs(rd_Printed - 100.0 * rd_Largest / rd_At_800), 1.0);
+    }
+  }
 }
 
 }  // namespace

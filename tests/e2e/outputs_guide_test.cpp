@@ -1,4 +1,4 @@
-// The outputs guide against the engine: chosen error and warning numbers, plot tags and report headings that runs write all appear in docs/outputs.md; so do the report sections the input guide names.
+// The outputs guide against the engine: chosen error and warning numbers, plot tags and report headings that runs write all appear in docs/outputs.md; so do the report sections the input guide names, and the units of the echo's distributed-load depths.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -250,19 +250,35 @@ std::string Named_Example(const Guide_Block& Block) {
   return Name.substr(Name.find_last_of("/ ") + 1);
 }
 
+// The exit status of a run that ends normally: 0, or 1 with warnings.
+constexpr int kEndsNormally = -1;
+
 // A block cut from a run of an example with one edit of its input, which the
-// paragraph before it tells; the block is known by one of its lines.
+// paragraph before it tells; the block is known by one of its lines and, where
+// `Intro` is given, by a text of that paragraph. The edited run ends normally
+// (exit status 0 or 1), or with the exit status given; a block whose paragraph
+// names the file it stands in is held to the file of that extension alone.
 struct Edited_Example_Block {
   const char* Line;
   const char* Example;
   const char* Find;
   const char* Replace;
+  int i_Exit = kEndsNormally;
+  const char* Intro = nullptr;
+  const char* Extension = nullptr;
 };
 const Edited_Example_Block kEditedExampleBlocks[] = {
     // Combination 2 with a resistance factor for moment of 0.35: its factored
     // capacity falls below the moment it develops, and warning -400 follows.
     {"                           Summary of Warning Messages", "lrfd_pipe_pile_sand_us.inp",
      "2 1.25 0 0 0 1.4 0 0 0 0 0 0 0 0 0.9 1.0\n", "2 1.25 0 0 0 1.4 0 0 0 0 0 0 0 0 0.35 1.0\n"},
+    // A shear of 1,000,000 lbs without a thrust: the sands give way, and
+    // runtime error 9 ends the run (exit status 3). Its block in the report
+    // and in the run-message file differ in where an empty line stands.
+    {"**** Runtime Error No. 9 ****", "free_head_pile.inp", "1 1 20000.0 0.0 50000.0 1\n",
+     "1 1 1.0E6 0.0 0.0 1\n", 3, "In the report", ".out"},
+    {"**** Runtime Error No. 9 ****", "free_head_pile.inp", "1 1 20000.0 0.0 50000.0 1\n",
+     "1 1 1.0E6 0.0 0.0 1\n", 3, "In the run-message file", ".msg"},
 };
 
 // Blocks of the outputs guide that show what no example's run writes, each
@@ -275,9 +291,8 @@ const char* const kBlocksOfNoExample[] = {
     "Line 12: \"Loading CYCLIC 100\"",
     // tests/e2e/run_frame_test.cpp: an input file without the tag.
     "The input file does not begin with the tag \"QUARNP9\" and was not read.",
-    // tests/e2e/case_warnings_test.cpp: a warning repeated, runtime error 9.
+    // tests/e2e/case_warnings_test.cpp: a warning repeated.
     "Warning -302 recurred 9024 more times in load case 1; its message is written above once.",
-    "**** Runtime Error No. 9 ****",
     // tests/e2e/moment_curvature_files_run_test.cpp: a curve's file not written.
     "**** Warning ****",
     // OutputsGuide.FixedFieldsPrintAsterisksFromTheSizesTheGuideGives, below.
@@ -348,13 +363,14 @@ bool Excerpt_Of(const std::vector<std::string>& Excerpt, const std::vector<std::
 struct Example_Run {
   std::string Failure;  // why the run could not be made; "" when it was
   std::vector<std::vector<std::string>> Files;
+  std::vector<std::string> File_Names;  // of Files: "" for the host's lines
   std::vector<std::string> Input;
 };
 
 const Example_Run& Run_Of(const std::string& Example, const std::string& Find,
-                          const std::string& Replace) {
+                          const std::string& Replace, int i_Exit) {
   static std::map<std::string, Example_Run> Runs;
-  const std::string Key = Example + "\n" + Find + "\n" + Replace;
+  const std::string Key = Example + "\n" + Find + "\n" + Replace + "\n" + std::to_string(i_Exit);
   auto Found = Runs.find(Key);
   if (Found != Runs.end()) return Found->second;
   Example_Run& r = Runs[Key];
@@ -376,14 +392,19 @@ const Example_Run& Run_Of(const std::string& Example, const std::string& Find,
   fs::create_directories(Run_Folder);
   Folder.Write_File("runs/pile/" + Example, Input);
   const Host_Result Host = Run_Host_Arguments({(Run_Folder / Example).string()});
-  if (Host.i_Exit < 0 || Host.i_Exit > 1) {
+  const bool b_Expected =
+      i_Exit == kEndsNormally ? Host.i_Exit == 0 || Host.i_Exit == 1 : Host.i_Exit == i_Exit;
+  if (!b_Expected) {
     r.Failure = "the run ends with exit status " + std::to_string(Host.i_Exit) + ":\n" + Host.Output;
     return r;
   }
   r.Input = Lines_Of(Input);
   r.Files.push_back(Lines_Of(Host.Output));
+  r.File_Names.push_back("");
   for (const auto& Entry : fs::directory_iterator(Run_Folder)) {
-    if (Entry.path().extension() != ".inp") r.Files.push_back(Lines_Of(Read_Whole_File(Entry.path())));
+    if (Entry.path().extension() == ".inp") continue;
+    r.Files.push_back(Lines_Of(Read_Whole_File(Entry.path())));
+    r.File_Names.push_back(Entry.path().filename().string());
   }
   return r;
 }
@@ -400,16 +421,20 @@ std::vector<Guide_Block> Check_Excerpts(const std::string& Guide) {
       continue;
     }
     SCOPED_TRACE("block at line " + std::to_string(Block.i_Line) + ", from " + Example);
-    std::string Find, Replace;
+    std::string Find, Replace, Extension;
+    int i_Exit = kEndsNormally;
     for (const Edited_Example_Block& e : kEditedExampleBlocks) {
       const bool b_Has_Line =
           std::find(Block.Lines.begin(), Block.Lines.end(), e.Line) != Block.Lines.end();
-      if (b_Has_Line && Example == e.Example) {
+      const bool b_Has_Intro = e.Intro == nullptr || Contains(Block.Intro, e.Intro);
+      if (b_Has_Line && b_Has_Intro && Example == e.Example) {
         Find = e.Find;
         Replace = e.Replace;
+        i_Exit = e.i_Exit;
+        Extension = e.Extension == nullptr ? "" : e.Extension;
       }
     }
-    const Example_Run& Run = Run_Of(Example, Find, Replace);
+    const Example_Run& Run = Run_Of(Example, Find, Replace, i_Exit);
     if (!Run.Failure.empty()) {
       ADD_FAILURE() << Run.Failure;
       continue;
@@ -417,8 +442,14 @@ std::vector<Guide_Block> Check_Excerpts(const std::string& Guide) {
     // A command block: the host's lines after its command line.
     std::vector<std::string> Excerpt = Block.Lines;
     if (Excerpt[0].rfind("$ ", 0) == 0) Excerpt.erase(Excerpt.begin());
-    bool b_Held = Excerpt_Of(Excerpt, Run.Input, true);
-    for (const std::vector<std::string>& File : Run.Files) b_Held = b_Held || Excerpt_Of(Excerpt, File, false);
+    bool b_Held = Extension.empty() && Excerpt_Of(Excerpt, Run.Input, true);
+    for (std::size_t f = 0; f < Run.Files.size(); ++f) {
+      const std::string& Name = Run.File_Names[f];
+      const bool b_Named = Extension.empty() ||
+                           (Name.size() > Extension.size() &&
+                            Name.compare(Name.size() - Extension.size(), Extension.size(), Extension) == 0);
+      b_Held = b_Held || (b_Named && Excerpt_Of(Excerpt, Run.Files[f], false));
+    }
     EXPECT_TRUE(b_Held) << "not written by the run:\n" << Block.Lines[0];
   }
   return Unnamed;
@@ -567,6 +598,54 @@ TEST(OutputsGuide, FixedFieldsPrintAsterisksFromTheSizesTheGuideGives) {
       ASSERT_NE(Line, Lines.end()) << Run.Report;
       EXPECT_EQ(Contains(*Line, "*****"), Value == Row.Stars) << *Line;
     }
+  }
+}
+
+// Section 2.1: the echo prints the depths of distributed loads in in / m, as
+// the reader scales the feet of LOADING to inches; the asterisks of the depth
+// field then come from 1.0E16 in, 8.4E14 ft of input. Each row is a run of an
+// example with a distributed-load profile of two points, the second at `Depth`
+// (in the input's ft / m): the echo's unit line and the depth it prints.
+TEST(OutputsGuide, TheEchoPrintsDistributedLoadDepthsInTheUnitsTheGuideGives) {
+  EXPECT_TRUE(Guide_Prose_Has("The depths of distributed loads print in in / m: the reader scales "
+                              "the feet of `LOADING` to inches, so in a US run a point given at 10 "
+                              "ft prints 120.000 under \"in\""));
+  EXPECT_TRUE(Guide_Has("| Distributed Lateral Loading | the depth and the load | 1.0E16 in / m "
+                        "and lb/in / kN/m (a US depth from 8.4E14 ft of input, since it prints "
+                        "in inches) |"));
+  const struct {
+    const char* Example;
+    const char* Case;  // its last load case, which the profile follows
+    const char* Depth;
+    const char* Unit_Line;
+    const char* Row;  // point 2 as printed
+  } kRows[] = {
+      {"free_head_pile.inp", "1 1 20000.0 0.0 50000.0 1\n", "10.0",
+       " No.               in                lb/in", "  2             120.000               0.000"},
+      {"free_head_pile.inp", "1 1 20000.0 0.0 50000.0 1\n", "8.3E14",
+       " No.               in                lb/in", "  29960000000000000.000               0.000"},
+      {"free_head_pile.inp", "1 1 20000.0 0.0 50000.0 1\n", "8.4E14",
+       " No.               in                lb/in", "  2********************               0.000"},
+      {"drilled_shaft_clay_over_sand_si.inp", "2 2 450.0 0.0 2000.0 1\n", "3.0",
+       " No.               m                 kN/m", "  2               3.000               0.000"},
+  };
+  for (const auto& Row : kRows) {
+    SCOPED_TRACE(std::string(Row.Example) + ", depth " + Row.Depth);
+    std::string Input = Read_Whole_File(Examples_Folder() / Row.Example);
+    const std::size_t i_Options = Input.find("END OPTIONS\n");
+    ASSERT_NE(i_Options, std::string::npos);
+    Input.insert(i_Options, "UseDistributedLoading ONE\n");
+    const std::size_t i_Case = Input.find(Row.Case);
+    ASSERT_NE(i_Case, std::string::npos);
+    Input.insert(i_Case + std::string(Row.Case).size(),
+                 std::string("2\n1 0.0 10.0\n2 ") + Row.Depth + " 0.0\n");
+    const Run_Outputs Run = Run_Input(Row.Example, Input);
+    EXPECT_LE(Run.i_Result, 0);
+    const std::vector<std::string> Lines = Lines_Of(Run.Report);
+    const std::size_t i_Table = Find_Line(Lines, "Point           Depth X            Dist. Load");
+    ASSERT_LT(i_Table + 4, Lines.size()) << Run.Report;
+    EXPECT_EQ(Comparable(Lines[i_Table + 1]), Row.Unit_Line);
+    EXPECT_EQ(Comparable(Lines[i_Table + 4]), Row.Row);
   }
 }
 
