@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,10 @@ TEST(LengthStudy, TrialsThatCannotHoldANegativeRestraintHaveTheirRows) {
   }
   EXPECT_EQ(i_Held, 16);
   EXPECT_EQ(Run.Plot.Of_Kind("12").size(), 16u);
+  // The outputs guide gives the row's text.
+  EXPECT_TRUE(Contains(
+      Read_Whole_File(std::filesystem::path(QUARN_SOURCE_DIR) / "docs" / "outputs.md"),
+      "\"restraint\n  not held: no response\""));
 }
 
 // The pile of a load case and of each trial length alone: a 24 in x 0.5 in

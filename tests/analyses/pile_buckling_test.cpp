@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -587,6 +588,28 @@ TEST(PileBuckling, ARestraintThePileCannotHoldCutsTheSeriesByName) {
       "the buckling capacity.\n\n"
       "No trial below that axial thrust was stored, so no fit is made and no buckling\n"
       "capacity is found under this restraint.\n\n"));
+  // The outputs guide quotes the lines, folded as its paragraphs fold them.
+  auto Folded = [](const std::string& Text) {
+    std::string Out;
+    for (const char c : Text) {
+      const bool b_Blank = c == ' ' || c == '\n';
+      if (b_Blank && (Out.empty() || Out.back() == ' ')) continue;
+      Out += b_Blank ? ' ' : c;
+    }
+    return Out;
+  };
+  const std::string Guide = Folded(
+      Read_Whole_File(std::filesystem::path(QUARN_SOURCE_DIR) / "docs" / "outputs.md"));
+  for (const char* Quote :
+       {"\"At that axial thrust the pile cannot hold the negative pile-head rotational\n"
+        "restraint in this soil at the computed deflections: neither that trial nor any\n"
+        "trial after it takes part in the fit, the maximum axial thrust from analysis or\n"
+        "the buckling capacity.\"",
+        "\"No trial below that axial thrust was stored, so no fit is made and no buckling\n"
+        "capacity is found under this restraint.\"",
+        "\"   restraint not held\""}) {
+    EXPECT_TRUE(Contains(Guide, Folded(Quote))) << Quote;
+  }
   // The example's length study has a row past buckling of its own.
   const std::string Buckling = Report.substr(Report.find("Results of Pile Buckling Analysis"));
   for (const char* Wrong : {"past buckling", "exceeds the buckling load", "capacity is 0."}) {
