@@ -392,6 +392,21 @@ TEST(GuideResultClaims, TheResultsTakeTheSignsTheGuideGives) {
   }
 }
 
+// The input of the guide's piles near their pole: one elastic section (its
+// records after the section number, `Section`) in an elastic subgrade of 100
+// pci from the head to `Soil_Bottom` ft, 100 increments, free head, 1000 lbs
+// of shear and the thrust rd_Thrust (lbs), converged to 1e-10 in.
+std::string Near_Pole_Input(const char* Section, const char* Soil_Bottom, double rd_Thrust) {
+  char Loading[80];
+  std::snprintf(Loading, sizeof Loading, "LOADING\n1\n1 1 1000.0 0.0 %.17g 1\n", rd_Thrust);
+  return std::string(
+             "QUARNP9\nTITLE\nnear the pole\n\n\n\n\nOPTIONS\nUnits USCS\n"
+             "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n"
+             "1000000.0\nConvergenceTolerance\n1.0E-10\nEND OPTIONS\nSECTIONS\n1\n1\n") +
+         Section + "SOIL LAYERS\n1\n16 0.0 " + Soil_Bottom + "\n110 100\n110 100\n" + Loading +
+         "END\n";
+}
+
 // docs/outputs.md, section 2.9, the row of 100 increments of the concrete
 // section: 5 ft of a 60 in solid circular elastic section (E 3,600,000 psi)
 // in an elastic subgrade of 100 pci, free head, 1000 lbs of shear. The
@@ -406,15 +421,9 @@ TEST(GuideResultClaims, AShortStiffPileAtOneHundredIncrementsNearItsPole) {
   auto Input = [&](double rd_Thrust) {
     char Section[160];
     std::snprintf(Section, sizeof Section,
-                  "1\n11\n5.0\n2\n3600000.0\n60.0\n60.0\n%.17g\n%.17g\n%.17g\n%.17g\n", Area, Area,
+                  "11\n5.0\n2\n3600000.0\n60.0\n60.0\n%.17g\n%.17g\n%.17g\n%.17g\n", Area, Area,
                   Inertia, Inertia);
-    char Loading[80];
-    std::snprintf(Loading, sizeof Loading, "LOADING\n1\n1 1 1000.0 0.0 %.17g 1\n", rd_Thrust);
-    return std::string(
-               "QUARNP9\nTITLE\nnear the pole\n\n\n\n\nOPTIONS\nUnits USCS\n"
-               "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n"
-               "1000000.0\nConvergenceTolerance\n1.0E-10\nEND OPTIONS\nSECTIONS\n1\n") +
-           Section + "SOIL LAYERS\n1\n16 0.0 10.0\n110 100\n110 100\n" + Loading + "END\n";
+    return Near_Pole_Input(Section, "10.0", rd_Thrust);
   };
   const QGO_Run Near = Run_QGO(Input(0.99 * kPole));
   ASSERT_EQ(Near.i_Result, 0) << Near.Messages;
@@ -498,15 +507,9 @@ TEST(GuideResultClaims, ALongPileAtOneHundredIncrementsNearItsPole) {
   auto Input = [&](double rd_Thrust) {
     char Section[200];
     std::snprintf(Section, sizeof Section,
-                  "1\n11\n60.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n%.17g\n%.17g\n%.17g\n%.17g\n",
+                  "11\n60.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n%.17g\n%.17g\n%.17g\n%.17g\n",
                   Area, Area, Inertia, Inertia);
-    char Loading[80];
-    std::snprintf(Loading, sizeof Loading, "LOADING\n1\n1 1 1000.0 0.0 %.17g 1\n", rd_Thrust);
-    return std::string(
-               "QUARNP9\nTITLE\nlong pile near its pole\n\n\n\n\nOPTIONS\nUnits USCS\n"
-               "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n"
-               "1000000.0\nConvergenceTolerance\n1.0E-10\nEND OPTIONS\nSECTIONS\n1\n") +
-           Section + "SOIL LAYERS\n1\n16 0.0 70.0\n110 100\n110 100\n" + Loading + "END\n";
+    return Near_Pole_Input(Section, "70.0", rd_Thrust);
   };
   const QGO_Run Near = Run_QGO(Input(0.99 * Pole));
   ASSERT_EQ(Near.i_Result, 0) << Near.Messages;
