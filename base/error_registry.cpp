@@ -50,6 +50,12 @@ constexpr Registered_Error kRegistry[] = {
      "p-y criteria and the layering correction take angles below 90 degrees:",
      "Correct the friction angle (in degrees) of the layer named above.",
      "The report and the run-message file hold the blocks read before the record."},
+    {ERROR_INPUT_SLOPE_OR_BATTER_ANGLE,
+     "A ground slope angle or a pile batter angle of 90 degrees or more in\n"
+     "size was given; the p-y criteria and the battered pile take angles\n"
+     "above -90 and below 90 degrees:",
+     "Correct the angle (in degrees) named above in the PILE BATTER AND SLOPE block.",
+     "The report and the run-message file hold the blocks read before the record."},
     {ERROR_INPUT_PIPE_STIFFNESS,
      "The wall of a pipe section is too thin beside its diameter: the moment of\n"
      "inertia or the area computed from them is not a positive finite number:",

@@ -16,6 +16,10 @@ constexpr int ERROR_INPUT_NO_LRFD_COMBINATION = 138;  // UseLRFD YES without loa
 // A friction angle of 90 degrees or more in a soil layer whose code reads one
 // (the tangents and wedge terms of the sand criteria have no meaning there).
 constexpr int ERROR_INPUT_FRICTION_ANGLE = 139;
+// A ground slope angle or a pile batter angle of 90 degrees or more in size:
+// a slope that steep has no ground in front of the pile, and a pile battered
+// that far does not go down into the soil.
+constexpr int ERROR_INPUT_SLOPE_OR_BATTER_ANGLE = 140;
 // A pipe wall so thin beside its diameter that the inertia or area computed
 // from them is not a positive finite number.
 constexpr int ERROR_INPUT_PIPE_STIFFNESS = 191;

@@ -3,6 +3,7 @@
 
 #include "base/fixed_array.hpp"
 #include "base/fixed_text.hpp"
+#include "base/math_constants.hpp"
 #include "input/axial_thrust_list.hpp"
 #include "input/section_records.hpp"
 #include "input/soil_records.hpp"
@@ -175,7 +176,16 @@ struct Tip_Shear_Curve_Record {
 };
 extern Tip_Shear_Curve_Record Tip_Shear_Curve;
 
-// Ground slope and pile batter, read in degrees.
+// Ground slope and pile batter, read in degrees. Each is taken only when its
+// size is below SLOPE_ANGLE_LIMIT_DEGREES (input error 40 otherwise); their
+// difference, the effective slope angle, may then reach 180 degrees in size.
+constexpr double SLOPE_ANGLE_LIMIT_DEGREES = 90.0;
+// 90 degrees in radians. Below it the tangent and the cosine that the p-y
+// criteria compare with their limits grow or fall with the size of the
+// angle; an effective slope angle of this size or more lies beyond every such
+// limit (45 degrees for clays, a friction angle below 90 for sands), whatever
+// its tangent or cosine says.
+constexpr double RIGHT_ANGLE = Pi / 2.0;
 struct Pile_Batter_And_Slope_Record {
   double rd_Ground_Slope_Angle;   // radians
   double rd_Pile_Batter_Angle;    // radians

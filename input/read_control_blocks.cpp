@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/error_registry.hpp"
 #include "base/errors.hpp"
 #include "base/math_constants.hpp"
 #include "base/run_files.hpp"
@@ -96,6 +97,22 @@ int Sort_And_Thin_Output_Depths(int n) {
   return n;
 }
 
+// One angle of the PILE BATTER AND SLOPE block, in degrees as read. At 90
+// degrees or more in size a ground slope leaves no ground in front of the
+// pile and a batter lays the pile flat or points it upwards (the cosine of
+// its vertical depths is 0 or negative), while the tangents and cosines of the
+// p-y criteria repeat every 180 degrees and would judge such an angle as a
+// gentle one (input error 40, stored as 140).
+bool Read_Slope_Angle(std::string_view Name, double& rd_Degrees) {
+  const std::string Record = "PILE BATTER AND SLOPE block, " + std::string(Name);
+  if (!Read_Single_Value(Record, rd_Degrees)) return false;
+  if (std::fabs(rd_Degrees) < SLOPE_ANGLE_LIMIT_DEGREES) return true;
+  Raise_Input_Error(ERROR_INPUT_SLOPE_OR_BATTER_ANGLE,
+                    Record + " = " + Value_Text(rd_Degrees) +
+                        " degrees; it must be above -90 and below 90 degrees.");
+  return false;
+}
+
 }  // namespace
 
 void Read_Tip_Shear() {
@@ -119,8 +136,8 @@ void Read_Batter_And_Slope() {
   Messages().Line_Of("Reading pile batter and ground slope angles");
   double rd_Slope_Degrees = 0.0;
   double rd_Batter_Degrees = 0.0;
-  if (!Read_Single_Value("PILE BATTER AND SLOPE block, ground slope angle", rd_Slope_Degrees)) return;
-  if (!Read_Single_Value("PILE BATTER AND SLOPE block, pile batter angle", rd_Batter_Degrees)) return;
+  if (!Read_Slope_Angle("ground slope angle", rd_Slope_Degrees)) return;
+  if (!Read_Slope_Angle("pile batter angle", rd_Batter_Degrees)) return;
   auto& R = Pile_Batter_And_Slope;
   R.rd_Ground_Slope_Angle = rd_Slope_Degrees * Pi / 180.0;
   R.rd_Pile_Batter_Angle = rd_Batter_Degrees * Pi / 180.0;

@@ -264,14 +264,20 @@ bool Clay_Sloping_Ground_Factors(int L, double& rd_Same, double& rd_Opposite) {
   rd_Same = 1.0 / (1.0 + std::tan(t));
   rd_Opposite = 0.70710678119 * std::cos(t) / std::cos(Pi / 4.0 + t);
   // At 45 degrees the angle converted to radians leaves 1 - tan t near 1e-16,
-  // so the bound sits well above rounding.
-  if (1.0 - std::tan(t) > 1.0e-10) return true;
+  // so the bound sits well above rounding. The tangent measures the angle
+  // only below 90 degrees: beyond, it falls back through 0 and repeats every
+  // 180 degrees, so a slope and a batter of opposite signs that add up to 90
+  // degrees or more are refused by their size.
+  const bool b_Tangent_Below_Limit = 1.0 - std::tan(t) > 1.0e-10;
+  if (t < RIGHT_ANGLE && b_Tangent_Below_Limit) return true;
   std::string Detail = "Soil layer " + std::to_string(L) + " (";
   Detail += Run_State.Soil_Code_Table(Soil_Layer.i_SoilLayer_py_Type(L)).Trimmed();
   Detail += "): the effective slope angle (ground slope minus pile batter) of ";
   Detail += Format_F(t * 180.0 / Pi, 0, 3, Run_Decimal_Symbol());
-  Detail += " degrees gives a clay sloping-ground factor 1/(1 - tan) that is not finite and "
-            "positive; it must be below 45 degrees.";
+  Detail += b_Tangent_Below_Limit
+                ? " degrees is 90 degrees or more in size; it must be below 45 degrees."
+                : " degrees gives a clay sloping-ground factor 1/(1 - tan) that is not finite and "
+                  "positive; it must be below 45 degrees.";
   Raise_Input_Error(ERROR_INPUT_INCONSISTENT, Detail);
   return false;
 }

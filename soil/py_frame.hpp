@@ -308,8 +308,9 @@ double PY_Direction_Value(const PY_Point& P);
 // for movement in the sense of the slope and rd_Opposite =
 // 0.70710678119 cos t / cos(pi/4 + t), which is 1/(1 - tan t), against it.
 // The second is infinite at 45 degrees and negative beyond: when
-// 1 - tan t <= 1e-10 the routine raises input error 137 naming layer L and
-// returns false.
+// 1 - tan t <= 1e-10, or t is 90 degrees or more (where the tangent no longer
+// grows with the angle), the routine raises input error 137 naming layer L
+// and returns false.
 bool Clay_Sloping_Ground_Factors(int L, double& rd_Same, double& rd_Opposite);
 
 // ---- Report mode: the curve ----

@@ -77,6 +77,7 @@ Sand_Angle_Terms Make_Sand_Angle_Terms(double phi) {
 }
 
 bool Sand_Slope_Is_Stable(double phi, double rd_Abs_Theta) {
+  if (!(rd_Abs_Theta < RIGHT_ANGLE)) return false;
   const double c_t = std::cos(rd_Abs_Theta);
   const double c_p = std::cos(phi);
   return !(c_t * c_t - c_p * c_p < 1.0e-10);

@@ -19,8 +19,11 @@ struct Sand_Angle_Terms {
 };
 Sand_Angle_Terms Make_Sand_Angle_Terms(double phi);
 
-// A slope of |theta| (radians) that a sand of friction angle phi can stand:
-// cos^2|theta| - cos^2 phi not below 1e-10.
+// A slope of |theta| (radians) that a sand of friction angle phi (below 90
+// degrees) can stand: |theta| below 90 degrees and cos^2|theta| - cos^2 phi
+// not below 1e-10. Below 90 degrees cos^2 falls as the angle grows, so the
+// test compares the size of the angle with phi; beyond, cos^2 rises again and
+// repeats every 180 degrees.
 bool Sand_Slope_Is_Stable(double phi, double rd_Abs_Theta);
 
 // Active coefficient on ground sloping at |theta|: Ka when |theta| <= 1e-10,

@@ -283,6 +283,7 @@ std::vector<Claim_Row> Claim_Rows() {
       {"API sand, phi of 0: 1", Soil("7 0.0 70.0\n62.6 0 0\n62.6 0 0\n"), 101},
       {"API sand, slope steeper than phi: 2", Slope(Soil("7 0.0 70.0\n62.6 36.0 0\n62.6 36.0 0\n"), "40.0"), 102},
       {"clay on a slope of 45 degrees: 37", Slope(Soil("1 0.0 70.0\n110 500 0.02\n110 500 0.02\n"), "45.0"), 137},
+      {"a ground slope of 90 degrees or more in size: 40", Slope(kPipe, "180.0"), 140},
       {"weak rock, qu above 0 but below 1e-10 psi: 16",
        Soil("10 0.0 70.0\n140 1.0E-11 100000 50 0.0005\n140 1.0E-11 100000 50 0.0005\n"), 116},
       {"sand ending 1e-7 ft above the tip: 4", Soil("6 0.0 59.9999999\n62.6 36.0 0.0\n62.6 36.0 0.0\n"), 104},

@@ -566,11 +566,6 @@ TEST(OutputsGuide, FixedFieldsPrintAsterisksFromTheSizesTheGuideGives) {
       {"\"Total length of pile\", the sum of the section lengths | 1.0E8 ft / m",
        [&](const std::string& v) { return Edit(kBase, "\n60.0\n", "\n" + v + "\n"); }, "99999999.0",
        "9.2E18", "Total length of pile"},
-      {"both angles, in degrees and in radians | 1.0E8",
-       [&](const std::string& v) {
-         return Edit(kBase, "\nEND\n", "\nPILE BATTER AND SLOPE\n" + v + "\n0.0\nEND\n");
-       },
-       "99999999.0", "1.0E8", "Ground Slope Angle"},
       {"the displacement and the tip shear | 1.0E6",
        [&](const std::string& v) {
          return Edit(Edit(kBase, "END OPTIONS\n", "UseTipShear YES\nEND OPTIONS\n"), "\nEND\n",

@@ -328,6 +328,14 @@ TEST(InputGuide, SoilValuesAreCheckedWhereTheirCurvesAreComputed) {
       {"cemented silt on a slope as steep as phi is not steeper",
        "1\n15 0.0 70.0\n110 500 30 0 0\n110 500 30 0 0\n", "", "PILE BATTER AND SLOPE\n30.0\n0.0\n",
        0, "| 15 Cem Silt | ground slope minus batter steeper than φ | runtime error 23 | all |"},
+      {"clay on an effective slope of 120 degrees, a slope and a batter of 60 each: 37",
+       "2\n" + kSoftClay0To30 + kSand30To70, "", "PILE BATTER AND SLOPE\n60.0\n-60.0\n", 137,
+       "| 1 to 5 (clays) | ground slope minus batter of 45 degrees or more | input error 37 | all |"},
+      {"sand of 70 degrees on an effective slope of 120 degrees: 9",
+       "1\n6 0.0 70.0\n62.6 70 0\n62.6 70 0\n", "", "PILE BATTER AND SLOPE\n60.0\n-60.0\n", 109},
+      {"API sand of 70 degrees on an effective slope of 120 degrees: 2",
+       "1\n7 0.0 70.0\n62.6 70 0\n62.6 70 0\n", "", "PILE BATTER AND SLOPE\n-60.0\n60.0\n", 102,
+       "| 7 API Sand | ground slope minus batter as steep as φ or steeper | input error 2 | all |"},
       {"clay on a slope of 45 degrees below the pile tip",
        "2\n16 0.0 65.0\n110 100\n110 100\n"
        "1 65.0 70.0\n110 500 0.02\n110 500 0.02\n",
@@ -392,6 +400,44 @@ TEST(InputGuide, SoilValuesAreCheckedWhereTheirCurvesAreComputed) {
   Temp_Run_Folder Folder;
   Folder.Prepare_Run(kNoCurve);
   EXPECT_EQ(QGO(0, 0), 0) << Folder.Read_File("run.msg");
+}
+
+// The guide gives the range of the two angles of PILE BATTER AND SLOPE and
+// the error beyond it. Each end of the range is refused, and the largest
+// angle below 90 degrees in size is read, for the ground slope and the batter
+// alike, on an elastic subgrade, whose curves take no slope.
+TEST(InputGuide, TheAnglesOfBatterAndSlopeHaveTheGuidesRange) {
+  const std::string Section = Section_Of(Guide_Text(), "## The optional blocks");
+  const std::string Paragraph = Paragraph_Of(Section, "Two records of one value each.");
+  ASSERT_FALSE(Paragraph.empty()) << "docs/input-file.md no longer describes PILE BATTER AND SLOPE";
+  EXPECT_TRUE(Contains(Paragraph, "Each angle must be above -90 and below 90 degrees: an angle "
+                                  "of 90 degrees or more in size"))
+      << Paragraph;
+  EXPECT_TRUE(Contains(Paragraph, "is input error 40, whose block names the angle and its value."))
+      << Paragraph;
+  EXPECT_TRUE(Contains(Guide_Text(), "| 40 | `PILE BATTER AND SLOPE` | a ground slope or batter "
+                                     "angle of 90 degrees or more in size |"));
+  const struct {
+    const char* Slope;
+    const char* Batter;
+    int i_Result;
+  } kRows[] = {
+      {"90", "0", 140},  {"-90", "0", 140},  {"0", "90", 140},  {"0", "-90", 140},
+      {"89.99999999999999", "0", 0}, {"-89.99999999999999", "0", 0},
+      {"0", "89.99999999999999", 0}, {"0", "-89.99999999999999", 0},
+  };
+  for (const auto& Row : kRows) {
+    SCOPED_TRACE(std::string("slope ") + Row.Slope + ", batter " + Row.Batter);
+    const std::string Input =
+        "QUARNP9\nTITLE\nangle range\n\n\n\n\nOPTIONS\nUnits USCS\nNumberPileIncrements\n100\n"
+        "IterationsLimit\n100\nMaxDeflectionLimit\n100.0\nEND OPTIONS\n"
+        "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
+        "SOIL LAYERS\n1\n16 0.0 70.0\n110 100\n110 100\nPILE BATTER AND SLOPE\n" +
+        std::string(Row.Slope) + "\n" + Row.Batter + "\nLOADING\n1\n1 1 20000.0 0.0 0.0 1\nEND\n";
+    Temp_Run_Folder Folder;
+    Folder.Prepare_Run(Input);
+    EXPECT_EQ(QGO(0, 0), Row.i_Result) << Folder.Read_File("run.msg");
+  }
 }
 
 }  // namespace

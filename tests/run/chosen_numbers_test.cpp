@@ -66,6 +66,12 @@ const Chosen_Number kChosenNumbers[] = {
      "A friction angle of 90 degrees or more was given for a soil layer; the\n"
      "p-y criteria and the layering correction take angles below 90 degrees:",
      "Correct the friction angle (in degrees) of the layer named above."},
+    {"ERROR_INPUT_SLOPE_OR_BATTER_ANGLE", ERROR_INPUT_SLOPE_OR_BATTER_ANGLE, 140,
+     "Input Data Error No. 40", "INP00040",
+     "A ground slope angle or a pile batter angle of 90 degrees or more in\n"
+     "size was given; the p-y criteria and the battered pile take angles\n"
+     "above -90 and below 90 degrees:",
+     "Correct the angle (in degrees) named above in the PILE BATTER AND SLOPE block."},
     {"ERROR_INPUT_PIPE_STIFFNESS", ERROR_INPUT_PIPE_STIFFNESS, 191, "Input Data Error No. 91",
      "INP00091",
      "The wall of a pipe section is too thin beside its diameter: the moment of\n"
