@@ -440,4 +440,70 @@ TEST(InputGuide, TheAnglesOfBatterAndSlopeHaveTheGuidesRange) {
   }
 }
 
+// The guide says that method 0 of the stiffness matrix takes the two values
+// of load case 1 as they stand, whatever the case's type. A long elastic pile
+// (EI 2E12 lb-in^2 on 100 pci, which holds a head restraint of -2.5E9
+// in-lb/rad) with load case 1 of type 3: its moment series runs to -2.5E9
+// in-lb, case by case as the run-message file shows, and its stiffness
+// section is that of a type 1 case of a -2.5E9 in-lb moment. Under type 4 a
+// deflection of 0.5 in is taken as a shear of 0.5 lbs: its shear series is
+// that of a type 1 case of 0.5 lbs.
+TEST(InputGuide, StiffnessMethodZeroTakesTheValuesOfLoadCaseOneWhateverItsType) {
+  const std::string Paragraph =
+      Paragraph_Of(Guide_Text(), "The N points of each series run up to a largest value V:");
+  ASSERT_FALSE(Paragraph.empty()) << "docs/input-file.md no longer describes the series";
+  EXPECT_TRUE(Contains(Paragraph, "Method 0 takes the first value of load case 1 as its largest "
+                                  "shear and the second as its largest moment as they stand, "
+                                  "whatever the case's type: under type 3 a rotational restraint "
+                                  "of -2.5E9 in-lb/rad gives a moment series to -2.5E9 in-lb"))
+      << Paragraph;
+  EXPECT_TRUE(Contains(Paragraph, "under type 4 a deflection of 0.5 in gives a shear series to "
+                                  "0.5 lbs."))
+      << Paragraph;
+  // The stiffness section of the report, from its heading to the end of its tables.
+  auto Stiffness_Section = [](const std::string& Report) {
+    const std::size_t i_Start = Report.find("Computed Pile-head Stiffness Matrix Values");
+    if (i_Start == std::string::npos) return std::string();
+    return Report.substr(i_Start, Report.find("Summary of Warning Messages", i_Start) - i_Start);
+  };
+  auto Run_Case = [](const std::string& Case) {
+    Supplementary_Pile p;
+    p.rd_EI = 2.0e12;
+    p.Options = "ComputeKmatrix YES\n";
+    p.Loading = "LOADING\n1\n" + Case;
+    p.Blocks = "FOUNDATION STIFFNESS\n0\n2\n1\n";
+    return Run_Supplementary(p);
+  };
+  const Supplementary_Run Restraint = Run_Case("1 3 10000.0 -2.5E9 0.0 1\n");
+  ASSERT_EQ(Restraint.i_Result, 0) << Restraint.Messages;
+  // Arithmetic points of two cases: half the value, then the value.
+  for (const char* Case : {"case 3\n   i_Type_BC             =            4\n"
+                           "   Pile-head deflection  =    0.000E+00\n"
+                           "   Pile-head moment      =   -0.125E+10\n",
+                           "case 4\n   i_Type_BC             =            4\n"
+                           "   Pile-head deflection  =    0.000E+00\n"
+                           "   Pile-head moment      =   -0.250E+10\n"}) {
+    EXPECT_TRUE(Contains(Restraint.Messages,
+                         std::string("Computing pile response for pile-head stiffness matrix ") +
+                             Case))
+        << Restraint.Messages;
+  }
+  const Supplementary_Run Moment = Run_Case("1 1 10000.0 -2.5E9 0.0 1\n");
+  ASSERT_EQ(Moment.i_Result, 0) << Moment.Messages;
+  EXPECT_FALSE(Stiffness_Section(Restraint.Report).empty());
+  EXPECT_EQ(Stiffness_Section(Restraint.Report), Stiffness_Section(Moment.Report));
+
+  const Supplementary_Run Deflection = Run_Case("1 4 0.5 0.0 0.0 1\n");
+  const Supplementary_Run Shear = Run_Case("1 1 0.5 0.0 0.0 1\n");
+  ASSERT_EQ(Deflection.i_Result, 0) << Deflection.Messages;
+  ASSERT_EQ(Shear.i_Result, 0) << Shear.Messages;
+  EXPECT_FALSE(Stiffness_Section(Deflection.Report).empty());
+  EXPECT_EQ(Stiffness_Section(Deflection.Report), Stiffness_Section(Shear.Report));
+  EXPECT_TRUE(Contains(Deflection.Messages, "case 2\n   i_Type_BC             =            2\n"))
+      << Deflection.Messages;
+  const auto Rows = Deflection.Plot.Of_Kind("15");
+  ASSERT_EQ(Rows.size(), 2u);
+  EXPECT_EQ(Rows[1]->Values[0], 0.5);  // |V| of the last point
+}
+
 }  // namespace
