@@ -94,7 +94,6 @@ class Output_Unit {
   // open, and the open line stays as it was: a solution made only to decide
   // what a failure blames leaves nothing in the run's files.
   void Hold(bool b_On) { b_Held = b_On; }
-  bool Is_Held() const { return b_Held; }
 
   // Columns written so far on the open line.
   int Open_Line_Length() const { return static_cast<int>(Line.size()); }
