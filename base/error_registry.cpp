@@ -56,6 +56,12 @@ constexpr Registered_Error kRegistry[] = {
      "above -90 and below 90 degrees:",
      "Correct the angle (in degrees) named above in the PILE BATTER AND SLOPE block.",
      "The report and the run-message file hold the blocks read before the record."},
+    {ERROR_INPUT_SECTION_LENGTH,
+     "A section length of 0 or less was given, or a section length that takes\n"
+     "the pile length beyond the range of the arithmetic; the pile is a stack\n"
+     "of sections, each of a finite length above 0:",
+     "Correct the length (in ft or m) of the section named above in the SECTIONS block.",
+     "The report and the run-message file hold the blocks read before the record."},
     {ERROR_INPUT_PIPE_STIFFNESS,
      "The wall of a pipe section is too thin beside its diameter: the moment of\n"
      "inertia or the area computed from them is not a positive finite number:",
@@ -190,6 +196,60 @@ constexpr Registered_Error kRestraint_Not_Held{
     "stiffness of the pile head in this soil.",
     "The report holds the cases solved before; the named case has no results."};
 
+// Runtime error 68 when the case holds only without both its axial thrust
+// and its negative pile-head rotational restraint.
+constexpr Registered_Error kThrust_And_Restraint_Not_Held{
+    ERROR_SOLUTION_PAST_BUCKLING,
+    "The axial thrust and the negative pile-head rotational restraint of\n"
+    "the case named below together exceed what the pile in this soil can\n"
+    "hold at the computed deflections: the case holds without both, but\n"
+    "not without either one alone, so the solution found is an\n"
+    "equilibrium the pile cannot hold and no response can be reported:",
+    "It takes both: reduce the axial thrust and give a rotational\n"
+    "restraint of 0 or more (or a negative one smaller in size), or\n"
+    "stiffen the pile (a larger bending stiffness EI). The pile buckling\n"
+    "analysis (ComputePileBuckling YES) estimates the thrust the pile can\n"
+    "carry under a rotational restraint.",
+    "The report holds the cases solved before; the named case has no results."};
+
+// Runtime error 68 when the case converged within its deflection limit on an
+// equilibrium the pile cannot hold and holds without none of the loads that
+// can make a pile unstable: its lateral load is more than the pile can
+// carry. The Problem says which loads the case was solved without; the
+// Solution is the same for each.
+constexpr std::string_view LATERAL_LOAD_SOLUTION =
+    "Check the pile-head loads and the soil properties for accuracy, and\n"
+    "increase the diameter and/or length of the pile if necessary.";
+constexpr std::string_view LATERAL_LOAD_LEFT_WRITTEN =
+    "The report holds the cases solved before; the named case has no results.";
+constexpr Registered_Error kLateral_Load_Not_Held[] = {
+    {ERROR_SOLUTION_PAST_BUCKLING,
+     "The lateral load of the case named below is more than the pile in\n"
+     "this soil can carry: the solution found is an equilibrium the pile\n"
+     "cannot hold, so no response can be reported:",
+     LATERAL_LOAD_SOLUTION, LATERAL_LOAD_LEFT_WRITTEN},
+    {ERROR_SOLUTION_PAST_BUCKLING,
+     "The lateral load of the case named below is more than the pile in\n"
+     "this soil can carry: the solution found is an equilibrium the pile\n"
+     "cannot hold, and the case does not hold without its axial thrust\n"
+     "either, so no response can be reported:",
+     LATERAL_LOAD_SOLUTION, LATERAL_LOAD_LEFT_WRITTEN},
+    {ERROR_SOLUTION_PAST_BUCKLING,
+     "The lateral load of the case named below is more than the pile in\n"
+     "this soil can carry: the solution found is an equilibrium the pile\n"
+     "cannot hold, and the case does not hold without its negative\n"
+     "pile-head rotational restraint either, so no response can be\n"
+     "reported:",
+     LATERAL_LOAD_SOLUTION, LATERAL_LOAD_LEFT_WRITTEN},
+    {ERROR_SOLUTION_PAST_BUCKLING,
+     "The lateral load of the case named below is more than the pile in\n"
+     "this soil can carry: the solution found is an equilibrium the pile\n"
+     "cannot hold, and the case holds neither without its axial thrust,\n"
+     "nor without its negative pile-head rotational restraint, nor\n"
+     "without both, so no response can be reported:",
+     LATERAL_LOAD_SOLUTION, LATERAL_LOAD_LEFT_WRITTEN},
+};
+
 // The Solution of runtime error 88 for a pile-head stiffness term
 // (Error_Remedy::Stiffness_Series), in place of the registered one: the steps
 // of its series are lost in the rounding.
@@ -283,6 +343,14 @@ void Raise_Registered_Error(int n, std::string_view Detail, Output_Unit* Unit_1,
 }
 
 const Registered_Error& Restraint_Not_Held_Error() { return kRestraint_Not_Held; }
+
+const Registered_Error& Thrust_And_Restraint_Not_Held_Error() {
+  return kThrust_And_Restraint_Not_Held;
+}
+
+const Registered_Error& Lateral_Load_Not_Held_Error(bool b_Thrust, bool b_Restraint) {
+  return kLateral_Load_Not_Held[(b_Thrust ? 1 : 0) + (b_Restraint ? 2 : 0)];
+}
 
 void Raise_Error_Texts(const Registered_Error& Entry, std::string_view Detail,
                        Output_Unit* Unit_1, Output_Unit* Unit_2) {

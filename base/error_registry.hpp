@@ -20,6 +20,10 @@ constexpr int ERROR_INPUT_FRICTION_ANGLE = 139;
 // a slope that steep has no ground in front of the pile, and a pile battered
 // that far does not go down into the soil.
 constexpr int ERROR_INPUT_SLOPE_OR_BATTER_ANGLE = 140;
+// A section length that is not a finite number above 0, or one that takes
+// the pile length to its bottom beyond the range of the arithmetic: the pile
+// is a stack of sections, each adding its length below the one above.
+constexpr int ERROR_INPUT_SECTION_LENGTH = 141;
 // A pipe wall so thin beside its diameter that the inertia or area computed
 // from them is not a positive finite number.
 constexpr int ERROR_INPUT_PIPE_STIFFNESS = 191;
@@ -142,6 +146,17 @@ void Raise_Registered_Error(int n, std::string_view Detail, Output_Unit* Unit_1,
 // pile cannot hold is a negative pile-head rotational restraint rather than
 // the axial thrust: the same number with its own Problem and Solution.
 const Registered_Error& Restraint_Not_Held_Error();
+
+// The texts of runtime error 68 when the case holds without its axial thrust
+// and its negative rotational restraint together, but not without either one.
+const Registered_Error& Thrust_And_Restraint_Not_Held_Error();
+
+// The texts of runtime error 68 when the case converged within its
+// deflection limit on an equilibrium the pile cannot hold and does not hold
+// without its axial thrust (b_Thrust: it has a compression) or its negative
+// rotational restraint (b_Restraint) either: the lateral load is more than
+// the pile can carry. The Problem names the loads the case had to remove.
+const Registered_Error& Lateral_Load_Not_Held_Error(bool b_Thrust, bool b_Restraint);
 
 // Raise_Registered_Error with the texts of `Entry` in place of those its
 // number has in the registry, to the two units only.

@@ -217,7 +217,7 @@ void Report_No_Convergence(int i_Limit, double rd_Tolerance) {
   Report_Error("RUN00010", 210);
 }
 
-// Runtime error 68: a converged solution the pile cannot hold.
+// Runtime error 68: a solution the pile cannot hold, with the load to blame.
 void Report_Solution_Not_Held(std::string_view Where, Unheld_Load What) {
   const Decimal_Symbol Symbol = Run_Decimal_Symbol();
   const Pile_Head_Condition_Record& BC = Pile_Head_Condition;
@@ -228,8 +228,15 @@ void Report_Solution_Not_Held(std::string_view Where, Unheld_Load What) {
     Text += ' ';
     Text += Unit;
   };
+  const bool b_Has_Thrust = BC.rd_Axial_Thrust > 0.0;
+  const bool b_Has_Restraint = BC.i_Type_BC == HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS &&
+                               BC.rd_Rotational_Stiffness < 0.0;
+  // The restraint is named where it is blamed, alone or with the thrust, and
+  // where the case did not hold without it either.
+  const bool b_Restraint = What == Unheld_Load::Rotational_Restraint ||
+                           What == Unheld_Load::Thrust_And_Restraint ||
+                           (What == Unheld_Load::Lateral_Load && b_Has_Restraint);
   std::string Detail(Where);
-  const bool b_Restraint = What == Unheld_Load::Rotational_Restraint;
   if (b_Restraint) {
     Detail += ", pile-head rotational restraint = ";
     std::string Unit(Unit_Labels.Unit_Moment.Trimmed());
@@ -237,16 +244,32 @@ void Report_Solution_Not_Held(std::string_view Where, Unheld_Load What) {
     Append_Value(Detail, BC.rd_Rotational_Stiffness, Unit);
   }
   // The thrust is named whenever it is one; only a restraint is blamed
-  // without it.
-  if (!b_Restraint || BC.rd_Axial_Thrust != 0.0) {
+  // without it. Where the lateral load is to blame, the thrust named is the
+  // compression the case was solved without, never a tension.
+  const bool b_Thrust = What == Unheld_Load::Lateral_Load
+                            ? b_Has_Thrust
+                            : !b_Restraint || BC.rd_Axial_Thrust != 0.0;
+  if (b_Thrust) {
     Detail += ", axial thrust = ";
     Append_Value(Detail, BC.rd_Axial_Thrust, Unit_Labels.Unit_Force.Trimmed());
   }
   Detail += '.';
-  if (b_Restraint) {
-    Raise_Error_Texts(Restraint_Not_Held_Error(), Detail, &Run_Files.Messages, &Run_Files.Report);
-  } else {
-    Raise_Registered_Error(ERROR_SOLUTION_PAST_BUCKLING, Detail, &Run_Files.Messages,
-                           &Run_Files.Report, false);
+  Output_Unit* const Messages_Unit = &Run_Files.Messages;
+  Output_Unit* const Report_Unit = &Run_Files.Report;
+  switch (What) {
+    case Unheld_Load::Rotational_Restraint:
+      Raise_Error_Texts(Restraint_Not_Held_Error(), Detail, Messages_Unit, Report_Unit);
+      break;
+    case Unheld_Load::Thrust_And_Restraint:
+      Raise_Error_Texts(Thrust_And_Restraint_Not_Held_Error(), Detail, Messages_Unit, Report_Unit);
+      break;
+    case Unheld_Load::Lateral_Load:
+      Raise_Error_Texts(Lateral_Load_Not_Held_Error(b_Has_Thrust, b_Has_Restraint), Detail,
+                        Messages_Unit, Report_Unit);
+      break;
+    default:
+      Raise_Registered_Error(ERROR_SOLUTION_PAST_BUCKLING, Detail, Messages_Unit, Report_Unit,
+                             false);
+      break;
   }
 }

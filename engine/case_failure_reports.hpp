@@ -26,16 +26,18 @@ void Report_Excess_Deflection(int i_Node, double rd_Limit);
 // then Report_Error("RUN00010", 210).
 void Report_No_Convergence(int i_Limit, double rd_Tolerance);
 
-// Runtime error 68 (ERROR_SOLUTION_PAST_BUCKLING): the case converged on an
+// Runtime error 68 (ERROR_SOLUTION_PAST_BUCKLING): the case ended on an
 // equilibrium the pile cannot hold (its secant system is not positive
-// definite); `What` is the load to blame (Find_Unheld_Load), not None. The
+// definite); `What` is the verdict on it, not None: the thrust, the
+// restraint or both together to blame, or the lateral load (the case does
+// not hold without them either). Each has its own Problem and Solution. The
 // block, to the run-message file and the report, names the case (`Where`,
 // "Load case 1") and the thrust of Pile_Head_Condition (lb or kN) with seven
 // significant digits:
 //   Load case 1, axial thrust = 0.1555000E+07 lbs.
-// or, for a negative rotational restraint, the restraint (in-lb/rad or
-// kN-m/rad) under the restraint's own Problem and Solution, then the thrust
-// when there is one:
+// or, where a negative rotational restraint is blamed or the case did not
+// hold without it either, the restraint (in-lb/rad or kN-m/rad), then the
+// thrust when there is one:
 //   Load case 1, pile-head rotational restraint = -0.8000000E+09 in-lb/rad.
 // then Report_Error.
 void Report_Solution_Not_Held(std::string_view Where, Unheld_Load What);

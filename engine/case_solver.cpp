@@ -204,18 +204,9 @@ bool Check_Case_Results(const Case_Record& Case) {
   return false;
 }
 
-// What the pile cannot hold of the solution of the last pass, None when it
-// holds it; a case whose failures are errors then ends with runtime error
-// 68, naming that load.
-Unheld_Load Find_Unheld_And_Report(const Case_Record& Case) {
-  const Unheld_Load What = Find_Unheld_Load();
-  if (What != Unheld_Load::None && Case.b_Failures_Are_Errors) {
-    Report_Solution_Not_Held(Case_Place(Case), What);
-  }
-  return What;
-}
-
-Unheld_Load Find_Load_To_Blame(const Case_Record& Case);
+// The end of a case whose failures are errors and that has no response to
+// report (defined below, beside the solutions it makes to judge it).
+Case_Result End_Failed_Case(const Case_Record& Case, int k, int i_Largest, bool b_Beyond_Limit);
 
 // The iterations of the case, from the set-up state.
 Case_Result Iterate_Case(const Case_Record& Case) {
@@ -244,33 +235,18 @@ Case_Result Iterate_Case(const Case_Record& Case) {
     const bool b_Beyond_Limit = std::fabs(Node_Results.Y(i_Largest)) >= Case.rd_Deflection_Limit;
     if (b_Within && k > 5) {
       // A solution at or beyond the limit is no result, however well it
-      // converged: a case whose failures are errors ends as one that gives
-      // up, or as one past buckling when the pile cannot hold it.
-      if (b_Errors && b_Beyond_Limit) {
-        const Unheld_Load What = Find_Unheld_And_Report(Case);
-        if (What != Unheld_Load::None) return Solved(Case_Outcome::Unstable, k, i_Largest, What);
-        Report_Excess_Deflection(i_Largest, Case.rd_Deflection_Limit);
-        return Solved(Case_Outcome::Excess_Deflection, k, i_Largest);
-      }
+      // converged.
+      if (b_Errors && b_Beyond_Limit) return End_Failed_Case(Case, k, i_Largest, true);
       if (!Check_Case_Results(Case)) return Solved(Case_Outcome::Error, k, i_Largest);
       // Past the buckling load the iteration can still settle, on an
       // equilibrium that any disturbance leaves: no response of the pile.
-      const Unheld_Load What = Find_Unheld_And_Report(Case);
-      if (What != Unheld_Load::None) return Solved(Case_Outcome::Unstable, k, i_Largest, What);
-      return Solved(Case_Outcome::Converged, k, i_Largest);
+      if (Is_Solution_Stable()) return Solved(Case_Outcome::Converged, k, i_Largest);
+      if (b_Errors) return End_Failed_Case(Case, k, i_Largest, false);
+      return Solved(Case_Outcome::Unstable, k, i_Largest, Find_Unheld_Load());
     }
     if (!b_Within && k > Case.i_Give_Up_After && b_Beyond_Limit) {
       if (!b_Errors) return Solved(Case_Outcome::Excess_Deflection, k, i_Largest);
-      // Past its pole a pile's solution runs far out: a case past buckling,
-      // not one loaded beyond its deflection limit, when it holds without
-      // the load the pile cannot hold.
-      const Unheld_Load What = Find_Load_To_Blame(Case);
-      if (What != Unheld_Load::None) {
-        Report_Solution_Not_Held(Case_Place(Case), What);
-        return Solved(Case_Outcome::Unstable, k, i_Largest, What);
-      }
-      Report_Excess_Deflection(i_Largest, Case.rd_Deflection_Limit);
-      return Solved(Case_Outcome::Excess_Deflection, k, i_Largest);
+      return End_Failed_Case(Case, k, i_Largest, true);
     }
     Compute_All_Layer_PY_Curves(ITERATION_PASS);
     if (i_Error_Number > 0) return Solved(Case_Outcome::Error, k, i_Largest);
@@ -332,25 +308,26 @@ Case_Result Solve_Open_Case(const Case_Record& Case) {
 }
 
 // The failed solution whose error block is still to be written: the
-// solutions made to find what it blames replace the nodes' deflections and
-// the head condition.
-decltype(Node_Results_Record::Y) Failed_Deflections;
+// solutions made to judge it replace the nodes' results, the iteration state
+// and the head condition.
+Node_Results_Record Failed_Results;
+Pile_Solution_State_Record Failed_State;
+Pile_Head_Condition_Record Failed_Head;
 
-// Whether the case converges within its deflection limit without the load
-// `What`, on a pile that can hold it. Solved from the start, as the case
-// itself was, with the p-y store of a new case; nothing of it reaches the
-// run's files, warnings or error number.
-bool Holds_Without(const Case_Record& Case, Unheld_Load What) {
+// Whether the case converges within its deflection limit, on a pile that
+// holds it, without its thrust's term (b_Without_Thrust: the thrust still
+// picks the bending stiffness) and/or its rotational restraint
+// (b_Without_Restraint: the restraint, not the shear, is 0). Solved from the
+// start, as the case itself was, with the p-y store of a new case; nothing of
+// it reaches the run's files, warnings or error number.
+bool Holds_Without(const Case_Record& Case, bool b_Without_Thrust, bool b_Without_Restraint) {
   Case_Record Without = Case;
   Without.b_Failures_Are_Errors = false;
   Without.b_Iteration_Lines = false;
   Without.Progress_Text = {};
   Without.Progress_Text_2 = {};
-  if (What == Unheld_Load::Axial_Thrust) {
-    Without.b_Without_Thrust_Term = true;
-  } else {
-    Without.rd_Condition_2 = 0.0;
-  }
+  if (b_Without_Thrust) Without.b_Without_Thrust_Term = true;
+  if (b_Without_Restraint) Without.rd_Condition_2 = 0.0;
   const Run_Trace_Hold Hold;
   Close_PY_Point_Cache();
   Open_PY_Point_Cache();
@@ -359,35 +336,65 @@ bool Holds_Without(const Case_Record& Case, Unheld_Load What) {
          std::fabs(Result.rd_Largest_Deflection) < Case.rd_Deflection_Limit;
 }
 
-// The load to blame for a case that gives up at or beyond its deflection
-// limit, None when the lateral load is (runtime error 9). A soil that has
-// given way holds the pile by secant springs of almost nothing, on which any
-// compression is past the pole: the system's verdict alone would blame the
-// thrust for a lateral load the soil cannot carry. Leaves the nodes'
-// deflections and the head condition as the failed solution left them.
-Unheld_Load Find_Load_To_Blame(const Case_Record& Case) {
-  const Unheld_Load First = Find_Unheld_Load();
-  if (First == Unheld_Load::None) return Unheld_Load::None;
+// The load to blame for a case that ended on a solution the pile cannot
+// hold, `Named` being the one the solved system names (the thrust or the
+// restraint): the load of the case that can make a pile unstable (a
+// compression, and under head type 3 a negative rotational restraint)
+// without which the same case holds, the named one tried first, then the
+// other; then both together (Thrust_And_Restraint). Lateral_Load when the
+// case holds without none of them: a soil that has given way holds the pile
+// by secant springs of almost nothing, on which any compression is past the
+// pole, so the system's verdict alone would blame the thrust for a lateral
+// load the pile cannot carry. Leaves the nodes' results, the iteration state
+// and the head condition as the failed solution left them.
+Unheld_Load Find_Load_To_Blame(const Case_Record& Case, Unheld_Load Named) {
   const bool b_Has_Thrust = Case.rd_Axial_Thrust > 0.0;
   const bool b_Has_Restraint = Case.i_Type_BC == HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS &&
                                Case.rd_Condition_2 < 0.0;
-  const Unheld_Load Second = First == Unheld_Load::Axial_Thrust
-                                 ? Unheld_Load::Rotational_Restraint
-                                 : Unheld_Load::Axial_Thrust;
-  Failed_Deflections = Node_Results.Y;
-  const Pile_Head_Condition_Record Failed_Head = Pile_Head_Condition;
-  Unheld_Load Blamed = Unheld_Load::None;
-  for (const Unheld_Load What : {First, Second}) {
-    const bool b_Load_Of_Case =
-        What == Unheld_Load::Axial_Thrust ? b_Has_Thrust : b_Has_Restraint;
-    if (b_Load_Of_Case && Holds_Without(Case, What)) {
+  if (!b_Has_Thrust && !b_Has_Restraint) return Unheld_Load::Lateral_Load;
+  Failed_Results = Node_Results;
+  Failed_State = Pile_Solution_State;
+  Failed_Head = Pile_Head_Condition;
+  const Unheld_Load Other = Named == Unheld_Load::Rotational_Restraint
+                                ? Unheld_Load::Axial_Thrust
+                                : Unheld_Load::Rotational_Restraint;
+  Unheld_Load Blamed = Unheld_Load::Lateral_Load;
+  for (const Unheld_Load What : {Named, Other}) {
+    const bool b_Thrust = What == Unheld_Load::Axial_Thrust;
+    if ((b_Thrust ? b_Has_Thrust : b_Has_Restraint) && Holds_Without(Case, b_Thrust, !b_Thrust)) {
       Blamed = What;
       break;
     }
   }
-  Node_Results.Y = Failed_Deflections;
+  if (Blamed == Unheld_Load::Lateral_Load && b_Has_Thrust && b_Has_Restraint &&
+      Holds_Without(Case, true, true)) {
+    Blamed = Unheld_Load::Thrust_And_Restraint;
+  }
+  Node_Results = Failed_Results;
+  Pile_Solution_State = Failed_State;
   Pile_Head_Condition = Failed_Head;
   return Blamed;
+}
+
+// The one rule for a case whose failures are errors and that ends with no
+// response to report: converged or given up at or beyond its deflection
+// limit (b_Beyond_Limit), or converged within it on an equilibrium the pile
+// cannot hold. A solution the pile holds fails by its deflection alone:
+// runtime error 9. Otherwise the loads that can make it unstable are taken
+// away (Find_Load_To_Blame) before any error is raised: runtime error 68
+// names the one (or both) without which the case holds; where none is, the
+// lateral load is to blame: runtime error 9 at or beyond the limit, with the
+// case's own deflections, and within it runtime error 68 saying so.
+Case_Result End_Failed_Case(const Case_Record& Case, int k, int i_Largest, bool b_Beyond_Limit) {
+  const Unheld_Load Named = Find_Unheld_Load();
+  const Unheld_Load Blamed =
+      Named == Unheld_Load::None ? Unheld_Load::Lateral_Load : Find_Load_To_Blame(Case, Named);
+  if (Blamed == Unheld_Load::Lateral_Load && b_Beyond_Limit) {
+    Report_Excess_Deflection(i_Largest, Case.rd_Deflection_Limit);
+    return Solved(Case_Outcome::Excess_Deflection, k, i_Largest);
+  }
+  Report_Solution_Not_Held(Case_Place(Case), Blamed);
+  return Solved(Case_Outcome::Unstable, k, i_Largest, Blamed);
 }
 
 }  // namespace

@@ -83,12 +83,10 @@ struct Case_Record {
   // A case that gives up ends the run with runtime error 9 (excess deflection),
   // 10 (iteration limit) or 28 (not a number) and its report blocks, and so
   // does one that converges with its largest deflection at or beyond
-  // rd_Deflection_Limit (runtime error 9, outcome Excess_Deflection) or past
-  // the buckling load of the pile or beyond a negative rotational restraint
-  // it can hold (runtime error 68, outcome Unstable; also when a solution
-  // that converged at or beyond the deflection limit is one the pile cannot
-  // hold, and when one that gives up there cannot be held and the case holds
-  // without the load to blame); otherwise it writes nothing and only the
+  // rd_Deflection_Limit (runtime error 9, outcome Excess_Deflection) or on
+  // an equilibrium the pile cannot hold (runtime error 68, outcome
+  // Unstable); a case that ends on a solution the pile cannot hold is judged
+  // by the one rule of Solve_Case. Otherwise it writes nothing and only the
   // outcome tells.
   bool b_Failures_Are_Errors;
 
@@ -109,9 +107,8 @@ enum class Case_Outcome {
   // thrust is past the buckling load of the pile on those springs, or a
   // negative rotational restraint turns the head further than the pile
   // resists). With failures as errors, also a solution at or beyond the
-  // deflection limit whose system the pile cannot hold: converged there, or
-  // given up there when the case holds without the load to blame (see
-  // Solve_Case); its results are then not computed.
+  // deflection limit that the case holds without its thrust and/or its
+  // restraint (see Solve_Case); its results are then not computed.
   Unstable,
 };
 
@@ -122,9 +119,10 @@ struct Case_Result {
   // (the first of equal ones), from 1; 0 when no solution was made.
   int i_Largest_Deflection_Node;
   double rd_Largest_Deflection;  // Y at that node, with its sign, in or m; 0 without a solution
-  // The load the pile cannot hold when the outcome is Unstable (the thrust or
-  // a negative rotational restraint), None otherwise: what a report of the
-  // case blames.
+  // When the outcome is Unstable, what the case blames: without failures as
+  // errors the load the solved system names (the thrust or a negative
+  // rotational restraint); with them the verdict of Solve_Case's rule (also
+  // both together, or the lateral load). None otherwise.
   Unheld_Load Unheld;
 };
 
@@ -150,16 +148,21 @@ struct Case_Result {
 // condition must then be positive definite (Find_Unheld_Load), whatever its
 // thrust: otherwise the outcome is Unstable, with the results computed.
 //
-// A case whose failures are errors and that gives up at or beyond the
-// deflection limit on a system the pile cannot hold blames a load only when
-// that load is the cause: the case is solved again without it (the thrust's
-// term of the equations 0, its bending stiffness unchanged; or a negative
-// rotational restraint of 0), the load Find_Unheld_Load names first, then
-// the other when the case has it, and the first without which the case
-// converges within the deflection limit is blamed (runtime error 68).
-// Where the case does not hold without either, the lateral load is more
-// than the soil can carry: runtime error 9. Those solutions leave no trace in the
-// run (Run_Trace_Hold); the error block reports the case's own solution.
+// A case whose failures are errors and that ends with no response to report
+// (converged or given up at or beyond the deflection limit, or converged
+// within it on a system the pile cannot hold) is judged by one rule. A
+// solution the pile holds fails by its deflection: runtime error 9.
+// Otherwise, before any error is raised, the case is solved again without
+// each load that can make a pile unstable (a compression: the thrust's term
+// of the equations 0, its bending stiffness unchanged; under head type 3 a
+// negative rotational restraint: the restraint 0), the one Find_Unheld_Load
+// names first, then the other, then both together. The first without which
+// the case converges within the deflection limit on a pile that holds it is
+// blamed (runtime error 68, naming it or both). Where the case does not
+// hold without them either, the lateral load is to blame: runtime error 9 at
+// or beyond the limit, runtime error 68 saying so within it. A tension is
+// never blamed. Those solutions leave no trace in the run (Run_Trace_Hold);
+// the error block reports the case's own solution.
 //
 // Errors: a type outside 1..5 is runtime error 65 (265) before the head is
 // closed; errors of the criteria, the solution and the bending-stiffness

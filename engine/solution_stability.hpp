@@ -9,6 +9,13 @@ enum class Unheld_Load {
   // further than the pile can resist; with a thrust, the pile would hold that
   // thrust under a restraint of 0.
   Rotational_Restraint,
+  // The case holds without its thrust and its negative restraint together,
+  // but not without either one alone (a verdict of the case solver).
+  Thrust_And_Restraint,
+  // The case does not hold without its thrust or its negative restraint
+  // either: the lateral load is more than the pile can carry (a verdict of
+  // the case solver).
+  Lateral_Load,
 };
 
 // Whether the converged solution the nodal model holds is one the pile can

@@ -88,6 +88,7 @@ bool Check_Count(int i_Count, int i_Limit, std::string_view What);
 void Raise_Invalid_Code(std::string_view What, int i_Number, int i_Code);
 
 // Input error 136 (not supported), 137 (inconsistent), 138 (no LRFD load
-// combination), 139 (friction angle of 90 degrees or more) or 140 (ground
-// slope or batter angle of 90 degrees or more in size) with a one-line detail.
+// combination), 139 (friction angle of 90 degrees or more), 140 (ground
+// slope or batter angle of 90 degrees or more in size) or 141 (a section
+// length that is not a finite number above 0) with a one-line detail.
 void Raise_Input_Error(int n, std::string_view Detail);

@@ -181,9 +181,37 @@ bool Read_Values(Pile_Section_Data& S, int k, std::span<const Section_Value> Val
   return true;
 }
 
+// SectionLength, the first record after the type. Each section adds its length
+// below the sections above it, so a length of 0 or less would give the pile a
+// section of no length, or one that climbs back over the sections above, and
+// every later step would take it as a real part of the pile. A length that
+// takes the pile length to the section's bottom past the largest double, in
+// the unit of computation (US lengths become inches after the file is read),
+// would leave the depths below it infinite or not a number. Either is input
+// error 141, raised as the record is read, in every kind of run.
+bool Read_Section_Length(Pile_Section_Data& S, int k) {
+  if (!Read_Value(S.SectionLength, k, "SectionLength")) return false;
+  const double L = S.SectionLength;  // ft / m, as read
+  std::string_view Rule;
+  if (!(L > 0.0 && std::isfinite(L))) {
+    Rule = "it must be a finite number above 0.";
+  } else if (!std::isfinite((Pile_Property_Profile.PileLength + L) *
+                            Unit_System.rd_Length_Per_Input_Length)) {
+    Rule = "the pile length to the bottom of the section is too large for the arithmetic.";
+  } else {
+    return true;
+  }
+  std::string Detail = Section_Label(k, "SectionLength") + " = " + Value_Text(L);
+  if (Unit_System.b_Known) Detail += Unit_System.Input_Length_Word;
+  Detail += "; ";
+  Detail += Rule;
+  Raise_Input_Error(ERROR_INPUT_SECTION_LENGTH, Detail);
+  return false;
+}
+
 // SectionLength and ShearCapacity, the first two records of every type but 11.
 bool Read_Length_And_Shear(Pile_Section_Data& S, int k) {
-  if (!Read_Value(S.SectionLength, k, "SectionLength")) return false;
+  if (!Read_Section_Length(S, k)) return false;
   if (!Read_Value(S.ShearCapacity, k, "ShearCapacity")) return false;
   S.b_ShearCapacity = S.ShearCapacity > 0.0;
   return true;
@@ -325,7 +353,7 @@ bool Read_Rectangular(Pile_Section_Data& S, int k) {
 
 bool Read_Length(Pile_Section_Data& S, int k) {
   // No shear capacity: both shear fields keep what they held.
-  return Read_Value(S.SectionLength, k, "SectionLength");
+  return Read_Section_Length(S, k);
 }
 
 bool Read_Shear_Bottom(Pile_Section_Data& S, int k) {

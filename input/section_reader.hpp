@@ -10,5 +10,7 @@
 // and 133 (a record that cannot be read, the file ends), 134 (more than 20
 // sections, 100 user curves or 150 curve points), 135 (a section type outside
 // -13, -3, 0..14, an elastic shape outside 1..6), 136 (type 14, and the
-// concrete, rebar and strand sub-blocks, which are not read yet).
+// concrete, rebar and strand sub-blocks, which are not read yet), 141 (a
+// section length that is not a finite number above 0, or that takes the pile
+// length, in the unit of computation, past the largest double).
 void Read_Section_Data();

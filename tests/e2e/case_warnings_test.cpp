@@ -118,39 +118,34 @@ TEST(DeflectionLimit, ConvergedCaseBeyondTheLimitEndsWithRuntimeErrorNine) {
   EXPECT_FALSE(Contains(Run.Report, "has failed to converge"));
 }
 
-TEST(DeflectionLimit, FixedHeadShearOfTheSupplementaryExampleEndsPastBucklingOrWithRuntimeErrorNine) {
+TEST(DeflectionLimit, FixedHeadShearOfTheSupplementaryExampleEndsWithRuntimeErrorNine) {
   // The supplementary US example with its fixed-head case (type 2) loaded by
   // 5e9 and 1e11 lb: the sand gives way and the iterations settle on a head
   // deflection of the order of -1e16 in, against the load, where the sand's
-  // secant springs no longer hold the thrust of 50 kips: past buckling, not
-  // the deflection limit. The shear of 1e8 lb gives up before converging,
-  // on springs that still hold the thrust: runtime error 9.
+  // secant springs no longer hold the thrust of 50 kips. Without its thrust
+  // the case does not hold either (its solution fails on a pivot, runtime
+  // error 11 as a case of its own): the lateral load is to blame, and at
+  // that deflection that is runtime error 9, not the thrust's 68. The shear
+  // of 1e8 lb gives up before converging, on springs that still hold the
+  // thrust: runtime error 9 too.
   const std::string Example = Read_Whole_File(Examples_Folder() / "supplementary_analyses_us.inp");
   const std::string kCase2 = "2 2 30000.0 0.0 50000.0 1\n";
   ASSERT_NE(Example.find(kCase2), std::string::npos);
-  struct Row {
-    const char* Shear;
-    bool b_Past_Buckling;
-  };
-  for (const Row r : {Row{"5.0E9", true}, Row{"1.0E11", true}, Row{"1.0E8", false}}) {
-    SCOPED_TRACE(r.Shear);
+  auto With_Case_2 = [&](const std::string& Shear, const char* Thrust) {
     std::string Input = Example;
-    Input.replace(Input.find(kCase2), kCase2.size(),
-                  std::string("2 2 ") + r.Shear + " 0.0 50000.0 1\n");
-    const QGO_Run Run = Run_QGO(Input);
-    if (r.b_Past_Buckling) {
-      EXPECT_EQ(Run.i_Result, 268);
-      Expect_In_Both_Files(Run, "**** Runtime Error No. 68 ****\n\nProblem:  The axial thrust of "
-                                "the case named below exceeds the buckling load\n");
-      Expect_In_Both_Files(Run, "          Load case 2, axial thrust = 0.5000000E+05 lbs.\n");
-      EXPECT_FALSE(Contains(Run.Report, "Runtime Error No. 9 "));
-      EXPECT_FALSE(Contains(Run.Report, "Output Summary for Load Case No. 2:"));
-    } else {
-      Expect_Ended_By_Excess_Deflection(Run, 2, 2);
-      EXPECT_GE(std::fabs(Value_After(Run.Report, kHeadLabel)), 100.0);
-    }
+    Input.replace(Input.find(kCase2), kCase2.size(), "2 2 " + Shear + " 0.0 " + Thrust + " 1\n");
+    return Input;
+  };
+  for (const char* Shear : {"5.0E9", "1.0E11", "1.0E8"}) {
+    SCOPED_TRACE(Shear);
+    const QGO_Run Run = Run_QGO(With_Case_2(Shear, "50000.0"));
+    Expect_Ended_By_Excess_Deflection(Run, 2, 2);
+    EXPECT_GE(std::fabs(Value_After(Run.Report, kHeadLabel)), 100.0);
+    EXPECT_FALSE(Contains(Run.Report, "Runtime Error No. 68"));
     // No supplementary analysis runs after the error.
     EXPECT_FALSE(Contains(Run.Messages, "Computing pile response for pile-head stiffness"));
+    // Without its thrust the case does not hold either.
+    EXPECT_GT(Run_QGO(With_Case_2(Shear, "0.0")).i_Result, 200);
   }
 }
 

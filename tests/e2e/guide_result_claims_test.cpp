@@ -37,12 +37,6 @@ double Value_Of(const std::vector<std::string>& Lines, const std::string& Label)
   return std::stod(Lines[i].substr(Lines[i].find("= ") + 2));
 }
 
-int Count_Of(const std::string& Text, const std::string& Part) {
-  int n = 0;
-  for (std::size_t i = Text.find(Part); i != std::string::npos; i = Text.find(Part, i + 1)) ++n;
-  return n;
-}
-
 // The 36 in drilled shaft of the LRFD example (f'c 4000 psi, 12 bars of 1 sq. in
 // on a circle of 14.436 in, Fy 60 ksi, Es 29000 ksi), bending properties only,
 // at no thrust; "" when the example no longer holds the lines edited.

@@ -348,12 +348,6 @@ TEST(LrfdRun, ASteelPipeIsCheckedAgainstItsNominalCapacityAtTheCombinationsThrus
   EXPECT_TRUE(Contains(Files.Report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
 }
 
-int Count_Of(const std::string& Text, const std::string& Part) {
-  int n = 0;
-  for (std::size_t i = Text.find(Part); i != std::string::npos; i = Text.find(Part, i + 1)) ++n;
-  return n;
-}
-
 // Cells of a row of the wide layout with shear columns (gap 1, W 12).
 constexpr std::size_t kMomentCapacityCell = 4 + 8 + 13 + 1;
 constexpr std::size_t kMomentFractionCell = 4 + 8 + 3 * 13 + 1;

@@ -33,12 +33,6 @@ std::string One_Layer(const std::string& Code, const std::string& Top, const std
   return "1\n" + Code + " 0.0 70.0\n" + Top + "\n" + (Bottom.empty() ? Top : Bottom) + "\n";
 }
 
-std::size_t Count_Of(const std::string& Text, const std::string& Part) {
-  std::size_t n = 0;
-  for (std::size_t i = Text.find(Part); i != std::string::npos; i = Text.find(Part, i + 1)) ++n;
-  return n;
-}
-
 struct Error_Case {
   const char* Name;
   std::string Layers;
@@ -175,7 +169,7 @@ TEST(RockErrorBlocks, EachErrorEndsTheRunWithItsTexts) {
     // One block per file: the run stops at the first node that fails.
     const std::size_t i_Star = c.Block.find('*');
     const std::string Heading = c.Block.substr(i_Star, c.Block.find('\n', i_Star) - i_Star);
-    EXPECT_EQ(Count_Of(Run.Report, Heading), 1u);
+    EXPECT_EQ(Count_Of(Run.Report, Heading), 1);
   }
 }
 

@@ -23,12 +23,6 @@ namespace {
 const std::vector<int> kWideCodes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 17, 17, 17};
 const std::vector<int> kWideShearCodes = {1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11};
 
-int Count_Of(const std::string& Text, const std::string& Part) {
-  int n = 0;
-  for (std::size_t i = Text.find(Part); i != std::string::npos; i = Text.find(Part, i + 1)) ++n;
-  return n;
-}
-
 std::string Fixed(double v, int w, int d) {
   char Buffer[64];
   std::snprintf(Buffer, sizeof Buffer, "%*.*f", w, d, v);

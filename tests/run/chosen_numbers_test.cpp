@@ -72,6 +72,12 @@ const Chosen_Number kChosenNumbers[] = {
      "size was given; the p-y criteria and the battered pile take angles\n"
      "above -90 and below 90 degrees:",
      "Correct the angle (in degrees) named above in the PILE BATTER AND SLOPE block."},
+    {"ERROR_INPUT_SECTION_LENGTH", ERROR_INPUT_SECTION_LENGTH, 141, "Input Data Error No. 41",
+     "INP00041",
+     "A section length of 0 or less was given, or a section length that takes\n"
+     "the pile length beyond the range of the arithmetic; the pile is a stack\n"
+     "of sections, each of a finite length above 0:",
+     "Correct the length (in ft or m) of the section named above in the SECTIONS block."},
     {"ERROR_INPUT_PIPE_STIFFNESS", ERROR_INPUT_PIPE_STIFFNESS, 191, "Input Data Error No. 91",
      "INP00091",
      "The wall of a pipe section is too thin beside its diameter: the moment of\n"

@@ -8,6 +8,12 @@ bool Contains(const std::string& Text, const std::string& Part) {
   return Text.find(Part) != std::string::npos;
 }
 
+int Count_Of(const std::string& Text, const std::string& Part) {
+  int n = 0;
+  for (std::size_t i = Text.find(Part); i != std::string::npos; i = Text.find(Part, i + 1)) ++n;
+  return n;
+}
+
 std::vector<std::string> Lines_Of(const std::string& Text) {
   std::vector<std::string> Lines;
   std::istringstream In(Text);

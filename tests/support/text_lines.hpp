@@ -9,6 +9,9 @@
 // True when `Part` stands anywhere in `Text`.
 bool Contains(const std::string& Text, const std::string& Part);
 
+// How many times `Part` stands in `Text`, overlapping ones counted.
+int Count_Of(const std::string& Text, const std::string& Part);
+
 // The lines of a text, without their line ends; a last line without an end
 // counts, an end at the very end of the text adds no empty line.
 std::vector<std::string> Lines_Of(const std::string& Text);
