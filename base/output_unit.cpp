@@ -16,16 +16,37 @@
 
 namespace {
 
-// Writes line feeds over bytes [0, i_Length) of the file: what stood there is
-// gone at once, without giving up the file's pages and blocks.
+// Bytes cut off the end of an earlier file, in one step, before the rest is
+// overwritten: far more than the closing lines of any run's output, and the
+// smallest page. An earlier file of no more than this is cut to its first
+// byte, not to nothing: a file emptied and written again is forced to the
+// disk at its close by some file systems (they take it for a file being
+// replaced), which costs more than the analysis of a small pile.
+constexpr off_t CUT_END_SIZE = 4096;
+
+// Writes line feeds over bytes [0, i_Length) of the file, without giving up
+// the file's pages and blocks: in pieces of the scratch size aligned to it,
+// the last piece first, so that a kill between two writes leaves the start
+// of the old text followed by line feeds. The system copies a write into a
+// file a page at a time, in order, and a kill can stop it between two
+// pages: a write of several pages split so leaves line feeds followed by the
+// rest of its piece, which is old text from below the pieces already done.
+// Never the text's last bytes, then, once they are cut off or lie within
+// the first write's page.
 bool Blank_File_Start(int fd, off_t i_Length, char* Scratch, std::size_t i_Scratch_Size) {
   std::memset(Scratch, '\n', i_Scratch_Size);
-  for (off_t i_Offset = 0; i_Offset < i_Length;) {
-    const std::size_t n =
-        static_cast<std::size_t>(std::min<off_t>(i_Length - i_Offset, static_cast<off_t>(i_Scratch_Size)));
-    const ssize_t i_Written = ::pwrite(fd, Scratch, n, i_Offset);
-    if (i_Written <= 0) return false;
-    i_Offset += i_Written;
+  const off_t i_Piece = static_cast<off_t>(i_Scratch_Size);
+  for (off_t i_End = i_Length; i_End > 0;) {
+    const off_t i_Start = (i_End - 1) / i_Piece * i_Piece;
+    // A write cut short (a file-size limit) leaves the rest of its piece to the next.
+    for (off_t i_Offset = i_Start; i_Offset < i_End;) {
+      const ssize_t i_Written =
+          ::pwrite(fd, Scratch, static_cast<std::size_t>(i_End - i_Offset), i_Offset);
+      if (i_Written <= 0) return false;
+      i_Offset += i_Written;
+      Seam_Output_Clearing_Step();
+    }
+    i_End = i_Start;
   }
   return true;
 }
@@ -49,11 +70,19 @@ unsigned long long Opened_Link_Count(const char* Path, const struct stat& Opened
 // A file that exists is rewritten in place rather than emptied when opened:
 // emptying a file hands its pages and blocks back to the system and writing
 // it again takes new ones, which costs more than the whole analysis of a
-// small pile. Its old bytes are overwritten with line feeds when it is opened,
-// so that no line of an earlier run can follow this run's lines, even when
-// the process dies before the close; the close cuts the file to what was written.
-// When the old bytes cannot all be overwritten (a file-size limit below the
-// old size, a full disk), the file is emptied instead, which needs neither
+// small pile. Its old text is cleared when it is opened, so that no line of
+// an earlier run can follow this run's lines, even when the process dies
+// before the close; the close cuts the file to what was written. The
+// clearing first cuts off the file's last 4 KiB, which hold the earlier
+// run's closing lines ("The analysis ended normally."), through its name
+// before it is opened, in one step no kill can split, then overwrites the
+// rest with line feeds from its end toward its start: a run killed at any
+// moment after it opened the file leaves no line of the earlier ending,
+// only line feeds and old text from before it. A file of no more than 4 KiB
+// is cut to its first byte. A longer cut would cost more blocks for this run
+// to take back.
+// When the old bytes cannot all be overwritten (a file-size limit below the old
+// size, a full disk), the file is emptied instead, which needs neither
 // space nor file-size allowance, and written as a new file: a later write
 // that fails is then the write failure of a new file, and no line of the
 // earlier run is left behind.
@@ -70,6 +99,14 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
   i_Open_Links = 0;
   b_In_Place = false;
   i_File_Size = 0;
+  // The end of an earlier file is cut off through its name before the file
+  // is opened, so that from the moment this run holds it no kill leaves the
+  // earlier run's closing lines in it. Its first byte stays (CUT_END_SIZE).
+  struct stat Named;
+  const bool b_Cut_By_Name =
+      ::stat(File_Path.c_str(), &Named) == 0 && S_ISREG(Named.st_mode) && Named.st_size > 1 &&
+      ::truncate(File_Path.c_str(), std::max<off_t>(Named.st_size - CUT_END_SIZE, 1)) == 0;
+  if (b_Cut_By_Name) Seam_Output_Clearing_Step();
   const int fd = Open_File_Without_Waiting(File_Path.c_str(), O_WRONLY | O_CREAT, 0666);
   if (fd < 0) {
     i_Failure_Errno = errno;
@@ -82,10 +119,23 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
   if (b_Status && S_ISREG(Status.st_mode)) {
     b_In_Place = true;
     i_File_Size = Status.st_size;
+    bool b_Cleared = true;
+    // The file opened is the one cut unless the name was given to another
+    // file in between, whose end is cut now.
+    const bool b_Was_Cut =
+        b_Cut_By_Name && Named.st_dev == Status.st_dev && Named.st_ino == Status.st_ino;
+    if (!b_Was_Cut && i_File_Size > 1) {
+      const off_t i_Cut_Size = std::max<off_t>(i_File_Size - CUT_END_SIZE, 1);
+      b_Cleared = ::ftruncate(fd, i_Cut_Size) == 0;
+      if (b_Cleared) {
+        i_File_Size = i_Cut_Size;
+        Seam_Output_Clearing_Step();
+      }
+    }
     char Scratch[4096];
     char* Blank = Write_Buffer ? Write_Buffer.get() : Scratch;
     const std::size_t i_Blank = Write_Buffer ? WRITE_BUFFER_SIZE : sizeof Scratch;
-    if (!Blank_File_Start(fd, Status.st_size, Blank, i_Blank)) {
+    if (!b_Cleared || !Blank_File_Start(fd, i_File_Size, Blank, i_Blank)) {
       if (::ftruncate(fd, 0) != 0) {
         i_Failure_Errno = errno;
         ::close(fd);

@@ -28,10 +28,14 @@ class Output_Unit {
   Output_Unit& operator=(const Output_Unit&) = delete;
   ~Output_Unit() { Close(); }
 
-  // Creates the file, or rewrites an existing one in place: its old bytes
-  // become line feeds at once and the close cuts it to what was written, so
-  // nothing of an earlier run shows after this run's lines, even when the
-  // process dies before the close. An existing file whose old bytes cannot
+  // Creates the file, or rewrites an existing one in place: before it is
+  // opened its last 4 KiB (all but the first byte of a smaller file) are
+  // cut off, then its other old bytes become line feeds, from its end
+  // toward its start, and the close cuts it to what was written. So nothing
+  // of an earlier run shows after this run's lines, even when the process
+  // dies before the close, and a process that dies once it has the file
+  // open leaves no line of the earlier run's ending. An existing file whose
+  // old bytes cannot
   // all be overwritten (a file-size limit below its size, a full disk) is
   // emptied and written as a new file. Returns false when it cannot be
   // opened (or emptied) or is a named pipe or a socket, which the run would

@@ -11,6 +11,11 @@
 // unit's first look at the open file (its type and link count).
 void Seam_Output_Opened(const char* Path);
 
+// Called by Output_Unit after each step with which it clears the old bytes
+// of a file: the cut of an earlier file's end when it is opened, and each
+// write of line feeds over old bytes (when opened, and at a rewind).
+void Seam_Output_Clearing_Step();
+
 // The lines a text input file counts as read before its first line, taken
 // when it is opened: 0 in the library.
 long long Seam_Lines_Before_Text_File();
@@ -19,6 +24,10 @@ long long Seam_Lines_Before_Text_File();
 // `Action` runs at each Seam_Output_Opened with the name opened, until it
 // is set again; nullptr sets none.
 void Set_Output_Opened_Seam(void (*Action)(const char* Path));
+
+// `Action` runs at each Seam_Output_Clearing_Step, until it is set again;
+// nullptr sets none.
+void Set_Output_Clearing_Seam(void (*Action)());
 
 // The next text input file opened counts its lines as if `i_Lines` lines
 // had been read before its first (for what a reader writes about a line far

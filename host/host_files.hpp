@@ -17,6 +17,10 @@ struct Host_Run_Paths {
   // them (relative to the run folder, or absolute): the MAX_MPHI_FILES names
   // the host writes after the input, or with -C those the folder holds.
   std::vector<std::string> Curves;
+  // The names above are not all known: with -C, a refusal's reading of
+  // NAMES.DAT stopped before its line 4 ended (Read_Readable_Names), so any
+  // file that a standard stream keeps may be a file of the run.
+  bool b_Names_Unknown = false;
   // Descriptor of the locked run folder, which the host has entered (its
   // working folder); -1 until then. From then on the files named relative to
   // the run folder are reached through it, not through Run_Folder, whose

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
-#include <vector>
 
 #include "base/platform.hpp"
 #include "host/run_checks.hpp"
@@ -434,133 +433,67 @@ std::array<std::string*, 4> Names_Dat_Names(Host_Run_Paths& Paths) {
   return {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages};
 }
 
-// A name file read as the engine's reader reads it (a line ends at a line
-// feed, a carriage return and line feed, or a carriage return; one
-// byte-order mark opening the file is no part of the first line; the first
-// Text_Input_File::MAX_LINE characters of a line are kept, and a character
-// other than a blank past them cuts the line), but each line read to its end
-// whatever its length, where the engine's reader stops past MAX_NAME_LINE
-// characters: so that the lines after a long one are read too, and a name
-// padded with blanks however far is the name it holds.
-// The file is a regular file, which ends. Zeros that a hole of the file
-// (never written) holds are skipped unread once the line they are in is cut:
-// they neither end it nor add to its name, so a sparse file of a terabyte
-// costs no more than its data.
-class Whole_Line_Reader {
- public:
-  // Takes the descriptor `Descriptor`, open for reading, and closes it.
-  explicit Whole_Line_Reader(int Descriptor) : Descriptor(Descriptor) {}
-  ~Whole_Line_Reader() { ::close(Descriptor); }
-  Whole_Line_Reader(const Whole_Line_Reader&) = delete;
-  Whole_Line_Reader& operator=(const Whole_Line_Reader&) = delete;
-
-  // Reads the next line into `Line` (its kept characters) and `b_Cut`;
-  // false at the end of the file, or at a read error, which ends it too.
-  bool Read_Line(std::string& Line, bool& b_Cut) {
-    Line.clear();
-    b_Cut = false;
-    bool b_Any = false;
-    std::size_t i_Length = 0;  // characters of the line so far, its end excluded
-    for (;;) {
-      const int c = Next_Byte(b_Cut);
-      if (c < 0) break;
-      b_Any = true;
-      if (c == '\n') break;
-      if (c == '\r') {
-        if (Peek_Byte() == '\n') ++i_Next;
-        break;
-      }
-      if (++i_Length > static_cast<std::size_t>(Text_Input_File::MAX_LINE)) {
-        if (c != ' ') b_Cut = true;
-        continue;
-      }
-      Line.push_back(static_cast<char>(c));
-      // Only the file's first three bytes may be the mark, not a second one.
-      if (b_First_Line && i_Length == 3) {
-        b_First_Line = false;
-        if (Line == kByte_Order_Mark) {
-          Line.clear();
-          i_Length = 0;
-        }
-      }
-    }
-    b_First_Line = false;
-    return b_Any;
-  }
-
- private:
-  static constexpr std::string_view kByte_Order_Mark = "\xEF\xBB\xBF";
-  static constexpr std::size_t kBuffer = 65536;  // bytes read at once
-
-  // The next byte, or -1 at the end of the file or a read error. With
-  // `b_Skip_Hole`, a hole of the file at the place reached is skipped.
-  int Next_Byte(bool b_Skip_Hole) {
-    if (i_Next == i_End && !Fill(b_Skip_Hole)) return -1;
-    return static_cast<unsigned char>(Buffer[i_Next++]);
-  }
-
-  // The next byte, left to be read; -1 at the end.
-  int Peek_Byte() {
-    if (i_Next == i_End && !Fill(false)) return -1;
-    return static_cast<unsigned char>(Buffer[i_Next]);
-  }
-
-  // Reads the next bytes into the buffer; false at the end or an error.
-  bool Fill(bool b_Skip_Hole) {
-    i_Next = i_End = 0;
-    if (b_Ended) return false;
-    if (b_Skip_Hole) {
-      // No data after the place reached: the rest is a hole, or nothing.
-      // A file system that cannot tell takes the whole file for data.
-      const off_t Here = ::lseek(Descriptor, 0, SEEK_CUR);
-      if (Here >= 0 && ::lseek(Descriptor, Here, SEEK_DATA) < 0 && errno == ENXIO) {
-        b_Ended = true;
-        return false;
-      }
-    }
-    for (;;) {
-      const ssize_t n = ::read(Descriptor, Buffer.data(), Buffer.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        b_Ended = true;
-        return false;
-      }
-      i_End = static_cast<std::size_t>(n);
-      return true;
-    }
-  }
-
-  int Descriptor;
-  std::vector<char> Buffer = std::vector<char>(kBuffer);
-  std::size_t i_Next = 0, i_End = 0;  // the bytes of Buffer still to be read
-  bool b_First_Line = true;           // a byte-order mark may still come
-  bool b_Ended = false;               // the end of the file, or an error, was met
-};
-
 }  // namespace
 
-bool Read_Names_File(Host_Run_Paths& Paths, std::string& Error) {
+void Read_Names_Dat_Lines(int Descriptor, Names_Dat_Lines& Lines) {
+  Lines = Names_Dat_Lines{};
   Text_Input_File Names(MAX_NAME_LINE);
-  std::string Names_Path;
-  if (!Open_Name_File_Reader(Paths, NAMES_FILE, Names, Names_Path, Error)) return false;
+  if (!Names.Open_Descriptor(Descriptor)) {
+    Lines.b_Whole = false;
+    Lines.i_Read_Errno = Names.Failure_Errno();
+    return;
+  }
   std::string Line;
-  int i_Line = 0;
-  for (std::string* Target : Names_Dat_Names(Paths)) {
-    ++i_Line;
-    if (!Names.Read_Line(Line)) {
-      if (!Names.Has_Read_Error()) break;  // a missing line leaves its name blank
-      Error = "cannot read " + Shown_Name(Names_Path) + ": " + std::strerror(errno);
-      return false;
+  for (int i_Line = 1; i_Line <= 4; ++i_Line) {
+    const bool b_Read = Names.Read_Line(Line);
+    if (Names.Has_Read_Error()) {
+      Lines.b_Whole = false;
+      Lines.i_Read_Errno = Names.Failure_Errno();
+      return;
     }
+    if (!b_Read) return;  // a missing line leaves its name blank
     if (Names.Last_Line_Was_Cut()) {
-      Error = "cannot use " + Shown_Name(Names_Path) + ": its line " + std::to_string(i_Line) +
-              " is longer than " + std::to_string(MAX_RUN_NAME_LENGTH) +
-              " characters, which the engine cannot read (it begins " + Beginning_Of(Line) + ")";
-      return false;
+      if (Lines.i_Refused == 0) {
+        Lines.i_Refused = i_Line;
+        Lines.Refused_Line = Line;
+      }
+      // Past MAX_NAME_LINE characters the engine's reader reads no further,
+      // and neither does the host: the line's end may be a terabyte on, or
+      // never come in a file that grows, so the lines after it are unknown.
+      // Line 4 has no line after it that matters.
+      if (Names.Last_Line_Was_Overlong() && i_Line < 4) {
+        Lines.b_Whole = false;
+        return;
+      }
+      continue;
     }
     Drop_Ending_Blanks(Line);
-    *Target = Line;
+    Lines.Name[i_Line - 1] = Line;
   }
+}
+
+bool Read_Names_File(Host_Run_Paths& Paths, std::string& Error) {
+  const std::string Names_Path = Shown_Path(Paths, NAMES_FILE);
+  const int Descriptor = Open_Name_File_To_Read(Reached_Path(Paths, NAMES_FILE), Names_Path, Error);
+  if (Descriptor < 0) return false;
+  Names_Dat_Lines Lines;
+  Read_Names_Dat_Lines(Descriptor, Lines);
+  // As the engine reads them: a refused line before a read error that came
+  // after it, which ended the reading.
+  if (Lines.i_Refused != 0) {
+    Error = "cannot use " + Shown_Name(Names_Path) + ": its line " +
+            std::to_string(Lines.i_Refused) + " is longer than " +
+            std::to_string(MAX_RUN_NAME_LENGTH) +
+            " characters, which the engine cannot read (it begins " +
+            Beginning_Of(Lines.Refused_Line) + ")";
+    return false;
+  }
+  if (!Lines.b_Whole) {
+    Error = "cannot read " + Shown_Name(Names_Path) + ": " + std::strerror(Lines.i_Read_Errno);
+    return false;
+  }
+  const std::array<std::string*, 4> Targets = Names_Dat_Names(Paths);
+  for (int i = 0; i < 4; ++i) *Targets[i] = Lines.Name[i];
   return true;
 }
 
@@ -583,15 +516,15 @@ void Read_Readable_Names(Host_Run_Paths& Paths) {
   const int Descriptor = Open_Name_File_To_Read(Reached_Path(Paths, NAMES_FILE),
                                                 Shown_Path(Paths, NAMES_FILE), Unused);
   if (Descriptor >= 0) {
-    Whole_Line_Reader Names(Descriptor);
-    std::string Line;
-    bool b_Cut = false;
-    for (std::string* Target : Names_Dat_Names(Paths)) {
-      if (!Names.Read_Line(Line, b_Cut)) break;
-      // A line the engine would refuse names no file; the lines after it do.
-      if (b_Cut) Line.clear();
-      Drop_Ending_Blanks(Line);
-      *Target = Line;
+    Names_Dat_Lines Lines;
+    Read_Names_Dat_Lines(Descriptor, Lines);
+    const std::array<std::string*, 4> Targets = Names_Dat_Names(Paths);
+    for (int i = 0; i < 4; ++i) *Targets[i] = Lines.Name[i];
+    if (!Lines.b_Whole) {
+      // Any held stream is then taken for a file of the run: no curve name
+      // could tell more.
+      Paths.b_Names_Unknown = true;
+      return;
     }
   }
   Read_Mphi_Names_File(Paths, Unused);

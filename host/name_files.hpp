@@ -1,6 +1,7 @@
 // The name files of a run folder as the host writes and reads them: NAMES.DAT and the curve names.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "host/host_files.hpp"
@@ -32,15 +33,42 @@
 // naming the file and the reason.
 bool Write_Run_Name_Files(const Host_Run_Paths& Paths, std::string& Error);
 
-// Reads the first four names of NAMES.DAT in the run folder of `Paths`
-// (for -C, reached as Reached_Path gives it) into `Paths`, with the
-// engine's own reader and bound on a line, so exactly as the engine reads
+// Lines 1 to 4 of a NAMES.DAT as the engine reads them.
+struct Names_Dat_Lines {
+  // The name each line gives: the line's first MAX_RUN_NAME_LENGTH characters
+  // without the blanks that end them. "" for a missing line, for a line the
+  // engine refuses, and for the lines not read after reading stopped.
+  std::array<std::string, 4> Name;
+  // The first line the engine refuses for its length, from 1, and its first
+  // MAX_RUN_NAME_LENGTH characters as read; 0 when none is. The engine
+  // refuses a line that holds a character other than a blank past
+  // MAX_RUN_NAME_LENGTH characters, and a line longer than MAX_NAME_LINE
+  // characters, blanks included, which it reads no further.
+  int i_Refused = 0;
+  std::string Refused_Line;
+  // Whether lines 1 to 4 were read to their ends, or to the end of the file.
+  // Reading stops at a line longer than MAX_NAME_LINE characters, as the
+  // engine's does, and at a read error: the lines after it, which only a
+  // read without bound could reach, are unknown.
+  bool b_Whole = true;
+  int i_Read_Errno = 0;  // the read error that stopped reading; 0 when none did
+};
+
+// Reads lines 1 to 4 of the NAMES.DAT open for reading on `Descriptor`
+// (a regular file; taken over and closed) into `Lines` with the engine's own
+// reader and the engine's bound on a line, so exactly as the engine reads
 // them: a line ends at a line feed, a carriage return and line feed, or a
 // carriage return; one byte-order mark opening the file is skipped; the
 // blanks that end a line are dropped; a missing line leaves its name blank.
-// No more is read than those four lines, and a line whose name runs past
-// MAX_RUN_NAME_LENGTH characters is refused as the engine refuses it, only
-// its beginning shown. NAMES.DAT must be a regular file (opened as
+// The lines after a refused line are read too. No more is read than those
+// four lines of at most MAX_NAME_LINE characters each, whatever the file
+// holds after them or however it grows: a few kilobytes.
+void Read_Names_Dat_Lines(int Descriptor, Names_Dat_Lines& Lines);
+
+// Reads the first four names of NAMES.DAT in the run folder of `Paths`
+// (for -C, reached as Reached_Path gives it) into `Paths`, as
+// Read_Names_Dat_Lines reads them, and refuses a line the engine refuses,
+// only its beginning shown. NAMES.DAT must be a regular file (opened as
 // Open_Regular_File does). Returns false with `Error` set.
 bool Read_Names_File(Host_Run_Paths& Paths, std::string& Error);
 
@@ -53,13 +81,13 @@ bool Read_Mphi_Names_File(Host_Run_Paths& Paths, std::string& Error);
 
 // Reads, for a -C run refused before its name files were read whole, as
 // much of them as can be read into `Paths`, by the folder's name as
-// Reached_Path gives it: the four names of NAMES.DAT as Read_Names_File
-// reads them, but each line read to its end whatever its length (where the
-// engine's reader stops past MAX_NAME_LINE characters): a line whose name
-// runs past MAX_RUN_NAME_LENGTH characters left blank and the lines after it
-// read, a name padded with blanks past MAX_NAME_LINE kept; and the curve
-// names as Read_Mphi_Names_File reads them. A name file that cannot be read
-// (missing, no regular file, a symbolic link) gives no names; nothing is
-// refused. The names only tell which files of the run the host's streams
-// are, so that the refusal goes into none of them.
+// Reached_Path gives it: the four names of NAMES.DAT as
+// Read_Names_Dat_Lines reads them, a line the engine refuses left blank and
+// the lines after it read; and the curve names as Read_Mphi_Names_File reads
+// them. When reading stopped before line 4 ended (a line past MAX_NAME_LINE
+// characters, a read error), the names after it are unknown:
+// `Paths.b_Names_Unknown` is set, and the curve names are not read. A name
+// file that cannot be read (missing, no regular file, a symbolic link) gives
+// no names; nothing is refused. The names only tell which files of the run
+// the host's streams are, so that the refusal goes into none of them.
 void Read_Readable_Names(Host_Run_Paths& Paths);

@@ -91,7 +91,9 @@ int Fail_Usage(const std::string& Text) { return Fail(Text + "; see quarn-run --
 // not even this one: when standard error is one, the line goes to standard
 // output, and nowhere when that is one too (the exit status still says it).
 // `Streams` is what the checks found the streams to be; when that look left
-// out some files of the run, the streams are looked at here.
+// out some files of the run, the streams are looked at here. Names that the
+// host could not read (Host_Run_Paths::b_Names_Unknown) leave every stream
+// that keeps what is written to it a possible file of the run.
 int Refuse(const Host_Run_Paths& Paths, const Run_Files_Of_Streams& Streams,
            const std::string& Text) {
   const Run_Files_Of_Streams Found =
@@ -183,7 +185,9 @@ bool Check_Run_Files(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
     Input_Checked = Identify_Input(Input);
     if (b_Host_Writes_Name_Files && !Check_Input_Not_Name_File(Paths, Error)) return false;
   }
-  if (!Check_Distinct_Run_Files(Paths, true, Streams, Error)) return false;
+  if (!Check_Distinct_Run_Files(Paths, b_Host_Writes_Name_Files, true, Streams, Error)) {
+    return false;
+  }
   return Check_Outputs(Paths, Error);
 }
 
@@ -210,7 +214,7 @@ bool Prepare_Input_Run(const std::string& Input, const std::string& Out_Dir,
   // folder locked, before anything is written there: they are in the run
   // folder, so none of them exists (to be a stream's file) unless the folder
   // does, and then the host creates nothing before the lock.
-  if (!Check_Distinct_Run_Files(Paths, false, Streams, Error)) return false;
+  if (!Check_Distinct_Run_Files(Paths, true, false, Streams, Error)) return false;
   if (!Create_Run_Folder(Paths.Run_Folder, Error)) return false;
   if (!Check_Run_Folder(Paths.Run_Folder, Error)) return false;
   if (!Lock_Run_Folder(Paths, Error)) return false;

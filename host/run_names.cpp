@@ -138,6 +138,13 @@ Run_Files_Of_Streams Find_Run_Files(const Host_Run_Paths& Paths, const File_Iden
                                     Held_File_Of_Stream(STDERR_FILENO)};
   int i_Left = Streams[0].b_Exists + Streams[1].b_Exists;  // streams not yet found
   if (i_Left == 0) return Found;
+  if (Paths.b_Names_Unknown) {
+    // Names that could not be read may be those of the files the streams keep.
+    for (int k = 0; k < 2; ++k) {
+      if (Streams[k].b_Exists) *Of[k] = Stream_Run_File{"a file that NAMES.DAT may name", true};
+    }
+    return Found;
+  }
   const std::string* const Files[] = {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages};
   File_Identity Own_Ids[4];
   if (Ids == nullptr) {
@@ -298,8 +305,8 @@ Run_Files_Of_Streams Find_Run_Files_Of_Streams(const Host_Run_Paths& Paths) {
   return Find_Run_Files(Paths, nullptr, true);
 }
 
-bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, bool b_Curves,
-                              Run_Files_Of_Streams& Streams, std::string& Error) {
+bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
+                              bool b_Curves, Run_Files_Of_Streams& Streams, std::string& Error) {
   const std::string* const Files[] = {&Paths.Input, &Paths.Report, &Paths.Plot, &Paths.Messages};
   File_Identity Ids[4];
   for (int i = 0; i < 4; ++i) {
@@ -310,8 +317,15 @@ bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, bool b_Curves,
     for (int i = 0; i < j; ++i) {
       if (Files[i]->empty() || Files[j]->empty() || !Same_Run_File(Ids[i], Ids[j])) continue;
       Error = "the output file " + Shown_Name(*Files[j]) + " would replace " +
-              (i == 0 ? "the input file" : "the output file " + Shown_Name(*Files[i])) +
-              (i == 0 ? "; rename the input or use --out DIR" : "; give the outputs other names");
+              (i == 0 ? "the input file" : "the output file " + Shown_Name(*Files[i]));
+      if (i != 0) {
+        Error += "; give the outputs other names";
+      } else if (b_Host_Writes_Name_Files) {
+        Error += "; rename the input or use --out DIR";
+      } else {
+        // -C takes its outputs' names from NAMES.DAT, and no --out.
+        Error += "; give it another name on line " + std::to_string(j + 1) + " of " + NAMES_FILE;
+      }
       return false;
     }
   }

@@ -43,7 +43,8 @@ bool Check_Run_Names(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
 // The file of the run that a standard stream is, as a refusal names it.
 struct Stream_Run_File {
   // "the output file run.out", "the input file run.inp", "the name file
-  // NAMES.DAT"; "" when the stream is no file of the run.
+  // NAMES.DAT", "a file that NAMES.DAT may name" (names not all known); ""
+  // when the stream is no file of the run.
   std::string Named;
   // Whether it is an output (a moment-curvature file included), whose
   // beginning the host's lines would overwrite, rather than the input or a
@@ -77,8 +78,10 @@ bool A_Stream_Is_Held_File();
 // name, a symbolic link not followed, as the host replaces it), reached as
 // Reached_Path gives them; each name looked up once for both streams, and
 // none when neither stream keeps what is written to it (a terminal,
-// /dev/null, a pipe), nor while `Paths` holds no names yet. The host writes
-// none of its lines, not even a refusal, into such a file.
+// /dev/null, a pipe), nor while `Paths` holds no names yet. When the names
+// are not all known (`Paths.b_Names_Unknown`), every stream that keeps what
+// is written to it is taken for a file of the run, with no name looked up.
+// The host writes none of its lines, not even a refusal, into such a file.
 Run_Files_Of_Streams Find_Run_Files_Of_Streams(const Host_Run_Paths& Paths);
 
 // Refuses run files of which one would overwrite another, as the engine
@@ -90,6 +93,9 @@ Run_Files_Of_Streams Find_Run_Files_Of_Streams(const Host_Run_Paths& Paths);
 // file, which would take them as its own lines. The moment-curvature files
 // are compared with the streams when `b_Curves`. `Streams` is set to what
 // the streams were found to be, once they were looked at. Blank names are
-// left to the engine. Returns false with `Error` set.
-bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, bool b_Curves,
-                              Run_Files_Of_Streams& Streams, std::string& Error);
+// left to the engine. An output that is the input is advised on as the run
+// names its outputs: after the input when the host writes the name files
+// (`b_Host_Writes_Name_Files`), else (-C) by a line of NAMES.DAT. Returns
+// false with `Error` set.
+bool Check_Distinct_Run_Files(const Host_Run_Paths& Paths, bool b_Host_Writes_Name_Files,
+                              bool b_Curves, Run_Files_Of_Streams& Streams, std::string& Error);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/test_seams.hpp"
 #include "run/quarn.h"
@@ -107,8 +109,9 @@ TEST(OutputUnit, NoOldTextIsLeftWhileTheFileIsBeingWritten) {
   Output_Unit Unit;
   Unit.Reset();
   ASSERT_TRUE(Unit.Open(Path, Decimal_Symbol::Point));
+  // Opened, the file keeps its old bytes but the last 4 KiB, as line feeds.
   std::string Open_Text = Read_Whole(Path);
-  EXPECT_EQ(Open_Text.size(), Old.size());
+  EXPECT_EQ(Open_Text.size(), Old.size() - 4096);
   EXPECT_TRUE(Only_Line_Feeds(Open_Text));
   // Enough lines that several write buffers reach the file.
   for (int k = 1; k <= 10000; ++k) Unit.A("new line ").I(k, 0).End_Line();
@@ -472,6 +475,178 @@ TEST(OutputUnit, RewindThatCannotOverwriteEmptiesTheFile) {
   ASSERT_TRUE(Outcome.b_Finished) << Outcome.Ending;
   EXPECT_EQ(Outcome.i_Value, 0);
   EXPECT_EQ(Read_Whole(Path), "only line\n");
+}
+
+// The closing lines of an earlier run's report, which a run killed while it
+// clears that report must not leave behind.
+const char* const kEarlierEnding[] = {
+    "Maximum pile-head deflection = 1.8896238727 inches",
+    "Maximum pile-head rotation   = -0.0158000795 radians = -0.905278 deg. ",
+    "The analysis ended normally. ",
+};
+
+// The system copies a write into a file a page at a time, in order, and a
+// kill stops a write only between two pages: at multiples of 4 KiB, the
+// smallest page (a larger page only leaves fewer places).
+constexpr std::size_t kPageSize = 4096;
+
+// An earlier report of exactly `i_Bytes` bytes: result lines, then the
+// closing lines between blank lines, as a report ends.
+std::string Earlier_Report(std::size_t i_Bytes) {
+  std::string Ending = "\n";
+  for (const char* Line : kEarlierEnding) Ending += std::string("\n") + Line + "\n";
+  Ending += "\n";
+  std::string Text;
+  for (int k = 1; Text.size() + Ending.size() < i_Bytes; ++k) {
+    Text += std::to_string(k) + "  V, lb  " + std::to_string(1000 * k) +
+            ".  M, in-lb  0.00  50000.\n";
+  }
+  Text.resize(i_Bytes - Ending.size());
+  return Text + Ending;
+}
+
+// The first closing line of the earlier report that `Text` holds whole, or nullptr.
+const char* Earlier_Ending_Line_In(const std::string& Text) {
+  for (const char* Line : kEarlierEnding) {
+    if (Text.find(Line) != std::string::npos) return Line;
+  }
+  return nullptr;
+}
+
+// What the clearing seam looks at: the file, the file as the step before
+// left it, and what the steps left that they must not.
+std::string g_Cleared_Path;
+std::string g_Before_Step;
+int g_Clearing_Steps = 0;
+std::vector<std::string> g_Clearing_Faults;
+
+// After each step of the clearing, the file is what a kill right then
+// leaves, and so is the file before the step with the step's write done up
+// to any page boundary inside it. None may hold a closing line of the
+// earlier report.
+void Look_At_Clearing_Step() {
+  ++g_Clearing_Steps;
+  const std::string Step = "step " + std::to_string(g_Clearing_Steps) + ": ";
+  const std::string Now = Read_Whole(g_Cleared_Path);
+  if (const char* Line = Earlier_Ending_Line_In(Now)) {
+    g_Clearing_Faults.push_back(Step + "the file holds \"" + Line + "\"");
+  }
+  // The bytes this step changed, where the file before it and now overlap.
+  const std::size_t i_Common = std::min(Now.size(), g_Before_Step.size());
+  std::size_t i_First = 0;
+  while (i_First < i_Common && Now[i_First] == g_Before_Step[i_First]) ++i_First;
+  std::size_t i_Last = i_Common;
+  while (i_Last > i_First && Now[i_Last - 1] == g_Before_Step[i_Last - 1]) --i_Last;
+  for (std::size_t i_Stop = (i_First / kPageSize + 1) * kPageSize; i_Stop < i_Last;
+       i_Stop += kPageSize) {
+    std::string Cut_Short = g_Before_Step;
+    Cut_Short.replace(i_First, i_Stop - i_First, Now, i_First, i_Stop - i_First);
+    if (const char* Line = Earlier_Ending_Line_In(Cut_Short)) {
+      g_Clearing_Faults.push_back(Step + "a kill at byte " + std::to_string(i_Stop) +
+                                  " of its write leaves \"" + Line + "\"");
+    }
+  }
+  g_Before_Step = Now;
+}
+
+// The moment the file is open, before any step of the clearing, is what a
+// kill right after the open leaves: the earlier ending is already gone.
+void Look_At_Opened_File(const char* Path) {
+  if (const char* Line = Earlier_Ending_Line_In(Read_Whole(Path))) {
+    g_Clearing_Faults.push_back(std::string("at the open: the file holds \"") + Line + "\"");
+  }
+}
+
+// Sets the clearing and opening seams on the earlier report `Earlier`
+// written at `Path`, for the life of the object.
+class Clearing_Watch {
+ public:
+  Clearing_Watch(const std::string& Path, const std::string& Earlier) {
+    g_Cleared_Path = Path;
+    g_Before_Step = Earlier;
+    g_Clearing_Steps = 0;
+    g_Clearing_Faults.clear();
+    Set_Output_Clearing_Seam(Look_At_Clearing_Step);
+    Set_Output_Opened_Seam(Look_At_Opened_File);
+  }
+  ~Clearing_Watch() {
+    Set_Output_Clearing_Seam(nullptr);
+    Set_Output_Opened_Seam(nullptr);
+  }
+  Clearing_Watch(const Clearing_Watch&) = delete;
+  Clearing_Watch& operator=(const Clearing_Watch&) = delete;
+};
+
+std::string Joined_Faults() {
+  std::string Text;
+  for (const std::string& Fault : g_Clearing_Faults) Text += Fault + "\n";
+  return Text;
+}
+
+// A run killed while it clears an earlier report, at any moment from the
+// open on, leaves none of the report's closing lines.
+TEST(OutputUnit, ClearingAnEarlierReportLeavesNoLineOfItsEndingAtAnyStep) {
+  struct Clearing_Case {
+    const char* Name;
+    std::size_t i_Bytes;  // of the earlier report
+    int i_Least_Steps;    // the seam sees the clearing this many steps apart at least
+  };
+  const Clearing_Case kCases[] = {
+      {"closing lines across a page boundary", 25 * kPageSize + 40, 4},
+      {"whole write buffers", 8 * 16 * 1024, 4},
+      {"just over a page", kPageSize + 100, 2},
+      {"within one page", 3000, 1},
+  };
+  Temp_Run_Folder Folder;
+  const std::string Path = (Folder.Path() / "report.out").string();
+  for (const Clearing_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    const std::string Earlier = Earlier_Report(c.i_Bytes);
+    ASSERT_EQ(Earlier.size(), c.i_Bytes);
+    Write_Whole(Path, Earlier);
+    Output_Unit Unit;
+    Unit.Reset();
+    {
+      const Clearing_Watch Watch(Path, Earlier);
+      ASSERT_TRUE(Unit.Open(Path, Decimal_Symbol::Point));
+    }
+    EXPECT_TRUE(g_Clearing_Faults.empty()) << Joined_Faults();
+    EXPECT_GE(g_Clearing_Steps, c.i_Least_Steps);
+    EXPECT_TRUE(Only_Line_Feeds(Read_Whole(Path)));
+    Unit.A("new line").End_Line();
+    Unit.Close();
+    EXPECT_FALSE(Unit.Has_Failed());
+    EXPECT_EQ(Read_Whole(Path), "new line\n");
+  }
+}
+
+// An earlier report that cannot all be overwritten (a file-size limit inside
+// it cuts a write of the clearing short, and refuses the next) is emptied;
+// until then no step has left a closing line of it.
+TEST(OutputUnit, ClearingCutShortByAFileSizeLimitLeavesNoLineOfTheEnding) {
+  constexpr std::size_t kEarlierBytes = 50000;
+  constexpr long long kLimit = 40 * 1024;  // inside the last write buffer of the earlier report
+  Temp_Run_Folder Folder;
+  const std::string Path = (Folder.Path() / "report.out").string();
+  const std::string Earlier = Earlier_Report(kEarlierBytes);
+  Write_Whole(Path, Earlier);
+  const Child_Outcome Outcome = Run_In_Child([&Path, &Earlier] {
+    if (!Limit_File_Size(kLimit)) return -1;
+    Output_Unit Unit;
+    Unit.Reset();
+    {
+      const Clearing_Watch Watch(Path, Earlier);
+      if (!Unit.Open(Path, Decimal_Symbol::Point)) return -1;
+    }
+    // The steps seen before the file was emptied, unless one left a closing line.
+    if (!g_Clearing_Faults.empty()) return -2;
+    for (int k = 1; k <= 3; ++k) Unit.A("line ").I(k, 0).End_Line();
+    Unit.Close();
+    return Unit.Has_Failed() ? -3 : g_Clearing_Steps;
+  });
+  ASSERT_TRUE(Outcome.b_Finished) << Outcome.Ending;
+  EXPECT_GE(Outcome.i_Value, 2);  // the cut of the end and the write cut short
+  EXPECT_EQ(Read_Whole(Path), "line 1\nline 2\nline 3\n");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The guides' tables of quarn-run's exit statuses against the host: each status a run ends with has its row, saying what ended the run, and no row names another status; and the README's first run, as written.
+// The guides against quarn-run: each exit status a run ends with has its row in every table, saying what ended the run, and no row names another; the refusals quarn-run.md quotes are worded as the host words them; and the README's first run, as written.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/host_process.hpp"
@@ -128,6 +129,64 @@ TEST(QuarnRunGuide, EveryGuideListsTheExitStatusesTheHostEndsWith) {
       Listed.insert(Row.first);
     }
     EXPECT_EQ(Listed, Ended);
+  }
+}
+
+// A text with each run of white space as one blank, so that a quotation
+// that runs over line ends in a guide reads as the host's one line.
+std::string Spaced(const std::string& Text) {
+  return std::regex_replace(Text, std::regex(R"(\s+)"), " ");
+}
+
+// The refusals that quarn-run.md quotes, made by the host: the guide holds
+// each as the host writes it, after "quarn-run: ", or the whole line with
+// the run folder written DIR.
+TEST(QuarnRunGuide, TheGuideQuotesRefusalsAsTheHostWordsThem) {
+  struct Quoted_Refusal {
+    const char* Name;
+    std::vector<std::pair<std::string, std::string>> Files;  // name and text, in the folder
+    std::vector<std::string> Arguments;  // "{}" opening one stands for the folder
+    bool b_Whole_Line;  // quoted with "quarn-run: ", the folder as DIR
+  };
+  const std::string kCurves = "pile_001.txt\n";
+  const Quoted_Refusal kRefusals[] = {
+      {"an input named as its own report", {{"pile.out", kMinimalInput}}, {"{}/pile.out"}, false},
+      {"-C with the report the input",
+       {{"pile.inp", kMinimalInput},
+        {"NAMES.DAT", "pile.inp\npile.inp\npile.plot\npile.msg\n"},
+        {"M_vs_EI_report_names.txt", kCurves}},
+       {"-C", "{}"}, false},
+      {"-C with the report name padded with blanks to 1,100 characters",
+       {{"pile.inp", kMinimalInput},
+        {"NAMES.DAT", "pile.inp\npile.out" + std::string(1092, ' ') + "\npile.plot\npile.msg\n"},
+        {"M_vs_EI_report_names.txt", kCurves}},
+       {"-C", "{}"}, true},
+  };
+  const std::string Guide =
+      Spaced(Read_Whole_File(fs::path(QUARN_SOURCE_DIR) / "docs" / "quarn-run.md"));
+  for (const Quoted_Refusal& q : kRefusals) {
+    SCOPED_TRACE(q.Name);
+    Temp_Run_Folder Folder;
+    for (const auto& [Name, Text] : q.Files) Folder.Write_File(Name, Text);
+    const std::string Folder_Name = Folder.Path().string();
+    std::vector<std::string> Arguments = q.Arguments;
+    for (std::string& Argument : Arguments) {
+      if (Argument.rfind("{}", 0) == 0) Argument.replace(0, 2, Folder_Name);
+    }
+    const Host_Result r = Run_Host_Arguments(Arguments);
+    ASSERT_EQ(r.i_Exit, 4) << r.Output;
+    const std::string kLead = "quarn-run: ";
+    ASSERT_EQ(r.Output.rfind(kLead, 0), 0u) << r.Output;
+    ASSERT_EQ(r.Output.back(), '\n') << r.Output;
+    std::string Quoted = r.Output.substr(0, r.Output.size() - 1);
+    if (q.b_Whole_Line) {
+      for (std::size_t At; (At = Quoted.find(Folder_Name)) != std::string::npos;) {
+        Quoted.replace(At, Folder_Name.size(), "DIR");
+      }
+    } else {
+      Quoted.erase(0, kLead.size());
+    }
+    EXPECT_TRUE(Contains(Guide, Spaced(Quoted))) << "quarn-run.md does not quote: " << Quoted;
   }
 }
 

@@ -319,7 +319,9 @@ TEST(HostRefusals, NameFilesOfOtherKinds) {
 // runs, with -C as in the first form (the engine would end with runtime
 // error 62): an output that is the input, by its name or another, an output
 // that is another output, and an input that leads to a name file, which the
-// host replaces.
+// host replaces. An output that is the input is advised on as the form names
+// it: with -C by its line of NAMES.DAT (-C takes no --out), else after the
+// input.
 TEST(HostRefusals, RunFilesThatWouldOverwriteOneAnother) {
   auto With_Names = [](const std::string& Names) {
     return [Names](const Temp_Run_Folder& f) {
@@ -331,15 +333,19 @@ TEST(HostRefusals, RunFilesThatWouldOverwriteOneAnother) {
   const Refusal_Case kCases[] = {
       {"-C with the report the input", With_Names("run.inp\nrun.inp\nrun.plot\nrun.msg\n"),
        "-C {}/run",
-       "quarn-run: the output file run.inp would replace the input file; rename the input or "
-       "use --out DIR\n"},
+       "quarn-run: the output file run.inp would replace the input file; give it another name "
+       "on line 2 of NAMES.DAT\n"},
       {"-C with the plot file the report", With_Names("run.inp\nrun.out\nrun.out\nrun.msg\n"),
        "-C {}/run",
        "quarn-run: the output file run.out would replace the output file run.out; give the "
        "outputs other names\n"},
       {"-C with the run messages the input by another name",
        With_Names("run.inp\nrun.out\nrun.plot\n./run.inp\n"), "-C {}/run",
-       "quarn-run: the output file ./run.inp would replace the input file; rename the input or "
+       "quarn-run: the output file ./run.inp would replace the input file; give it another "
+       "name on line 4 of NAMES.DAT\n"},
+      {"an input named as its own report",
+       [](const Temp_Run_Folder& f) { f.Write_File("run.out", kMinimalInput); }, "{}/run.out",
+       "quarn-run: the output file run.out would replace the input file; rename the input or "
        "use --out DIR\n"},
       {"-C with the report a link to the plot file",
        [](const Temp_Run_Folder& f) {
@@ -441,9 +447,11 @@ TEST(HostRefusals, OutputsThatAreTheHostsOwnStreams) {
 // paths: of the input itself (missing, a named pipe, a name ending in a
 // slash), known then by the names the command line gives, or, with -C, of a
 // NAMES.DAT it cannot use (NAMES.DAT itself standard error included), the
-// run's files then being whatever of the name files can be read (the lines
-// after one past 256 characters, however long, the curve names); and for a
-// refusal of the curve names, by the names NAMES.DAT gives. Every file of
+// run's files then being whatever of the name files can be read as the
+// engine reads them (the lines after one past 256 characters, the curve
+// names); past a line longer than the engine's 1,024 characters the names
+// are unknown, and any file a stream keeps may be one of the run's; and for
+// a refusal of the curve names, by the names NAMES.DAT gives. Every file of
 // the folder stays as it was, byte for byte.
 TEST(HostRefusals, RunFilesThatAreTheHostsOwnStreams) {
   const std::string kStdout =
@@ -587,18 +595,32 @@ TEST(HostRefusals, RunFilesThatAreTheHostsOwnStreams) {
        "-C {}/run 2>>{}/run/run.msg", kLongLine + "3" + kLongLineEnd, Long_Line(3)},
       {"-C with line 1 of NAMES.DAT too long, standard error appended to NAMES.DAT",
        "-C {}/run 2>>{}/run/NAMES.DAT", kLongLine + "1" + kLongLineEnd, Long_Line(1)},
-      // Past the 1,024 characters at which the engine's reader stops: the
-      // lines after it are read all the same.
+      // Past the 1,024 characters at which the engine's reader stops, the
+      // lines after it are unknown (the line may run on for ever, or grow):
+      // any file a stream keeps may be of the run, one it names or not.
       {"-C with line 1 of NAMES.DAT 1,025 characters, standard error appended to the report",
        "-C {}/run 2>>{}/run/run.out", kLongLine + "1" + kLongLineEnd, Long_Line(1, 1025)},
       {"-C with line 2 of NAMES.DAT 1,025 characters, standard error appended to the plot file",
        "-C {}/run 2>>{}/run/run.plot", kLongLine + "2" + kLongLineEnd, Long_Line(2, 1025)},
-      {"-C with line 3 of NAMES.DAT a megabyte, standard error appended to the run messages",
-       "-C {}/run 2>>{}/run/run.msg", kLongLine + "3" + kLongLineEnd, Long_Line(3, 1u << 20)},
-      // A name padded with blanks past the engine's line is still its name.
+      {"-C with line 3 of NAMES.DAT a megabyte, standard error appended to a file it names "
+       "nowhere",
+       "-C {}/run 2>>{}/run/notes.txt", kLongLine + "3" + kLongLineEnd,
+       [Long_Line](const Temp_Run_Folder& f) {
+         Long_Line(3, 1u << 20)(f);
+         f.Write_File("run/notes.txt", "notes\n");
+       }},
+      {"-C with line 1 of NAMES.DAT 1,025 characters, both streams appended to a file it names "
+       "nowhere",
+       "-C {}/run >>{}/run/notes.txt 2>&1", "",
+       [Long_Line](const Temp_Run_Folder& f) {
+         Long_Line(1, 1025)(f);
+         f.Write_File("run/notes.txt", "notes\n");
+       }},
+      // The engine reads no name padded with blanks past its line: nor does
+      // the refusal's look, which cannot know the names after it.
       {"-C with the report name padded with blanks to 2,000 characters after a long line 1, "
-       "standard error appended to the report",
-       "-C {}/run 2>>{}/run/run.out", kLongLine + "1" + kLongLineEnd,
+       "standard error appended to the plot file",
+       "-C {}/run 2>>{}/run/run.plot", kLongLine + "1" + kLongLineEnd,
        [](const Temp_Run_Folder& f) {
          f.Write_File("run/NAMES.DAT", std::string(300, 'x') + "\nrun.out" +
                                            std::string(1993, ' ') + "\nrun.plot\nrun.msg\n");
@@ -704,16 +726,18 @@ TEST(HostRefusals, OverlongNamesLinesAreRefusedUnread) {
   for (const Refusal_Case& c : kCases) Expect_Refusal(c, false);
 }
 
-// A -C run refused for a long line of NAMES.DAT reads the lines after it to
-// its end, to know which files of the run its standard streams are, however
-// long it is: a line that runs over a hole of a terabyte (a sparse file,
-// never written there) is read to its end at once, not byte by byte, and
-// the refusal keeps out of the run messages that the line after it names.
-TEST(HostRefusals, ANamesLineOverAHoleIsReadToItsEndAtOnce) {
+// A -C run refused for a long line of NAMES.DAT reads no more of it than
+// the engine would, to know which files of the run its standard streams
+// are: a line that runs over a hole of a terabyte (a sparse file, never
+// written there) stops the look after 1,024 characters, as the engine's
+// reading stops. The names after it are then unknown, so the refusal keeps
+// out of a file that standard error appends to, though no name read names
+// it, and goes to standard output.
+TEST(HostRefusals, ANamesLineOverAHoleStopsTheLookAtTheEnginesBound) {
   Temp_Run_Folder Folder;
   Write_Names(Folder, "run", "run.inp");
   Folder.Write_File("run/run.inp", kMinimalInput);
-  Folder.Write_File("run/run.msg", "an earlier run.msg\n");
+  Folder.Write_File("run/notes.txt", "notes\n");
   constexpr off_t kHole = off_t{1} << 40;  // bytes: a terabyte, never written
   const std::string Names = (Folder.Path() / "run" / "NAMES.DAT").string();
   {
@@ -733,7 +757,7 @@ TEST(HostRefusals, ANamesLineOverAHoleIsReadToItsEndAtOnce) {
   // Read byte for byte, the hole would take an hour or more.
   constexpr unsigned kTimeLimit = 30;  // seconds, ample for a sanitizer build
   const std::string Run = (Folder.Path() / "run").string();
-  const Host_Result r = Run_Host("-C " + Run + " 2>>" + Run + "/run.msg", QUARN_HOST_PATH,
+  const Host_Result r = Run_Host("-C " + Run + " 2>>" + Run + "/notes.txt", QUARN_HOST_PATH,
                                  kTimeLimit);
   EXPECT_EQ(r.i_Exit, 4);
   std::string Zeros;
@@ -741,7 +765,7 @@ TEST(HostRefusals, ANamesLineOverAHoleIsReadToItsEndAtOnce) {
   EXPECT_EQ(r.Output, "quarn-run: cannot use " + Run +
                           "/NAMES.DAT: its line 2 is longer than 256 characters, which the "
                           "engine cannot read (it begins \"run.out" + Zeros + "...\")\n");
-  EXPECT_EQ(Folder.Read_File("run/run.msg"), "an earlier run.msg\n");
+  EXPECT_EQ(Folder.Read_File("run/notes.txt"), "notes\n");
 }
 
 // Files the user may not read or write. Run as root, whom file modes do not
