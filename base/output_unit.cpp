@@ -24,6 +24,9 @@ namespace {
 // replaced), which costs more than the analysis of a small pile.
 constexpr off_t CUT_END_SIZE = 4096;
 
+// The size an earlier file of i_Size bytes is cut to before it is cleared.
+off_t Cut_Size(off_t i_Size) { return std::max<off_t>(i_Size - CUT_END_SIZE, 1); }
+
 // Writes line feeds over bytes [0, i_Length) of the file, without giving up
 // the file's pages and blocks: in pieces of the scratch size aligned to it,
 // the last piece first, so that a kill between two writes leaves the start
@@ -105,7 +108,7 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
   struct stat Named;
   const bool b_Cut_By_Name =
       ::stat(File_Path.c_str(), &Named) == 0 && S_ISREG(Named.st_mode) && Named.st_size > 1 &&
-      ::truncate(File_Path.c_str(), std::max<off_t>(Named.st_size - CUT_END_SIZE, 1)) == 0;
+      ::truncate(File_Path.c_str(), Cut_Size(Named.st_size)) == 0;
   if (b_Cut_By_Name) Seam_Output_Clearing_Step();
   const int fd = Open_File_Without_Waiting(File_Path.c_str(), O_WRONLY | O_CREAT, 0666);
   if (fd < 0) {
@@ -125,7 +128,7 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
     const bool b_Was_Cut =
         b_Cut_By_Name && Named.st_dev == Status.st_dev && Named.st_ino == Status.st_ino;
     if (!b_Was_Cut && i_File_Size > 1) {
-      const off_t i_Cut_Size = std::max<off_t>(i_File_Size - CUT_END_SIZE, 1);
+      const off_t i_Cut_Size = Cut_Size(i_File_Size);
       b_Cleared = ::ftruncate(fd, i_Cut_Size) == 0;
       if (b_Cleared) {
         i_File_Size = i_Cut_Size;

@@ -228,9 +228,8 @@ void Report_Solution_Not_Held(std::string_view Where, Unheld_Load What) {
     Text += ' ';
     Text += Unit;
   };
-  const bool b_Has_Thrust = BC.rd_Axial_Thrust > 0.0;
-  const bool b_Has_Restraint = BC.i_Type_BC == HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS &&
-                               BC.rd_Rotational_Stiffness < 0.0;
+  const bool b_Has_Thrust = Head_Has_Compression();
+  const bool b_Has_Restraint = Head_Has_Negative_Restraint();
   // The restraint is named where it is blamed, alone or with the thrust, and
   // where the case did not hold without it either.
   const bool b_Restraint = What == Unheld_Load::Rotational_Restraint ||

@@ -348,9 +348,9 @@ bool Holds_Without(const Case_Record& Case, bool b_Without_Thrust, bool b_Withou
 // load the pile cannot carry. Leaves the nodes' results, the iteration state
 // and the head condition as the failed solution left them.
 Unheld_Load Find_Load_To_Blame(const Case_Record& Case, Unheld_Load Named) {
-  const bool b_Has_Thrust = Case.rd_Axial_Thrust > 0.0;
-  const bool b_Has_Restraint = Case.i_Type_BC == HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS &&
-                               Case.rd_Condition_2 < 0.0;
+  // The head condition is still the case's own, which the solved system had.
+  const bool b_Has_Thrust = Head_Has_Compression();
+  const bool b_Has_Restraint = Head_Has_Negative_Restraint();
   if (!b_Has_Thrust && !b_Has_Restraint) return Unheld_Load::Lateral_Load;
   Failed_Results = Node_Results;
   Failed_State = Pile_Solution_State;

@@ -75,12 +75,16 @@ bool Holds(bool b_Without_Restraint) {
 
 bool Is_Solution_Stable() { return Holds(false); }
 
+bool Head_Has_Compression() { return Pile_Head_Condition.rd_Axial_Thrust > 0.0; }
+
+bool Head_Has_Negative_Restraint() {
+  const Pile_Head_Condition_Record& BC = Pile_Head_Condition;
+  return BC.i_Type_BC == HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS && BC.rd_Rotational_Stiffness < 0.0;
+}
+
 Unheld_Load Find_Unheld_Load() {
   if (Holds(false)) return Unheld_Load::None;
-  const Pile_Head_Condition_Record& BC = Pile_Head_Condition;
-  const bool b_Negative_Restraint = BC.i_Type_BC == HEAD_SHEAR_AND_ROTATIONAL_STIFFNESS &&
-                                    BC.rd_Rotational_Stiffness < 0.0;
-  if (b_Negative_Restraint && (!(BC.rd_Axial_Thrust > 0.0) || Holds(true))) {
+  if (Head_Has_Negative_Restraint() && (!Head_Has_Compression() || Holds(true))) {
     return Unheld_Load::Rotational_Restraint;
   }
   return Unheld_Load::Axial_Thrust;

@@ -58,6 +58,12 @@ enum class Unheld_Load {
 // outside its own work matrix; sets no error; allocates nothing.
 bool Is_Solution_Stable();
 
+// The loads of Pile_Head_Condition that can make a pile unstable: a
+// compression (a thrust above 0; a tension only stiffens the pile), and
+// under head type 3 a negative rotational restraint.
+bool Head_Has_Compression();
+bool Head_Has_Negative_Restraint();
+
 // The load to blame when Is_Solution_Stable refuses, None when it does not:
 // the rotational restraint when it is negative (type 3) and the thrust is
 // none, a tension, or held by the pile under a restraint of 0; otherwise the
