@@ -459,9 +459,10 @@ void Read_Names_Dat_Lines(int Descriptor, Names_Dat_Lines& Lines) {
       }
       // Past MAX_NAME_LINE characters the engine's reader reads no further,
       // and neither does the host: the line's end may be a terabyte on, or
-      // never come in a file that grows, so the lines after it are unknown.
-      // Line 4 has no line after it that matters.
-      if (Names.Last_Line_Was_Overlong() && i_Line < 4) {
+      // never come in a file that grows, so the lines after it are unknown,
+      // and so is the name of the line itself, line 4's as any other's (a
+      // name padded with blanks past the bound may be the run's).
+      if (Names.Last_Line_Was_Overlong()) {
         Lines.b_Whole = false;
         return;
       }

@@ -486,6 +486,12 @@ TEST(HostRefusals, RunFilesThatAreTheHostsOwnStreams) {
       f.Write_File("run/NAMES.DAT", Names);
     };
   };
+  // NAMES.DAT whose line 4 is "run.msg" padded with blanks past the
+  // engine's bound on a line.
+  const Change Padded_Line_4 = [](const Temp_Run_Folder& f) {
+    f.Write_File("run/NAMES.DAT", "run.inp\nrun.out\nrun.plot\nrun.msg" +
+                                      std::string(1100, ' ') + "\n");
+  };
   struct Case {
     const char* Name;
     const char* Arguments;  // the shell's redirections included; {} the folder
@@ -616,6 +622,18 @@ TEST(HostRefusals, RunFilesThatAreTheHostsOwnStreams) {
          Long_Line(1, 1025)(f);
          f.Write_File("run/notes.txt", "notes\n");
        }},
+      // Line 4 as the others: a run-message name padded with blanks past
+      // the bound may be the run's own, so no file a stream keeps is safe.
+      {"-C with line 4 of NAMES.DAT the run messages' name padded with blanks to 1,107 "
+       "characters, standard error appended to the run messages",
+       "-C {}/run 2>>{}/run/run.msg",
+       kLongLine + "4 is longer than 256 characters, which the engine cannot read (it begins "
+                   "\"run.msg" + std::string(33, ' ') + "...\")\n",
+       Padded_Line_4},
+      {"-C with line 4 of NAMES.DAT the run messages' name padded with blanks to 1,107 "
+       "characters, standard output appended to the report and standard error to the run "
+       "messages",
+       "-C {}/run >>{}/run/run.out 2>>{}/run/run.msg", "", Padded_Line_4},
       // The engine reads no name padded with blanks past its line: nor does
       // the refusal's look, which cannot know the names after it.
       {"-C with the report name padded with blanks to 2,000 characters after a long line 1, "
