@@ -205,14 +205,21 @@ bool Check_Case_Results(const Case_Record& Case) {
 }
 
 // The end of a case whose failures are errors and that has no response to
-// report (defined below, beside the solutions it makes to judge it).
+// report, and of one that reached its iterations limit, `Named` being what
+// the stability test of its last system names (defined below, beside the
+// solutions they make to judge them).
 Case_Result End_Failed_Case(const Case_Record& Case, int k, int i_Largest, bool b_Beyond_Limit);
+Case_Result End_Unconverged_Case(const Case_Record& Case, Unheld_Load Named);
 
 // The iterations of the case, from the set-up state.
 Case_Result Iterate_Case(const Case_Record& Case) {
   Pile_Solution_State_Record& S = Pile_Solution_State;
   const int i_Limit = Case.i_Iterations_Limit;
   const bool b_Errors = Case.b_Failures_Are_Errors;
+  // What the last system of a case that runs out of iterations asks beyond
+  // what the pile can hold: judged before the p-y pass and the bending
+  // stiffness of that iteration change the system.
+  Unheld_Load Last_Unheld = Unheld_Load::None;
   for (int k = 1; k <= i_Limit; ++k) {
     S.i_Iteration = k;
     Clear_Node_Result_Maxima();
@@ -248,12 +255,13 @@ Case_Result Iterate_Case(const Case_Record& Case) {
       if (!b_Errors) return Solved(Case_Outcome::Excess_Deflection, k, i_Largest);
       return End_Failed_Case(Case, k, i_Largest, true);
     }
+    if (b_Errors && k == i_Limit) Last_Unheld = Find_Unheld_Load();
     Compute_All_Layer_PY_Curves(ITERATION_PASS);
     if (i_Error_Number > 0) return Solved(Case_Outcome::Error, k, i_Largest);
     Update_Bending_Stiffness(Case.rd_Axial_Thrust);
     if (i_Error_Number > 0) return Solved(Case_Outcome::Error, k, i_Largest);
   }
-  if (b_Errors) Report_No_Convergence(i_Limit, Case.rd_Convergence_Tolerance);
+  if (b_Errors) return End_Unconverged_Case(Case, Last_Unheld);
   return Solved(Case_Outcome::Iteration_Limit, i_Limit, Largest_Deflection_Node());
 }
 
@@ -395,6 +403,28 @@ Case_Result End_Failed_Case(const Case_Record& Case, int k, int i_Largest, bool 
   }
   Report_Solution_Not_Held(Case_Place(Case), Blamed);
   return Solved(Case_Outcome::Unstable, k, i_Largest, Blamed);
+}
+
+// A case whose failures are errors and that reached its iterations limit
+// without converging, `Named` being what its last system asks beyond what
+// the pile can hold (None when the pile holds it). An iteration that never
+// settles on a system the pile cannot hold (a thrust past buckling swings
+// the head from side to side) is no slow case: where the same case holds
+// without the thrust's term, its negative restraint or both
+// (Find_Load_To_Blame), runtime error 68 names it, and more iterations would
+// not help. Otherwise runtime error 10, whose advice on the iterations limit
+// and the tolerance then stands.
+Case_Result End_Unconverged_Case(const Case_Record& Case, Unheld_Load Named) {
+  const int i_Limit = Case.i_Iterations_Limit;
+  const Unheld_Load Blamed =
+      Named == Unheld_Load::None ? Unheld_Load::None : Find_Load_To_Blame(Case, Named);
+  const int i_Largest = Largest_Deflection_Node();
+  if (Blamed == Unheld_Load::None || Blamed == Unheld_Load::Lateral_Load) {
+    Report_No_Convergence(i_Limit, Case.rd_Convergence_Tolerance);
+    return Solved(Case_Outcome::Iteration_Limit, i_Limit, i_Largest);
+  }
+  Report_Solution_Not_Held(Case_Place(Case), Blamed);
+  return Solved(Case_Outcome::Unstable, i_Limit, i_Largest, Blamed);
 }
 
 }  // namespace

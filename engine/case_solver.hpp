@@ -107,8 +107,9 @@ enum class Case_Outcome {
   // thrust is past the buckling load of the pile on those springs, or a
   // negative rotational restraint turns the head further than the pile
   // resists). With failures as errors, also a solution at or beyond the
-  // deflection limit that the case holds without its thrust and/or its
-  // restraint (see Solve_Case); its results are then not computed.
+  // deflection limit, or the last of a case that reached its iterations
+  // limit, that the case holds without its thrust and/or its restraint (see
+  // Solve_Case); its results are then not computed.
   Unstable,
 };
 
@@ -163,6 +164,14 @@ struct Case_Result {
 // or beyond the limit, runtime error 68 saying so within it. A tension is
 // never blamed. Those solutions leave no trace in the run (Run_Trace_Hold);
 // the error block reports the case's own solution.
+//
+// A case whose failures are errors and that reaches its iterations limit
+// asks the same question where the last system it solved is one the pile
+// cannot hold (judged before that iteration's p-y pass changes it): a load
+// without which the case holds is named by runtime error 68 (a thrust past
+// buckling can keep the head swinging from side to side, which no number of
+// iterations settles). Where none is, or where the pile holds the last
+// system, the case is slow: runtime error 10 with its advice.
 //
 // Errors: a type outside 1..5 is runtime error 65 (265) before the head is
 // closed; errors of the criteria, the solution and the bending-stiffness

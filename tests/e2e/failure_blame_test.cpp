@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/iteration_lines.hpp"
@@ -39,22 +40,50 @@ std::string Free_Head_Pile_Two_Cases(const std::string& Case_2) {
                       "2\n1 1 20000.0 0.0 0.0 1\n" + Case_2);
 }
 
+// The free-head pile of the examples without its ComputeEIOnly line: the
+// elastic pipe, whose bending stiffness does not depend on the thrust, so a
+// case with no thrust is the case without its thrust's term. `Case` is its
+// one load case; the other arguments replace MaxDeflectionLimit (in),
+// IterationsLimit and ConvergenceTolerance (in).
+std::string Elastic_Free_Head_Pile(const std::string& Case, const std::string& Limit = "100.0",
+                                   const std::string& Iterations = "100",
+                                   const std::string& Tolerance = "1.0E-5") {
+  std::string Input = Free_Head_Pile(Case);
+  const std::pair<std::string, std::string> kEdits[] = {
+      {"ComputeEIOnly NO\n", ""},
+      {"MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n" + Limit + "\n"},
+      {"IterationsLimit\n100\n", "IterationsLimit\n" + Iterations + "\n"},
+      {"ConvergenceTolerance\n1.0E-5\n", "ConvergenceTolerance\n" + Tolerance + "\n"}};
+  for (const auto& [Old, New] : kEdits) {
+    const std::size_t i_At = Input.find(Old);
+    EXPECT_NE(i_At, std::string::npos) << Old;
+    if (i_At != std::string::npos) Input.replace(i_At, Old.size(), New);
+  }
+  return Input;
+}
+
 std::string Supplementary_SI(const std::string& Case_2) {
   return Example_With("supplementary_analyses_si.inp", "2 2 450.0 0.0 2000.0 1", Case_2);
 }
 
 // A 60 ft elastic steel pipe (24 in x 0.5 in, E 29e6 psi, 100 increments)
-// in an elastic subgrade of k = 100 pci under a shear of 1e5 lb: every
+// in an elastic subgrade of k = 100 pci, `Case` its one load case: every
 // solution is linear, converged at the sixth iteration. Without a thrust
-// the head deflects 2 H beta / (k b) = 0.79 in; its buckling load on the
-// subgrade is about 1.5e7 lb. `Limit` is MaxDeflectionLimit, in.
-std::string Elastic_Pile(const std::string& Thrust, const std::string& Limit) {
+// under a shear of 1e5 lb the head deflects 2 H beta / (k b) = 0.79 in; its
+// buckling load on the subgrade is about 1.5e7 lb. `Limit` is
+// MaxDeflectionLimit, in.
+std::string Elastic_Pile_Case(const std::string& Case, const std::string& Limit) {
   return "QUARNP9\nTITLE\nelastic pile past its buckling load\n\n\n\n\nOPTIONS\nUnits USCS\n"
          "NumberPileIncrements\n100\nIterationsLimit\n100\nMaxDeflectionLimit\n" + Limit +
          "\nConvergenceTolerance\n1.0E-5\nEND OPTIONS\n"
          "SECTIONS\n1\n1\n4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"
          "SOIL LAYERS\n1\n16 0.0 70.0\n110 100\n110 100\n"
-         "LOADING\n1\n1 1 1.0E5 0.0 " + Thrust + " 1\nEND\n";
+         "LOADING\n1\n" + Case + "\nEND\n";
+}
+
+// The elastic pile under a shear of 1e5 lb and the thrust `Thrust`, lb.
+std::string Elastic_Pile(const std::string& Thrust, const std::string& Limit) {
+  return Elastic_Pile_Case("1 1 1.0E5 0.0 " + Thrust + " 1", Limit);
 }
 
 // A 40 ft elastic pipe (24 in x 0.5 in) in one soft clay layer of strength
@@ -77,9 +106,11 @@ enum class Path {
   Converged_Within,  // converged, the head within the limit
   Converged_Beyond,  // converged, the head at or beyond the limit
   Gave_Up,           // not converged after the tenth iteration, beyond the limit
+  Iteration_Limit,   // not converged at the iterations limit, within the limit
 };
 
-void Expect_Path(const std::string& Messages, Path Ends, double rd_Limit, double rd_Tolerance) {
+void Expect_Path(const std::string& Messages, Path Ends, double rd_Limit, double rd_Tolerance,
+                 int i_Iterations_Limit) {
   const Iteration_Line Last = Last_Iteration_Line(Messages);
   switch (Ends) {
     case Path::Converged_Within:
@@ -97,7 +128,21 @@ void Expect_Path(const std::string& Messages, Path Ends, double rd_Limit, double
       EXPECT_GT(std::fabs(Last.rd_dYmax), rd_Tolerance);
       EXPECT_GE(std::fabs(Last.rd_Head), rd_Limit);
       break;
+    case Path::Iteration_Limit:
+      EXPECT_EQ(Last.k, i_Iterations_Limit);
+      EXPECT_GT(std::fabs(Last.rd_dYmax), rd_Tolerance);
+      EXPECT_LT(std::fabs(Last.rd_Head), rd_Limit);
+      break;
   }
+}
+
+// A block's continuation lines joined to its first, as the guide writes them.
+std::string Joined_Block(std::string Text) {
+  for (std::size_t i = Text.find("\n          "); i != std::string::npos;
+       i = Text.find("\n          ", i)) {
+    Text.replace(i, 11, " ");
+  }
+  return Text;
 }
 
 // The first line of each Problem of runtime error 68.
@@ -105,28 +150,41 @@ const char* const kThrust = "The axial thrust of the case named below exceeds th
 const char* const kRestraint = "The negative pile-head rotational restraint of the case named";
 const char* const kBoth = "The axial thrust and the negative pile-head rotational restraint of";
 const char* const kLateral = "The lateral load of the case named below is more than the pile in";
+// What the lateral load's block says the case does not hold without.
+const char* const kNotWithoutThrust =
+    "and the case does not hold without its axial thrust either, so no response can be reported:";
+const char* const kNotWithoutRestraint =
+    "and the case does not hold without its negative pile-head rotational restraint either, so "
+    "no response can be reported:";
 
 struct Row {
   const char* Name;
   std::string Input;
-  int i_Result;          // 209 or 268
-  const char* Problem;   // the first line of runtime error 68's Problem; nullptr for 9
+  int i_Result;          // 209, 210 or 268
+  const char* Problem;   // the first line of runtime error 68's Problem; nullptr for 9 and 10
   std::string Detail;    // 68's detail line after "Load case N, "
   int i_Case;            // the case that fails
   Path Ends;
   double rd_Limit;       // in or m
   double rd_Tolerance;   // in or m
+  // Words that runtime error 68's block holds, its lines joined; nullptr for none.
+  const char* Cause = nullptr;
+  int i_Iterations_Limit = 100;
 };
 
 void Expect_Verdict(const Row& r) {
   SCOPED_TRACE(r.Name);
   const QGO_Run Run = Run_QGO(r.Input);
   EXPECT_EQ(Run.i_Result, r.i_Result) << Run.Messages;
-  Expect_Path(Run.Messages, r.Ends, r.rd_Limit, r.rd_Tolerance);
-  // One block, in each file, of the case's own last solution: the
-  // solutions made to judge it left no line of their own.
+  Expect_Path(Run.Messages, r.Ends, r.rd_Limit, r.rd_Tolerance, r.i_Iterations_Limit);
+  // One block, in each file, of the case's own last solution (runtime error
+  // 10's, in the report alone): the solutions made to judge it left no line
+  // of their own.
+  const bool b_Ten = r.i_Result == 210;
   for (const std::string* Text : {&Run.Report, &Run.Messages}) {
-    EXPECT_EQ(Count_Of(*Text, "**** Runtime Error No."), 1);
+    EXPECT_EQ(Count_Of(*Text, "**** Runtime Error No."), b_Ten ? 0 : 1);
+    EXPECT_EQ(Count_Of(*Text, "  ****  Runtime Error No. 10  ****  \n"),
+              b_Ten && Text == &Run.Report ? 1 : 0);
     EXPECT_EQ(Count_Of(*Text, "Computing lateral response of pile for load number "),
               Text == &Run.Messages ? r.i_Case : 0);
   }
@@ -136,6 +194,14 @@ void Expect_Verdict(const Row& r) {
                                   std::string(r.Problem) + "\n");
     Expect_In_Both_Files(Run, "\n          " + Place + r.Detail + "\n");
     EXPECT_FALSE(Contains(Run.Report, "Runtime Error No. 9 "));
+    if (r.Cause != nullptr) {
+      EXPECT_TRUE(Contains(Joined_Block(Run.Report), r.Cause)) << r.Cause;
+      EXPECT_TRUE(Contains(Joined_Block(Run.Messages), r.Cause)) << r.Cause;
+    }
+  } else if (b_Ten) {
+    EXPECT_TRUE(Contains(Run.Report, "The analysis failed to converge within the limit of " +
+                                         std::to_string(r.i_Iterations_Limit) + " iterations.\n"));
+    EXPECT_FALSE(Contains(Run.Report, "Runtime Error No. 68"));
   } else {
     Expect_Error_Nine_Of_The_Last_Iteration(Run);
   }
@@ -160,6 +226,17 @@ TEST(FailureBlame, ACaseConvergedBeyondTheLimitBlamesALoadOnlyWhereItHoldsWithou
        "axial thrust = 0.1600000E+08 lbs.", 1, Path::Converged_Beyond, 1.0, 1e-5},
       {"elastic pile, limit 0.5 in", Elastic_Pile("1.6E7", "0.5"), 209, nullptr, "", 1,
        Path::Converged_Beyond, 0.5, 1e-5},
+      // The size of the deflection counts, not its sign: under a negative
+      // shear the pile without its thrust deflects -0.79 in, beyond 0.5 in.
+      {"elastic pile, a negative shear, limit 0.5 in",
+       Elastic_Pile_Case("1 1 -1.0E5 0.0 1.6E7 1", "0.5"), 209, nullptr, "", 1,
+       Path::Converged_Beyond, 0.5, 1e-5},
+      // A held head deflection of 1 in past buckling; without the thrust the
+      // case converges with its largest deflection, the head's, exactly at
+      // the limit of 1 in, which does not hold.
+      {"elastic pile, a re-solution exactly at the limit",
+       Elastic_Pile_Case("1 4 1.0 0.0 1.0E8 1", "1.0"), 209, nullptr, "", 1,
+       Path::Converged_Beyond, 1.0, 1e-5},
       // A tension of 1 lb, on soft clay that has given way (-7.9E12 in).
       {"tension", Pile_Input_Text(Soft_Clay_Pipe(300.0, 0.02, {1, 1.0e7, 0.0, -1.0}), false), 209, nullptr, "", 1, Path::Converged_Beyond,
        200.0, 1e-5},
@@ -183,6 +260,31 @@ TEST(FailureBlame, ACaseConvergedOnAnEquilibriumThePileCannotHoldBlamesWhatItHol
        "axial thrust = 0.5000000E+08 lbs.", 1, Path::Converged_Within, 0.5, 1e-5},
       {"elastic pile, limit 1 in", Elastic_Pile("5.0E7", "1.0"), 268, kThrust,
        "axial thrust = 0.5000000E+08 lbs.", 1, Path::Converged_Within, 1.0, 1e-5},
+      // Without the thrust alone or the restraint alone the re-solutions do
+      // not converge; without both the case holds.
+      {"elastic pile, re-solutions that do not converge",
+       Elastic_Pile_Case("1 3 1.0E5 -1.0E9 5.0E7 1", "1.0"), 268, kBoth,
+       "pile-head rotational restraint = -0.1000000E+10 in-lb/rad, axial thrust = "
+       "0.5000000E+08 lbs.",
+       1, Path::Converged_Within, 1.0, 1e-5},
+      // A thrust of 0 or a tension is no compression: only the restraint is
+      // taken away, the detail line names no thrust, and the block says the
+      // case does not hold without the restraint either.
+      {"elastic pile, a restraint and no thrust",
+       Elastic_Pile_Case("1 3 1.0E5 -1.0E9 0.0 1", "0.6"), 268, kLateral,
+       "pile-head rotational restraint = -0.1000000E+10 in-lb/rad.", 1, Path::Converged_Within,
+       0.6, 1e-5,
+       kNotWithoutRestraint},
+      {"elastic pile, a restraint and a tension",
+       Elastic_Pile_Case("1 3 1.0E5 -1.0E9 -1.0E5 1", "0.6"), 268, kLateral,
+       "pile-head rotational restraint = -0.1000000E+10 in-lb/rad.", 1, Path::Converged_Within,
+       0.6, 1e-5,
+       kNotWithoutRestraint},
+      // A restraint of 0 is not negative: only the thrust is taken away.
+      {"elastic pile, a thrust and a restraint of 0",
+       Elastic_Pile_Case("1 3 1.0E5 0.0 5.0E7 1", "0.5"), 268, kLateral,
+       "axial thrust = 0.5000000E+08 lbs.", 1, Path::Converged_Within, 0.5, 1e-5,
+       kNotWithoutThrust},
       // The system names the restraint; the case holds without the thrust,
       // not without the restraint (runtime error 9), nor without its shear
       // taken in the restraint's place.
@@ -225,6 +327,50 @@ TEST(FailureBlame, ACaseThatGivesUpBlamesTheNamedLoadFirstAndOnlyARestraint) {
   for (const Row& r : kRows) Expect_Verdict(r);
 }
 
+// Run to its iterations limit on a last system the pile cannot hold: a
+// thrust past buckling can swing the head from side to side for ever. The
+// load without which the case holds is named, the one the system names
+// first; where none is, or where the pile holds the last system (a slow
+// case, thrust or not), the case ends with runtime error 10.
+TEST(FailureBlame, ACaseThatRunsOutOfIterationsIsBlamedOnlyWhereItHoldsWithoutALoad) {
+  const Row kRows[] = {
+      // The head swings between -0.0068 and +0.095 in; without its thrust
+      // the pile holds at 0.0147 in.
+      {"elastic free-head pile, the thrust", Elastic_Free_Head_Pile("1 1 2000.0 0.0 1.0E8 1"), 268,
+       kThrust, "axial thrust = 0.1000000E+09 lbs.", 1, Path::Iteration_Limit, 100.0, 1e-5},
+      // It holds without either load alone: the restraint, named by the
+      // system, is blamed.
+      {"elastic free-head pile, the restraint named",
+       Elastic_Free_Head_Pile("1 3 30000.0 -3.0E8 2.0E6 1", "1.0E4"), 268, kRestraint,
+       "pile-head rotational restraint = -0.3000000E+09 in-lb/rad, axial thrust = "
+       "0.2000000E+07 lbs.",
+       1, Path::Iteration_Limit, 1.0e4, 1e-5},
+      {"elastic free-head pile, both", Elastic_Free_Head_Pile("1 3 1.0E5 -1.0E10 1.0E8 1"), 268,
+       kBoth,
+       "pile-head rotational restraint = -0.1000000E+11 in-lb/rad, axial thrust = "
+       "0.1000000E+09 lbs.",
+       1, Path::Iteration_Limit, 100.0, 1e-5},
+      // Without its thrust, its restraint or both the case gives up.
+      {"elastic free-head pile, the lateral load",
+       Elastic_Free_Head_Pile("1 3 1.0E6 -1.0E8 5.0E7 1"), 210, nullptr, "", 1,
+       Path::Iteration_Limit, 100.0, 1e-5},
+      // Slow: the pile holds the last system, and the tolerance is not
+      // reached in 30 iterations. Near its buckling load the pile settles
+      // slowly, and without its thrust it would converge: a thrust is
+      // blamed only for a system the pile cannot hold.
+      {"elastic free-head pile, slow near its buckling load",
+       Elastic_Free_Head_Pile("1 1 60000.0 0.0 4.0E6 1", "100.0", "30"), 210, nullptr, "", 1,
+       Path::Iteration_Limit, 100.0, 1e-5, nullptr, 30},
+      {"elastic free-head pile, slow with a thrust",
+       Elastic_Free_Head_Pile("1 1 60000.0 0.0 1000.0 1", "100.0", "30", "1.0E-12"), 210,
+       nullptr, "", 1, Path::Iteration_Limit, 100.0, 1e-12, nullptr, 30},
+      {"elastic free-head pile, slow without a thrust",
+       Elastic_Free_Head_Pile("1 1 60000.0 0.0 0.0 1", "100.0", "30", "1.0E-12"), 210, nullptr,
+       "", 1, Path::Iteration_Limit, 100.0, 1e-12, nullptr, 30},
+  };
+  for (const Row& r : kRows) Expect_Verdict(r);
+}
+
 // What the verdicts above stand on, each case solved on its own without the
 // load in question (the sections whose stiffness does not depend on the
 // thrust: a case with no thrust is the case without its thrust's term).
@@ -251,6 +397,26 @@ TEST(FailureBlame, TheCasesWithoutTheirLoadsHoldAsTheVerdictsSay) {
       {"free-head pile case 2, no thrust", Free_Head_Pile_Two_Cases("2 1 9.341E4 0 0 1"), 0},
       {"free-head pile case 2 at 51 kips, no thrust",
        Free_Head_Pile_Two_Cases("2 1 5.118E4 0 0 1"), 0},
+      {"elastic free-head pile 2000, no thrust", Elastic_Free_Head_Pile("1 1 2000.0 0.0 0.0 1"), 0},
+      {"elastic free-head pile slow near buckling, no thrust",
+       Elastic_Free_Head_Pile("1 1 60000.0 0.0 0.0 1", "100.0", "30"), 0},
+      {"elastic free-head pile 30000, no restraint",
+       Elastic_Free_Head_Pile("1 3 30000.0 0.0 2.0E6 1", "1.0E4"), 0},
+      {"elastic free-head pile 30000, no thrust",
+       Elastic_Free_Head_Pile("1 3 30000.0 -3.0E8 0.0 1", "1.0E4"), 0},
+      {"elastic free-head pile 1E5, no thrust", Elastic_Free_Head_Pile("1 3 1.0E5 -1.0E10 0.0 1"),
+       268},
+      {"elastic free-head pile 1E5, no restraint", Elastic_Free_Head_Pile("1 3 1.0E5 0.0 1.0E8 1"),
+       268},
+      {"elastic free-head pile 1E5, neither", Elastic_Free_Head_Pile("1 3 1.0E5 0.0 0.0 1"), 0},
+      {"elastic free-head pile 1E6, no thrust", Elastic_Free_Head_Pile("1 3 1.0E6 -1.0E8 0.0 1"),
+       209},
+      {"elastic free-head pile 1E6, no restraint", Elastic_Free_Head_Pile("1 3 1.0E6 0.0 5.0E7 1"),
+       209},
+      {"elastic free-head pile 1E6, neither", Elastic_Free_Head_Pile("1 3 1.0E6 0.0 0.0 1"), 209},
+      {"elastic pile at 1 in held, no thrust", Elastic_Pile_Case("1 4 1.0 0.0 0.0 1", "1.0"), 209},
+      {"elastic pile under -1E5 lb, no thrust", Elastic_Pile_Case("1 1 -1.0E5 0.0 0.0 1", "0.5"),
+       209},
   };
   for (const Without& r : kRows) {
     SCOPED_TRACE(r.Name);
@@ -273,14 +439,6 @@ TEST(FailureBlame, TheCasesWithoutTheirLoadsHoldAsTheVerdictsSay) {
 // The block texts of runtime error 68 that the outputs guide quotes stand in
 // the blocks of runs that blame both loads or the lateral load.
 TEST(FailureBlame, TheOutputsGuideQuotesTheBlocksOfBothAndOfTheLateralLoad) {
-  // A block's continuation lines joined to its first, as the guide writes them.
-  auto Joined_Block = [](std::string Text) {
-    for (std::size_t i = Text.find("\n          "); i != std::string::npos;
-         i = Text.find("\n          ", i)) {
-      Text.replace(i, 11, " ");
-    }
-    return Text;
-  };
   std::string Guide = Read_Whole_File(std::filesystem::path(QUARN_SOURCE_DIR) / "docs" / "outputs.md");
   for (char& c : Guide) {
     if (c == '\n') c = ' ';

@@ -180,6 +180,49 @@ TEST(GuideResultClaims, ComputeInteractionWithoutComputeEIOnlyComputesNothing) {
   }
 }
 
+// The printing increment of PrintSummaryOnly NO thins the node tables, which
+// only runs with ComputeEIOnly NO print: without a ComputeEIOnly line the
+// report has none, whatever the increment, as the input guide's row says.
+TEST(GuideResultClaims, ThePrintingIncrementThinsNodeTablesOnlyWithComputeEIOnlyNo) {
+  const std::string Guide =
+      Read_Whole_File(fs::path(QUARN_SOURCE_DIR) / "docs" / "input-file.md");
+  EXPECT_TRUE(Contains(Guide, "| `PrintSummaryOnly NO` | printing increment (integer) | the full "
+                              "report; the node tables print every n-th node (a value below 1 "
+                              "counts as 1). Only runs with `ComputeEIOnly NO` have node tables "
+                              "(outputs.md, section 2.4): without a `ComputeEIOnly` line the "
+                              "report has none, and the increment shows only in the echo of the options |"));
+  const std::string kHeader = "\n   Depth    Deflect.    Bending     Shear ";
+  const std::string Pile = Example("free_head_pile.inp");
+  const std::string Elastic = Edited(Pile, "ComputeEIOnly NO\n", "");
+  ASSERT_FALSE(Elastic.empty());
+  // The report's lines but the date's and the echo of the increment.
+  auto Undated = [](const std::string& Text) {
+    std::string Kept;
+    for (const std::string& Line : Lines_Of(Text)) {
+      if (Contains(Line, "Date:") || Contains(Line, "Printing Increment")) continue;
+      Kept += Line + "\n";
+    }
+    return Kept;
+  };
+  std::string Reports[2][2];  // [with ComputeEIOnly NO][increment 5]
+  for (int i_EI = 0; i_EI < 2; ++i_EI) {
+    for (int i_Step = 0; i_Step < 2; ++i_Step) {
+      const std::string Input = Edited(i_EI == 1 ? Pile : Elastic, "PrintSummaryOnly NO\n1\n",
+                                       i_Step == 1 ? "PrintSummaryOnly NO\n5\n"
+                                                   : "PrintSummaryOnly NO\n1\n");
+      ASSERT_FALSE(Input.empty());
+      const QGO_Run Run = Run_QGO(Input);
+      ASSERT_EQ(Run.i_Result, 0) << Run.Messages;
+      Reports[i_EI][i_Step] = Undated(Run.Report);
+    }
+  }
+  // With ComputeEIOnly NO the table of 101 nodes prints every fifth: 80 rows fewer.
+  EXPECT_EQ(Count_Of(Reports[1][0], kHeader), 1);
+  EXPECT_EQ(Lines_Of(Reports[1][0]).size() - Lines_Of(Reports[1][1]).size(), 80u);
+  EXPECT_EQ(Count_Of(Reports[0][0], kHeader), 0);
+  EXPECT_TRUE(Reports[0][1] == Reports[0][0]) << "the increment changed the report";
+}
+
 // The free-head pile of the examples in its two sands with the stiffness
 // matrix of a FOUNDATION STIFFNESS block, its load case replaced by `Loading`.
 std::string Stiffness_Run(const std::string& Block,
