@@ -16,16 +16,61 @@
 
 namespace {
 
-// Bytes cut off the end of an earlier file, in one step, before the rest is
-// overwritten: far more than the closing lines of any run's output, and the
-// smallest page. An earlier file of no more than this is cut to its first
-// byte, not to nothing: a file emptied and written again is forced to the
-// disk at its close by some file systems (they take it for a file being
-// replaced), which costs more than the analysis of a small pile.
+// Bytes cut off the end of an earlier file's text, in one step, before the
+// rest is overwritten: far more than the closing lines of any run's output,
+// and the smallest page. An earlier file whose text ends within this is cut
+// to its first byte, not to nothing: a file emptied and written again is
+// forced to the disk at its close by some file systems (they take it for a
+// file being replaced), which costs more than the analysis of a small pile.
 constexpr off_t CUT_END_SIZE = 4096;
 
-// The size an earlier file of i_Size bytes is cut to before it is cleared.
-off_t Cut_Size(off_t i_Size) { return std::max<off_t>(i_Size - CUT_END_SIZE, 1); }
+// One past the last byte that is not a line feed among the first i_Size
+// bytes of the file open for reading on `fd` (0 when they are all line
+// feeds), read backward in pieces of the scratch size. A run killed at its
+// close, after its last write and before the cut to its length, leaves its
+// closing lines followed by line feeds; they end its text. i_Size when the
+// bytes cannot all be read (the file shrank meanwhile, a read error).
+off_t Text_End(int fd, off_t i_Size, char* Scratch, std::size_t i_Scratch_Size) {
+  const off_t i_Piece = static_cast<off_t>(i_Scratch_Size);
+  for (off_t i_End = i_Size; i_End > 0;) {
+    const off_t i_Start = (i_End - 1) / i_Piece * i_Piece;
+    const std::size_t i_Length = static_cast<std::size_t>(i_End - i_Start);
+    if (::pread(fd, Scratch, i_Length, i_Start) != static_cast<ssize_t>(i_Length)) return i_Size;
+    for (std::size_t i = i_Length; i > 0; --i) {
+      if (Scratch[i - 1] != '\n') return i_Start + static_cast<off_t>(i);
+    }
+    i_End = i_Start;
+  }
+  return 0;
+}
+
+// The size the earlier regular file `Status`, found under the name `Path`,
+// is cut to before it is cleared: CUT_END_SIZE below the end of its text,
+// and at least 1. Only its first CLEARED_SIZE_BOUND bytes are kept and
+// read: beyond them the file is cut off whatever it holds, so that neither
+// the search for the end of its text nor the clearing costs more than a
+// file of the bound's size. The text is read through the name when it still
+// leads to that file and the file can be read; otherwise the text is taken
+// to end at the bytes kept.
+off_t Cut_Size(const char* Path, const struct stat& Status, char* Scratch,
+               std::size_t i_Scratch_Size) {
+  const off_t i_Kept = std::min<off_t>(Status.st_size, Output_Unit::CLEARED_SIZE_BOUND);
+  // A file of no more than CUT_END_SIZE + 1 bytes is cut to 1 wherever its
+  // text ends: it is not read (a run-message file, a moment-curvature file).
+  if (i_Kept <= CUT_END_SIZE + 1) return 1;
+  off_t i_Text_End = i_Kept;
+  // Not waiting on a named pipe that took the name meanwhile, nor making it
+  // the process's terminal.
+  const int fd = ::open(Path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0) {
+    struct stat Read;
+    if (::fstat(fd, &Read) == 0 && S_ISREG(Read.st_mode) && Read.st_dev == Status.st_dev &&
+        Read.st_ino == Status.st_ino)
+      i_Text_End = Text_End(fd, i_Kept, Scratch, i_Scratch_Size);
+    ::close(fd);
+  }
+  return std::max<off_t>(i_Text_End - CUT_END_SIZE, 1);
+}
 
 // Writes line feeds over bytes [0, i_Length) of the file, without giving up
 // the file's pages and blocks: in pieces of the scratch size aligned to it,
@@ -76,22 +121,21 @@ unsigned long long Opened_Link_Count(const char* Path, const struct stat& Opened
 // small pile. Its old text is cleared when it is opened, so that no line of
 // an earlier run can follow this run's lines, even when the process dies
 // before the close; the close cuts the file to what was written. The
-// clearing first cuts off the file's last 4 KiB, which hold the earlier
-// run's closing lines ("The analysis ended normally."), through its name
-// before it is opened, in one step no kill can split, then overwrites the
-// rest with line feeds from its end toward its start: a run killed at any
-// moment after it opened the file leaves no line of the earlier ending,
-// only line feeds and old text from before it. A file of no more than 4 KiB
-// is cut to its first byte. A longer cut would cost more blocks for this run
-// to take back.
+// clearing first cuts off the end of the file's text, where the earlier
+// run's closing lines ("The analysis ended normally.") stand, through its
+// name before it is opened (Cut_Earlier_End), in one step no kill can
+// split, then overwrites the rest with line feeds from its end toward its
+// start: a run killed at any moment after it opened the file leaves no line
+// of the earlier ending, only line feeds and old text from before it.
 // When the old bytes cannot all be overwritten (a file-size limit below the old
 // size, a full disk), the file is emptied instead, which needs neither
 // space nor file-size allowance, and written as a new file: a later write
 // that fails is then the write failure of a new file, and no line of the
 // earlier run is left behind.
 bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
+  // The end is cut here unless Cut_Earlier_End has just cut it under this name.
+  if (!b_End_Cut || File_Path != Path) Cut_Earlier_End(Path);
   Close();
-  File_Path.assign(Path);
   Symbol = Decimal_Mode;
   Line.clear();
   i_Position = 0;
@@ -102,14 +146,8 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
   i_Open_Links = 0;
   b_In_Place = false;
   i_File_Size = 0;
-  // The end of an earlier file is cut off through its name before the file
-  // is opened, so that from the moment this run holds it no kill leaves the
-  // earlier run's closing lines in it. Its first byte stays (CUT_END_SIZE).
-  struct stat Named;
-  const bool b_Cut_By_Name =
-      ::stat(File_Path.c_str(), &Named) == 0 && S_ISREG(Named.st_mode) && Named.st_size > 1 &&
-      ::truncate(File_Path.c_str(), Cut_Size(Named.st_size)) == 0;
-  if (b_Cut_By_Name) Seam_Output_Clearing_Step();
+  const bool b_Cut_By_Name = b_End_Cut;
+  b_End_Cut = false;
   const int fd = Open_File_Without_Waiting(File_Path.c_str(), O_WRONLY | O_CREAT, 0666);
   if (fd < 0) {
     i_Failure_Errno = errno;
@@ -123,21 +161,25 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
     b_In_Place = true;
     i_File_Size = Status.st_size;
     bool b_Cleared = true;
-    // The file opened is the one cut unless the name was given to another
-    // file in between, whose end is cut now.
-    const bool b_Was_Cut =
-        b_Cut_By_Name && Named.st_dev == Status.st_dev && Named.st_ino == Status.st_ino;
-    if (!b_Was_Cut && i_File_Size > 1) {
-      const off_t i_Cut_Size = Cut_Size(i_File_Size);
-      b_Cleared = ::ftruncate(fd, i_Cut_Size) == 0;
-      if (b_Cleared) {
-        i_File_Size = i_Cut_Size;
-        Seam_Output_Clearing_Step();
-      }
-    }
     char Scratch[4096];
     char* Blank = Write_Buffer ? Write_Buffer.get() : Scratch;
     const std::size_t i_Blank = Write_Buffer ? WRITE_BUFFER_SIZE : sizeof Scratch;
+    // The file opened is the one cut unless the name was given to another
+    // file in between, whose end is cut now. A file made after the one cut
+    // was removed can get its number: it is told apart by its size, which
+    // only the same file has by chance.
+    const bool b_Was_Cut = b_Cut_By_Name &&
+                           i_Cut_Device == static_cast<unsigned long long>(Status.st_dev) &&
+                           i_Cut_File_Number == static_cast<unsigned long long>(Status.st_ino) &&
+                           i_Cut_Size == Status.st_size;
+    if (!b_Was_Cut && i_File_Size > 1) {
+      const off_t i_New_Size = Cut_Size(File_Path.c_str(), Status, Blank, i_Blank);
+      b_Cleared = ::ftruncate(fd, i_New_Size) == 0;
+      if (b_Cleared) {
+        i_File_Size = i_New_Size;
+        Seam_Output_Clearing_Step();
+      }
+    }
     if (!b_Cleared || !Blank_File_Start(fd, i_File_Size, Blank, i_Blank)) {
       if (::ftruncate(fd, 0) != 0) {
         i_Failure_Errno = errno;
@@ -155,6 +197,29 @@ bool Output_Unit::Open(std::string_view Path, Decimal_Symbol Decimal_Mode) {
   }
   if (Write_Buffer) std::setvbuf(File, Write_Buffer.get(), _IOFBF, WRITE_BUFFER_SIZE);
   return true;
+}
+
+// The cut is made through the name, before any descriptor of the unit leads
+// to the file: a run cuts the ends of all its outputs so before it opens the
+// first (run/run_sequence.cpp), and each open then knows by the file's
+// identity whether the file it opened is the one cut.
+void Output_Unit::Cut_Earlier_End(std::string_view Path) {
+  Close();
+  File_Path.assign(Path);
+  b_End_Cut = false;
+  struct stat Named;
+  if (::stat(File_Path.c_str(), &Named) != 0 || !S_ISREG(Named.st_mode) || Named.st_size <= 1)
+    return;
+  char Scratch[4096];
+  char* Read_Room = Write_Buffer ? Write_Buffer.get() : Scratch;
+  const std::size_t i_Read_Room = Write_Buffer ? WRITE_BUFFER_SIZE : sizeof Scratch;
+  const off_t i_Size = Cut_Size(File_Path.c_str(), Named, Read_Room, i_Read_Room);
+  if (::truncate(File_Path.c_str(), i_Size) != 0) return;
+  b_End_Cut = true;
+  i_Cut_Device = Named.st_dev;
+  i_Cut_File_Number = Named.st_ino;
+  i_Cut_Size = i_Size;
+  Seam_Output_Clearing_Step();
 }
 
 void Output_Unit::Close() {
@@ -191,6 +256,7 @@ void Output_Unit::Reset() {
   i_Failure_Errno = 0;
   b_Removed = false;
   i_Open_Links = 0;
+  b_End_Cut = false;
 }
 
 void Output_Unit::Flush() {

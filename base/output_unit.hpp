@@ -29,19 +29,44 @@ class Output_Unit {
   ~Output_Unit() { Close(); }
 
   // Creates the file, or rewrites an existing one in place: before it is
-  // opened its last 4 KiB (all but the first byte of a smaller file) are
-  // cut off, then its other old bytes become line feeds, from its end
-  // toward its start, and the close cuts it to what was written. So nothing
-  // of an earlier run shows after this run's lines, even when the process
-  // dies before the close, and a process that dies once it has the file
-  // open leaves no line of the earlier run's ending. An existing file whose
-  // old bytes cannot
-  // all be overwritten (a file-size limit below its size, a full disk) is
-  // emptied and written as a new file. Returns false when it cannot be
-  // opened (or emptied) or is a named pipe or a socket, which the run would
-  // wait on for ever, with the reason in Failure_Errno; a character device
-  // such as /dev/null is written as a stream.
+  // opened the end of its text (the 4 KiB before its last byte that is not
+  // a line feed) and all that follows are cut off through its name, as
+  // Cut_Earlier_End does (all but the first byte of a file of less text),
+  // then its other old bytes become line feeds, from its end toward its
+  // start, and the close cuts it to what was written. So nothing of an
+  // earlier run shows after this run's lines, even when the process dies
+  // before the close, and a process that dies once it has the file open
+  // leaves no line of the earlier run's ending. Of an earlier file longer
+  // than CLEARED_SIZE_BOUND only the first CLEARED_SIZE_BOUND bytes are
+  // kept, read and cleared. An existing file whose old bytes cannot all be
+  // overwritten (a file-size limit below its size, a full disk) is emptied
+  // and written as a new file. Returns false when it cannot be opened (or
+  // emptied) or is a named pipe or a socket, which the run would wait on
+  // for ever, with the reason in Failure_Errno; a character device such as
+  // /dev/null is written as a stream.
   bool Open(std::string_view Path, Decimal_Symbol Symbol);
+  // Cuts the end of an earlier regular file named `Path` through its name,
+  // as Open does first, ahead of the open, so that a caller can cut the
+  // ends of several files before it opens any of them. The next Open of the
+  // unit under the same name cuts nothing more of the file it opens when
+  // that is the file cut here (the same device and file number, and the
+  // size it was cut to); a file given the name in between has its end cut
+  // at the open. A named pipe, a socket, a character device or a folder is
+  // neither opened nor changed, and a file of no more than 1 byte, or one
+  // that cannot be cut (no permission), is left for Open. Closes the unit
+  // first.
+  void Cut_Earlier_End(std::string_view Path);
+  // Bytes of an earlier file kept, read and cleared when it is opened: past
+  // them it is cut off at once, whatever it holds, so that opening it costs
+  // no more than opening a file of this size, however large it grew. A
+  // report made sparse to 2 GiB would take a second of line feeds to clear,
+  // and a larger one could fill the disk; cut to the bound it opens in
+  // 0.4 ms, as one of 1 MiB does. The examples' outputs are 2 to 250 KB and
+  // the largest of the benchmarks' (10 load cases of 500 increments)
+  // 0.9 MB: the outputs a run writes again are kept whole, with their
+  // blocks. Those of a larger study are cut here and take new blocks past
+  // the bound, a small part of the time such a run takes to write them.
+  static constexpr long long CLEARED_SIZE_BOUND = 1024 * 1024;
   // Writes any open line, then closes the file. A file found without a name
   // just before (removed while open) counts as failed.
   void Close();
@@ -130,6 +155,11 @@ class Output_Unit {
   int i_Failure_Errno = 0;
   bool b_Removed = false;   // the first failure: the file lost its last name
   unsigned long long i_Open_Links = 0;  // the file's link count when it was opened
+  // Cut_Earlier_End cut the end of the file named File_Path, of this device
+  // and file number, to i_Cut_Size bytes, and no Open has come since.
+  bool b_End_Cut = false;
+  unsigned long long i_Cut_Device = 0, i_Cut_File_Number = 0;
+  long long i_Cut_Size = 0;
   bool b_In_Place = false;  // a regular file, rewritten in place and cut at the close
   long long i_File_Size = 0;  // of a file rewritten in place: bytes it holds, ours or line feeds
 };

@@ -160,19 +160,29 @@ void Open_Run_Files() {
   const Decimal_Symbol Symbol = Run_State.Decimal_Separator.Equals("COMMA")
                                     ? Decimal_Symbol::Comma
                                     : Decimal_Symbol::Point;
-  // The message file first, so that a failure to open another file can be
-  // explained there as well as on standard error.
   struct Output_To_Open {
     Output_Unit* Unit;
     const Fixed_Text<MAX_NAME_LENGTH>* Name;
     Decimal_Symbol Symbol;
   };
+  // In the order their earlier ends are cut: the report first.
   const Output_To_Open kOutputs[] = {
-      {&Run_Files.Messages, &Run_File_Names.Message_File, Symbol},
       {&Run_Files.Report, &Run_File_Names.Report_File, Symbol},
       {&Run_Files.Plot, &Run_File_Names.Plot_File, Decimal_Symbol::Point},
+      {&Run_Files.Messages, &Run_File_Names.Message_File, Symbol},
   };
-  for (const Output_To_Open& Output : kOutputs) {
+  // The earlier ends of all three are cut before any is opened (an open
+  // creates a missing file), the report's first: from the run's first change
+  // of an output on, a kill leaves no earlier run's closing lines in the
+  // report, nor in an output the run has changed, and so no folder that
+  // reads as a finished run. Opened one by one, a kill between the opens
+  // could leave the earlier report whole beside a run-message file already
+  // cut. The names are those checked above: no input or name file is cut.
+  for (const Output_To_Open& Output : kOutputs)
+    Output.Unit->Cut_Earlier_End(Name_Of(*Output.Name));
+  // The message file first, so that a failure to open another file can be
+  // explained there as well as on standard error.
+  for (const Output_To_Open& Output : {kOutputs[2], kOutputs[0], kOutputs[1]}) {
     const std::string Name = Name_Of(*Output.Name);
     if (Output.Unit->Open(Name, Output.Symbol)) continue;
     Raise_Registered_Error(ERROR_RUN_FILE_NOT_OPENED,

@@ -24,6 +24,7 @@
 #include "run/quarn.h"
 #include "tests/support/child_process.hpp"
 #include "tests/support/minimal_input.hpp"
+#include "tests/support/output_seams.hpp"
 #include "tests/support/temp_run_folder.hpp"
 
 namespace {
@@ -270,6 +271,95 @@ TEST(OutputUnit, FileWithoutLinksWhenOpenedIsNoRemovedFile) {
             "first line\nsecond line\n");
 }
 
+// An earlier file's end cut through its name ahead of the open is cut once:
+// the open that follows under the same name leaves the file it cut alone
+// but cuts the end of another file given the name in between, and an open
+// of another name cuts its own file. What the open clears is line feeds.
+TEST(OutputUnit, EndCutAheadOfTheOpenIsCutOnceAndOnlyOnTheFileCut) {
+  struct Ahead_Case {
+    const char* Name;
+    bool b_Replaced;            // another file takes the name between the cut and the open
+    const char* Opened;         // the name opened
+    std::size_t i_Opened_Size;  // the size of the file opened, just after the open
+    std::size_t i_Cut_Size;     // the size of report.out, just after the open
+  };
+  constexpr std::size_t kEarlier = 300000;  // bytes of report.out before the cut
+  constexpr std::size_t kOther = 20000;     // bytes of the other file
+  const Ahead_Case kCases[] = {
+      {"the file cut is opened", false, "report.out", kEarlier - 4096, kEarlier - 4096},
+      {"another file took the name", true, "report.out", kOther - 4096, kOther - 4096},
+      {"another name is opened", false, "other.out", kOther - 4096, kEarlier - 4096},
+  };
+  for (const Ahead_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Temp_Run_Folder Folder;
+    const std::string Path = (Folder.Path() / "report.out").string();
+    const std::string Opened = (Folder.Path() / c.Opened).string();
+    Write_Whole(Path, std::string(kEarlier, 'X'));
+    if (Opened != Path) Write_Whole(Opened, std::string(kOther, 'Y'));
+    Output_Unit Unit;
+    Unit.Reset();
+    Unit.Cut_Earlier_End(Path);
+    EXPECT_EQ(Read_Whole(Path), std::string(kEarlier - 4096, 'X'));
+    if (c.b_Replaced) {
+      // The new file may get the number of the one removed: its size tells them apart.
+      ASSERT_EQ(::unlink(Path.c_str()), 0);
+      Write_Whole(Path, std::string(kOther, 'Y'));
+    }
+    ASSERT_TRUE(Unit.Open(Opened, Decimal_Symbol::Point));
+    const std::string Opened_Text = Read_Whole(Opened);
+    EXPECT_EQ(Opened_Text.size(), c.i_Opened_Size);
+    EXPECT_TRUE(Only_Line_Feeds(Opened_Text));
+    EXPECT_EQ(Read_Whole(Path).size(), c.i_Cut_Size);
+    Unit.A("new line").End_Line();
+    Unit.Close();
+    EXPECT_FALSE(Unit.Has_Failed());
+    EXPECT_EQ(Read_Whole(Opened), "new line\n");
+  }
+}
+
+// Only a regular file has its end cut ahead of the open: a named pipe (which
+// an open could wait on), a character device and a folder are left as they
+// are, and the open that follows answers for them as ever.
+TEST(OutputUnit, EndCutAheadOfTheOpenLeavesOtherThanRegularFilesAlone) {
+  Temp_Run_Folder Folder;
+  const std::string Pipe = (Folder.Path() / "pipe.out").string();
+  ASSERT_EQ(::mkfifo(Pipe.c_str(), 0644), 0);
+  const std::string Subfolder = (Folder.Path() / "folder.out").string();
+  std::filesystem::create_directory(Subfolder);
+  struct Special_Case {
+    const char* Name;
+    std::string Path;
+    bool b_Opens;
+    int i_Open_Errno;
+  };
+  const Special_Case kCases[] = {
+      {"a named pipe", Pipe, false, ENXIO},
+      {"a character device", "/dev/null", true, 0},
+      {"a folder", Subfolder, false, EISDIR},
+  };
+  for (const Special_Case& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    // In a child whose alarm ends it, should the cut or the open wait.
+    const Child_Outcome Outcome = Run_In_Child(
+        [&c] {
+          Output_Unit Unit;
+          Unit.Reset();
+          Unit.Cut_Earlier_End(c.Path);
+          if (Unit.Open(c.Path, Decimal_Symbol::Point) != c.b_Opens) return -1;
+          Unit.Close();
+          return Unit.Failure_Errno();
+        },
+        10);
+    ASSERT_TRUE(Outcome.b_Finished) << Outcome.Ending;
+    EXPECT_EQ(Outcome.i_Value, c.i_Open_Errno);
+  }
+  struct stat Status {};
+  ASSERT_EQ(::stat(Pipe.c_str(), &Status), 0);
+  EXPECT_TRUE(S_ISFIFO(Status.st_mode));
+  EXPECT_TRUE(std::filesystem::is_directory(Subfolder));
+}
+
 // The seam's action between a unit's open and its first look at the file:
 // the name opened is removed, renamed, or removed and made again as another
 // file. A global, for the seam takes a plain function.
@@ -490,12 +580,17 @@ const char* const kEarlierEnding[] = {
 // smallest page (a larger page only leaves fewer places).
 constexpr std::size_t kPageSize = 4096;
 
-// An earlier report of exactly `i_Bytes` bytes: result lines, then the
-// closing lines between blank lines, as a report ends.
-std::string Earlier_Report(std::size_t i_Bytes) {
+// The closing lines of an earlier report, between blank lines, as a report ends.
+std::string Earlier_Ending() {
   std::string Ending = "\n";
   for (const char* Line : kEarlierEnding) Ending += std::string("\n") + Line + "\n";
-  Ending += "\n";
+  return Ending + "\n";
+}
+
+// An earlier report of exactly `i_Bytes` bytes: result lines, then the
+// closing lines.
+std::string Earlier_Report(std::size_t i_Bytes) {
+  const std::string Ending = Earlier_Ending();
   std::string Text;
   for (int k = 1; Text.size() + Ending.size() < i_Bytes; ++k) {
     Text += std::to_string(k) + "  V, lb  " + std::to_string(1000 * k) +
@@ -566,15 +661,10 @@ class Clearing_Watch {
     g_Before_Step = Earlier;
     g_Clearing_Steps = 0;
     g_Clearing_Faults.clear();
-    Set_Output_Clearing_Seam(Look_At_Clearing_Step);
-    Set_Output_Opened_Seam(Look_At_Opened_File);
   }
-  ~Clearing_Watch() {
-    Set_Output_Clearing_Seam(nullptr);
-    Set_Output_Opened_Seam(nullptr);
-  }
-  Clearing_Watch(const Clearing_Watch&) = delete;
-  Clearing_Watch& operator=(const Clearing_Watch&) = delete;
+
+ private:
+  Output_Seams Seams{Look_At_Clearing_Step, Look_At_Opened_File};
 };
 
 std::string Joined_Faults() {
@@ -588,21 +678,30 @@ std::string Joined_Faults() {
 TEST(OutputUnit, ClearingAnEarlierReportLeavesNoLineOfItsEndingAtAnyStep) {
   struct Clearing_Case {
     const char* Name;
-    std::size_t i_Bytes;  // of the earlier report
-    int i_Least_Steps;    // the seam sees the clearing this many steps apart at least
+    std::size_t i_Bytes;        // of the earlier report
+    std::size_t i_Line_Feeds;   // after it
+    int i_Least_Steps;          // the seam sees the clearing this many steps apart at least
   };
   const Clearing_Case kCases[] = {
-      {"closing lines across a page boundary", 25 * kPageSize + 40, 4},
-      {"whole write buffers", 8 * 16 * 1024, 4},
-      {"just over a page", kPageSize + 100, 2},
-      {"within one page", 3000, 1},
+      {"closing lines across a page boundary", 25 * kPageSize + 40, 0, 4},
+      {"whole write buffers", 8 * 16 * 1024, 0, 4},
+      {"just over a page", kPageSize + 100, 0, 2},
+      {"within one page", 3000, 0, 1},
+      // Line feeds after the ending, as a run killed at its close leaves
+      // them (after its last write, before the cut to its length, over a
+      // longer file it had made line feeds), do not keep it from being cut:
+      // some 200 result lines, then more line feeds than a cut of the end
+      // takes, or than the bytes an earlier file keeps.
+      {"closing lines followed by line feeds", 200 * 44, 20000, 2},
+      {"closing lines followed by more line feeds than are kept", 2000 * 46, 3 << 20, 2},
   };
   Temp_Run_Folder Folder;
   const std::string Path = (Folder.Path() / "report.out").string();
   for (const Clearing_Case& c : kCases) {
     SCOPED_TRACE(c.Name);
-    const std::string Earlier = Earlier_Report(c.i_Bytes);
+    std::string Earlier = Earlier_Report(c.i_Bytes);
     ASSERT_EQ(Earlier.size(), c.i_Bytes);
+    Earlier.append(c.i_Line_Feeds, '\n');
     Write_Whole(Path, Earlier);
     Output_Unit Unit;
     Unit.Reset();
@@ -618,6 +717,76 @@ TEST(OutputUnit, ClearingAnEarlierReportLeavesNoLineOfItsEndingAtAnyStep) {
     EXPECT_FALSE(Unit.Has_Failed());
     EXPECT_EQ(Read_Whole(Path), "new line\n");
   }
+}
+
+// What the guard of the bound test counts, and the clearing steps it lets
+// through before it stops the clearing.
+int g_Guarded_Steps = 0;
+int g_Guard_Steps_Allowed = 0;
+
+// Counts a clearing step; past the steps allowed, every later write of the
+// process fails (a file-size limit of 0), so that a clearing without a bound
+// stops after a few writes rather than filling the disk.
+void Count_Guarded_Step() {
+  if (++g_Guarded_Steps <= g_Guard_Steps_Allowed) return;
+  const rlimit None{0, 0};
+  ::setrlimit(RLIMIT_FSIZE, &None);
+}
+
+// An earlier output far larger than any run writes (a sparse file of a few
+// GiB, with the closing lines of a report at its end) costs no more to open
+// than one of the bound's size: the opening takes at most the bound's blocks
+// and no more clearing steps than the bound holds pages, and the ending,
+// beyond the bound, is gone.
+TEST(OutputUnit, OpeningAnEarlierOutputCostsNoMoreThanTheBound) {
+  constexpr off_t kSparseSize = off_t{3} << 30;
+  static_assert(Output_Unit::CLEARED_SIZE_BOUND < kSparseSize / 1024);
+  Temp_Run_Folder Folder;
+  const std::string Path = (Folder.Path() / "report.out").string();
+  Write_Whole(Path, Earlier_Report(50000));
+  {
+    const std::string Ending = Earlier_Ending();
+    const int fd = ::open(Path.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const off_t i_At = kSparseSize - static_cast<off_t>(Ending.size());
+    const bool b_Written = ::pwrite(fd, Ending.data(), Ending.size(), i_At) ==
+                           static_cast<ssize_t>(Ending.size());
+    ::close(fd);
+    if (!b_Written) GTEST_SKIP() << "the file system takes no file of 3 GiB";
+  }
+  struct stat Sparse {};
+  ASSERT_EQ(::stat(Path.c_str(), &Sparse), 0);
+  ASSERT_EQ(Sparse.st_size, kSparseSize);
+  if (Sparse.st_blocks * 512 > 1024 * 1024) GTEST_SKIP() << "the file system keeps no holes";
+  // Steps of the clearing allowed at most: a cut, and a write for each page
+  // of the bound, the smallest a unit writes.
+  const int i_Steps_Allowed = static_cast<int>(Output_Unit::CLEARED_SIZE_BOUND / kPageSize) + 2;
+  const Child_Outcome Outcome = Run_In_Child([&Path, i_Steps_Allowed] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    g_Guarded_Steps = 0;
+    g_Guard_Steps_Allowed = i_Steps_Allowed;
+    Set_Output_Clearing_Seam(Count_Guarded_Step);
+    Output_Unit Unit;
+    Unit.Reset();
+    const bool b_Opened = Unit.Open(Path, Decimal_Symbol::Point);
+    Set_Output_Clearing_Seam(nullptr);
+    if (!b_Opened) return -1;
+    if (g_Guarded_Steps > i_Steps_Allowed) return -2;  // the guard stopped the clearing
+    struct stat Opened {};
+    if (::stat(Path.c_str(), &Opened) != 0) return -1;
+    if (Opened.st_size > Output_Unit::CLEARED_SIZE_BOUND) return -3;
+    if (Earlier_Ending_Line_In(Read_Whole(Path)) != nullptr) return -4;
+    Unit.A("new line").End_Line();
+    Unit.Close();
+    if (Unit.Has_Failed()) return -5;
+    // The blocks the opened file held, in KiB.
+    return static_cast<int>(Opened.st_blocks / 2);
+  });
+  ASSERT_TRUE(Outcome.b_Finished) << Outcome.Ending;
+  EXPECT_GE(Outcome.i_Value, 0) << "-2: more clearing steps than the bound holds pages; "
+                                   "-3: larger than the bound; -4: the ending is left";
+  EXPECT_LE(Outcome.i_Value, Output_Unit::CLEARED_SIZE_BOUND / 1024);
+  EXPECT_EQ(Read_Whole(Path), "new line\n");
 }
 
 // An earlier report that cannot all be overwritten (a file-size limit inside
